@@ -1,0 +1,30 @@
+# The two set-up commands: `make run` and `make test`. Both configure and
+# build first, so they work on a fresh clone.
+PROG ?= direktrech
+
+.PHONY: run test test-asan build build-asan bench clean
+
+build:
+	cmake --preset release
+	cmake --build --preset release
+
+build-asan:
+	cmake --preset asan
+	cmake --build --preset asan
+
+# Starts one program (direktrech by default; make run PROG=funkrech).
+run: build
+	@if [ -x build/release/$(PROG)/$(PROG) ]; then build/release/$(PROG)/$(PROG); \
+	else build/release/postrech/postrech; fi
+
+test: build
+	ctest --preset release
+
+test-asan: build-asan
+	ctest --preset asan
+
+bench: build
+	bench/run.sh build/release
+
+clean:
+	rm -rf build

@@ -1,0 +1,19 @@
+#pragma once
+// One line of console input.
+#include <cstdio>
+
+namespace rt {
+
+inline constexpr int zeile_groesse = 100;  // the text buffers of every program
+
+// Flushes all output, then reads one line into buf: at most 99 characters and
+// a NUL. Carriage returns are dropped and not counted, the byte 0x1A ends the
+// input like end of file, the line end is consumed and not stored, the rest of
+// a longer line stays unread. End of input before any character gives "".
+void lies_zeile(char (&buf)[zeile_groesse]);
+
+FILE* input();
+// Returns the stream used before.
+FILE* set_input(FILE* f);
+
+}  // namespace rt

@@ -1,0 +1,118 @@
+#include "lauf.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "programme.h"
+
+extern char** environ;
+
+namespace testlauf {
+namespace {
+
+// Feeds stdin and drains stdout and stderr together, so that no pipe fills up.
+void pumpe(int in, int out, int err, std::string_view eingabe, ergebnis& r) {
+    pollfd fds[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {in, POLLOUT, 0}};
+    std::string* ziel[2] = {&r.out, &r.err};
+    int offen = 3;
+    if (eingabe.empty()) {
+        close(in);
+        fds[2].fd = -1;
+        --offen;
+    }
+    while (offen > 0) {
+        if (poll(fds, 3, -1) < 0) break;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            char buf[4096];
+            ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                ziel[i]->append(buf, static_cast<std::size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --offen;
+            }
+        }
+        if (fds[2].fd >= 0 && fds[2].revents != 0) {
+            ssize_t n =
+                (fds[2].revents & POLLOUT) ? write(fds[2].fd, eingabe.data(), eingabe.size()) : -1;
+            if (n > 0) eingabe.remove_prefix(static_cast<std::size_t>(n));
+            if (n <= 0 || eingabe.empty()) {
+                close(fds[2].fd);
+                fds[2].fd = -1;
+                --offen;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::string pfad(std::string_view programm) {
+    for (const auto& p : programme) {
+        if (p.name == programm) return std::string(p.pfad);
+    }
+    return {};
+}
+
+ergebnis starte(const std::string& pfad, std::string_view eingabe) {
+    int in[2], out[2], err[2];
+    ergebnis r;
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe";
+        return r;
+    }
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, in[0], 0);
+    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    posix_spawn_file_actions_adddup2(&fa, err[1], 2);
+    char* argv[] = {const_cast<char*>(pfad.c_str()), nullptr};
+    pid_t pid;
+    int rc = posix_spawn(&pid, pfad.c_str(), &fa, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    if (rc != 0) {
+        ADD_FAILURE() << "cannot start " << pfad;
+        close(in[1]);
+        close(out[0]);
+        close(err[0]);
+        return r;
+    }
+    // A program that ends without reading all input must not kill the test.
+    signal(SIGPIPE, SIG_IGN);
+    pumpe(in[1], out[0], err[0], eingabe, r);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    return r;
+}
+
+void pruefe(const fall& f) {
+    std::string p = pfad(f.programm);
+    ASSERT_FALSE(p.empty()) << f.programm << " is not built";
+    ergebnis r = starte(p, f.eingabe);
+    SCOPED_TRACE(testing::Message() << f.programm << " with input \"" << f.eingabe << "\"");
+    EXPECT_EQ(r.out, f.out);
+    EXPECT_EQ(r.err, f.err);
+    EXPECT_EQ(r.status, f.status);
+}
+
+std::string vorspann() {
+    return "\nAuswertung eines algorithmischen Ausdruckes.\n" + std::string(44, '\xAF') +
+           "\nAusdruck in Infix-Notation eingeben : ";
+}
+
+std::string fault(std::string_view name) {
+    return "Floating point error: " + std::string(name) + ".\nAbnormal program termination\n";
+}
+
+}  // namespace testlauf

@@ -1,0 +1,44 @@
+#pragma once
+// Runs a built program as a user would: stdin bytes in, stdout, stderr and the
+// exit status out. Shared by the end-to-end tables of every program.
+#include <string>
+#include <string_view>
+
+namespace testlauf {
+
+struct ergebnis {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status, or 128 + signal number
+};
+
+// The path of a program built by this tree ("postrech", "funkrech", ...);
+// empty when the program is not built.
+std::string pfad(std::string_view programm);
+
+// Starts the program with the bytes of eingabe on standard input (then end of
+// input), stdout and stderr on pipes, and waits for it.
+ergebnis starte(const std::string& pfad, std::string_view eingabe);
+
+// One row of an end-to-end table.
+struct fall {
+    std::string_view programm;
+    std::string_view eingabe;
+    std::string_view out;
+    std::string_view err;
+    int status;
+};
+
+// Runs the row and checks stdout, stderr and status byte for byte.
+void pruefe(const fall& f);
+
+// What every interactive program writes before it reads: the empty line, the
+// heading, the rule of 44 bytes 0xAF, the prompt.
+std::string vorspann();
+
+inline constexpr std::string_view ergebnis_label = "Ergebnis der Berechnung             :";
+
+// The fault report on standard error.
+std::string fault(std::string_view name);
+
+}  // namespace testlauf
