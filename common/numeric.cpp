@@ -1,0 +1,28 @@
+#include "common/numeric.h"
+
+#include "runtime/fp_fault.h"
+#include "runtime/trig.h"
+
+namespace {
+// The product overflows at this factor, so a larger bound changes nothing
+// but would need an int conversion that huge arguments do not survive.
+constexpr int letzter_faktor = 35;
+}  // namespace
+
+float fak(float f) {
+    rt::nan_pruefen(f);  // the integral part of a NaN is the "Domain" fault
+    int n = 0;
+    if (f >= static_cast<float>(letzter_faktor)) {
+        n = letzter_faktor;
+    } else if (f >= 1.0f) {
+        n = static_cast<int>(f);
+    }
+    float x = 1.0f;
+    for (int i = 1; i <= n; ++i)
+        x = x * static_cast<float>(i);
+    return x;
+}
+
+float cot(float f) {
+    return static_cast<float>(1.0 / rt::tangens(f));
+}

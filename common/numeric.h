@@ -1,0 +1,9 @@
+#pragma once
+// Factorial and cotangent on floats, as the evaluators apply "!" and "cot".
+
+// 1 * 2 * ... * n for the integral part n of f; 1 below 1. From the factor 35
+// on the product leaves the float range: that multiplication traps.
+float fak(float f);
+
+// 1 / tan(f), f in radians; the tangent 0 (f = 0) is a division by zero.
+float cot(float f);

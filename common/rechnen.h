@@ -1,0 +1,72 @@
+#pragma once
+// One operator applied to the values on top of a value stack: the shared
+// core of funkrech's and direktrech's evaluators.
+#include "common/numeric.h"
+#include "common/tags.h"
+#include "common/texte.h"
+#include "runtime/fp_fault.h"
+#include "runtime/output.h"
+
+enum class schritt { ok, null_division, unbekannt };
+
+// sin, cos, tan (in double, of the widened float) or cot of x, by tag.
+float funktion(int t, float x);
+
+// Applies the operator t to st: "+", "*" pop x then y and push x op y; "-"
+// and "/" take the lower value as the left operand; the functions and "!"
+// replace the top value. A missing operand counts as 0.0. A divisor equal to
+// 0 writes the two division messages and pushes nothing. Without funktionen
+// the tags of sin, cos, tan and cot are unknown.
+template <bool funktionen, class Stack>
+[[nodiscard]] schritt wende_an(Stack& st, int t) {
+    float x = 0.0f;
+    float y = 0.0f;
+    int leer;
+    auto eins = [&](float wert) { st.push(wert, tag::zahl); };
+    switch (t) {
+        case tag::plus:
+            st.pop(&x, &leer);
+            st.pop(&y, &leer);
+            eins(x + y);
+            break;
+        case tag::minus:
+            st.pop(&x, &leer);
+            st.pop(&y, &leer);
+            eins(y - x);
+            break;
+        case tag::mal:
+            st.pop(&x, &leer);
+            st.pop(&y, &leer);
+            eins(x * y);
+            break;
+        case tag::geteilt:
+            st.pop(&y, &leer);
+            st.pop(&x, &leer);
+            // The divisor test is a comparison: a NaN there is the "Domain" fault.
+            if (rt::nan_pruefen(y) == 0.0f) {
+                rt::put(texte::division);
+                rt::put(texte::fehlerhaft);
+                return schritt::null_division;
+            }
+            eins(x / y);
+            break;
+        case tag::fak:
+            st.pop(&x, &leer);
+            eins(fak(x));
+            break;
+        case tag::sin:
+        case tag::cos:
+        case tag::tan:
+        case tag::cot:
+            if constexpr (funktionen) {
+                st.pop(&x, &leer);
+                eins(funktion(t, x));
+                break;
+            } else {
+                return schritt::unbekannt;
+            }
+        default:
+            return schritt::unbekannt;
+    }
+    return schritt::ok;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The tagged linked stack of infrech, funkrech and direktrech. Each element
+// carries a float value and a tag whose meaning belongs to the program; the
+// only tag the stack makes itself is the empty-stack tag that pop reports,
+// which each program fixes when it is built (its template argument).
+#include <cstdint>
+#include <new>
+
+#include "common/texte.h"
+#include "runtime/output.h"
+
+template <int leer_tag>
+class basic_stack {
+  public:
+    struct element {
+        float data;
+        std::int16_t typ;
+        element* next;
+    };
+    using knoten = element;
+
+  private:
+    knoten* root = nullptr;
+
+  public:
+    basic_stack() = default;
+    ~basic_stack() {
+        float f;
+        int t;
+        while (!empty())
+            pop(&f, &t);
+    }
+    basic_stack(const basic_stack&) = delete;
+    basic_stack& operator=(const basic_stack&) = delete;
+
+    // A failed allocation is reported and the stack stays as it was.
+    void push(float d, int t) {
+        knoten* k = new (std::nothrow) knoten{d, static_cast<std::int16_t>(t), root};
+        if (k == nullptr) {
+            rt::put(texte::speicher);
+            return;
+        }
+        root = k;
+    }
+
+    // On an empty stack only *t is written: the empty-stack tag.
+    void pop(float* d, int* t) {
+        if (empty()) {
+            *t = leer_tag;
+            return;
+        }
+        knoten* k = root;
+        *d = k->data;
+        *t = k->typ;
+        root = k->next;
+        delete k;
+    }
+
+    [[nodiscard]] int empty() const { return root == nullptr ? 1 : 0; }
+
+    // The tag of the top element, by popping it and pushing it again. On an
+    // empty stack the element pushed carries the empty-stack tag and 0.0.
+    int last_ot() {
+        float f = 0.0f;
+        int t;
+        pop(&f, &t);
+        push(f, t);
+        return t;
+    }
+};
