@@ -1,0 +1,21 @@
+#pragma once
+// Evaluation of the argument stack in infix order, with precedence: operand
+// stack od, operator stack ot, one count of waiting operators per level.
+#include "direktrech/direkt_stack.h"
+
+namespace direkt {
+
+// Bracket levels 0 to 19; the levels beyond are refused.
+inline constexpr int max_ebenen = 20;
+
+// Pops the operator on top of ot and applies it to od (a missing operand
+// counts as 0.0). 0 after a division by zero, else 1; an unknown tag or an
+// empty ot is reported and applies nothing.
+[[nodiscard]] int one_step(stack* od, stack* ot);
+
+// Consumes the tokens on a (first token on top) and stores the value in *e;
+// *e stays as it was when no value results. 0 after a division by zero or a
+// bracket level outside 0 to 19, else 1.
+[[nodiscard]] int calc_ausdruck(stack* a, float* e);
+
+}  // namespace direkt

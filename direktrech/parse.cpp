@@ -1,0 +1,42 @@
+#include "direktrech/parse.h"
+
+#include "common/tags.h"
+#include "common/woerter.h"
+#include "common/zahl.h"
+
+namespace direkt {
+namespace {
+
+int zeichen_tag(char c) {
+    if (c == '(') return tag::auf;
+    if (c == ')') return tag::zu;
+    return tag::operator_tag(c);
+}
+
+}  // namespace
+
+int parse(const char* i, stack* s) {
+    stack t;  // the tokens in text order, the last one on top
+    float f = 0.0f;
+    int x = 0;
+    for (const char* c = i;; ++c) {
+        if (ist_klein(*c)) {
+            c = lies_woerter(c, [&](const wort& w) { t.push(w.wert, w.typ); });
+        }
+        if (ist_ziffer(*c)) {
+            c = lies_zahl(c, &f);
+            t.push(f, tag::zahl);
+        }
+        // The character after a number or a name is only looked up here and
+        // then passed over: a letter there (2pi) makes no token.
+        if (int typ = zeichen_tag(*c); typ != tag::keiner) t.push(0.0f, typ);
+        if (*c == '\0') break;
+    }
+    while (!t.empty()) {
+        t.pop(&f, &x);
+        s->push(f, x);
+    }
+    return 1;
+}
+
+}  // namespace direkt

@@ -1,0 +1,13 @@
+#pragma once
+// The prepared infix text as tagged tokens on a stack.
+#include "direktrech/direkt_stack.h"
+
+namespace direkt {
+
+// Pushes the tokens of i onto s, the first token on top: numbers, pi and e
+// (tag 0, their value), + - * / (1 to 4), sin cos tan cot (5 to 8), ! (9),
+// ( (10), ) (11), each other token with 0.0. What it does not recognise is
+// passed over silently. Always 1.
+int parse(const char* i, stack* s);
+
+}  // namespace direkt
