@@ -2,7 +2,7 @@
 # build first, so they work on a fresh clone.
 PROG ?= direktrech
 
-.PHONY: run test test-asan build build-asan bench clean
+.PHONY: run test test-asan test-valgrind build build-asan bench clean
 
 build:
 	cmake --preset release
@@ -22,6 +22,12 @@ test: build
 
 test-asan: build-asan
 	ctest --preset asan
+
+# The end-to-end tables with every program under valgrind (dynamic build).
+test-valgrind:
+	cmake --preset valgrind
+	cmake --build --preset valgrind
+	ctest --preset valgrind
 
 bench: build
 	bench/run.sh build/release

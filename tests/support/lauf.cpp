@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "programme.h"
 
 extern char** environ;
@@ -52,7 +55,25 @@ void pumpe(int in, int out, int err, std::string_view eingabe, ergebnis& r) {
     }
 }
 
+// valgrind's own report goes to a file of its own, never into the stderr
+// that the table compares.
+std::vector<char*> valgrind_argv() {
+    static std::string log = "--log-file=" + std::string(std::getenv("TESTLAUF_VALGRIND"));
+    static char* teile[] = {const_cast<char*>("valgrind"),
+                            const_cast<char*>("-q"),
+                            const_cast<char*>("--error-exitcode=99"),
+                            const_cast<char*>("--leak-check=full"),
+                            const_cast<char*>("--errors-for-leak-kinds=definite,indirect"),
+                            log.data()};
+    return {std::begin(teile), std::end(teile)};
+}
+
 }  // namespace
+
+bool unter_valgrind() {
+    const char* v = std::getenv("TESTLAUF_VALGRIND");
+    return v != nullptr && *v != '\0';
+}
 
 std::string pfad(std::string_view programm) {
     for (const auto& p : programme) {
@@ -73,9 +94,11 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe) {
     posix_spawn_file_actions_adddup2(&fa, in[0], 0);
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
     posix_spawn_file_actions_adddup2(&fa, err[1], 2);
-    char* argv[] = {const_cast<char*>(pfad.c_str()), nullptr};
+    std::vector<char*> argv = unter_valgrind() ? valgrind_argv() : std::vector<char*>{};
+    argv.push_back(const_cast<char*>(pfad.c_str()));
+    argv.push_back(nullptr);
     pid_t pid;
-    int rc = posix_spawn(&pid, pfad.c_str(), &fa, nullptr, argv, environ);
+    int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     close(in[0]);
     close(out[1]);
@@ -97,6 +120,9 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe) {
 }
 
 void pruefe(const fall& f) {
+    // valgrind does not trap floating-point exceptions: the fault rows cannot
+    // run under it.
+    if (unter_valgrind() && f.status == 3) return;
     std::string p = pfad(f.programm);
     ASSERT_FALSE(p.empty()) << f.programm << " is not built";
     ergebnis r = starte(p, f.eingabe);

@@ -16,6 +16,11 @@ struct ergebnis {
 // empty when the program is not built.
 std::string pfad(std::string_view programm);
 
+// True when the environment variable TESTLAUF_VALGRIND names a log file: then
+// every program runs under valgrind (memory errors and leaks make it exit 99)
+// and the rows that expect a floating-point fault are skipped.
+bool unter_valgrind();
+
 // Starts the program with the bytes of eingabe on standard input (then end of
 // input), stdout and stderr on pipes, and waits for it.
 ergebnis starte(const std::string& pfad, std::string_view eingabe);
