@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "common/tags.h"
+#include "common/woerter.h"
+#include "common/zahl.h"
+#include "funkrech/infix.h"
+#include "funkrech/infix_texte.h"
+#include "runtime/output.h"
+
+namespace {
+
+// The display form of an operator or function tag in the postfix text.
+constexpr std::string_view tag_texte[] = {"", "+", "-", "*", "/", "sin", "cos", "tan", "cot", "!"};
+
+// The postfix text under construction. The buffer starts all NUL and its last
+// byte is never written, so the text is always terminated; a text of a
+// 99-character input always fits, longer inputs from other callers are cut.
+class postfix_text {
+  public:
+    explicit postfix_text(char (&p)[postfix_groesse]) : p_(p) {
+        std::fill(std::begin(p), std::end(p), '\0');
+    }
+
+    void anhaengen(std::string_view s) {
+        for (char z : s) {
+            if (n_ < postfix_groesse - 1) p_[n_++] = z;
+        }
+    }
+
+  private:
+    char* p_;
+    std::size_t n_ = 0;
+};
+
+}  // namespace
+
+template <bool funktionen>
+int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
+    stack op;
+    stack ausdr;
+    postfix_text text(p);
+    float f = 0.0f;
+    int x = 0;
+    const char* c = i;
+    while (*c != '\0') {
+        if constexpr (funktionen) {
+            if (ist_klein(*c)) {
+                c = lies_woerter(c, [&](const wort& w) {
+                    if (w.typ != tag::zahl) {
+                        op.push(0.0f, w.typ);
+                        return;
+                    }
+                    ausdr.push(w.wert, tag::zahl);
+                    text.anhaengen("[");
+                    text.anhaengen(w.name);
+                    text.anhaengen("]");
+                });
+            }
+        }
+        if (ist_ziffer(*c)) {
+            const char* anfang = c;
+            c = lies_zahl(c, &f);
+            ausdr.push(f, tag::zahl);
+            // The digits exactly as typed, leading zeros and a bare "." kept.
+            text.anhaengen("[");
+            text.anhaengen({anfang, static_cast<std::size_t>(c - anfang)});
+            text.anhaengen("]");
+        }
+        if (int t = tag::operator_tag(*c); t != tag::keiner) {
+            op.push(0.0f, t);
+        } else if (*c == ')') {
+            if (op.empty()) {
+                rt::put(infix_texte::operatoren_leer);
+            } else {
+                op.pop(&f, &x);
+                ausdr.push(0.0f, x);
+                text.anhaengen(tag_texte[x]);
+            }
+        }
+        // A number or word at the end of the text ends the loop on the NUL.
+        if (*c == '\0') break;
+        ++c;
+    }
+    // Reversing ausdr puts the first element of the sequence on top of s.
+    while (!ausdr.empty()) {
+        ausdr.pop(&f, &x);
+        s->push(f, x);
+    }
+    // Operators still on op had no ")" of their own: they are dropped.
+    return 1;
+}
+
+template int cnv_ausdruck<mit_funktionen>(const char*, char (&)[postfix_groesse], stack*);
+template int cnv_ausdruck<ohne_funktionen>(const char*, char (&)[postfix_groesse], stack*);

@@ -1,0 +1,39 @@
+#pragma once
+// The stages of funkrech and infrech: one set of functions for both. The
+// template argument funktionen switches the words (sin, cos, tan, cot, pi, e)
+// and the tags 5 to 8 on (funkrech) or off (infrech) when the program is built.
+#include "common/stack.h"
+#include "runtime/console_input.h"
+
+// One more than the largest tag that the two programs assign ("!", 9).
+using stack = basic_stack<10>;
+
+inline constexpr bool mit_funktionen = true;    // funkrech
+inline constexpr bool ohne_funktionen = false;  // infrech
+
+// No input character yields more than three characters of postfix text (a
+// one-digit number and "e" three, "pi" four for two, a function name and its
+// ")" three for four), so the text of a 99-character line always fits and is
+// never cut.
+inline constexpr int postfix_groesse = 3 * (rt::zeile_groesse - 1) + 1;
+
+// 1 when the text starts with "(", has as many "(" as ")" and one more number
+// than operators; otherwise writes the first failing test's message, 0.
+template <bool funktionen>
+[[nodiscard]] int check_ausdruck(const char* a);
+
+// Writes the postfix text of i into p and leaves the postfix sequence on s,
+// its first element on top. Each ")" releases the most recent pending
+// operator; one with none pending is reported. Always 1.
+template <bool funktionen>
+[[nodiscard]] int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s);
+
+// Evaluates the sequence a into *e: 1, or 0 after a division by zero (the
+// rest of the sequence then stays on a).
+template <bool funktionen>
+[[nodiscard]] int calc_ausdruck(stack* a, float* e);
+
+// The whole dialogue: heading, prompt, one line, the three stages, the
+// postfix line and the result or a closing message. Always 0.
+template <bool funktionen>
+int rechner_main();

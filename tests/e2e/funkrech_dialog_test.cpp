@@ -1,0 +1,159 @@
+// Whole dialogues of funkrech and infrech through the built programs: what
+// follows the prompt on standard output, standard error, the exit status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "lauf.h"
+
+namespace {
+
+using testlauf::fall;
+
+const std::string erstes = "Erstes Zeichen muss ein '(' sein !\n";
+const std::string klammern = "Anzahl von '(' ungleich Anzahl von ')' !\n";
+const std::string anzahl = "Anzahl gegebener Ziffern und Operatoren stimmt nicht !\n";
+const std::string kein = "Kein g\xFCltiger Ausdruck !\n";
+const std::string leer = "Operatoren-Stack leer !\n";
+const std::string null_division = "Division durch Null !\nErgebnis fehlerhaft !\nAbbruch.\n";
+
+std::string postfix(std::string_view text) {
+    return "Ausdruck in Postfix-Notation        : " + std::string(text) + "\n";
+}
+
+std::string ergebnis(std::string_view wert) {
+    return std::string(testlauf::ergebnis_label) + std::string(wert) + "\n";
+}
+
+std::string berechnet(std::string_view text, std::string_view wert) {
+    return postfix(text) + ergebnis(wert);
+}
+
+// One dialogue that ends normally: the input line and what follows the prompt.
+struct dialog {
+    std::string eingabe;
+    std::string ausgabe;
+};
+
+// One dialogue that ends with a floating-point fault.
+struct absturz {
+    std::string eingabe;
+    std::string_view name;
+};
+
+void pruefe(std::string_view programm, const dialog& d) {
+    std::string out = testlauf::vorspann() + d.ausgabe;
+    testlauf::pruefe(fall{programm, d.eingabe, out, "", 0});
+}
+
+void pruefe(std::string_view programm, const absturz& a) {
+    // Only what was flushed before the line was read reaches standard output.
+    std::string out = testlauf::vorspann();
+    std::string err = testlauf::fault(a.name);
+    testlauf::pruefe(fall{programm, a.eingabe, out, err, 3});
+}
+
+// 99 characters: (1*1*...*1) with 49 numbers; every "*" but the last one is
+// dropped, and the text of 148 characters is shown uncut.
+std::string lange_eingabe() {
+    std::string s = "(1";
+    for (int i = 0; i < 48; ++i)
+        s += "*1";
+    return s + ")";
+}
+
+std::string langer_text() {
+    std::string s;
+    for (int i = 0; i < 49; ++i)
+        s += "[1]";
+    return s + "*";
+}
+
+const dialog beide[] = {
+    {"((2+3)*4)\n", berechnet("[2][3]+[4]*", "20")},
+    {"((3!)+1)\n", berechnet("[3]![1]+", "7")},
+    {"((1.5+2.25)*4)\n", berechnet("[1.5][2.25]+[4]*", "15")},
+    {"(0-2.5)\n", berechnet("[0][2.5]-", "-2.5")},
+    {"(10/4)\n", berechnet("[10][4]/", "2.5")},
+    {"(1/0)\n", postfix("[1][0]/") + null_division},
+    {"(2+3)*4\n", berechnet("[2][3]+[4]", "4")},
+    {"(1+2*3)\n", berechnet("[1][2][3]*", "6")},
+    {"(1(+)2)\n", leer + berechnet("[1]+[2]", "2")},
+    {"2+3\n", erstes + kein},
+    {"((2+3)\n", klammern + kein},
+    {"(2+)\n", anzahl + kein},
+    {"\n", erstes + kein},
+    {"", erstes + kein},
+    // Every accumulation step is rounded once to single precision.
+    {"(0.45*1000000)\n", berechnet("[0.45][1000000]*", "450000.03125")},
+    {lange_eingabe() + "\n", berechnet(langer_text(), "1")},
+    // Only the first 99 characters are read: the "*4" is never seen.
+    {"(2+3)" + std::string(94, ' ') + "*4)\n", berechnet("[2][3]+", "5")},
+    {"((2+3)" + std::string(93, ' ') + ")\n", klammern + kein},
+};
+
+const dialog nur_funkrech[] = {
+    {"(cot(1))\n", leer + berechnet("[1]cot", "0.642093")},
+    {"(sin(pi/2))\n", berechnet("[pi][2]/sin", "1")},
+    {"((pi/2)sin)\n", berechnet("[pi][2]/sin", "1")},
+    {"(sin 1)\n", berechnet("[1]sin", "0.841471")},
+    {"(sin pi)\n", berechnet("[pi]sin", "-8.742278e-08")},
+    {"(2*pi)\n", berechnet("[2][pi]*", "6.283185")},
+    {"(pi)\n", leer + berechnet("[pi]", "3.141593")},
+    {"(2*sec)\n", berechnet("[2][e]*", "5.436563")},
+    {"(pi*e)\n", berechnet("[pi][e]*", "8.539734")},
+    {"(2pi)\n", anzahl + kein},
+};
+
+const dialog nur_infrech[] = {
+    {"(cot(1))\n", leer + leer + berechnet("[1]", "1")},
+    {"(sin 1)\n", leer + berechnet("[1]", "1")},
+    {"(2pi)\n", leer + berechnet("[2]", "2")},
+    {"(2*pi)\n", anzahl + kein},
+    {"(pi)\n", anzahl + kein},
+    {"(2*sec)\n", anzahl + kein},
+    {"((pi/2)sin)\n", anzahl + kein},
+};
+
+const absturz abstuerze_beide[] = {
+    {"(35!)\n", "Overflow"},
+    {"(" + std::string(40, '1') + ")\n", "Overflow"},
+    // 3e38 + 3e38 leaves the float range.
+    {"((3" + std::string(38, '0') + "+3" + std::string(38, '0') + ")*1)\n", "Overflow"},
+};
+
+const absturz abstuerze_funkrech[] = {
+    {"(cot 0)\n", "Divide by 0"},
+    // A NaN is the fault where it is written or compared.
+    {"(sin 9999999999999999)\n", "Domain"},
+    {"(1/(sin 99999999999999999))\n", "Domain"},
+};
+
+TEST(InfixDialog, AlikeInBothPrograms) {
+    for (const dialog& d : beide) {
+        pruefe("funkrech", d);
+        pruefe("infrech", d);
+    }
+}
+
+TEST(InfixDialog, FunkrechWithWords) {
+    for (const dialog& d : nur_funkrech)
+        pruefe("funkrech", d);
+}
+
+TEST(InfixDialog, InfrechWithoutWords) {
+    for (const dialog& d : nur_infrech)
+        pruefe("infrech", d);
+}
+
+TEST(InfixDialog, FloatingPointFaultsEndTheProgram) {
+    for (const absturz& a : abstuerze_beide) {
+        pruefe("funkrech", a);
+        pruefe("infrech", a);
+    }
+    for (const absturz& a : abstuerze_funkrech)
+        pruefe("funkrech", a);
+}
+
+}  // namespace
