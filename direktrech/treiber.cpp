@@ -1,6 +1,6 @@
 #include "direktrech/treiber.h"
 
-#include "common/texte.h"
+#include "common/dialog.h"
 #include "direktrech/auswerten.h"
 #include "direktrech/normalisieren.h"
 #include "direktrech/parse.h"
@@ -16,9 +16,7 @@ int rechne_dialog() {
     // Shown when the line yields no value at all (empty, only blanks, "()").
     float ergebnis = 0.0f;
 
-    rt::put(texte::kopf);
-    rt::put(texte::eingabe);
-    rt::lies_zeile(ausdruck);
+    lies_ausdruck(ausdruck);
     if (!check_ausdruck(ausdruck)) {
         rt::put(meldung::kein_ausdruck);
         return 0;
@@ -27,9 +25,7 @@ int rechne_dialog() {
     if (check_brackets(ausdruck)) entferne_klammer(ausdruck);
     parse(ausdruck, &arg);
     if (calc_ausdruck(&arg, &ergebnis)) {
-        rt::put(texte::ergebnis);
-        rt::put_float(ergebnis);
-        rt::put("\n");
+        schreibe_ergebnis(ergebnis);
     } else {
         rt::put(meldung::abbruch);
     }

@@ -1,4 +1,4 @@
-#include "common/texte.h"
+#include "common/dialog.h"
 #include "funkrech/infix.h"
 #include "funkrech/infix_texte.h"
 #include "runtime/console_input.h"
@@ -11,9 +11,7 @@ int rechner_main() {
     char ausdruck_p[postfix_groesse];
     float ergebnis = 0.0f;
 
-    rt::put(texte::kopf);
-    rt::put(texte::eingabe);
-    rt::lies_zeile(ausdruck_i);
+    lies_ausdruck(ausdruck_i);
 
     if (!check_ausdruck<funktionen>(ausdruck_i)) {
         rt::put(infix_texte::kein_ausdruck);
@@ -27,9 +25,7 @@ int rechner_main() {
     rt::put(ausdruck_p);
     rt::put("\n");
     if (calc_ausdruck<funktionen>(&ausdr_p, &ergebnis)) {
-        rt::put(texte::ergebnis);
-        rt::put_float(ergebnis);
-        rt::put("\n");
+        schreibe_ergebnis(ergebnis);
     } else {
         rt::put(infix_texte::abbruch);
     }
