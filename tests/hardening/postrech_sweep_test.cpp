@@ -1,0 +1,39 @@
+// Every stack allocation of postrech fails once: the run reports it once and
+// otherwise ends as usual. A binary of its own: postrech's stack class and the
+// tagged stack of the other programs do not meet.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "fuzz/ausgabe_regeln.h"
+#include "postrech/postrech.h"
+#include "sweep.h"
+
+namespace {
+
+TEST(AllocationSweep, Postrech) {
+    long summe = sweep::fege([] { EXPECT_EQ(postrech_main(), 0); }, "", regeln::postrech_dialog);
+    // Deep stacks, long chains, a division by zero and foreign characters;
+    // products stay far below the float range, also with a value dropped.
+    const std::string texte[] = {
+        "1234567891234567891234567891234567891234567891" + std::string(45, '+'),
+        "12+3+4+5+6+7+8+9+1+2+3+4+5+6+7+8+9+1+2+3+4+5+6+7+8+9+1+2+3+4+5+6+7+8+9+1+2+3+4+5+6+7+8+9+",
+        "99*9-8/7+6*5-4/3+2*1-99*9-8/7+6*5-4/3+2*1-",
+        "80/5+9 1+34-*",
+    };
+    for (const std::string& t : texte) {
+        ASSERT_LE(t.size(), 99u) << t;
+        summe += sweep::fege(
+            [&t] {
+                float e = 0.0f;
+                EXPECT_EQ(calc_ausdruck(t.c_str(), &e), 1);
+            },
+            "", [&t](std::string_view out) { return regeln::postfix_meldungen(out, t, false); });
+    }
+    std::printf("postrech: %ld allocations swept over 5 runs\n", summe);
+    RecordProperty("allocations_swept", static_cast<int>(summe));
+}
+
+}  // namespace
