@@ -2,7 +2,7 @@
 # build first, so they work on a fresh clone.
 PROG ?= direktrech
 
-.PHONY: run test test-asan test-valgrind build build-asan bench clean
+.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench clean
 
 build:
 	cmake --preset release
@@ -28,6 +28,14 @@ test-valgrind:
 	cmake --preset valgrind
 	cmake --build --preset valgrind
 	ctest --preset valgrind
+
+# The libFuzzer targets (clang 14), each run FUZZ_SECONDS on a scratch copy
+# of its seed corpus in fuzz/corpus/.
+FUZZ_SECONDS ?= 60
+fuzz-ci:
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	bench/run.sh build/release

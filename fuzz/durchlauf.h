@@ -1,0 +1,31 @@
+#pragma once
+// One in-process run of a program's code on fuzz input: the bytes are its
+// console input, its output and standard error are caught, and a
+// floating-point fault ends the run instead of the process.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace durchlauf {
+
+struct ergebnis {
+    std::string out;     // everything written through rt::put
+    std::string err;     // what reached file descriptor 2
+    bool fault = false;  // a floating-point fault ended the run
+};
+
+// Once, before the first run: the sanitizers' reports keep going to the real
+// standard error while fd 2 is caught during a run.
+void vorbereiten();
+
+// Runs rumpf(arg) with the bytes as console input and the floating-point
+// traps enabled. A fault jumps back here and the stack elements still
+// allocated are freed; after a normal end a block still allocated is a leak
+// and a finding.
+ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::size_t size);
+
+// Writes why the run is a finding, with its output, to standard error and
+// traps, so that libFuzzer keeps the input.
+[[noreturn]] void befund(const char* grund, const ergebnis& e);
+
+}  // namespace durchlauf

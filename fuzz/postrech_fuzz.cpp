@@ -1,0 +1,44 @@
+// postrech's evaluation on a postfix text from the fuzz input (the program
+// itself reads nothing).
+#include <string>
+
+#include "ausgabe_regeln.h"
+#include "durchlauf.h"
+#include "postrech/postrech.h"
+#include "runtime/float_format.h"
+
+namespace {
+
+struct auswertung {
+    std::string text;
+    float wert = 0.0f;
+    int rueck = 0;
+};
+
+void rechne(void* p) {
+    auto* a = static_cast<auswertung*>(p);
+    a->rueck = calc_ausdruck(a->text.c_str(), &a->wert);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    durchlauf::vorbereiten();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auswertung a;
+    a.text.assign(reinterpret_cast<const char*>(data), size);
+    durchlauf::ergebnis e = durchlauf::starte(rechne, &a, data, size);
+    if (!regeln::postfix_meldungen(e.out, a.text, e.fault)) durchlauf::befund("stdout", e);
+    // Only sums and products of digits: nothing but overflow can arise.
+    if (!regeln::fehlerausgabe(e.err, e.fault, {"Overflow"})) durchlauf::befund("stderr", e);
+    if (e.fault) return 0;
+    if (a.rueck != 1) durchlauf::befund("calc_ausdruck did not return 1", e);
+    // The value as postrech would write it: never a NaN or an infinity.
+    char text[rt::float_text_size];
+    std::size_t n = rt::format_float(a.wert, text);
+    if (n == 0 || !regeln::float_text({text, n})) durchlauf::befund("value", e);
+    return 0;
+}
