@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ausgabe_regeln.h"
 #include "runtime/console_input.h"
 #include "runtime/fp_fault.h"
 #include "runtime/output.h"
@@ -116,6 +117,24 @@ void befund(const char* grund, const ergebnis& e) {
     zeige("stdout", e.out);
     zeige("stderr", e.err);
     __builtin_trap();
+}
+
+int dialog(int (*programm)(), bool (*regel)(std::string_view, bool),
+           std::initializer_list<std::string_view> namen, const std::uint8_t* data,
+           std::size_t size) {
+    struct lauf {
+        int (*programm)();
+        int status;
+    } l{programm, 0};
+    auto rumpf = [](void* arg) {
+        auto* p = static_cast<lauf*>(arg);
+        p->status = p->programm();
+    };
+    ergebnis e = starte(rumpf, &l, data, size);
+    if (l.status != 0) befund("status not 0", e);
+    if (!regel(e.out, e.fault)) befund("stdout", e);
+    if (!regeln::fehlerausgabe(e.err, e.fault, namen)) befund("stderr", e);
+    return 0;
 }
 
 }  // namespace durchlauf

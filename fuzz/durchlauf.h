@@ -4,7 +4,9 @@
 // floating-point fault ends the run instead of the process.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace durchlauf {
 
@@ -27,5 +29,12 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
 // Writes why the run is a finding, with its output, to standard error and
 // traps, so that libFuzzer keeps the input.
 [[noreturn]] void befund(const char* grund, const ergebnis& e);
+
+// One fuzz input through a whole interactive dialogue: programm is the
+// driver (it must return 0), regel checks standard output (with whether a
+// fault ended the run), namen are the faults that may end it.
+int dialog(int (*programm)(), bool (*regel)(std::string_view out, bool abgebrochen),
+           std::initializer_list<std::string_view> namen, const std::uint8_t* data,
+           std::size_t size);
 
 }  // namespace durchlauf

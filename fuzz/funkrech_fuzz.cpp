@@ -3,24 +3,14 @@
 #include "durchlauf.h"
 #include "funkrech/infix.h"
 
-namespace {
-void dialog(void* status) {
-    *static_cast<int*>(status) = rechner_main<mit_funktionen>();
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     durchlauf::vorbereiten();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    int status = 0;
-    durchlauf::ergebnis e = durchlauf::starte(dialog, &status, data, size);
-    if (status != 0) durchlauf::befund("status not 0", e);
-    if (!regeln::infix_dialog(e.out, true, e.fault)) durchlauf::befund("stdout", e);
+    auto regel = [](std::string_view out, bool ab) { return regeln::infix_dialog(out, true, ab); };
     // cot 0 divides by zero, a sine beyond 2^53 is a NaN.
-    if (!regeln::fehlerausgabe(e.err, e.fault, {"Overflow", "Divide by 0", "Domain"}))
-        durchlauf::befund("stderr", e);
-    return 0;
+    return durchlauf::dialog(rechner_main<mit_funktionen>, regel,
+                             {"Overflow", "Divide by 0", "Domain"}, data, size);
 }
