@@ -118,6 +118,8 @@ const dialog nur_infrech[] = {
 
 const absturz abstuerze_beide[] = {
     {"(35!)\n", "Overflow"},
+    // Far beyond 35 the factorial still overflows, with no int conversion first.
+    {"(1" + std::string(30, '0') + "!)\n", "Overflow"},
     {"(" + std::string(40, '1') + ")\n", "Overflow"},
     // 3e38 + 3e38 leaves the float range.
     {"((3" + std::string(38, '0') + "+3" + std::string(38, '0') + ")*1)\n", "Overflow"},
@@ -128,6 +130,8 @@ const absturz abstuerze_funkrech[] = {
     // A NaN is the fault where it is written or compared.
     {"(sin 9999999999999999)\n", "Domain"},
     {"(1/(sin 99999999999999999))\n", "Domain"},
+    // The factorial converts its argument: a NaN there is the fault too.
+    {"((sin 99999999999999999)!)\n", "Domain"},
 };
 
 TEST(InfixDialog, AlikeInBothPrograms) {
