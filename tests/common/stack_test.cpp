@@ -20,14 +20,20 @@ constexpr int leer_von(const basic_stack<leer>*) {
 template <class S>
 constexpr int leer_tag = leer_von(static_cast<S*>(nullptr));
 
+// Pops into a value variable that holds vorher and checks value and tag.
+template <class S>
+void pop_ergibt(S& s, float d, int t, float vorher = -1.0f) {
+    float dd = vorher;
+    int tt = -1;
+    s.pop(&dd, &tt);
+    EXPECT_EQ(dd, d);
+    EXPECT_EQ(tt, t);
+}
+
 TYPED_TEST(StackTest, EmptyPopReportsTagAndKeepsValue) {
     TypeParam s;
-    float d = 7.5f;
-    int t = 0;
     EXPECT_EQ(s.empty(), 1);
-    s.pop(&d, &t);
-    EXPECT_EQ(d, 7.5f);
-    EXPECT_EQ(t, leer_tag<TypeParam>);
+    pop_ergibt(s, 7.5f, leer_tag<TypeParam>, 7.5f);
     EXPECT_EQ(s.empty(), 1);
 }
 
@@ -35,17 +41,9 @@ TYPED_TEST(StackTest, PopsInReverseOrder) {
     TypeParam s;
     s.push(1.0f, 0);
     s.push(2.0f, 3);
-    float d = -1.0f;
-    int t = -1;
-    s.pop(&d, &t);
-    EXPECT_EQ(d, 2.0f);
-    EXPECT_EQ(t, 3);
-    s.pop(&d, &t);
-    EXPECT_EQ(d, 1.0f);
-    EXPECT_EQ(t, 0);
-    s.pop(&d, &t);
-    EXPECT_EQ(d, 1.0f);
-    EXPECT_EQ(t, leer_tag<TypeParam>);
+    pop_ergibt(s, 2.0f, 3);
+    pop_ergibt(s, 1.0f, 0);
+    pop_ergibt(s, 1.0f, leer_tag<TypeParam>, 1.0f);
 }
 
 TYPED_TEST(StackTest, LastOtKeepsContent) {
@@ -53,14 +51,8 @@ TYPED_TEST(StackTest, LastOtKeepsContent) {
     s.push(1.0f, 0);
     s.push(0.0f, 3);
     EXPECT_EQ(s.last_ot(), 3);
-    float d = -1.0f;
-    int t = -1;
-    s.pop(&d, &t);
-    EXPECT_EQ(d, 0.0f);
-    EXPECT_EQ(t, 3);
-    s.pop(&d, &t);
-    EXPECT_EQ(d, 1.0f);
-    EXPECT_EQ(t, 0);
+    pop_ergibt(s, 0.0f, 3);
+    pop_ergibt(s, 1.0f, 0);
     EXPECT_EQ(s.empty(), 1);
 }
 
@@ -68,11 +60,7 @@ TYPED_TEST(StackTest, LastOtOnEmptyLeavesTaggedZero) {
     TypeParam s;
     EXPECT_EQ(s.last_ot(), leer_tag<TypeParam>);
     EXPECT_EQ(s.empty(), 0);
-    float d = -1.0f;
-    int t = -1;
-    s.pop(&d, &t);
-    EXPECT_EQ(d, 0.0f);
-    EXPECT_EQ(t, leer_tag<TypeParam>);
+    pop_ergibt(s, 0.0f, leer_tag<TypeParam>);
     EXPECT_EQ(s.empty(), 1);
 }
 
@@ -94,11 +82,7 @@ TYPED_TEST(StackTest, FailedAllocationIsReportedAndChangesNothing) {
     s.push(2.0f, 3);
     testalloc::scheitere_bei(0);
     EXPECT_EQ(aus.text(), "Speicher reicht nicht.\n");
-    float d = -1.0f;
-    int t = -1;
-    s.pop(&d, &t);
-    EXPECT_EQ(d, 1.0f);
-    EXPECT_EQ(t, 0);
+    pop_ergibt(s, 1.0f, 0);
     EXPECT_EQ(s.empty(), 1);
 }
 
@@ -111,10 +95,7 @@ TYPED_TEST(StackTest, FailedAllocationInLastOtLosesTheTop) {
     EXPECT_EQ(s.last_ot(), 4);
     testalloc::scheitere_bei(0);
     EXPECT_EQ(aus.text(), "Speicher reicht nicht.\n");
-    float d = -1.0f;
-    int t = -1;
-    s.pop(&d, &t);
-    EXPECT_EQ(t, 0);
+    pop_ergibt(s, 1.0f, 0);  // the re-pushed top is gone
     EXPECT_EQ(s.empty(), 1);
 }
 

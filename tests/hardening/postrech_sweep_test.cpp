@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ TEST(AllocationSweep, Postrech) {
             },
             "", [&t](std::string_view out) { return regeln::postfix_meldungen(out, t, false); });
     }
-    std::printf("postrech: %ld allocations swept over 5 runs\n", summe);
+    std::printf("postrech: %ld allocations swept over %zu inputs\n", summe, std::size(texte) + 1);
     RecordProperty("allocations_swept", static_cast<int>(summe));
 }
 
