@@ -19,10 +19,13 @@ float fak(float f) {
     }
     float x = 1.0f;
     for (int i = 1; i <= n; ++i)
-        x = x * static_cast<float>(i);
+        x = rt::im_bereich(x * static_cast<float>(i));
     return x;
 }
 
 float cot(float f) {
-    return static_cast<float>(1.0 / rt::tangens(f));
+    // ±0 is the only float whose tangent is 0.
+    if (f == 0.0f) rt::fp_fault(rt::fp_fehler::divide_by_zero);
+    // Near 0 the cotangent of a tiny float lies beyond the float range.
+    return rt::im_bereich(static_cast<float>(1.0 / rt::tangens(f)));
 }

@@ -22,7 +22,9 @@ template <bool funktionen, class Stack>
     float x = 0.0f;
     float y = 0.0f;
     int leer;
-    auto eins = [&](float wert) { st.push(wert, tag::zahl); };
+    // Every result is checked where it is stored: beyond the float range it
+    // is the "Overflow" fault.
+    auto eins = [&](float wert) { st.push(rt::im_bereich(wert), tag::zahl); };
     switch (t) {
         case tag::plus:
             st.pop(&x, &leer);

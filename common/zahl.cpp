@@ -1,26 +1,50 @@
 #include "common/zahl.h"
 
-#include <cmath>
+#include <bit>
+#include <cstdint>
+
+#include "runtime/fp_fault.h"
 
 namespace {
+
 float ziffer(char c) {
     return static_cast<float>(c - '0');
 }
+
+// a * b + c rounded once to float, on any IEEE 754 machine. The product of two
+// floats is exact in double. The sum is rounded to odd: its rounding error is
+// found exactly (Knuth's two-sum), and an inexact sum with an even last bit
+// moves one step towards the exact value. A double has more than twice the
+// bits of a float, so rounding that to float rounds the exact value once.
+// (The C library's fmaf does not do this everywhere.)
+float einmal_gerundet(float a, float b, float c) {
+    double p = static_cast<double>(a) * static_cast<double>(b);
+    double q = static_cast<double>(c);
+    double s = p + q;
+    double z = s - p;
+    double fehler = (p - (s - z)) + (q - z);
+    auto bits = std::bit_cast<std::uint64_t>(s);
+    if (fehler != 0.0 && (bits & 1) == 0) {
+        // Towards the exact value: away from 0 when the error has the sign of s.
+        bits = (fehler > 0.0) == (s > 0.0) ? bits + 1 : bits - 1;
+        s = std::bit_cast<double>(bits);
+    }
+    return static_cast<float>(s);
+}
+
 }  // namespace
 
-// std::fma rounds d + 10 * f and d * pos + nks once; plain float arithmetic
-// would round the product first and drift from the single-precision reading.
 const char* lies_zahl(const char* c, float* f) {
     float x = 0.0f;
     for (; ist_ziffer(*c); ++c)
-        x = std::fma(10.0f, x, ziffer(*c));
+        x = rt::im_bereich(einmal_gerundet(10.0f, x, ziffer(*c)));
     if (*c == '.') {
         ++c;
         float pos = 1.0f;
         float nks = 0.0f;
         for (; ist_ziffer(*c); ++c) {
             pos = pos / 10.0f;
-            nks = std::fma(ziffer(*c), pos, nks);
+            nks = einmal_gerundet(ziffer(*c), pos, nks);
         }
         x = x + nks;
     }

@@ -11,7 +11,7 @@ constexpr bool ist_klein(char c) {
 // Reads the number at c (which stands on a digit) into *f and returns the
 // position after it. Each step of the accumulation is rounded once to float,
 // as a single-precision machine does it; an integral part beyond the float
-// range traps as overflow.
+// range is the "Overflow" fault.
 const char* lies_zahl(const char* c, float* f);
 
 // The position after the number at c, without its value (the checks count

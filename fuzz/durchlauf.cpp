@@ -1,12 +1,10 @@
 #include "durchlauf.h"
 
-#include <fenv.h>
 #include <sanitizer/common_interface_defs.h>
-#include <setjmp.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,14 +17,14 @@
 namespace durchlauf {
 namespace {
 
-sigjmp_buf zurueck;
+std::jmp_buf zurueck;
 int echtes_err = -1;  // a duplicate of the real standard error
 int err_datei = -1;   // fd 2 during a run: a file in memory
 
-// The end of a run after a fault, in place of _exit(3). The report has been
-// written already; the jump also leaves the SIGFPE handler.
+// The end of a run after a fault, in place of the end with status 3. The
+// report has been written already.
 void fault_ende() {
-    siglongjmp(zurueck, 1);
+    std::longjmp(zurueck, 1);
 }
 
 void err_fangen() {
@@ -78,28 +76,19 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
     rt::set_input(ein);
     rt::set_output(aus);
     rt::set_fault_ende(fault_ende);
-    struct sigaction vorher {};
-    sigaction(SIGFPE, nullptr, &vorher);
     err_fangen();
 
     volatile bool fault = false;
     verfolgung::beginnen();
-    if (sigsetjmp(zurueck, 1) == 0) {
-        // Also after a previous fault: the jump out of the handler leaves the
-        // traps masked.
-        rt::enable_fp_traps();
+    if (setjmp(zurueck) == 0) {
         rumpf(arg);
     } else {
         fault = true;
     }
-    // libFuzzer's own arithmetic must not trap.
-    fedisableexcept(FE_ALL_EXCEPT);
-    feclearexcept(FE_ALL_EXCEPT);
     std::size_t offen = verfolgung::beenden();
 
     ergebnis e;
     e.err = err_zurueck();
-    sigaction(SIGFPE, &vorher, nullptr);
     rt::set_fault_ende(nullptr);
     rt::set_input(nullptr);
     rt::set_output(nullptr);

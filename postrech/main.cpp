@@ -1,7 +1,12 @@
 #include "postrech/postrech.h"
-#include "runtime/fp_fault.h"
+#include "runtime/aufruf.h"
 
-int main() {
-    rt::enable_fp_traps();
-    return postrech_main();
+namespace {
+constexpr std::string_view hilfe =
+    "Wertet den eingebauten Ausdruck 598+46**7+* in Postfix-Notation auf einem\n"
+    "Stapel aus und schreibt seinen Wert, 2075. Liest keine Eingabe.\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+    return rt::starte({"postrech", hilfe, postrech_main}, argc, argv);
 }

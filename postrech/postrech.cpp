@@ -12,13 +12,13 @@ void operation(stack& st, char c) {
     float x = st.pop();
     switch (c) {
         case '+':
-            st.push(x + y);
+            st.push(rt::im_bereich(x + y));
             break;
         case '-':
-            st.push(x - y);
+            st.push(rt::im_bereich(x - y));
             break;
         case '*':
-            st.push(x * y);
+            st.push(rt::im_bereich(x * y));
             break;
         default:
             // The divisor test is a comparison: a NaN there is the "Domain" fault.
@@ -27,7 +27,7 @@ void operation(stack& st, char c) {
                 rt::put("Ergebnis fehlerhaft !\n");
                 st.push(0.0f);
             } else {
-                st.push(x / y);
+                st.push(rt::im_bereich(x / y));
             }
     }
 }

@@ -1,31 +1,39 @@
-#include "console_input.h"
+#include "runtime/console_input.h"
 
-#include "output.h"
+#include <cerrno>
+
+#include "runtime/output.h"
 
 namespace rt {
 namespace {
-FILE* quelle = nullptr;  // nullptr: standard input
+std::FILE* quelle = nullptr;  // nullptr: standard input
 constexpr int ende_zeichen = 0x1A;
 }  // namespace
 
-FILE* input() {
+std::FILE* input() {
     return quelle ? quelle : stdin;
 }
 
-FILE* set_input(FILE* f) {
-    FILE* vorher = input();
+std::FILE* set_input(std::FILE* f) {
+    std::FILE* vorher = quelle;
     quelle = f;
     return vorher;
 }
 
 void lies_zeile(char (&buf)[zeile_groesse]) {
     // The prompt must be visible before the program waits.
-    std::fflush(nullptr);
-    FILE* in = input();
+    flush_output();
+    std::FILE* in = input();
     int n = 0;
     while (n < zeile_groesse - 1) {
+        errno = 0;
         int c = std::getc(in);
-        if (c == EOF || c == '\n' || c == ende_zeichen) break;
+        if (c == EOF) {
+            // The end of input is an empty rest; a failed read is no text at all.
+            if (std::ferror(in)) ende_mit_fehler("Fehler beim Lesen der Eingabe", errno);
+            break;
+        }
+        if (c == '\n' || c == ende_zeichen) break;
         if (c == '\r') continue;
         buf[n++] = static_cast<char>(c);
     }

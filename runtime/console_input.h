@@ -6,14 +6,15 @@ namespace rt {
 
 inline constexpr int zeile_groesse = 100;  // the text buffers of every program
 
-// Flushes all output, then reads one line into buf: at most 99 characters and
-// a NUL. Carriage returns are dropped and not counted, the byte 0x1A ends the
-// input like end of file, the line end is consumed and not stored, the rest of
-// a longer line stays unread. End of input before any character gives "".
+// Writes out all output, then reads one line into buf: at most 99 characters
+// and a NUL. Carriage returns are dropped and not counted, the byte 0x1A ends
+// the input like end of file, the line end is consumed and not stored, the
+// rest of a longer line stays unread. End of input before any character gives
+// "". A failed read ends the program (status 1, the reason on standard error).
 void lies_zeile(char (&buf)[zeile_groesse]);
 
-FILE* input();
-// Returns the stream used before.
-FILE* set_input(FILE* f);
+std::FILE* input();
+// nullptr means standard input. Returns the stream set before (nullptr if none).
+std::FILE* set_input(std::FILE* f);
 
 }  // namespace rt

@@ -1,16 +1,12 @@
-#include "fp_fault.h"
-
-#include <fenv.h>
-#include <signal.h>
-#include <unistd.h>
+#include "runtime/fp_fault.h"
 
 #include <string_view>
 
+#include "runtime/output.h"
+#include "runtime/plattform.h"
+
 namespace rt {
 namespace {
-
-constexpr std::string_view kopf = "Floating point error: ";
-constexpr std::string_view schluss = ".\nAbnormal program termination\n";
 
 constexpr std::string_view name(fp_fehler f) {
     switch (f) {
@@ -30,54 +26,22 @@ constexpr std::string_view name(fp_fehler f) {
 
 fault_ende ende = nullptr;
 
-void schreibe(std::string_view s) {
-    while (!s.empty()) {
-        ssize_t n = ::write(STDERR_FILENO, s.data(), s.size());
-        if (n <= 0) return;
-        s.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
-fp_fehler aus_code(int code) {
-    switch (code) {
-        case FPE_FLTDIV:
-        case FPE_INTDIV:
-            return fp_fehler::divide_by_zero;
-        case FPE_FLTOVF:
-        case FPE_INTOVF:
-            return fp_fehler::overflow;
-        default:
-            return fp_fehler::domain;
-    }
-}
-
-void bei_sigfpe(int, siginfo_t* info, void*) {
-    fp_fault(aus_code(info->si_code));
-}
-
 }  // namespace
 
 void fp_fault(fp_fehler f) {
-    schreibe(kopf);
-    schreibe(name(f));
-    schreibe(schluss);
+    zeige_ausgabe();
+    put_fehler("Floating point error: ");
+    put_fehler(name(f));
+    put_fehler(".\nAbnormal program termination\n");
     if (ende) ende();
-    // Standard output keeps what it still buffers: the old runtime lost it too.
-    _exit(3);
+    // Ending at once drops what a pipe or file has not been handed yet: a
+    // reader never gets a result label without its value, only the dialogue
+    // up to the input line, the report and status 3.
+    plattform::beende_sofort(3);
 }
 
 void set_fault_ende(fault_ende f) {
     ende = f;
-}
-
-void enable_fp_traps() {
-    struct sigaction sa {};
-    sa.sa_sigaction = bei_sigfpe;
-    sa.sa_flags = SA_SIGINFO | SA_NODEFER;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGFPE, &sa, nullptr);
-    feclearexcept(FE_ALL_EXCEPT);
-    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
 }
 
 }  // namespace rt

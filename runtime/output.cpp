@@ -1,33 +1,112 @@
-#include "output.h"
+#include "runtime/output.h"
 
-#include "float_format.h"
-#include "fp_fault.h"
+#include <cerrno>
+#include <cstring>
+
+#include "runtime/aufruf.h"
+#include "runtime/float_format.h"
+#include "runtime/fp_fault.h"
+#include "runtime/plattform.h"
 
 namespace rt {
 namespace {
-FILE* ziel = nullptr;  // nullptr: standard output
+
+std::FILE* ziel = nullptr;  // nullptr: standard output
+
+// How one standard stream shows the texts; found out at its first use.
+struct form {
+    bool bekannt = false;
+    bool crlf = false;
+    plattform::zeichen zeichen = plattform::zeichen::latin1;
+};
+form form_aus, form_err;
+
+const form& form_von(std::FILE* f, form& d) {
+    if (!d.bekannt) {
+        d.crlf = plattform::zeilenende() == "\r\n";
+        d.zeichen = plattform::zeichen_von(f);
+        d.bekannt = true;
+    }
+    return d;
 }
 
-FILE* output() {
+// False when the stream failed.
+bool schreibe(std::FILE* f, const form& d, std::string_view text) {
+    if (d.zeichen == plattform::zeichen::konsole) return plattform::schreibe_konsole(f, text);
+    if (!d.crlf && d.zeichen == plattform::zeichen::latin1)
+        return std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    char buf[256];
+    std::size_t n = 0;
+    auto raus = [&] {
+        bool ok = std::fwrite(buf, 1, n, f) == n;
+        n = 0;
+        return ok;
+    };
+    for (char c : text) {
+        if (n + 2 > sizeof buf && !raus()) return false;
+        auto u = static_cast<unsigned char>(c);
+        if (c == '\n' && d.crlf) buf[n++] = '\r';
+        if (u >= 0x80 && d.zeichen == plattform::zeichen::utf8) {
+            // ISO 8859-1 is the first block of Unicode: the byte is the code point.
+            buf[n++] = static_cast<char>(0xC0 | (u >> 6));
+            buf[n++] = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            buf[n++] = c;
+        }
+    }
+    return raus();
+}
+
+[[noreturn]] void ausgabe_gescheitert() {
+    ende_mit_fehler("Fehler beim Schreiben der Ausgabe", errno);
+}
+
+}  // namespace
+
+std::FILE* output() {
     return ziel ? ziel : stdout;
 }
 
-FILE* set_output(FILE* f) {
-    FILE* vorher = output();
+std::FILE* set_output(std::FILE* f) {
+    std::FILE* vorher = ziel;
     ziel = f;
     return vorher;
 }
 
 void put(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), output());
+    bool ok = ziel ? std::fwrite(text.data(), 1, text.size(), ziel) == text.size()
+                   : schreibe(stdout, form_von(stdout, form_aus), text);
+    if (!ok) ausgabe_gescheitert();
 }
 
 void put_float(float v) {
     char text[float_text_size];
     std::size_t n = format_float(v, text);
-    // Only a NaN has no text here: an infinity cannot arise, overflow traps.
+    // Only a NaN has no text here: every overflow is reported where it arises.
     if (n == 0) fp_fault(std::isinf(v) ? fp_fehler::overflow : fp_fehler::domain);
     put({text, n});
+}
+
+void put_fehler(std::string_view text) {
+    schreibe(stderr, form_von(stderr, form_err), text);
+}
+
+void flush_output() {
+    if (std::fflush(output()) != 0 || std::ferror(output())) ausgabe_gescheitert();
+}
+
+void zeige_ausgabe() {
+    if (ziel == nullptr && plattform::ist_terminal(stdout)) std::fflush(stdout);
+}
+
+void ende_mit_fehler(std::string_view was, int errnum) {
+    put_fehler(programm_name());
+    put_fehler(": ");
+    put_fehler(was);
+    put_fehler(": ");
+    put_fehler(std::strerror(errnum));
+    put_fehler("\n");
+    plattform::beende_sofort(1);
 }
 
 }  // namespace rt

@@ -10,8 +10,10 @@ TEST(FaultReport, EachFaultEndsWithItsReport) {
         std::string_view name;
     };
     constexpr zeile faelle[] = {
-        {"overflow", "Overflow"}, {"divide", "Divide by 0"}, {"invalid", "Domain"},
-        {"nan", "Domain"},        {"vergleich", "Domain"},
+        {"overflow", "Overflow"},
+        {"divide", "Divide by 0"},
+        {"nan", "Domain"},
+        {"vergleich", "Domain"},
     };
     for (const zeile& f : faelle) {
         std::string err = testlauf::fault(f.name);

@@ -1,9 +1,8 @@
 #include "sweep.h"
 
-#include <fenv.h>
 #include <gtest/gtest.h>
-#include <setjmp.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <string>
 
@@ -25,29 +24,31 @@ struct lauf {
 
 // A floating-point fault would end the test binary with status 3 and no word
 // on which run it was: it ends the run instead and fails the sweep.
-sigjmp_buf zurueck;
+std::jmp_buf zurueck;
 void fault_ende() {
-    siglongjmp(zurueck, 1);
+    std::longjmp(zurueck, 1);
+}
+
+FILE* datei_mit(std::string_view text) {
+    FILE* f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
 }
 
 // One run of the driver; the k-th allocation fails (0: none).
 lauf fuehre_aus(const std::function<void()>& rumpf, std::string_view eingabe, long k) {
-    std::string text(eingabe);
-    FILE* ein = fmemopen(text.data(), text.size(), "r");
+    FILE* ein = datei_mit(eingabe);
     rt::set_input(ein);
     ausgabe_fangen aus;
     rt::set_fault_ende(fault_ende);
     volatile bool fault = false;
     testalloc::scheitere_bei(k);
-    if (sigsetjmp(zurueck, 1) == 0) {
-        rt::enable_fp_traps();
+    if (setjmp(zurueck) == 0) {
         rumpf();
     } else {
         fault = true;
     }
-    // gtest's own arithmetic must not trap.
-    fedisableexcept(FE_ALL_EXCEPT);
-    feclearexcept(FE_ALL_EXCEPT);
     long n = testalloc::gezaehlt();
     testalloc::scheitere_bei(0);
     rt::set_fault_ende(nullptr);

@@ -9,9 +9,8 @@ namespace sweep {
 // Checks what a run wrote, "Speicher reicht nicht.\n" taken out.
 using regel = std::function<bool(std::string_view out)>;
 
-// Runs rumpf with eingabe as its console input and the floating-point traps
-// enabled, N + 1 times in all, and returns N, the number of stack allocations
-// of the undisturbed run. Run k fails the k-th allocation: it must write the
+// Runs rumpf with eingabe as its console input, N + 1 times in all, and returns N, the number of
+// stack allocations of the undisturbed run. Run k fails the k-th allocation: it must write the
 // memory message exactly once and otherwise what regel accepts.
 long fege(const std::function<void()>& rumpf, std::string_view eingabe, const regel& r);
 

@@ -1,18 +1,16 @@
 #pragma once
 // Catches what the code under test writes through rt::put while it lives.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "runtime/output.h"
 
 class ausgabe_fangen {
   public:
-    ausgabe_fangen() : f_(open_memstream(&buf_, &len_)), vorher_(rt::set_output(f_)) {}
+    ausgabe_fangen() : f_(std::tmpfile()), vorher_(rt::set_output(f_)) {}
     ~ausgabe_fangen() {
         rt::set_output(vorher_);
         std::fclose(f_);
-        std::free(buf_);
     }
     ausgabe_fangen(const ausgabe_fangen&) = delete;
     ausgabe_fangen& operator=(const ausgabe_fangen&) = delete;
@@ -20,12 +18,16 @@ class ausgabe_fangen {
     // Everything written so far.
     std::string text() {
         std::fflush(f_);
-        return std::string(buf_, len_);
+        long ende = std::ftell(f_);
+        std::string s(static_cast<std::size_t>(ende), '\0');
+        std::rewind(f_);
+        std::size_t n = std::fread(s.data(), 1, s.size(), f_);
+        s.resize(n);
+        std::fseek(f_, 0, SEEK_END);
+        return s;
     }
 
   private:
-    char* buf_ = nullptr;
-    std::size_t len_ = 0;
     FILE* f_;
     FILE* vorher_;
 };

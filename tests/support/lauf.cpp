@@ -82,7 +82,8 @@ std::string pfad(std::string_view programm) {
     return {};
 }
 
-ergebnis starte(const std::string& pfad, std::string_view eingabe) {
+ergebnis starte(const std::string& pfad, std::string_view eingabe,
+                const std::vector<std::string>& argumente) {
     int in[2], out[2], err[2];
     ergebnis r;
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
@@ -96,6 +97,8 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe) {
     posix_spawn_file_actions_adddup2(&fa, err[1], 2);
     std::vector<char*> argv = unter_valgrind() ? valgrind_argv() : std::vector<char*>{};
     argv.push_back(const_cast<char*>(pfad.c_str()));
+    for (const std::string& a : argumente)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid;
     int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
@@ -120,12 +123,9 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe) {
 }
 
 void pruefe(const fall& f) {
-    // valgrind does not trap floating-point exceptions: the fault rows cannot
-    // run under it.
-    if (unter_valgrind() && f.status == 3) return;
     std::string p = pfad(f.programm);
     ASSERT_FALSE(p.empty()) << f.programm << " is not built";
-    ergebnis r = starte(p, f.eingabe);
+    ergebnis r = starte(p, f.eingabe, f.argumente);
     SCOPED_TRACE(testing::Message() << f.programm << " with input \"" << f.eingabe << "\"");
     EXPECT_EQ(r.out, f.out);
     EXPECT_EQ(r.err, f.err);

@@ -3,6 +3,7 @@
 // exit status out. Shared by the end-to-end tables of every program.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testlauf {
 
@@ -17,13 +18,13 @@ struct ergebnis {
 std::string pfad(std::string_view programm);
 
 // True when the environment variable TESTLAUF_VALGRIND names a log file: then
-// every program runs under valgrind (memory errors and leaks make it exit 99)
-// and the rows that expect a floating-point fault are skipped.
+// every program runs under valgrind (memory errors and leaks make it exit 99).
 bool unter_valgrind();
 
-// Starts the program with the bytes of eingabe on standard input (then end of
-// input), stdout and stderr on pipes, and waits for it.
-ergebnis starte(const std::string& pfad, std::string_view eingabe);
+// Starts the program with the arguments and the bytes of eingabe on standard
+// input (then end of input), stdout and stderr on pipes, and waits for it.
+ergebnis starte(const std::string& pfad, std::string_view eingabe,
+                const std::vector<std::string>& argumente = {});
 
 // One row of an end-to-end table.
 struct fall {
@@ -32,6 +33,7 @@ struct fall {
     std::string_view out;
     std::string_view err;
     int status;
+    std::vector<std::string> argumente = {};
 };
 
 // Runs the row and checks stdout, stderr and status byte for byte.

@@ -1,0 +1,77 @@
+#include "runtime/aufruf.h"
+
+#include "runtime/output.h"
+#include "runtime/plattform.h"
+#include "version.h"
+
+namespace rt {
+namespace {
+
+std::string_view name = "rechner";
+
+// The part of --help that is the same for the four programs.
+constexpr std::string_view optionen =
+    "\n"
+    "Optionen:\n"
+    "  --help      zeigt diese Hilfe\n"
+    "  --version   zeigt Name und Version\n"
+    "\n"
+    "Exit-Status: 0 nach jedem normalen Ende, auch nach eigenen Fehlermeldungen;\n"
+    "1 wenn Ein- oder Ausgabe scheitern; 2 bei einem unbekannten Argument;\n"
+    "3 nach einem Gleitkommafehler (Meldung auf der Standardfehlerausgabe).\n";
+
+void hilfe(std::string_view beschreibung) {
+    put("Aufruf: ");
+    put(name);
+    put(" [--help | --version]\n\n");
+    put(beschreibung);
+    put(optionen);
+}
+
+void version() {
+    put(name);
+    put(" (" RECHNER_PROJEKT ") " RECHNER_VERSION "\n");
+}
+
+// One line, so that a script's log shows the cause at once.
+int unbekannt(std::string_view arg) {
+    put_fehler(name);
+    put_fehler(": unbekanntes Argument '");
+    put_fehler(arg);
+    put_fehler("'; Hilfe mit '");
+    put_fehler(name);
+    put_fehler(" --help'\n");
+    return 2;
+}
+
+int lauf(const programm& p, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help") {
+            hilfe(p.hilfe);
+            return 0;
+        }
+        if (arg == "--version") {
+            version();
+            return 0;
+        }
+        return unbekannt(arg);
+    }
+    return p.dialog();
+}
+
+}  // namespace
+
+int starte(const programm& p, int argc, char** argv) {
+    name = p.name;
+    plattform::einrichten();
+    int status = lauf(p, argc, argv);
+    flush_output();
+    return status;
+}
+
+std::string_view programm_name() {
+    return name;
+}
+
+}  // namespace rt

@@ -1,0 +1,24 @@
+#pragma once
+// The start of every program: its command line, the run of its dialogue and
+// the hand-over of its output to the system.
+#include <string_view>
+
+namespace rt {
+
+struct programm {
+    std::string_view name;   // as the user calls it, e.g. "funkrech"
+    std::string_view hilfe;  // the text of --help, ISO 8859-1
+    int (*dialog)();         // the whole run without arguments; its exit status
+};
+
+// Without arguments the dialogue runs; --help and --version write their text
+// and end with 0; any other argument is named on standard error with a
+// pointer to --help, and the program ends with 2 before it reads anything.
+// Returns the exit status, after all output has been handed to the system
+// (a failure there ends the program with 1).
+[[nodiscard]] int starte(const programm& p, int argc, char** argv);
+
+// The name for messages on standard error; "rechner" before starte.
+std::string_view programm_name();
+
+}  // namespace rt
