@@ -83,7 +83,7 @@ std::string pfad(std::string_view programm) {
 }
 
 ergebnis starte(const std::string& pfad, std::string_view eingabe,
-                const std::vector<std::string>& argumente) {
+                const std::vector<std::string>& argumente, umleitung umleiten) {
     int in[2], out[2], err[2];
     ergebnis r;
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
@@ -95,6 +95,19 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe,
     posix_spawn_file_actions_adddup2(&fa, in[0], 0);
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
     posix_spawn_file_actions_adddup2(&fa, err[1], 2);
+    switch (umleiten) {
+        case umleitung::keine:
+            break;
+        case umleitung::ausgabe_voll:
+            posix_spawn_file_actions_addopen(&fa, 1, "/dev/full", O_WRONLY, 0);
+            break;
+        case umleitung::ausgabe_zu:
+            posix_spawn_file_actions_addclose(&fa, 1);
+            break;
+        case umleitung::eingabe_verzeichnis:
+            posix_spawn_file_actions_addopen(&fa, 0, "/", O_RDONLY | O_DIRECTORY, 0);
+            break;
+    }
     std::vector<char*> argv = unter_valgrind() ? valgrind_argv() : std::vector<char*>{};
     argv.push_back(const_cast<char*>(pfad.c_str()));
     for (const std::string& a : argumente)
@@ -125,7 +138,7 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe,
 void pruefe(const fall& f) {
     std::string p = pfad(f.programm);
     ASSERT_FALSE(p.empty()) << f.programm << " is not built";
-    ergebnis r = starte(p, f.eingabe, f.argumente);
+    ergebnis r = starte(p, f.eingabe, f.argumente, f.umleiten);
     SCOPED_TRACE(testing::Message() << f.programm << " with input \"" << f.eingabe << "\"");
     EXPECT_EQ(r.out, f.out);
     EXPECT_EQ(r.err, f.err);

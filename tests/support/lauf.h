@@ -21,10 +21,16 @@ std::string pfad(std::string_view programm);
 // every program runs under valgrind (memory errors and leaks make it exit 99).
 bool unter_valgrind();
 
+// Streams that the program gets in place of its pipes, to see how it meets
+// a failing system: a full device, a closed standard output, a directory to
+// read from.
+enum class umleitung { keine, ausgabe_voll, ausgabe_zu, eingabe_verzeichnis };
+
 // Starts the program with the arguments and the bytes of eingabe on standard
 // input (then end of input), stdout and stderr on pipes, and waits for it.
 ergebnis starte(const std::string& pfad, std::string_view eingabe,
-                const std::vector<std::string>& argumente = {});
+                const std::vector<std::string>& argumente = {},
+                umleitung umleiten = umleitung::keine);
 
 // One row of an end-to-end table.
 struct fall {
@@ -34,6 +40,7 @@ struct fall {
     std::string_view err;
     int status;
     std::vector<std::string> argumente = {};
+    umleitung umleiten = umleitung::keine;
 };
 
 // Runs the row and checks stdout, stderr and status byte for byte.

@@ -1,0 +1,57 @@
+// When the system fails the program: output that cannot be written and input
+// that cannot be read end with status 1 and one line on standard error, never
+// with a success that lost its output.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "lauf.h"
+
+namespace {
+
+using testlauf::umleitung;
+
+const std::string schreiben = ": Fehler beim Schreiben der Ausgabe: ";
+
+TEST(SystemFailure, OutputThatCannotBeWritten) {
+    struct zeile {
+        std::string_view programm;
+        std::string_view eingabe;
+    };
+    constexpr zeile faelle[] = {
+        {"postrech", ""},
+        {"infrech", "((2+3)*4)\n"},
+        {"funkrech", "((2+3)*(sin(pi/2)))\n"},
+        {"direktrech", "2*(3+4)-3!\n"},
+    };
+    for (const zeile& z : faelle) {
+        std::string p(z.programm);
+        testlauf::pruefe({z.programm,
+                          z.eingabe,
+                          "",
+                          p + schreiben + "No space left on device\n",
+                          1,
+                          {},
+                          umleitung::ausgabe_voll});
+        testlauf::pruefe({z.programm,
+                          z.eingabe,
+                          "",
+                          p + schreiben + "Bad file descriptor\n",
+                          1,
+                          {},
+                          umleitung::ausgabe_zu});
+    }
+}
+
+// The prompt has gone out; no stage sees an empty text in place of the line.
+TEST(SystemFailure, InputThatCannotBeRead) {
+    for (std::string_view programm : {"infrech", "funkrech", "direktrech"}) {
+        std::string err =
+            std::string(programm) + ": Fehler beim Lesen der Eingabe: Is a directory\n";
+        testlauf::pruefe(
+            {programm, "", testlauf::vorspann(), err, 1, {}, umleitung::eingabe_verzeichnis});
+    }
+}
+
+}  // namespace
