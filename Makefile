@@ -1,6 +1,7 @@
 # The two set-up commands: `make run` and `make test`. Both configure and
 # build first, so they work on a fresh clone.
 PROG ?= direktrech
+PROGRAMME := postrech infrech funkrech direktrech
 
 .PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench clean
 
@@ -12,10 +13,16 @@ build-asan:
 	cmake --preset asan
 	cmake --build --preset asan
 
-# Starts one program (direktrech by default; make run PROG=funkrech).
-run: build
-	@if [ -x build/release/$(PROG)/$(PROG) ]; then build/release/$(PROG)/$(PROG); \
-	else build/release/postrech/postrech; fi
+# Starts one program (direktrech by default; make run PROG=funkrech). The
+# build stays quiet unless it fails, so the dialogue is the first thing shown.
+run:
+	@case " $(PROGRAMME) " in *" $(PROG) "*) ;; \
+	*) echo "make run: '$(PROG)' is not a program; choose one of: $(PROGRAMME)" >&2; exit 1;; esac
+	@log=$$(mktemp); \
+	if ! { cmake --preset release && cmake --build --preset release; } >"$$log" 2>&1; then \
+		cat "$$log"; rm -f "$$log"; exit 1; fi; \
+	rm -f "$$log"
+	@build/release/$(PROG)/$(PROG)
 
 test: build
 	ctest --preset release

@@ -1,4 +1,4 @@
-#include "direktrech/treiber.h"
+#include "direktrech/driver.h"
 #include "runtime/aufruf.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // direktrech as a whole, its console line from the fuzz input.
 #include "ausgabe_regeln.h"
-#include "direktrech/treiber.h"
+#include "direktrech/driver.h"
 #include "durchlauf.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "direktrech/treiber.h"
+#include "direktrech/driver.h"
 #include "funkrech/infix.h"
 #include "fuzz/ausgabe_regeln.h"
 #include "sweep.h"

@@ -1,4 +1,4 @@
-#include "direktrech/treiber.h"
+#include "direktrech/driver.h"
 
 #include "common/dialog.h"
 #include "direktrech/auswerten.h"
