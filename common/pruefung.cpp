@@ -3,37 +3,36 @@
 #include "common/woerter.h"
 #include "common/zahl.h"
 
-bool klammern_gleich(const char* a) {
-    int count = 0;
+klammern zaehle_klammern(const char* a) {
+    klammern k;
     for (const char* c = a; *c != '\0'; ++c) {
-        if (*c == '(') ++count;
-        if (*c == ')') --count;
+        if (*c == '(') ++k.auf;
+        if (*c == ')') ++k.zu;
     }
-    return count == 0;
+    return k;
 }
 
-bool anzahl_stimmt(const char* a, bool konstanten) {
-    int cnt_zahlen = 0;
-    int cnt_operat = 0;
+anzahlen zaehle_zahlen(const char* a, bool konstanten) {
+    anzahlen n;
     const char* cp = a;
     for (;;) {
         if (ist_ziffer(*cp)) {
             cp = ueberspringe_zahl(cp);
-            ++cnt_zahlen;
+            ++n.zahlen;
         }
         if (konstanten && ist_klein(*cp)) {
             if (beginnt_mit(cp, "pi")) {
-                ++cnt_zahlen;
+                ++n.zahlen;
                 cp += 2;
             }
             if (*cp == 'e') {
-                ++cnt_zahlen;
+                ++n.zahlen;
                 ++cp;
             }
         }
-        if (tag::operator_tag(*cp) != tag::keiner && *cp != '!') ++cnt_operat;
+        if (tag::operator_tag(*cp) != tag::keiner && *cp != '!') ++n.operatoren;
         if (*cp == '\0') break;
         ++cp;
     }
-    return cnt_operat + 1 == cnt_zahlen;
+    return n;
 }

@@ -1,10 +1,19 @@
 #pragma once
 // The coarse tests that the checks of funkrech, infrech and direktrech share.
 
-// The counts of "(" and ")" in the whole text are equal; their order is not
-// looked at.
-[[nodiscard]] bool klammern_gleich(const char* a);
+// The counts of "(" and ")" in the whole text; their order is not looked at.
+struct klammern {
+    int auf = 0;
+    int zu = 0;
+    [[nodiscard]] bool gleich() const { return auf == zu; }
+};
+[[nodiscard]] klammern zaehle_klammern(const char* a);
 
-// One more number than operators "+", "-", "*", "/". With konstanten, every
-// "pi" and "e" met where a lowercase letter is examined counts as a number.
-[[nodiscard]] bool anzahl_stimmt(const char* a, bool konstanten);
+// Numbers and the operators "+", "-", "*", "/". With konstanten, every "pi"
+// and "e" met where a lowercase letter is examined counts as a number.
+struct anzahlen {
+    int zahlen = 0;
+    int operatoren = 0;
+    [[nodiscard]] bool stimmt() const { return operatoren + 1 == zahlen; }
+};
+[[nodiscard]] anzahlen zaehle_zahlen(const char* a, bool konstanten);

@@ -2,6 +2,7 @@
 // One operator applied to the values on top of a value stack: the shared
 // core of funkrech's and direktrech's evaluators.
 #include "common/numeric.h"
+#include "common/spur.h"
 #include "common/tags.h"
 #include "common/texte.h"
 #include "runtime/fp_fault.h"
@@ -9,41 +10,41 @@
 
 enum class schritt { ok, null_division, unbekannt };
 
-// sin, cos, tan (in double, of the widened float) or cot of x, by tag.
+// sin, cos, tan (of the float, rounded once) or cot of x, by tag.
 float funktion(int t, float x);
 
 // Applies the operator t to st: "+", "*" pop x then y and push x op y; "-"
 // and "/" take the lower value as the left operand; the functions and "!"
 // replace the top value. A missing operand counts as 0.0. A divisor equal to
 // 0 writes the two division messages and pushes nothing. Without funktionen
-// the tags of sin, cos, tan and cot are unknown.
+// the tags of sin, cos, tan and cot are unknown. a tells what was done.
 template <bool funktionen, class Stack>
-[[nodiscard]] schritt wende_an(Stack& st, int t) {
+[[nodiscard]] schritt wende_an(Stack& st, int t, anwendung& a) {
     float x = 0.0f;
     float y = 0.0f;
     int leer;
+    a = {t, 0.0f, 0.0f, 0.0f};
     // Every result is checked where it is stored: beyond the float range it
     // is the "Overflow" fault.
-    auto eins = [&](float wert) { st.push(rt::im_bereich(wert), tag::zahl); };
+    auto eins = [&](float wert) {
+        a.wert = rt::im_bereich(wert);
+        st.push(a.wert, tag::zahl);
+    };
     switch (t) {
         case tag::plus:
-            st.pop(&x, &leer);
-            st.pop(&y, &leer);
-            eins(x + y);
-            break;
         case tag::minus:
-            st.pop(&x, &leer);
-            st.pop(&y, &leer);
-            eins(y - x);
-            break;
         case tag::mal:
             st.pop(&x, &leer);
             st.pop(&y, &leer);
-            eins(x * y);
+            a.links = y;
+            a.rechts = x;
+            eins(t == tag::plus ? x + y : t == tag::minus ? y - x : x * y);
             break;
         case tag::geteilt:
             st.pop(&y, &leer);
             st.pop(&x, &leer);
+            a.links = x;
+            a.rechts = y;
             // The divisor test is a comparison: a NaN there is the "Domain" fault.
             if (rt::nan_pruefen(y) == 0.0f) {
                 rt::put(texte::division);
@@ -54,6 +55,7 @@ template <bool funktionen, class Stack>
             break;
         case tag::fak:
             st.pop(&x, &leer);
+            a.rechts = x;
             eins(fak(x));
             break;
         case tag::sin:
@@ -62,6 +64,7 @@ template <bool funktionen, class Stack>
         case tag::cot:
             if constexpr (funktionen) {
                 st.pop(&x, &leer);
+                a.rechts = x;
                 eins(funktion(t, x));
                 break;
             } else {

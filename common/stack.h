@@ -67,4 +67,19 @@ class basic_stack {
         push(f, t);
         return t;
     }
+
+    // Calls f(data, typ) for every element from the bottom to the top: the
+    // order in which --schritte shows a stack.
+    template <class F>
+    void von_unten(F&& f) const {
+        von(root, f);
+    }
+
+  private:
+    template <class F>
+    static void von(const knoten* k, F& f) {
+        if (k == nullptr) return;
+        von(k->next, f);
+        f(k->data, static_cast<int>(k->typ));
+    }
 };

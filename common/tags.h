@@ -1,5 +1,6 @@
 #pragma once
 // The tag codes: one numbering for the three interactive programs.
+#include <string_view>
 
 namespace tag {
 inline constexpr int zahl = 0;  // number or constant
@@ -16,6 +17,13 @@ inline constexpr int auf = 10;  // "(" (direktrech only)
 inline constexpr int zu = 11;   // ")" (direktrech only)
 
 inline constexpr int keiner = -1;
+
+// How a tag other than zahl is written: in the postfix text and in the steps.
+constexpr std::string_view text(int t) {
+    constexpr std::string_view texte[] = {"",    "+",   "-",   "*", "/", "sin",
+                                          "cos", "tan", "cot", "!", "(", ")"};
+    return t > zahl && t <= zu ? texte[t] : "?";
+}
 
 // The tag of "+", "-", "*", "/" and "!", or keiner.
 constexpr int operator_tag(char c) {

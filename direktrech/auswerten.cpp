@@ -1,12 +1,16 @@
 #include "direktrech/auswerten.h"
 
 #include "common/rechnen.h"
+#include "common/spur.h"
 #include "common/tags.h"
 #include "direktrech/texte.h"
 #include "runtime/output.h"
+#include "runtime/schritte.h"
 
 namespace direkt {
 namespace {
+
+using rt::schritte::zeile;
 
 bool strich(int t) {
     return t == tag::plus || t == tag::minus;
@@ -26,13 +30,52 @@ bool zugelassen(int t, int wartend, stack& ot) {
     return strich(oben) || punkt(oben);
 }
 
+// The state of the reduction after one token, for --schritte.
+struct lage {
+    const stack& od;
+    const stack& ot;
+    const int* anz_ops;
+    int kl_cnt;
+};
+
+// The token (value or sign) and what became of it, then the stacks and the
+// bracket level with its count of waiting operators.
+void melde(const lage& l, int t, float f, std::string_view was) {
+    zeile z("calc_ausdruck");
+    if (t == tag::zahl) {
+        z << "Zahl " << f;
+    } else {
+        z << "'" << tag::text(t) << "'";
+    }
+    z << " " << was;
+    zeige(z, "od", l.od);
+    zeige(z, "ot", l.ot);
+    z.stapel("Ebene").eintrag(l.kl_cnt);
+    if (l.kl_cnt >= 0 && l.kl_cnt < max_ebenen) z.stapel("wartend").eintrag(l.anz_ops[l.kl_cnt]);
+}
+
+void melde_schritt(schritt s, const anwendung& a, const stack& od, const stack& ot) {
+    zeile z("one_step");
+    if (s == schritt::unbekannt) {
+        z << "Operator " << tag::text(a.t) << " unbekannt";
+    } else {
+        beschreibe(z, a, s == schritt::ok);
+        if (s == schritt::null_division) z << ": Division durch Null";
+    }
+    zeige(z, "od", od);
+    zeige(z, "ot", ot);
+}
+
 }  // namespace
 
 int one_step(stack* od, stack* ot) {
     float f = 0.0f;
     int t = 0;
     ot->pop(&f, &t);
-    switch (wende_an<true>(*od, t)) {
+    anwendung was;
+    schritt s = wende_an<true>(*od, t, was);
+    if (rt::schritte::an) melde_schritt(s, was, *od, *ot);
+    switch (s) {
         case schritt::null_division:
             return 0;
         case schritt::unbekannt:
@@ -52,20 +95,33 @@ int calc_ausdruck(stack* a, float* e) {
     anz_ops[0] = 0;
     float f = 0.0f;
     int t = 0;
+    auto melde_wenn = [&](std::string_view was) {
+        if (rt::schritte::an) melde({od, ot, anz_ops, kl_cnt}, t, f, was);
+    };
     while (!a->empty()) {
         a->pop(&f, &t);
         if (t == tag::zahl) {
             od.push(f, tag::zahl);
+            melde_wenn("abgelegt");
         } else if (t == tag::auf) {
             // A level beyond the last one has no count to keep.
             if (kl_cnt == max_ebenen - 1) {
+                melde_wenn(
+                    "\xF6"
+                    "ffnet keine Ebene mehr");
                 rt::put(meldung::arg_stack);
                 return 0;
             }
             anz_ops[++kl_cnt] = 0;
+            melde_wenn(
+                "\xF6"
+                "ffnet eine Ebene");
         } else if (t == tag::zu) {
             // A ")" that closes no "(" (the check only balances the totals).
             if (kl_cnt == 0) {
+                melde_wenn(
+                    "schlie\xDF"
+                    "t keine Ebene");
                 rt::put(meldung::arg_stack);
                 return 0;
             }
@@ -73,24 +129,40 @@ int calc_ausdruck(stack* a, float* e) {
                 if (!one_step(&od, &ot)) return 0;
             }
             --kl_cnt;
+            melde_wenn(
+                "schlie\xDF"
+                "t die Ebene");
         } else if (t >= tag::plus && t <= tag::fak) {
             if (zugelassen(t, anz_ops[kl_cnt], ot)) {
                 ot.push(0.0f, t);
                 ++anz_ops[kl_cnt];
+                melde_wenn("wartet");
             } else {
                 // Apply one waiting operator and look at this one again.
+                melde_wenn("noch nicht zugelassen");
                 if (!one_step(&od, &ot)) return 0;
                 --anz_ops[kl_cnt];
                 a->push(0.0f, t);
             }
         } else {
+            melde_wenn("unbekannt");
             rt::put(meldung::arg_stack);
         }
     }
     while (!ot.empty()) {
         if (!one_step(&od, &ot)) return 0;
     }
+    bool da = !od.empty();
     od.pop(e, &t);
+    if (rt::schritte::an) {
+        zeile z("calc_ausdruck");
+        if (da) {
+            z << "Ergebnis " << *e << " vom Stapel";
+        } else {
+            z << "kein Ergebnis auf dem Stapel";
+        }
+        zeige(z, "od", od);
+    }
     return 1;
 }
 

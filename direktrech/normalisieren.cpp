@@ -3,17 +3,42 @@
 #include <cstring>
 
 #include "common/pruefung.h"
+#include "common/spur.h"
 #include "common/texte.h"
 #include "runtime/output.h"
+#include "runtime/schritte.h"
 
 namespace direkt {
+namespace {
+
+using rt::schritte::zeile;
+
+// The text as the stage leaves it, for --schritte.
+void melde_text(std::string_view stufe, const char* s) {
+    zeile(stufe) << "Text: " << std::string_view(s);
+}
+
+}  // namespace
 
 int check_ausdruck(const char* a) {
-    if (!klammern_gleich(a)) {
+    klammern k = zaehle_klammern(a);
+    if (rt::schritte::an) {
+        zeile z("check_ausdruck");
+        z << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
+    }
+    if (!k.gleich()) {
         rt::put(texte::klammern);
         return 0;
     }
-    if (!anzahl_stimmt(a, true)) rt::put(texte::anzahl);
+    anzahlen n = zaehle_zahlen(a, true);
+    if (rt::schritte::an) {
+        {
+            zeile z("check_ausdruck");
+            z << n << (n.stimmt() ? "" : ": passt nicht, nur eine Warnung");
+        }
+        melde_text("check_ausdruck", a);
+    }
+    if (!n.stimmt()) rt::put(texte::anzahl);
     return 1;
 }
 
@@ -23,21 +48,31 @@ void format_string(char* s) {
         if (*r != ' ') *w++ = *r;
     }
     *w = '\0';
+    if (rt::schritte::an) melde_text("format_string", s);
 }
 
 // The driver drops the first and the last character on a 1, so only a pair
 // that really stands there may answer 1: any other position of the first "("
 // (after ")", an operator or "!"), or a first "(" that is never closed, is 0.
 int check_brackets(const char* a) {
-    if (a[0] != '(') return 0;
-    int kl_cnt = 1;
-    const char* c = a + 1;
-    for (; *c != '\0'; ++c) {
-        if (*c == ')' && kl_cnt == 1) break;
-        if (*c == '(') ++kl_cnt;
-        if (*c == ')') --kl_cnt;
+    int ergebnis = 0;
+    if (a[0] == '(') {
+        int kl_cnt = 1;
+        const char* c = a + 1;
+        for (; *c != '\0'; ++c) {
+            if (*c == ')' && kl_cnt == 1) break;
+            if (*c == '(') ++kl_cnt;
+            if (*c == ')') --kl_cnt;
+        }
+        ergebnis = *c == ')' && c[1] == '\0' ? 1 : 0;
     }
-    return *c == ')' && c[1] == '\0' ? 1 : 0;
+    if (rt::schritte::an) {
+        zeile("check_brackets") << (ergebnis ? "ein Klammerpaar umschlie\xDF"
+                                               "t alles"
+                                             : "kein Klammerpaar umschlie\xDF"
+                                               "t alles");
+    }
+    return ergebnis;
 }
 
 void entferne_klammer(char* s) {
@@ -45,10 +80,11 @@ void entferne_klammer(char* s) {
     // Shorter texts have no pair to drop; they must not move the NUL before s.
     if (n < 2) {
         s[0] = '\0';
-        return;
+    } else {
+        std::memmove(s, s + 1, n - 2);
+        s[n - 2] = '\0';
     }
-    std::memmove(s, s + 1, n - 2);
-    s[n - 2] = '\0';
+    if (rt::schritte::an) melde_text("entferne_klammer", s);
 }
 
 }  // namespace direkt

@@ -1,8 +1,10 @@
 #include "direktrech/parse.h"
 
+#include "common/spur.h"
 #include "common/tags.h"
 #include "common/woerter.h"
 #include "common/zahl.h"
+#include "runtime/schritte.h"
 
 namespace direkt {
 namespace {
@@ -19,22 +21,35 @@ int parse(const char* i, stack* s) {
     stack t;  // the tokens in text order, the last one on top
     float f = 0.0f;
     int x = 0;
+    int anzahl = 0;
     for (const char* c = i;; ++c) {
         if (ist_klein(*c)) {
-            c = lies_woerter(c, [&](const wort& w) { t.push(w.wert, w.typ); });
+            c = lies_woerter(c, [&](const wort& w) {
+                t.push(w.wert, w.typ);
+                ++anzahl;
+            });
         }
         if (ist_ziffer(*c)) {
             c = lies_zahl(c, &f);
             t.push(f, tag::zahl);
+            ++anzahl;
         }
         // The character after a number or a name is only looked up here and
         // then passed over: a letter there (2pi) makes no token.
-        if (int typ = zeichen_tag(*c); typ != tag::keiner) t.push(0.0f, typ);
+        if (int typ = zeichen_tag(*c); typ != tag::keiner) {
+            t.push(0.0f, typ);
+            ++anzahl;
+        }
         if (*c == '\0') break;
     }
     while (!t.empty()) {
         t.pop(&f, &x);
         s->push(f, x);
+    }
+    if (rt::schritte::an) {
+        rt::schritte::zeile z("parse");
+        z << anzahl << " Token, das erste oben";
+        zeige(z, "arg", *s);
     }
     return 1;
 }

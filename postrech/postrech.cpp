@@ -3,32 +3,59 @@
 #include "postrech/stack.h"
 #include "runtime/fp_fault.h"
 #include "runtime/output.h"
+#include "runtime/schritte.h"
 
 namespace {
+
+using rt::schritte::zeile;
+
+// A row of --schritte: the character, what it did, the stack after it.
+zeile& mit_stapel(zeile& z, const stack& st) {
+    z.stapel("st");
+    st.von_unten([&](float d) { z.eintrag(d); });
+    return z;
+}
+
+zeile& zeichen(zeile& z, char c) {
+    return z << "'" << std::string_view(&c, 1) << "': ";
+}
 
 // Pops the right operand, then the left one (0.0 where one is missing).
 void operation(stack& st, char c) {
     float y = st.pop();
     float x = st.pop();
+    float r = 0.0f;
+    bool durch_null = false;
     switch (c) {
         case '+':
-            st.push(rt::im_bereich(x + y));
+            r = rt::im_bereich(x + y);
             break;
         case '-':
-            st.push(rt::im_bereich(x - y));
+            r = rt::im_bereich(x - y);
             break;
         case '*':
-            st.push(rt::im_bereich(x * y));
+            r = rt::im_bereich(x * y);
             break;
         default:
             // The divisor test is a comparison: a NaN there is the "Domain" fault.
-            if (rt::nan_pruefen(y) == 0.0f) {
+            durch_null = rt::nan_pruefen(y) == 0.0f;
+            if (durch_null) {
                 rt::put("Division durch Null !\n");
                 rt::put("Ergebnis fehlerhaft !\n");
-                st.push(0.0f);
             } else {
-                st.push(rt::im_bereich(x / y));
+                r = rt::im_bereich(x / y);
             }
+    }
+    st.push(r);
+    if (rt::schritte::an) {
+        zeile z("calc_ausdruck");
+        zeichen(z, c) << x << " " << std::string_view(&c, 1) << " " << y;
+        if (durch_null) {
+            z << ": Division durch Null, 0 abgelegt";
+        } else {
+            z << " = " << r;
+        }
+        mit_stapel(z, st);
     }
 }
 
@@ -40,13 +67,27 @@ int calc_ausdruck(const char* a, float* e) {
         char c = *p;
         if (c >= '0' && c <= '9') {
             st.push(static_cast<float>(c) - 48.0f);
+            if (rt::schritte::an) {
+                zeile z("calc_ausdruck");
+                mit_stapel(zeichen(z, c) << "Zahl abgelegt", st);
+            }
         } else if (c == '+' || c == '-' || c == '*' || c == '/') {
             operation(st, c);
         } else {
             rt::put("Fehler, der NIE auftreten sollte ...\n");
+            if (rt::schritte::an) {
+                zeile z("calc_ausdruck");
+                mit_stapel(zeichen(z, c) << "\xFC"
+                                            "bergangen",
+                           st);
+            }
         }
     }
     *e = st.pop();
+    if (rt::schritte::an) {
+        zeile z("calc_ausdruck");
+        mit_stapel(z << "Ergebnis " << *e << " vom Stapel", st);
+    }
     return 1;
 }
 

@@ -22,4 +22,19 @@ class stack {
     // A failed allocation is reported; the value is dropped.
     void push(float d);
     float pop();
+
+    // Calls f(data) for every element from the bottom to the top: the order
+    // in which --schritte shows the stack.
+    template <class F>
+    void von_unten(F&& f) const {
+        von(root, f);
+    }
+
+  private:
+    template <class F>
+    static void von(const knoten* k, F& f) {
+        if (k == nullptr) return;
+        von(k->next, f);
+        f(k->data);
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "runtime/output.h"
 #include "runtime/plattform.h"
+#include "runtime/schritte.h"
 #include "version.h"
 
 namespace rt {
@@ -13,6 +14,8 @@ std::string_view name = "rechner";
 constexpr std::string_view optionen =
     "\n"
     "Optionen:\n"
+    "  --schritte  zeigt jeden Schritt der Stapelarbeit als Tabelle auf der\n"
+    "              Standardfehlerausgabe; die Standardausgabe bleibt, wie sie ist\n"
     "  --help      zeigt diese Hilfe\n"
     "  --version   zeigt Name und Version\n"
     "\n"
@@ -23,7 +26,9 @@ constexpr std::string_view optionen =
 void hilfe(std::string_view beschreibung) {
     put("Aufruf: ");
     put(name);
-    put(" [--help | --version]\n\n");
+    put(" [--schritte]\n       ");
+    put(name);
+    put(" --help | --version\n\n");
     put(beschreibung);
     put(optionen);
 }
@@ -54,6 +59,10 @@ int lauf(const programm& p, int argc, char** argv) {
         if (arg == "--version") {
             version();
             return 0;
+        }
+        if (arg == "--schritte") {
+            schritte::an = true;
+            continue;
         }
         return unbekannt(arg);
     }

@@ -11,9 +11,10 @@ struct programm {
     int (*dialog)();         // the whole run without arguments; its exit status
 };
 
-// Without arguments the dialogue runs; --help and --version write their text
-// and end with 0; any other argument is named on standard error with a
-// pointer to --help, and the program ends with 2 before it reads anything.
+// Without arguments the dialogue runs, and with --schritte it also shows its
+// steps on standard error; --help and --version write their text and end
+// with 0; any other argument is named on standard error with a pointer to
+// --help, and the program ends with 2 before it reads anything.
 // Returns the exit status, after all output has been handed to the system
 // (a failure there ends the program with 1).
 [[nodiscard]] int starte(const programm& p, int argc, char** argv);

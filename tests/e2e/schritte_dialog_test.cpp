@@ -1,0 +1,166 @@
+// --schritte: the steps of each stage on standard error, one table for the
+// whole run, while standard output and the exit status stay as without it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "lauf.h"
+
+namespace {
+
+struct zeile {
+    std::string_view programm;
+    std::string_view eingabe;
+    std::string_view schritte;
+    std::string_view fault;  // the fault that ends the run, or empty
+};
+
+const zeile faelle[] = {
+    {"postrech", "",
+     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
+     "  1  calc_ausdruck   '5': Zahl abgelegt              st: 5\n"
+     "  2  calc_ausdruck   '9': Zahl abgelegt              st: 5 9\n"
+     "  3  calc_ausdruck   '8': Zahl abgelegt              st: 5 9 8\n"
+     "  4  calc_ausdruck   '+': 9 + 8 = 17                 st: 5 17\n"
+     "  5  calc_ausdruck   '4': Zahl abgelegt              st: 5 17 4\n"
+     "  6  calc_ausdruck   '6': Zahl abgelegt              st: 5 17 4 6\n"
+     "  7  calc_ausdruck   '*': 4 * 6 = 24                 st: 5 17 24\n"
+     "  8  calc_ausdruck   '*': 17 * 24 = 408              st: 5 408\n"
+     "  9  calc_ausdruck   '7': Zahl abgelegt              st: 5 408 7\n"
+     " 10  calc_ausdruck   '+': 408 + 7 = 415              st: 5 415\n"
+     " 11  calc_ausdruck   '*': 5 * 415 = 2075             st: 2075\n"
+     " 12  calc_ausdruck   Ergebnis 2075 vom Stapel        st: -\n",
+     ""},
+    // The road of one request through funkrech.
+    {"funkrech", "((2+3)*4)\n",
+     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  erstes Zeichen '('\n"
+     "  2  check_ausdruck  Klammern: 2 '(' und 2 ')'\n"
+     "  3  check_ausdruck  3 Zahlen, 2 Operatoren\n"
+     "  4  check_ausdruck  angenommen\n"
+     "  5  cnv_ausdruck    Zahl [2] geschrieben            op: -           ausdr: 2\n"
+     "  6  cnv_ausdruck    '+' wartet                      op: +           ausdr: 2\n"
+     "  7  cnv_ausdruck    Zahl [3] geschrieben            op: +           ausdr: 2 3\n"
+     "  8  cnv_ausdruck    ')' gibt '+' frei               op: -           ausdr: 2 3 +\n"
+     "  9  cnv_ausdruck    '*' wartet                      op: *           ausdr: 2 3 +\n"
+     " 10  cnv_ausdruck    Zahl [4] geschrieben            op: *           ausdr: 2 3 + 4\n"
+     " 11  cnv_ausdruck    ')' gibt '*' frei               op: -           ausdr: 2 3 + 4 *\n"
+     " 12  cnv_ausdruck    Folge umgedreht \xFC"
+     "bergeben       s: * 4 + 3 2    op: -\n"
+     " 13  calc_ausdruck   Zahl 2 abgelegt                 st: 2\n"
+     " 14  calc_ausdruck   Zahl 3 abgelegt                 st: 2 3\n"
+     " 15  calc_ausdruck   2 + 3 = 5                       st: 5\n"
+     " 16  calc_ausdruck   Zahl 4 abgelegt                 st: 5 4\n"
+     " 17  calc_ausdruck   5 * 4 = 20                      st: 20\n"
+     " 18  calc_ausdruck   Ergebnis 20 vom Stapel          st: -\n",
+     ""},
+    {"direktrech", "2*(3+4)-3!\n",
+     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  Klammern: 1 '(' und 1 ')'\n"
+     "  2  check_ausdruck  4 Zahlen, 3 Operatoren\n"
+     "  3  check_ausdruck  Text: 2*(3+4)-3!\n"
+     "  4  format_string   Text: 2*(3+4)-3!\n"
+     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles\n"
+     "  6  parse           10 Token, das erste oben        arg: ! 3 - ) 4 + 3 ( * 2\n"
+     "  7  calc_ausdruck   Zahl 2 abgelegt                 od: 2           ot: -           Ebene: "
+     "0        wartend: 0\n"
+     "  8  calc_ausdruck   '*' wartet                      od: 2           ot: *           Ebene: "
+     "0        wartend: 1\n"
+     "  9  calc_ausdruck   '(' \xF6"
+     "ffnet eine Ebene           od: 2           ot: *           Ebene: 1        wartend: 0\n"
+     " 10  calc_ausdruck   Zahl 3 abgelegt                 od: 2 3         ot: *           Ebene: "
+     "1        wartend: 0\n"
+     " 11  calc_ausdruck   '+' wartet                      od: 2 3         ot: * +         Ebene: "
+     "1        wartend: 1\n"
+     " 12  calc_ausdruck   Zahl 4 abgelegt                 od: 2 3 4       ot: * +         Ebene: "
+     "1        wartend: 1\n"
+     " 13  one_step        3 + 4 = 7                       od: 2 7         ot: *\n"
+     " 14  calc_ausdruck   ')' schlie\xDFt die Ebene          od: 2 7         ot: *           "
+     "Ebene: 0        wartend: 1\n"
+     " 15  calc_ausdruck   '-' noch nicht zugelassen       od: 2 7         ot: *           Ebene: "
+     "0        wartend: 1\n"
+     " 16  one_step        2 * 7 = 14                      od: 14          ot: -\n"
+     " 17  calc_ausdruck   '-' wartet                      od: 14          ot: -           Ebene: "
+     "0        wartend: 1\n"
+     " 18  calc_ausdruck   Zahl 3 abgelegt                 od: 14 3        ot: -           Ebene: "
+     "0        wartend: 1\n"
+     " 19  calc_ausdruck   '!' wartet                      od: 14 3        ot: - !         Ebene: "
+     "0        wartend: 2\n"
+     " 20  one_step        3! = 6                          od: 14 6        ot: -\n"
+     " 21  one_step        14 - 6 = 8                      od: 8           ot: -\n"
+     " 22  calc_ausdruck   Ergebnis 8 vom Stapel           od: -\n",
+     ""},
+    {"funkrech", "(1/0)\n",
+     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  erstes Zeichen '('\n"
+     "  2  check_ausdruck  Klammern: 1 '(' und 1 ')'\n"
+     "  3  check_ausdruck  2 Zahlen, 1 Operator\n"
+     "  4  check_ausdruck  angenommen\n"
+     "  5  cnv_ausdruck    Zahl [1] geschrieben            op: -           ausdr: 1\n"
+     "  6  cnv_ausdruck    '/' wartet                      op: /           ausdr: 1\n"
+     "  7  cnv_ausdruck    Zahl [0] geschrieben            op: /           ausdr: 1 0\n"
+     "  8  cnv_ausdruck    ')' gibt '/' frei               op: -           ausdr: 1 0 /\n"
+     "  9  cnv_ausdruck    Folge umgedreht \xFC"
+     "bergeben       s: / 0 1        op: -\n"
+     " 10  calc_ausdruck   Zahl 1 abgelegt                 st: 1\n"
+     " 11  calc_ausdruck   Zahl 0 abgelegt                 st: 1 0\n"
+     " 12  calc_ausdruck   1 / 0: Division durch Null      st: -\n",
+     ""},
+    // The steps stop where the fault strikes, and the report follows.
+    {"funkrech", "(2+(35!))\n",
+     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  erstes Zeichen '('\n"
+     "  2  check_ausdruck  Klammern: 2 '(' und 2 ')'\n"
+     "  3  check_ausdruck  2 Zahlen, 1 Operator\n"
+     "  4  check_ausdruck  angenommen\n"
+     "  5  cnv_ausdruck    Zahl [2] geschrieben            op: -           ausdr: 2\n"
+     "  6  cnv_ausdruck    '+' wartet                      op: +           ausdr: 2\n"
+     "  7  cnv_ausdruck    Zahl [35] geschrieben           op: +           ausdr: 2 35\n"
+     "  8  cnv_ausdruck    '!' wartet                      op: + !         ausdr: 2 35\n"
+     "  9  cnv_ausdruck    ')' gibt '!' frei               op: +           ausdr: 2 35 !\n"
+     " 10  cnv_ausdruck    ')' gibt '+' frei               op: -           ausdr: 2 35 ! +\n"
+     " 11  cnv_ausdruck    Folge umgedreht \xFC"
+     "bergeben       s: + ! 35 2     op: -\n"
+     " 12  calc_ausdruck   Zahl 2 abgelegt                 st: 2\n"
+     " 13  calc_ausdruck   Zahl 35 abgelegt                st: 2 35\n",
+     "Overflow"},
+    {"direktrech", "1+2*35!\n",
+     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  Klammern: 0 '(' und 0 ')'\n"
+     "  2  check_ausdruck  3 Zahlen, 2 Operatoren\n"
+     "  3  check_ausdruck  Text: 1+2*35!\n"
+     "  4  format_string   Text: 1+2*35!\n"
+     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles\n"
+     "  6  parse           6 Token, das erste oben         arg: ! 35 * 2 + 1\n"
+     "  7  calc_ausdruck   Zahl 1 abgelegt                 od: 1           ot: -           Ebene: "
+     "0        wartend: 0\n"
+     "  8  calc_ausdruck   '+' wartet                      od: 1           ot: +           Ebene: "
+     "0        wartend: 1\n"
+     "  9  calc_ausdruck   Zahl 2 abgelegt                 od: 1 2         ot: +           Ebene: "
+     "0        wartend: 1\n"
+     " 10  calc_ausdruck   '*' wartet                      od: 1 2         ot: + *         Ebene: "
+     "0        wartend: 2\n"
+     " 11  calc_ausdruck   Zahl 35 abgelegt                od: 1 2 35      ot: + *         Ebene: "
+     "0        wartend: 2\n"
+     " 12  calc_ausdruck   '!' wartet                      od: 1 2 35      ot: + * !       Ebene: "
+     "0        wartend: 3\n",
+     "Overflow"},
+};
+
+TEST(Steps, TableOnStandardErrorOutputUnchanged) {
+    for (const zeile& z : faelle) {
+        SCOPED_TRACE(z.programm);
+        std::string p = testlauf::pfad(z.programm);
+        testlauf::ergebnis ohne = testlauf::starte(p, z.eingabe);
+        testlauf::ergebnis mit = testlauf::starte(p, z.eingabe, {"--schritte"});
+        std::string report = z.fault.empty() ? "" : testlauf::fault(z.fault);
+        EXPECT_EQ(mit.err, std::string(z.schritte) + report);
+        EXPECT_EQ(ohne.err, report);
+        EXPECT_EQ(mit.out, ohne.out);
+        EXPECT_EQ(mit.status, ohne.status);
+        EXPECT_EQ(mit.status, z.fault.empty() ? 0 : 3);
+    }
+}
+
+}  // namespace
