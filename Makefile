@@ -2,7 +2,7 @@
 # build first, so they work on a fresh clone.
 PROG ?= direktrech
 
-.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench clean
+.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench package clean
 
 build:
 	cmake --preset release
@@ -39,6 +39,12 @@ fuzz-ci:
 
 bench: build
 	bench/run.sh build/release
+
+# The Debian package build/release/rechner_<version>_<arch>.deb, made by cpack
+# from the release build; an older one is removed first.
+package: build
+	rm -f build/release/rechner_*.deb
+	cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build
