@@ -2,7 +2,7 @@
 # build first, so they work on a fresh clone.
 PROG ?= direktrech
 
-.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench package clean
+.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench package package-check clean
 
 build:
 	cmake --preset release
@@ -45,6 +45,11 @@ bench: build
 package: build
 	rm -f build/release/rechner_*.deb
 	cd build/release && cpack -G DEB
+
+# Builds the package, runs lintian on it, and tries the unpacked programs and
+# manual pages.
+package-check:
+	tools/paket_pruefen.sh
 
 clean:
 	rm -rf build
