@@ -3,7 +3,7 @@
 PROG ?= direktrech
 PROGRAMME := postrech infrech funkrech direktrech
 
-.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench clean
+.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench package package-check clean
 
 build:
 	cmake --preset release
@@ -46,6 +46,17 @@ fuzz-ci:
 
 bench: build
 	bench/run.sh build/release
+
+# The Debian package build/release/rechner_<version>_<arch>.deb, made by cpack
+# from the release build; an older one is removed first.
+package: build
+	rm -f build/release/rechner_*.deb
+	cd build/release && cpack -G DEB
+
+# Builds the package, runs lintian on it, and tries the unpacked programs and
+# manual pages.
+package-check:
+	tools/paket_pruefen.sh
 
 clean:
 	rm -rf build
