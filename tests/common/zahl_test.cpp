@@ -25,6 +25,10 @@ TEST(LiesZahl, ValueAndEnd) {
         {"16777217", 0x4B800000, 8},  // 2^24 + 1 rounds to even
         {"123456789012345678901234567890", 0x6FC7748C, 30},
         {"3.2x", 0x404CCCCD, 3},
+        // 10 * x + d exactly on a float midpoint once rounded to double: a
+        // second rounding (double, then float) would land on the even side.
+        {"36441904847969902182", 0x5FFCDDD5, 20},
+        {"7064985846377039030378774970035", 0x72B25869, 31},
     };
     for (const fall& f : faelle) {
         float v = -1.0f;

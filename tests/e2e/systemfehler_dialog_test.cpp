@@ -26,21 +26,12 @@ TEST(SystemFailure, OutputThatCannotBeWritten) {
         {"direktrech", "2*(3+4)-3!\n"},
     };
     for (const zeile& z : faelle) {
-        std::string p(z.programm);
-        testlauf::pruefe({z.programm,
-                          z.eingabe,
-                          "",
-                          p + schreiben + "No space left on device\n",
-                          1,
-                          {},
-                          umleitung::ausgabe_voll});
-        testlauf::pruefe({z.programm,
-                          z.eingabe,
-                          "",
-                          p + schreiben + "Bad file descriptor\n",
-                          1,
-                          {},
-                          umleitung::ausgabe_zu});
+        std::string voll = std::string(z.programm) + schreiben + "No space left on device\n";
+        testlauf::pruefe({z.programm, z.eingabe, "", voll, 1, {}, umleitung::ausgabe_voll});
+        // valgrind itself would take the closed descriptor.
+        if (testlauf::unter_valgrind()) continue;
+        std::string zu = std::string(z.programm) + schreiben + "Bad file descriptor\n";
+        testlauf::pruefe({z.programm, z.eingabe, "", zu, 1, {}, umleitung::ausgabe_zu});
     }
 }
 

@@ -56,7 +56,8 @@ void pumpe(int in, int out, int err, std::string_view eingabe, ergebnis& r) {
 }
 
 // valgrind's own report goes to a file of its own, never into the stderr
-// that the table compares.
+// that the table compares. Its clean-up of the C library at the end would
+// flush the buffers that a program ending at once leaves unwritten.
 std::vector<char*> valgrind_argv() {
     static std::string log = "--log-file=" + std::string(std::getenv("TESTLAUF_VALGRIND"));
     static char* teile[] = {const_cast<char*>("valgrind"),
@@ -64,6 +65,7 @@ std::vector<char*> valgrind_argv() {
                             const_cast<char*>("--error-exitcode=99"),
                             const_cast<char*>("--leak-check=full"),
                             const_cast<char*>("--errors-for-leak-kinds=definite,indirect"),
+                            const_cast<char*>("--run-libc-freeres=no"),
                             log.data()};
     return {std::begin(teile), std::end(teile)};
 }
