@@ -2,7 +2,7 @@
 #include "runtime/aufruf.h"
 
 namespace {
-constexpr std::string_view hilfe =
+constexpr std::string_view hilfe[] = {
     "Liest einen Ausdruck in Infix-Notation von der Standardeingabe (eine Zeile,\n"
     "h\xF6"
     "chstens 99 Zeichen) und wertet ihn direkt mit Vorrangregeln aus, in\n"
@@ -14,7 +14,8 @@ constexpr std::string_view hilfe =
     "Konstanten pi und e.\n"
     "\n"
     "Beispiel:\n"
-    "  echo '2*(3+4)-3!' | direktrech        schreibt 8\n";
+    "  echo '2*(3+4)-3!' | direktrech        schreibt 8\n",
+};
 }  // namespace
 
 int main(int argc, char** argv) {

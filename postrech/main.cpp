@@ -2,9 +2,10 @@
 #include "runtime/aufruf.h"
 
 namespace {
-constexpr std::string_view hilfe =
+constexpr std::string_view hilfe[] = {
     "Wertet den eingebauten Ausdruck 598+46**7+* in Postfix-Notation auf einem\n"
-    "Stapel aus und schreibt seinen Wert, 2075. Liest keine Eingabe.\n";
+    "Stapel aus und schreibt seinen Wert, 2075. Liest keine Eingabe.\n",
+};
 }  // namespace
 
 int main(int argc, char** argv) {

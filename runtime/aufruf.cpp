@@ -23,13 +23,14 @@ constexpr std::string_view optionen =
     "1 wenn Ein- oder Ausgabe scheitern; 2 bei einem unbekannten Argument;\n"
     "3 nach einem Gleitkommafehler (Meldung auf der Standardfehlerausgabe).\n";
 
-void hilfe(std::string_view beschreibung) {
+void hilfe(std::span<const std::string_view> beschreibung) {
     put("Aufruf: ");
     put(name);
     put(" [--schritte]\n       ");
     put(name);
     put(" --help | --version\n\n");
-    put(beschreibung);
+    for (std::string_view teil : beschreibung)
+        put(teil);
     put(optionen);
 }
 

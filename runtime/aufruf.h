@@ -1,14 +1,15 @@
 #pragma once
 // The start of every program: its command line, the run of its dialogue and
 // the hand-over of its output to the system.
+#include <span>
 #include <string_view>
 
 namespace rt {
 
 struct programm {
-    std::string_view name;   // as the user calls it, e.g. "funkrech"
-    std::string_view hilfe;  // the text of --help, ISO 8859-1
-    int (*dialog)();         // the whole run without arguments; its exit status
+    std::string_view name;                    // as the user calls it, e.g. "funkrech"
+    std::span<const std::string_view> hilfe;  // the text of --help in parts, ISO 8859-1
+    int (*dialog)();                          // the whole run without arguments; its exit status
 };
 
 // Without arguments the dialogue runs, and with --schritte it also shows its

@@ -29,5 +29,5 @@ int probe() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return rt::starte({"fault_probe", "", probe}, argc, argv);
+    return rt::starte({"fault_probe", {}, probe}, argc, argv);
 }
