@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Runs the programs of two builds on the same generated inputs and compares
+standard output, standard error and exit status byte for byte: a build for
+another platform (through its emulator) against the native one, or a changed
+build against an older one.
+
+  tools/vergleich.py A B [-n N] [--seed S] [--b-emulator CMD] [--b-crlf]
+
+A and B are build folders (with postrech/postrech, ...) or folders that hold
+the four programs directly. --b-emulator runs B's programs through a command
+such as qemu-aarch64 or wine64; --b-crlf expects B to end every line with
+CR LF (Windows), which is checked and then taken as LF. Exits 1 on any
+difference and prints the first ones."""
+import argparse
+import os
+import random
+import shlex
+import subprocess
+import sys
+
+PROGRAMME = ["postrech", "infrech", "funkrech", "direktrech"]
+
+
+def pfad(ordner, programm):
+    for kandidat in (os.path.join(ordner, programm, programm), os.path.join(ordner, programm)):
+        for endung in ("", ".exe"):
+            if os.path.isfile(kandidat + endung):
+                return kandidat + endung
+    sys.exit(f"{programm} not found in {ordner}")
+
+
+class Erzeuger:
+    """Expressions that reach every path: small and huge numbers, long
+    fractions, factorials, functions of large arguments, divisions by zero,
+    missing brackets and stray characters."""
+
+    def __init__(self, seed):
+        self.r = random.Random(seed)
+
+    def zahl(self):
+        r = self.r
+        k = r.random()
+        if k < 0.05:
+            return "9" * r.randint(30, 45)
+        if k < 0.10:
+            return "0." + "0" * r.randint(30, 50) + "1"
+        if k < 0.15:
+            return str(r.randint(1, 10 ** r.randint(5, 20)))
+        if k < 0.20:
+            return r.choice(["pi", "e"])
+        if k < 0.25:
+            return "3" + "0" * r.randint(36, 38)
+        s = str(r.randint(0, 10 ** r.randint(0, 4)))
+        if r.random() < 0.3:
+            s += "." + str(r.randint(0, 999))
+        return s
+
+    def ausdruck(self, tiefe):
+        r = self.r
+        if tiefe == 0 or r.random() < 0.25:
+            return self.zahl()
+        art = r.randint(0, 8)
+        if art < 4:
+            return "(" + self.ausdruck(tiefe - 1) + "+-*/"[art] + self.ausdruck(tiefe - 1) + ")"
+        if art == 4:
+            return "(" + self.ausdruck(tiefe - 1) + "!)"
+        return "(" + r.choice(["sin ", "cos ", "tan ", "cot "]) + self.ausdruck(tiefe - 1) + ")"
+
+    def zeile(self):
+        s = self.ausdruck(self.r.randint(1, 6))
+        k = self.r.random()
+        if k < 0.3:
+            s = s.replace("(", "").replace(")", "")  # direktrech's precedence
+        elif k < 0.35:
+            s = s.replace(" ", "")  # function names run into numbers
+        return s[:120].encode() + b"\n"
+
+
+FESTE = [b"(35!)\n", b"(cot 0)\n", b"(cot (0*(0-1)))\n", b"(sin 99999999999999999)\n",
+         b"((sin 99999999999999999)!)\n", b"(1/(sin 99999999999999999))\n", b"(1/0)\n",
+         b"(cot 0.00000000000000000000000000000000000000001)\n", b"(tan 1.5707964)\n",
+         b"(sin 9007199254740991)\n", b"(sin 999999986991104)\n", b"", b"\n", b"\x1a",
+         b"(1\r+2)\r\n"]
+
+
+def lauf(prog, praefix, eingabe):
+    r = subprocess.run(praefix + [prog], input=eingabe, capture_output=True, timeout=120)
+    return r.stdout, r.stderr, r.returncode
+
+
+def als_lf(text, crlf):
+    """B's bytes as LF text, or None when a line end is not CR LF."""
+    if not crlf:
+        return text
+    if text.count(b"\n") != text.count(b"\r\n"):
+        return None
+    return text.replace(b"\r\n", b"\n")
+
+
+def main():
+    a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    a.add_argument("a")
+    a.add_argument("b")
+    a.add_argument("-n", type=int, default=1000, help="generated lines per program")
+    a.add_argument("--seed", type=int, default=20261214)
+    a.add_argument("--b-emulator", default="")
+    a.add_argument("--b-crlf", action="store_true")
+    o = a.parse_args()
+    praefix_b = shlex.split(o.b_emulator)
+    gen = Erzeuger(o.seed)
+    zeilen = FESTE + [gen.zeile() for _ in range(o.n)]
+    laeufe = unterschiede = 0
+    ausgaenge = {}
+    for programm in PROGRAMME:
+        pa, pb = pfad(o.a, programm), pfad(o.b, programm)
+        for eingabe in [b""] if programm == "postrech" else zeilen:
+            ra = lauf(pa, [], eingabe)
+            out, err, st = lauf(pb, praefix_b, eingabe)
+            rb = (als_lf(out, o.b_crlf), als_lf(err, o.b_crlf), st)
+            laeufe += 1
+            ausgaenge[ra[2]] = ausgaenge.get(ra[2], 0) + 1
+            if ra != rb:
+                unterschiede += 1
+                if unterschiede <= 10:
+                    print(f"{programm} {eingabe!r}\n  A: {ra!r}\n  B: {(out, err, st)!r}")
+    print(f"{laeufe} runs, exit statuses of A {dict(sorted(ausgaenge.items()))}, "
+          f"{unterschiede} differences")
+    return 1 if unterschiede else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
