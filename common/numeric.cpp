@@ -24,5 +24,5 @@ float fak(float f) {
 }
 
 float cot(float f) {
-    return static_cast<float>(1.0 / rt::tangens(f));
+    return rt::kotangens(f);
 }
