@@ -133,7 +133,7 @@ struct lage {
 lage reduziere(u64 m, int e) {
     // x * 2/pi in quarter turns. The bits of 2/pi before weight 2^(1-e) add
     // whole multiples of four quarter turns and are left out; the 192 bits
-    // from there on leave out less than m * 2^(1-192) < 2^-167.
+    // from there on leave out less than m * 2^-190 < 2^-166.
     int k = e - 1;
     u64 w2 = bits_ab(k), w1 = bits_ab(k + 64), w0 = bits_ab(k + 128);
     // m * window modulo 2^192, its binary point above bit 190.
