@@ -18,8 +18,7 @@ std::uint32_t bits_von(float f) {
 
 // Arguments and results by bit pattern. The results are glibc's double
 // functions rounded to float (1/tan in double for the cotangent) on x86-64
-// Linux, the reference of tools/trig_check; none of them lies near a float
-// rounding boundary.
+// Linux, the reference of tools/trig_check, except where noted.
 struct fall {
     std::uint32_t x, sin, cos, tan, cot;
 };
@@ -43,6 +42,12 @@ constexpr fall faelle[] = {
     // it is finite
     {0x00200000, 0x00200000, 0x3F800000, 0x00200000, 0x7F800000},
     {0x00200001, 0x00200001, 0x3F800000, 0x00200001, 0x7F7FFFF8},
+    // The two arguments whose result glibc's double puts exactly halfway
+    // between two floats, so that its rounding to float picks the even one. The
+    // exact values (series in rationals) lie on the other side: 1.96e-17 above
+    // -0x1.63f4bbp-2 for the sine, 2.55e-10 below 9650483.5 for the cotangent.
+    {0x46199998, 0xBEB1FA5D, 0xBF70090B, 0x3EBDD0B4, 0x402CA18B},  // 9830.39844
+    {0x33DE86A9, 0x33DE86A9, 0x3F800000, 0x33DE86A9, 0x4B134133},  // 1.03621751e-07
 };
 
 // Compares bit patterns, so that -0 differs from 0.
