@@ -5,11 +5,11 @@
 float funktion(int t, float x) {
     switch (t) {
         case tag::sin:
-            return static_cast<float>(rt::sinus(x));
+            return rt::sinus(x);
         case tag::cos:
-            return static_cast<float>(rt::cosinus(x));
+            return rt::cosinus(x);
         case tag::tan:
-            return static_cast<float>(rt::tangens(x));
+            return rt::tangens(x);
         default:
             return cot(x);
     }
