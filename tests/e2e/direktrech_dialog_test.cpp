@@ -42,6 +42,10 @@ TEST(DirektrechDialog, Results) {
         {"2*pi", ergebnis("6.283185")},
         {"0.45*1000000\n", ergebnis("450000.03125")},
         {"((1+2))*3\r\n", ergebnis("9")},
+        // Large arguments, reduced exactly (the same rows as funkrech's).
+        {"cos(10741887*2048)\n", ergebnis("-2.012646e-09")},
+        {"tan(10741887*2048)\n", ergebnis("-4.968584e+08")},
+        {"sin(9000000000000000)\n", ergebnis("-0.869945")},
     });
 }
 

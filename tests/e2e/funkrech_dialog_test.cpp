@@ -104,6 +104,11 @@ const dialog nur_funkrech[] = {
     {"(2*sec)\n", berechnet("[2][e]*", "5.436563")},
     {"(pi*e)\n", berechnet("[pi][e]*", "8.539734")},
     {"(2pi)\n", anzahl + kein},
+    // Large arguments, reduced exactly: 10741887 * 2048 lies 2^-29.5 quarter
+    // turns from an odd multiple of pi/2, the nearest any float comes.
+    {"(cos (10741887*2048))\n", berechnet("[10741887][2048]*cos", "-2.012646e-09")},
+    {"(tan (10741887*2048))\n", berechnet("[10741887][2048]*tan", "-4.968584e+08")},
+    {"(sin 9000000000000000)\n", berechnet("[9000000000000000]sin", "-0.869945")},
 };
 
 const dialog nur_infrech[] = {
