@@ -96,6 +96,9 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe,
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
     posix_spawn_file_actions_adddup2(&fa, err[1], 2);
     std::vector<char*> argv = unter_valgrind() ? valgrind_argv() : std::vector<char*>{};
+    for (std::string_view teil : emulator) {
+        if (!teil.empty()) argv.push_back(const_cast<char*>(teil.data()));
+    }
     argv.push_back(const_cast<char*>(pfad.c_str()));
     for (const std::string& a : argumente)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -127,9 +130,20 @@ void pruefe(const fall& f) {
     ASSERT_FALSE(p.empty()) << f.programm << " is not built";
     ergebnis r = starte(p, f.eingabe, f.argumente);
     SCOPED_TRACE(testing::Message() << f.programm << " with input \"" << f.eingabe << "\"");
-    EXPECT_EQ(r.out, f.out);
-    EXPECT_EQ(r.err, f.err);
+    EXPECT_EQ(r.out, zeilen(f.out));
+    EXPECT_EQ(r.err, zeilen(f.err));
     EXPECT_EQ(r.status, f.status);
+}
+
+std::string zeilen(std::string_view text) {
+    std::string s;
+    for (char c : text) {
+        if (c == '\n')
+            s.append(zeilenende);
+        else
+            s.push_back(c);
+    }
+    return s;
 }
 
 std::string vorspann() {
