@@ -24,7 +24,8 @@ class zwischendatei {
             std::perror(pfad_.string().c_str());
             std::abort();
         }
-        std::fwrite(inhalt.data(), 1, inhalt.size(), f_);
+        // An empty view may have no data pointer at all, which fwrite must not get.
+        if (!inhalt.empty()) std::fwrite(inhalt.data(), 1, inhalt.size(), f_);
         std::rewind(f_);
     }
     ~zwischendatei() {
