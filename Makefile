@@ -3,7 +3,8 @@
 PROG ?= direktrech
 PROGRAMME := postrech infrech funkrech direktrech
 
-.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench package package-check clean
+.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench package package-check \
+	clean test-platforms test-clang-libcxx test-aarch64 test-windows
 
 build:
 	cmake --preset release
@@ -43,6 +44,36 @@ fuzz-ci:
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
+# The other platforms: each installs the Debian packages it lacks, builds,
+# runs its unit tests (through the emulator for a foreign machine) and then
+# the end-to-end tables from a host build against its programs.
+test-platforms: test-clang-libcxx test-aarch64 test-windows
+
+test-clang-libcxx:
+	tools/pakete.sh clang-14 libc++-14-dev libc++abi-14-dev googletest
+	cmake --preset clang-libcxx
+	cmake --build --preset clang-libcxx
+	ctest --preset clang-libcxx
+
+test-aarch64:
+	tools/pakete.sh g++-aarch64-linux-gnu qemu-user googletest
+	cmake --preset aarch64
+	cmake --build --preset aarch64
+	ctest --preset aarch64
+	cmake --preset e2e-aarch64
+	cmake --build --preset e2e-aarch64
+	ctest --preset e2e-aarch64
+
+# The build prepares wine's prefix (build/windows/wine) before the first test.
+test-windows:
+	tools/pakete.sh g++-mingw-w64-x86-64-posix wine64 googletest
+	cmake --preset windows
+	cmake --build --preset windows
+	ctest --preset windows
+	cmake --preset e2e-windows
+	cmake --build --preset e2e-windows
+	ctest --preset e2e-windows
 
 bench: build
 	bench/run.sh build/release

@@ -87,8 +87,11 @@ void put_float(float v) {
     put({text, n});
 }
 
+// Handed over at once: the program may end right after the message, and the
+// Windows C library buffers standard error when it is a pipe or a file.
 void put_fehler(std::string_view text) {
     schreibe(stderr, form_von(stderr, form_err), text);
+    std::fflush(stderr);
 }
 
 void flush_output() {

@@ -61,8 +61,13 @@ bool schreibe_konsole(std::FILE* f, std::string_view text) {
     return raus();
 }
 
+// _exit is not enough here: it ends the process through ExitProcess, and the
+// C library (msvcrt) writes out its stream buffers when it is detached from
+// the ending process. TerminateProcess detaches nothing, so standard output
+// keeps only what was handed over before, as on the other platforms.
 void beende_sofort(int status) {
-    _exit(status);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+    _exit(status);  // not reached: the current process ends in the call above
 }
 
 }  // namespace rt::plattform

@@ -61,14 +61,18 @@ class erzeuger {
 // What a run came to, whatever the program's own wording.
 std::string ausgang(const testlauf::ergebnis& r) {
     if (r.status != 0) return "status " + std::to_string(r.status) + ": " + r.err;
-    if (r.out.find("Division durch Null !\nErgebnis fehlerhaft !\n") != std::string::npos)
+    static const std::string durch_null =
+        testlauf::zeilen("Division durch Null !\nErgebnis fehlerhaft !\n");
+    if (r.out.find(durch_null) != std::string::npos)
         return "division by zero";
     auto pos = r.out.find(testlauf::ergebnis_label);
     if (pos == std::string::npos) return "no result: " + r.out;
     return r.out.substr(pos + testlauf::ergebnis_label.size());
 }
 
-constexpr int anzahl = 1500;
+// Expressions per test, two runs each; the build may lower it where every
+// run starts an emulator.
+constexpr int anzahl = AGREEMENT_EXPRESSIONS;
 
 TEST(Agreement, FunkrechAndDirektrechReachTheSameEnd) {
     erzeuger gen(20261213, true);

@@ -155,8 +155,8 @@ TEST(Steps, TableOnStandardErrorOutputUnchanged) {
         testlauf::ergebnis ohne = testlauf::starte(p, z.eingabe);
         testlauf::ergebnis mit = testlauf::starte(p, z.eingabe, {"--schritte"});
         std::string report = z.fault.empty() ? "" : testlauf::fault(z.fault);
-        EXPECT_EQ(mit.err, std::string(z.schritte) + report);
-        EXPECT_EQ(ohne.err, report);
+        EXPECT_EQ(mit.err, testlauf::zeilen(std::string(z.schritte) + report));
+        EXPECT_EQ(ohne.err, testlauf::zeilen(report));
         EXPECT_EQ(mit.out, ohne.out);
         EXPECT_EQ(mit.status, ohne.status);
         EXPECT_EQ(mit.status, z.fault.empty() ? 0 : 3);

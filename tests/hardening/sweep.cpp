@@ -10,6 +10,7 @@
 #include "fangen.h"
 #include "runtime/console_input.h"
 #include "runtime/fp_fault.h"
+#include "zwischendatei.h"
 
 namespace sweep {
 namespace {
@@ -29,17 +30,10 @@ void fault_ende() {
     std::longjmp(zurueck, 1);
 }
 
-FILE* datei_mit(std::string_view text) {
-    FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
-
 // One run of the driver; the k-th allocation fails (0: none).
 lauf fuehre_aus(const std::function<void()>& rumpf, std::string_view eingabe, long k) {
-    FILE* ein = datei_mit(eingabe);
-    rt::set_input(ein);
+    zwischendatei ein(eingabe);
+    rt::set_input(ein.get());
     ausgabe_fangen aus;
     rt::set_fault_ende(fault_ende);
     volatile bool fault = false;
@@ -53,7 +47,6 @@ lauf fuehre_aus(const std::function<void()>& rumpf, std::string_view eingabe, lo
     testalloc::scheitere_bei(0);
     rt::set_fault_ende(nullptr);
     rt::set_input(nullptr);
-    std::fclose(ein);
     return {aus.text(), n, fault};
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/zwischendatei.h"
+
 namespace {
 
 struct gelesen {
@@ -20,9 +22,8 @@ struct puffer {
 
 // Reads one line from the bytes given, as the programs do.
 gelesen lies(const std::string& bytes) {
-    FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
+    zwischendatei datei(bytes);
+    FILE* f = datei.get();
     FILE* vorher = rt::set_input(f);
     puffer p;
     std::fill(std::begin(p.wache), std::end(p.wache), '#');
@@ -30,7 +31,6 @@ gelesen lies(const std::string& bytes) {
     EXPECT_EQ(std::string(p.wache, sizeof p.wache), std::string(sizeof p.wache, '#'));
     gelesen g{p.zeile, std::fgetc(f)};
     rt::set_input(vorher);
-    std::fclose(f);
     return g;
 }
 

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "runtime/output.h"
+#include "zwischendatei.h"
 
 class ausgabe_fangen {
   public:
-    ausgabe_fangen() : f_(std::tmpfile()), vorher_(rt::set_output(f_)) {}
-    ~ausgabe_fangen() {
-        rt::set_output(vorher_);
-        std::fclose(f_);
-    }
+    ausgabe_fangen() : f_(datei_.get()), vorher_(rt::set_output(f_)) {}
+    ~ausgabe_fangen() { rt::set_output(vorher_); }
     ausgabe_fangen(const ausgabe_fangen&) = delete;
     ausgabe_fangen& operator=(const ausgabe_fangen&) = delete;
 
@@ -28,6 +26,7 @@ class ausgabe_fangen {
     }
 
   private:
+    zwischendatei datei_;
     FILE* f_;
     FILE* vorher_;
 };

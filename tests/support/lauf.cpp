@@ -18,41 +18,56 @@ extern char** environ;
 namespace testlauf {
 namespace {
 
-// Feeds stdin and drains stdout and stderr together, so that no pipe fills up.
-void pumpe(int in, int out, int err, std::string_view eingabe, ergebnis& r) {
+// Feeds stdin and drains stdout and stderr together, so that no pipe fills up,
+// until the program has ended and its output is read; returns its wait
+// status. The end of the output is not enough: a program under wine starts
+// wine's own helper processes, which inherit the pipes and may hold them for
+// seconds after the program is gone.
+int pumpe(pid_t pid, int in, int out, int err, std::string_view eingabe, ergebnis& r) {
     pollfd fds[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {in, POLLOUT, 0}};
     std::string* ziel[2] = {&r.out, &r.err};
-    int offen = 3;
-    if (eingabe.empty()) {
-        close(in);
-        fds[2].fd = -1;
-        --offen;
-    }
-    while (offen > 0) {
-        if (poll(fds, 3, -1) < 0) break;
+    auto schliesse = [&fds](int i) {
+        if (fds[i].fd >= 0) close(fds[i].fd);
+        fds[i].fd = -1;
+    };
+    if (eingabe.empty()) schliesse(2);
+    int st = 0;
+    bool beendet = false;
+    for (;;) {
+        bool lesen = fds[0].fd >= 0 || fds[1].fd >= 0;
+        if (beendet && !lesen) break;
+        if (!lesen && fds[2].fd < 0) break;
+        // Once the program has ended, what it wrote is all in the pipes:
+        // read it without waiting for the helpers to let go.
+        int bereit = poll(fds, 3, beendet ? 0 : 20);
+        if (bereit < 0) break;
+        if (bereit == 0) {
+            if (beendet) break;
+            beendet = waitpid(pid, &st, WNOHANG) == pid;
+            if (beendet) schliesse(2);
+            continue;
+        }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) continue;
             char buf[4096];
             ssize_t n = read(fds[i].fd, buf, sizeof buf);
-            if (n > 0) {
+            if (n > 0)
                 ziel[i]->append(buf, static_cast<std::size_t>(n));
-            } else {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --offen;
-            }
+            else
+                schliesse(i);
         }
         if (fds[2].fd >= 0 && fds[2].revents != 0) {
             ssize_t n =
                 (fds[2].revents & POLLOUT) ? write(fds[2].fd, eingabe.data(), eingabe.size()) : -1;
             if (n > 0) eingabe.remove_prefix(static_cast<std::size_t>(n));
-            if (n <= 0 || eingabe.empty()) {
-                close(fds[2].fd);
-                fds[2].fd = -1;
-                --offen;
-            }
+            if (n <= 0 || eingabe.empty()) schliesse(2);
         }
     }
+    schliesse(0);
+    schliesse(1);
+    schliesse(2);
+    if (!beendet) waitpid(pid, &st, 0);
+    return st;
 }
 
 // valgrind's own report goes to a file of its own, never into the stderr
@@ -111,6 +126,9 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe,
             break;
     }
     std::vector<char*> argv = unter_valgrind() ? valgrind_argv() : std::vector<char*>{};
+    for (std::string_view teil : emulator) {
+        if (!teil.empty()) argv.push_back(const_cast<char*>(teil.data()));
+    }
     argv.push_back(const_cast<char*>(pfad.c_str()));
     for (const std::string& a : argumente)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -130,9 +148,7 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe,
     }
     // A program that ends without reading all input must not kill the test.
     signal(SIGPIPE, SIG_IGN);
-    pumpe(in[1], out[0], err[0], eingabe, r);
-    int st = 0;
-    waitpid(pid, &st, 0);
+    int st = pumpe(pid, in[1], out[0], err[0], eingabe, r);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
     return r;
 }
@@ -142,9 +158,20 @@ void pruefe(const fall& f) {
     ASSERT_FALSE(p.empty()) << f.programm << " is not built";
     ergebnis r = starte(p, f.eingabe, f.argumente, f.umleiten);
     SCOPED_TRACE(testing::Message() << f.programm << " with input \"" << f.eingabe << "\"");
-    EXPECT_EQ(r.out, f.out);
-    EXPECT_EQ(r.err, f.err);
+    EXPECT_EQ(r.out, zeilen(f.out));
+    EXPECT_EQ(r.err, zeilen(f.err));
     EXPECT_EQ(r.status, f.status);
+}
+
+std::string zeilen(std::string_view text) {
+    std::string s;
+    for (char c : text) {
+        if (c == '\n')
+            s.append(zeilenende);
+        else
+            s.push_back(c);
+    }
+    return s;
 }
 
 std::string vorspann() {

@@ -28,6 +28,8 @@ enum class umleitung { keine, ausgabe_voll, ausgabe_zu, eingabe_verzeichnis };
 
 // Starts the program with the arguments and the bytes of eingabe on standard
 // input (then end of input), stdout and stderr on pipes, and waits for it.
+// The programs of another platform start through the emulator that the build
+// names; their output comes back unchanged.
 ergebnis starte(const std::string& pfad, std::string_view eingabe,
                 const std::vector<std::string>& argumente = {},
                 umleitung umleiten = umleitung::keine);
@@ -43,8 +45,12 @@ struct fall {
     umleitung umleiten = umleitung::keine;
 };
 
-// Runs the row and checks stdout, stderr and status byte for byte.
+// Runs the row and checks stdout, stderr and status byte for byte; each "\n"
+// of the expected texts stands for the line end of the programs' platform.
 void pruefe(const fall& f);
+
+// The text with each "\n" as the line end that the programs under test write.
+std::string zeilen(std::string_view text);
 
 // What every interactive program writes before it reads: the empty line, the
 // heading, the rule of 44 bytes 0xAF, the prompt.

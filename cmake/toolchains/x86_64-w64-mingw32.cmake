@@ -1,0 +1,29 @@
+# 64-bit Windows with MinGW-w64, the flavour with POSIX threads (GoogleTest
+# needs std::thread and std::mutex). Every program and test is one .exe
+# with the C and C++ runtimes linked in: no DLL has to travel with it.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# wine keeps its state in a prefix of its own under the build tree, and
+# winemenubuilder, which would write menu entries into $HOME, is switched off
+# with the mono and gecko add-ons that no test needs. wine's diagnostics
+# would land in the standard error that the tests compare.
+set(rechner_wine_env
+    env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${rechner_wine_env} /usr/lib/wine/wine64)
+# wine's first start creates the prefix (some seconds) and says so on
+# standard error: done once, before any test runs.
+set(RECHNER_EMULATOR_SETUP ${rechner_wine_env} /usr/lib/wine/wine64 wineboot -i)
