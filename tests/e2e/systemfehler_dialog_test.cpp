@@ -36,12 +36,23 @@ TEST(SystemFailure, OutputThatCannotBeWritten) {
 }
 
 // The prompt has gone out; no stage sees an empty text in place of the line.
+// The reason is the system's own words: Linux says "Is a directory", Windows
+// has none of its own for it.
 TEST(SystemFailure, InputThatCannotBeRead) {
     for (std::string_view programm : {"infrech", "funkrech", "direktrech"}) {
-        std::string err =
-            std::string(programm) + ": Fehler beim Lesen der Eingabe: Is a directory\n";
-        testlauf::pruefe(
-            {programm, "", testlauf::vorspann(), err, 1, {}, umleitung::eingabe_verzeichnis});
+        SCOPED_TRACE(programm);
+        testlauf::ergebnis r =
+            testlauf::starte(testlauf::pfad(programm), "", {}, umleitung::eingabe_verzeichnis);
+        std::string anfang = std::string(programm) + ": Fehler beim Lesen der Eingabe: ";
+        std::string ende = testlauf::zeilen("\n");
+        EXPECT_EQ(r.err.rfind(anfang, 0), 0u) << r.err;
+        EXPECT_GT(r.err.size(), anfang.size() + ende.size()) << r.err;
+        EXPECT_EQ(r.err.find(ende), r.err.size() - ende.size()) << "one line: " << r.err;
+        if (!testlauf::unter_emulator()) {
+            EXPECT_EQ(r.err, anfang + "Is a directory\n");
+        }
+        EXPECT_EQ(r.out, testlauf::zeilen(testlauf::vorspann()));
+        EXPECT_EQ(r.status, 1);
     }
 }
 

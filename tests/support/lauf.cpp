@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -92,6 +93,10 @@ bool unter_valgrind() {
     return v != nullptr && *v != '\0';
 }
 
+bool unter_emulator() {
+    return !emulator[0].empty();
+}
+
 std::string pfad(std::string_view programm) {
     for (const auto& p : programme) {
         if (p.name == programm) return std::string(p.pfad);
@@ -99,7 +104,9 @@ std::string pfad(std::string_view programm) {
     return {};
 }
 
-ergebnis starte(const std::string& pfad, std::string_view eingabe,
+namespace {
+
+ergebnis einmal(const std::string& pfad, std::string_view eingabe,
                 const std::vector<std::string>& argumente, umleitung umleiten) {
     int in[2], out[2], err[2];
     ergebnis r;
@@ -150,6 +157,22 @@ ergebnis starte(const std::string& pfad, std::string_view eingabe,
     signal(SIGPIPE, SIG_IGN);
     int st = pumpe(pid, in[1], out[0], err[0], eingabe, r);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    return r;
+}
+
+}  // namespace
+
+ergebnis starte(const std::string& pfad, std::string_view eingabe,
+                const std::vector<std::string>& argumente, umleitung umleiten) {
+    ergebnis r = einmal(pfad, eingabe, argumente, umleiten);
+    // Our programs never end with 1 without a line on standard error, but
+    // wine under load now and then fails to start one and says nothing (one
+    // run in a few thousand): that run is repeated, and the log says so.
+    for (int i = 0; i < 2 && unter_emulator() && r.status == 1 && r.err.empty(); ++i) {
+        std::fprintf(stderr, "note: %s ended with 1 and no message under the emulator; again\n",
+                     pfad.c_str());
+        r = einmal(pfad, eingabe, argumente, umleiten);
+    }
     return r;
 }
 

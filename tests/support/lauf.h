@@ -21,6 +21,10 @@ std::string pfad(std::string_view programm);
 // every program runs under valgrind (memory errors and leaks make it exit 99).
 bool unter_valgrind();
 
+// True when the programs are those of another platform, started through an
+// emulator (qemu, wine).
+bool unter_emulator();
+
 // Streams that the program gets in place of its pipes, to see how it meets
 // a failing system: a full device, a closed standard output, a directory to
 // read from.
