@@ -1,10 +1,11 @@
-# The two set-up commands: `make run` and `make test`. Both configure and
-# build first, so they work on a fresh clone.
+# The two set-up commands: `make run` and `make check`. Both configure and
+# build first, so they work on a fresh clone; `make check` installs with
+# apt-get what a fresh machine lacks for the other platforms and tools.
 PROG ?= direktrech
 PROGRAMME := postrech infrech funkrech direktrech
 
-.PHONY: run test test-asan test-valgrind fuzz-ci build build-asan bench package package-check \
-	clean test-platforms test-clang-libcxx test-aarch64 test-windows
+.PHONY: run check test test-asan test-valgrind fuzz-ci build build-asan bench package \
+	package-check clean test-platforms test-clang-libcxx test-aarch64 test-windows
 
 build:
 	cmake --preset release
@@ -25,6 +26,11 @@ run:
 	rm -f "$$log"
 	@build/release/$(PROG)/$(PROG)
 
+# Every test on every platform, as CI runs it, with the time of each part.
+check:
+	tools/alles_pruefen.sh
+
+# The native suite alone: the quick check while working.
 test: build
 	ctest --preset release
 
@@ -41,6 +47,7 @@ test-valgrind:
 # of its seed corpus in fuzz/corpus/.
 FUZZ_SECONDS ?= 60
 fuzz-ci:
+	tools/pakete.sh clang-14 libclang-rt-14-dev
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
@@ -76,6 +83,7 @@ test-windows:
 	ctest --preset e2e-windows
 
 bench: build
+	tools/pakete.sh valgrind time
 	bench/run.sh build/release
 
 # The Debian package build/release/rechner_<version>_<arch>.deb, made by cpack

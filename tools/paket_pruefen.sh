@@ -16,10 +16,7 @@ deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
 
 # A fresh machine has no lintian.
-if ! dpkg -s lintian >/dev/null 2>&1; then
-    apt-get update
-    DEBIAN_FRONTEND=noninteractive apt-get install -y lintian
-fi
+tools/pakete.sh lintian
 echo "lintian $deb"
 lintian --fail-on error "$deb"
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Every test on every platform, as CI runs it (make check): each part in
+# turn, its time noted, a summary at the end. The parts install with apt-get
+# what a fresh machine lacks. Stops at the first part that fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+teile=(test test-asan test-valgrind fuzz-ci package-check test-platforms)
+zeiten=()
+for teil in "${teile[@]}"; do
+    echo "== make $teil"
+    start=$SECONDS
+    make --no-print-directory "$teil"
+    zeiten+=("$teil $((SECONDS - start))")
+done
+echo "== times (s)"
+printf '   %-16s %6s\n' part seconds
+for z in "${zeiten[@]}"; do
+    printf '   %-16s %6s\n' $z
+done
+printf '   %-16s %6s\n' total "$SECONDS"
