@@ -14,6 +14,7 @@ difference and prints the first ones."""
 import argparse
 import os
 import random
+import selectors
 import shlex
 import subprocess
 import sys
@@ -84,8 +85,36 @@ FESTE = [b"(35!)\n", b"(cot 0)\n", b"(cot (0*(0-1)))\n", b"(sin 9999999999999999
 
 
 def lauf(prog, praefix, eingabe):
-    r = subprocess.run(praefix + [prog], input=eingabe, capture_output=True, timeout=120)
-    return r.stdout, r.stderr, r.returncode
+    """Output, error output and status of one run. It ends when the program
+    has ended and its pipes are drained: under wine, helper processes inherit
+    the pipes and would hold them open for seconds after the program."""
+    p = subprocess.Popen(praefix + [prog], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE)
+    try:
+        p.stdin.write(eingabe)  # a short line: the pipe takes it at once
+        p.stdin.close()
+    except BrokenPipeError:
+        pass
+    aus, fehler = p.stdout.fileno(), p.stderr.fileno()
+    texte = {aus: b"", fehler: b""}
+    with selectors.DefaultSelector() as sel:
+        for fd in texte:
+            sel.register(fd, selectors.EVENT_READ)
+        while sel.get_map():
+            beendet = p.poll() is not None
+            bereit = sel.select(timeout=0 if beendet else 0.05)
+            if not bereit and beendet:
+                break
+            for key, _ in bereit:
+                daten = os.read(key.fd, 65536)
+                if daten:
+                    texte[key.fd] += daten
+                else:
+                    sel.unregister(key.fd)
+    p.wait()
+    p.stdout.close()
+    p.stderr.close()
+    return texte[aus], texte[fehler], p.returncode
 
 
 def als_lf(text, crlf):
@@ -109,13 +138,18 @@ def main():
     praefix_b = shlex.split(o.b_emulator)
     gen = Erzeuger(o.seed)
     zeilen = FESTE + [gen.zeile() for _ in range(o.n)]
-    laeufe = unterschiede = 0
+    laeufe = unterschiede = wiederholt = 0
     ausgaenge = {}
     for programm in PROGRAMME:
         pa, pb = pfad(o.a, programm), pfad(o.b, programm)
         for eingabe in [b""] if programm == "postrech" else zeilen:
             ra = lauf(pa, [], eingabe)
             out, err, st = lauf(pb, praefix_b, eingabe)
+            # The programs end with 1 only after "<name>: Fehler beim ...";
+            # wine now and then fails to start one, with 1 and its own words.
+            while praefix_b and st == 1 and b": Fehler beim " not in err and wiederholt < 100:
+                wiederholt += 1
+                out, err, st = lauf(pb, praefix_b, eingabe)
             rb = (als_lf(out, o.b_crlf), als_lf(err, o.b_crlf), st)
             laeufe += 1
             ausgaenge[ra[2]] = ausgaenge.get(ra[2], 0) + 1
@@ -124,7 +158,7 @@ def main():
                 if unterschiede <= 10:
                     print(f"{programm} {eingabe!r}\n  A: {ra!r}\n  B: {(out, err, st)!r}")
     print(f"{laeufe} runs, exit statuses of A {dict(sorted(ausgaenge.items()))}, "
-          f"{unterschiede} differences")
+          f"{unterschiede} differences, {wiederholt} emulator start failures run again")
     return 1 if unterschiede else 0
 
 

@@ -165,12 +165,16 @@ ergebnis einmal(const std::string& pfad, std::string_view eingabe,
 ergebnis starte(const std::string& pfad, std::string_view eingabe,
                 const std::vector<std::string>& argumente, umleitung umleiten) {
     ergebnis r = einmal(pfad, eingabe, argumente, umleiten);
-    // Our programs never end with 1 without a line on standard error, but
-    // wine under load now and then fails to start one and says nothing (one
-    // run in a few thousand): that run is repeated, and the log says so.
-    for (int i = 0; i < 2 && unter_emulator() && r.status == 1 && r.err.empty(); ++i) {
-        std::fprintf(stderr, "note: %s ended with 1 and no message under the emulator; again\n",
-                     pfad.c_str());
+    // Our programs end with 1 only after "<name>: Fehler beim ...", but wine
+    // now and then fails to start one (its server restarting between two
+    // runs) and ends with 1 and its own words or none: that run is repeated,
+    // and the log says so.
+    for (int i = 0; i < 2 && unter_emulator() && r.status == 1 &&
+                    r.err.find(": Fehler beim ") == std::string::npos;
+         ++i) {
+        std::fprintf(stderr, "note: %s could not be started under the emulator (%s); again\n",
+                     pfad.c_str(), r.err.c_str());
+        usleep(300000);  // time for the server to go or come
         r = einmal(pfad, eingabe, argumente, umleiten);
     }
     return r;
