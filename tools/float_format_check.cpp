@@ -12,9 +12,10 @@
 //   Default: all of them, i.e. all 2^32 patterns.
 #include "runtime/float_format.h"
 
+#include "tools/alle_muster.h"
+
 #include <atomic>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,12 +23,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
 
-constexpr std::uint32_t letzter_betrag = 0x7FFFFFFF;
 constexpr std::uint32_t unendlich = 0x7F800000;  // first magnitude without a text
 constexpr int stellen = 121;                     // significant digits printed
 constexpr int exakte_stellen = 112;              // most that a float's value has
@@ -115,7 +114,6 @@ struct bericht {
     std::mutex mutex;
     std::vector<std::string> zeilen;
     std::atomic<std::uint64_t> fehler{0};
-    std::atomic<std::uint64_t> geprueft{0};
 
     void melde(std::uint32_t bits, std::string_view ist, std::string_view soll) {
         fehler.fetch_add(1);
@@ -161,77 +159,21 @@ void pruefe_betrag(std::uint32_t betrag, bericht& b) {
     vergleiche(negativ, betrag == 0 ? soll : "-" + soll, b);
 }
 
-struct bereich {
-    std::uint32_t erster;
-    std::uint32_t schritt;
-    std::uint64_t anzahl;  // magnitudes
-};
-
-void arbeite(const bereich& r, std::atomic<std::uint64_t>& naechster, bericht& b) {
-    constexpr std::uint64_t block = 1 << 16;
-    for (;;) {
-        std::uint64_t von = naechster.fetch_add(block);
-        if (von >= r.anzahl) return;
-        std::uint64_t bis = von + block < r.anzahl ? von + block : r.anzahl;
-        for (std::uint64_t i = von; i < bis; ++i) {
-            pruefe_betrag(static_cast<std::uint32_t>(r.erster + i * r.schritt), b);
-        }
-        b.geprueft.fetch_add(2 * (bis - von));
-    }
-}
-
-bool lies(const char* text, std::uint64_t& v) {
-    char* ende = nullptr;
-    v = std::strtoull(text, &ende, 0);
-    return *text != '\0' && *ende == '\0';
-}
-
-bool lies_bereich(int argc, char** argv, bereich& r) {
-    std::uint64_t erster = 0, letzter = letzter_betrag, schritt = 1;
-    if (argc != 1 && argc != 3 && argc != 4) return false;
-    if (argc >= 3 && (!lies(argv[1], erster) || !lies(argv[2], letzter))) return false;
-    if (argc == 4 && !lies(argv[3], schritt)) return false;
-    if (erster > letzter || letzter > letzter_betrag || schritt == 0) return false;
-    if (schritt > letzter_betrag) schritt = letzter_betrag;
-    r = {static_cast<std::uint32_t>(erster), static_cast<std::uint32_t>(schritt),
-         (letzter - erster) / schritt + 1};
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    bereich r;
-    if (!lies_bereich(argc, argv, r)) {
-        std::fprintf(stderr, "usage: %s [first last [stride]]  (magnitudes 0 .. 0x7FFFFFFF)\n",
-                     argv[0]);
-        return 2;
-    }
-    auto start = std::chrono::steady_clock::now();
+    alle_muster::bereich r;
+    if (!alle_muster::lies_bereich(argc, argv, r)) return 2;
     bericht b;
-    std::atomic<std::uint64_t> naechster{0};
-    std::thread t1(arbeite, std::cref(r), std::ref(naechster), std::ref(b));
-    std::thread t2(arbeite, std::cref(r), std::ref(naechster), std::ref(b));
-
-    // Progress once a minute, so that a long run can be watched in its log.
-    auto gemeldet = start;
-    while (b.geprueft.load() < 2 * r.anzahl) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        auto jetzt = std::chrono::steady_clock::now();
-        if (jetzt - gemeldet >= std::chrono::minutes(1)) {
-            gemeldet = jetzt;
-            std::printf("progress: %.1f%%, %llu mismatches so far\n",
-                        100.0 * static_cast<double>(b.geprueft.load()) / (2.0 * r.anzahl),
+    double sekunden = alle_muster::durchlaufe(
+        r, [&b](std::uint32_t betrag) { pruefe_betrag(betrag, b); },
+        [&b](double prozent) {
+            std::printf("progress: %.1f%%, %llu mismatches so far\n", prozent,
                         static_cast<unsigned long long>(b.fehler.load()));
             std::fflush(stdout);
-        }
-    }
-    t1.join();
-    t2.join();
-    double sekunden =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
 
-    std::printf("patterns checked: %llu\n", static_cast<unsigned long long>(b.geprueft.load()));
+    std::printf("patterns checked: %llu\n", static_cast<unsigned long long>(2 * r.anzahl));
     std::printf("mismatches: %llu\n", static_cast<unsigned long long>(b.fehler.load()));
     for (const std::string& z : b.zeilen)
         std::printf("%s\n", z.c_str());

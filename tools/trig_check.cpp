@@ -16,23 +16,20 @@
 //   Default: all of them, i.e. all 2^32 patterns.
 #include "runtime/trig.h"
 
-#include <atomic>
+#include "tools/alle_muster.h"
+
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <mutex>
-#include <thread>
 
 namespace {
 
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
 
-constexpr u32 letzter_betrag = 0x7FFFFFFF;
 constexpr u32 grenze = 0x5A000000;            // 2^53
 constexpr u64 zeilen_max = 100000;            // mismatches printed; all are counted
 constexpr double ueberlauf = 0x1.ffffffp127;  // halfway between FLT_MAX and 2^128
@@ -107,7 +104,6 @@ struct bericht {
     std::atomic<u64> akzeptiert{0};
     std::atomic<u64> fehler{0};
     std::atomic<u64> gedruckt{0};
-    std::atomic<u64> geprueft{0};
 
     void zeile(const char* text) {
         if (gedruckt.fetch_add(1) >= zeilen_max) return;
@@ -156,85 +152,32 @@ void pruefe(u32 bits, bericht& b) {
     }
 }
 
-struct bereich {
-    u32 erster;
-    u32 schritt;
-    u64 anzahl;  // magnitudes
-};
-
-void arbeite(const bereich& r, std::atomic<u64>& naechster, bericht& b) {
-    constexpr u64 block = 1 << 16;
-    for (;;) {
-        u64 von = naechster.fetch_add(block);
-        if (von >= r.anzahl) return;
-        u64 bis = von + block < r.anzahl ? von + block : r.anzahl;
-        for (u64 i = von; i < bis; ++i) {
-            u32 betrag = static_cast<u32>(r.erster + i * r.schritt);
-            pruefe(betrag, b);
-            pruefe(betrag | 0x80000000u, b);
-        }
-        b.geprueft.fetch_add(2 * (bis - von));
-    }
-}
-
-bool lies(const char* text, u64& v) {
-    char* ende = nullptr;
-    v = std::strtoull(text, &ende, 0);
-    return *text != '\0' && *ende == '\0';
-}
-
-bool lies_bereich(int argc, char** argv, bereich& r) {
-    u64 erster = 0, letzter = letzter_betrag, schritt = 1;
-    if (argc != 1 && argc != 3 && argc != 4) return false;
-    if (argc >= 3 && (!lies(argv[1], erster) || !lies(argv[2], letzter))) return false;
-    if (argc == 4 && !lies(argv[3], schritt)) return false;
-    if (erster > letzter || letzter > letzter_betrag || schritt == 0) return false;
-    if (schritt > letzter_betrag) schritt = letzter_betrag;
-    r = {static_cast<u32>(erster), static_cast<u32>(schritt), (letzter - erster) / schritt + 1};
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    bereich r;
-    if (!lies_bereich(argc, argv, r)) {
-        std::fprintf(stderr, "usage: %s [first last [stride]]  (magnitudes 0 .. 0x7FFFFFFF)\n",
-                     argv[0]);
-        return 2;
-    }
-    auto start = std::chrono::steady_clock::now();
+    alle_muster::bereich r;
+    if (!alle_muster::lies_bereich(argc, argv, r)) return 2;
     bericht b;
-    std::atomic<u64> naechster{0};
-    std::thread t1(arbeite, std::cref(r), std::ref(naechster), std::ref(b));
-    std::thread t2(arbeite, std::cref(r), std::ref(naechster), std::ref(b));
-
-    // Progress once a minute, so that a long run can be watched in its log.
-    auto gemeldet = start;
-    while (b.geprueft.load() < 2 * r.anzahl) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        auto jetzt = std::chrono::steady_clock::now();
-        if (jetzt - gemeldet >= std::chrono::minutes(1)) {
-            gemeldet = jetzt;
+    double sekunden = alle_muster::durchlaufe(
+        r,
+        [&b](u32 betrag) {
+            pruefe(betrag, b);
+            pruefe(betrag | 0x80000000u, b);
+        },
+        [&b](double prozent) {
             std::lock_guard lock(b.mutex);
-            std::printf("progress: %.1f%%, %llu accepted, %llu errors so far\n",
-                        100.0 * static_cast<double>(b.geprueft.load()) / (2.0 * r.anzahl),
+            std::printf("progress: %.1f%%, %llu accepted, %llu errors so far\n", prozent,
                         static_cast<unsigned long long>(b.akzeptiert.load()),
                         static_cast<unsigned long long>(b.fehler.load()));
             std::fflush(stdout);
-        }
-    }
-    t1.join();
-    t2.join();
-    double sekunden =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
 
     u64 gedruckt = b.gedruckt.load();
     if (gedruckt > zeilen_max)
         std::printf("(%llu more mismatches not printed)\n",
                     static_cast<unsigned long long>(gedruckt - zeilen_max));
     std::printf("patterns checked: %llu (4 functions each)\n",
-                static_cast<unsigned long long>(b.geprueft.load()));
+                static_cast<unsigned long long>(2 * r.anzahl));
     std::printf("mismatches accepted: %llu\n",
                 static_cast<unsigned long long>(b.akzeptiert.load()));
     std::printf("real errors: %llu\n", static_cast<unsigned long long>(b.fehler.load()));
