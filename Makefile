@@ -63,24 +63,19 @@ test-clang-libcxx:
 	cmake --build --preset clang-libcxx
 	ctest --preset clang-libcxx
 
-test-aarch64:
-	tools/pakete.sh g++-aarch64-linux-gnu qemu-user googletest
-	cmake --preset aarch64
-	cmake --build --preset aarch64
-	ctest --preset aarch64
-	cmake --preset e2e-aarch64
-	cmake --build --preset e2e-aarch64
-	ctest --preset e2e-aarch64
-
-# The build prepares wine's prefix (build/windows/wine) before the first test.
-test-windows:
-	tools/pakete.sh g++-mingw-w64-x86-64-posix wine64 googletest
-	cmake --preset windows
-	cmake --build --preset windows
-	ctest --preset windows
-	cmake --preset e2e-windows
-	cmake --build --preset e2e-windows
-	ctest --preset e2e-windows
+# A foreign platform: its build and unit tests under the emulator, then the
+# end-to-end tables from a host build against its programs. The build
+# prepares wine's prefix (build/windows/wine) before the first test.
+test-aarch64: PAKETE := g++-aarch64-linux-gnu qemu-user googletest
+test-windows: PAKETE := g++-mingw-w64-x86-64-posix wine64 googletest
+test-aarch64 test-windows:
+	tools/pakete.sh $(PAKETE)
+	cmake --preset $(@:test-%=%)
+	cmake --build --preset $(@:test-%=%)
+	ctest --preset $(@:test-%=%)
+	cmake --preset $(@:test-%=e2e-%)
+	cmake --build --preset $(@:test-%=e2e-%)
+	ctest --preset $(@:test-%=e2e-%)
 
 bench: build
 	tools/pakete.sh valgrind time
