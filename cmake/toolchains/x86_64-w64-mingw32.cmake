@@ -23,7 +23,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(rechner_wine_env
     env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
     WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${rechner_wine_env} /usr/lib/wine/wine64)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${rechner_wine_env} ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
 # wine's first start creates the prefix (some seconds) and says so on
 # standard error: done once, before any test runs.
-set(RECHNER_EMULATOR_SETUP ${rechner_wine_env} /usr/lib/wine/wine64 wineboot -i)
+set(RECHNER_EMULATOR_SETUP ${rechner_wine_env} ${CMAKE_CURRENT_LIST_DIR}/wine.sh --anlegen)

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Runs a Windows program under wine64 in the prefix that WINEPREFIX names:
+#   wine.sh program.exe [argument ...]
+#   wine.sh --anlegen      creates the prefix (once, before the first run)
+server=/usr/lib/wine/wineserver64
+wine=/usr/lib/wine/wine64
+
+if [ "$1" = --anlegen ]; then
+    # wineboot's server would linger three seconds: wait for its end, so that
+    # the first run below starts the server that stays.
+    "$wine" wineboot -i && exec "$server" -w
+fi
+
+# A server that wine starts by itself ends three seconds after its last
+# process, and a process that connects just then fails with wine's
+# "recvmsg: Connection reset by peer"; the first process of a server also
+# starts wine's own services, which live as long as the server and hold that
+# process's output open. So the first run after a pause, alone under the
+# lock, starts a server that stays half a minute after the last process and
+# boots it with no output attached; later runs find both.
+exec 9>>"$WINEPREFIX/wine.sh.lock"
+flock 9
+"$server" -p30 </dev/null >/dev/null 2>&1
+case $? in
+0) "$wine" wineboot </dev/null >/dev/null 2>&1 9>&- ;;
+2) ;; # running already
+*) echo "wine.sh: $server did not start" >&2 && exit 125 ;;
+esac
+flock -u 9
+exec "$wine" "$@" 9>&-
