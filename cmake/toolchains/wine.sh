@@ -2,6 +2,7 @@
 # Runs a Windows program under wine64 in the prefix that WINEPREFIX names:
 #   wine.sh program.exe [argument ...]
 #   wine.sh --anlegen      creates the prefix (once, before the first run)
+: "${WINEPREFIX:?wine.sh: WINEPREFIX must name the prefix}"
 server=/usr/lib/wine/wineserver64
 wine=/usr/lib/wine/wine64
 
