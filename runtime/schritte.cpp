@@ -48,7 +48,7 @@ zeile::zeile(std::string_view stufe) : stufe_(stufe) {}
 // The whole row goes out in one write, so that it stays one line also when
 // standard output shares the terminal.
 zeile::~zeile() {
-    puffer<512> p;
+    puffer<64 + vorgang_groesse + stapel_groesse> p;
     if (nummer++ == 0) {
         p.dazu(" Nr  ");
         p.dazu("Stufe");

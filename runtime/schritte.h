@@ -12,8 +12,8 @@ inline bool an = false;
 // One row: the step number, the stage, what happened, and the stacks after it
 // (each "name: entries", bottom to top, so the top is at the right). The row
 // is written when it goes out of scope; the first row of a run brings the
-// table's heading. No memory is allocated: a row too long for the buffers is
-// cut.
+// table's heading. No memory is allocated: the buffers hold the longest row
+// that a line of 99 characters brings (a longer one would be cut).
 class zeile {
   public:
     explicit zeile(std::string_view stufe);
@@ -44,9 +44,14 @@ class zeile {
         }
         std::string_view inhalt() const { return {text, n}; }
     };
+    // What happened quotes at most the whole line. The stacks of a row hold at
+    // most one entry per character of the line, each at most 14 bytes with
+    // its blank, and each column adds its name and padding.
+    static constexpr std::size_t vorgang_groesse = 160;
+    static constexpr std::size_t stapel_groesse = 2048;
     std::string_view stufe_;
-    puffer<160> vorgang_;
-    puffer<240> stapel_;
+    puffer<vorgang_groesse> vorgang_;
+    puffer<stapel_groesse> stapel_;
     std::size_t spalte_anfang_ = 0;  // where the current stack column begins
     bool spalte_leer_ = true;
 };

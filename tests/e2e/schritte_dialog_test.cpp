@@ -163,4 +163,18 @@ TEST(Steps, TableOnStandardErrorOutputUnchanged) {
     }
 }
 
+// 50 constants and 49 operators fill the line: the row of parse lists all 99
+// tokens, the longest stack column a line can bring.
+TEST(Steps, LongestRowArrivesWhole) {
+    std::string eingabe = "e", tokens = "arg: 2.718282";
+    for (int i = 0; i < 49; ++i) {
+        eingabe += "*e";
+        tokens += " * 2.718282";
+    }
+    testlauf::ergebnis r =
+        testlauf::starte(testlauf::pfad("direktrech"), eingabe + "\n", {"--schritte"});
+    EXPECT_NE(r.err.find(testlauf::zeilen(tokens + "\n")), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 0);
+}
+
 }  // namespace
