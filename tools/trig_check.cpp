@@ -34,33 +34,18 @@ constexpr u32 grenze = 0x5A000000;            // 2^53
 constexpr u64 zeilen_max = 100000;            // mismatches printed; all are counted
 constexpr double ueberlauf = 0x1.ffffffp127;  // halfway between FLT_MAX and 2^128
 
-const char* const namen[] = {"sin", "cos", "tan", "cot"};
-
-double referenz(int funktion, double x) {
-    switch (funktion) {
-        case 0:
-            return std::sin(x);
-        case 1:
-            return std::cos(x);
-        case 2:
-            return std::tan(x);
-        default:
-            return 1.0 / std::tan(x);
-    }
-}
-
-float rt_wert(int funktion, float x) {
-    switch (funktion) {
-        case 0:
-            return rt::sinus(x);
-        case 1:
-            return rt::cosinus(x);
-        case 2:
-            return rt::tangens(x);
-        default:
-            return rt::kotangens(x);
-    }
-}
+// The functions under test, each with its reference in double.
+struct funktion {
+    const char* name;
+    float (*rt)(float);
+    double (*referenz)(double);
+};
+const funktion funktionen[] = {
+    {"sin", rt::sinus, [](double x) { return std::sin(x); }},
+    {"cos", rt::cosinus, [](double x) { return std::cos(x); }},
+    {"tan", rt::tangens, [](double x) { return std::tan(x); }},
+    {"cot", rt::kotangens, [](double x) { return 1.0 / std::tan(x); }},
+};
 
 // Magnitudes only: the float above and below, 2^128 standing for the one past
 // FLT_MAX.
@@ -116,18 +101,18 @@ struct bericht {
 void pruefe(u32 bits, bericht& b) {
     float x = std::bit_cast<float>(bits);
     bool ausser = (bits & 0x7FFFFFFFu) >= grenze;
-    for (int fn = 0; fn < 4; ++fn) {
-        float ist = rt_wert(fn, x);
+    for (const funktion& fn : funktionen) {
+        float ist = fn.rt(x);
         char z[320];
         if (ausser) {
             if (std::isnan(ist)) continue;
             b.fehler.fetch_add(1);
-            std::snprintf(z, sizeof z, "ERROR %s 0x%08X: rt 0x%08X (%.9g), expected a NaN",
-                          namen[fn], bits, std::bit_cast<u32>(ist), static_cast<double>(ist));
+            std::snprintf(z, sizeof z, "ERROR %s 0x%08X: rt 0x%08X (%.9g), expected a NaN", fn.name,
+                          bits, std::bit_cast<u32>(ist), static_cast<double>(ist));
             b.zeile(z);
             continue;
         }
-        double d = referenz(fn, static_cast<double>(x));
+        double d = fn.referenz(static_cast<double>(x));
         float soll = static_cast<float>(d);
         if (std::bit_cast<u32>(ist) == std::bit_cast<u32>(soll)) continue;
 
@@ -144,7 +129,7 @@ void pruefe(u32 bits, bericht& b) {
         std::snprintf(z, sizeof z,
                       "%s %s 0x%08X (%.9g): rt 0x%08X (%.9g), glibc 0x%08X (%.9g), double %a, "
                       "%llu step(s) from boundary %a",
-                      ok ? "accepted" : "ERROR", namen[fn], bits, static_cast<double>(x),
+                      ok ? "accepted" : "ERROR", fn.name, bits, static_cast<double>(x),
                       std::bit_cast<u32>(ist), static_cast<double>(ist), std::bit_cast<u32>(soll),
                       static_cast<double>(soll), d, static_cast<unsigned long long>(abstand),
                       g.stelle);
