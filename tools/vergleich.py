@@ -8,9 +8,9 @@ build against an older one.
 
 A and B are build folders (with postrech/postrech, ...) or folders that hold
 the four programs directly. --b-emulator runs B's programs through a command
-such as qemu-aarch64 or wine64; --b-crlf expects B to end every line with
-CR LF (Windows), which is checked and then taken as LF. Exits 1 on any
-difference and prints the first ones."""
+such as qemu-aarch64 or cmake/toolchains/wine.sh; --b-crlf expects B to end
+every line with CR LF (Windows), which is checked and then taken as LF.
+Exits 1 on any difference and prints the first ones."""
 import argparse
 import os
 import random
@@ -138,18 +138,13 @@ def main():
     praefix_b = shlex.split(o.b_emulator)
     gen = Erzeuger(o.seed)
     zeilen = FESTE + [gen.zeile() for _ in range(o.n)]
-    laeufe = unterschiede = wiederholt = 0
+    laeufe = unterschiede = 0
     ausgaenge = {}
     for programm in PROGRAMME:
         pa, pb = pfad(o.a, programm), pfad(o.b, programm)
         for eingabe in [b""] if programm == "postrech" else zeilen:
             ra = lauf(pa, [], eingabe)
             out, err, st = lauf(pb, praefix_b, eingabe)
-            # The programs end with 1 only after "<name>: Fehler beim ...";
-            # wine now and then fails to start one, with 1 and its own words.
-            while praefix_b and st == 1 and b": Fehler beim " not in err and wiederholt < 100:
-                wiederholt += 1
-                out, err, st = lauf(pb, praefix_b, eingabe)
             rb = (als_lf(out, o.b_crlf), als_lf(err, o.b_crlf), st)
             laeufe += 1
             ausgaenge[ra[2]] = ausgaenge.get(ra[2], 0) + 1
@@ -158,7 +153,7 @@ def main():
                 if unterschiede <= 10:
                     print(f"{programm} {eingabe!r}\n  A: {ra!r}\n  B: {(out, err, st)!r}")
     print(f"{laeufe} runs, exit statuses of A {dict(sorted(ausgaenge.items()))}, "
-          f"{unterschiede} differences, {wiederholt} emulator start failures run again")
+          f"{unterschiede} differences")
     return 1 if unterschiede else 0
 
 

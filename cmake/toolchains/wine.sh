@@ -3,6 +3,10 @@
 #   wine.sh program.exe [argument ...]
 #   wine.sh --anlegen      creates the prefix (once, before the first run)
 : "${WINEPREFIX:?wine.sh: WINEPREFIX must name the prefix}"
+# wine's diagnostics would land in the standard error that the tests compare;
+# winemenubuilder would write menu entries into $HOME, and the mono and gecko
+# add-ons are not needed.
+export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=
 server=/usr/lib/wine/wineserver64
 wine=/usr/lib/wine/wine64
 

@@ -16,13 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# wine keeps its state in a prefix of its own under the build tree, and
-# winemenubuilder, which would write menu entries into $HOME, is switched off
-# with the mono and gecko add-ons that no test needs. wine's diagnostics
-# would land in the standard error that the tests compare.
-set(rechner_wine_env
-    env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
-    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=)
+# wine keeps its state in a prefix of its own under the build tree; wine.sh
+# starts every program.
+set(rechner_wine_env env WINEPREFIX=${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${rechner_wine_env} ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
 # wine's first start creates the prefix (some seconds) and says so on
 # standard error: done once, before any test runs.

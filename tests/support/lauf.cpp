@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -104,9 +103,7 @@ std::string pfad(std::string_view programm) {
     return {};
 }
 
-namespace {
-
-ergebnis einmal(const std::string& pfad, std::string_view eingabe,
+ergebnis starte(const std::string& pfad, std::string_view eingabe,
                 const std::vector<std::string>& argumente, umleitung umleiten) {
     int in[2], out[2], err[2];
     ergebnis r;
@@ -157,26 +154,6 @@ ergebnis einmal(const std::string& pfad, std::string_view eingabe,
     signal(SIGPIPE, SIG_IGN);
     int st = pumpe(pid, in[1], out[0], err[0], eingabe, r);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    return r;
-}
-
-}  // namespace
-
-ergebnis starte(const std::string& pfad, std::string_view eingabe,
-                const std::vector<std::string>& argumente, umleitung umleiten) {
-    ergebnis r = einmal(pfad, eingabe, argumente, umleiten);
-    // Our programs end with 1 only after "<name>: Fehler beim ...", but wine
-    // now and then fails to start one (its server restarting between two
-    // runs) and ends with 1 and its own words or none: that run is repeated,
-    // and the log says so.
-    for (int i = 0; i < 2 && unter_emulator() && r.status == 1 &&
-                    r.err.find(": Fehler beim ") == std::string::npos;
-         ++i) {
-        std::fprintf(stderr, "note: %s could not be started under the emulator (%s); again\n",
-                     pfad.c_str(), r.err.c_str());
-        usleep(300000);  // time for the server to go or come
-        r = einmal(pfad, eingabe, argumente, umleiten);
-    }
     return r;
 }
 
