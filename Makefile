@@ -64,8 +64,8 @@ test-clang-libcxx:
 	ctest --preset clang-libcxx
 
 # A foreign platform: its build and unit tests under the emulator, then the
-# end-to-end tables from a host build against its programs. The build
-# prepares wine's prefix (build/windows/wine) before the first test.
+# end-to-end tables from a host build against its programs. wine's prefix
+# (build/windows/wine) is made by the first program run through wine.sh.
 test-aarch64: PAKETE := g++-aarch64-linux-gnu qemu-user googletest
 test-windows: PAKETE := g++-mingw-w64-x86-64-posix wine64 googletest
 test-aarch64 test-windows:

@@ -16,10 +16,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# wine keeps its state in a prefix of its own under the build tree; wine.sh
-# starts every program.
-set(rechner_wine_env env WINEPREFIX=${CMAKE_BINARY_DIR}/wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${rechner_wine_env} ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
-# wine's first start creates the prefix (some seconds) and says so on
-# standard error: done once, before any test runs.
-set(RECHNER_EMULATOR_SETUP ${rechner_wine_env} ${CMAKE_CURRENT_LIST_DIR}/wine.sh --anlegen)
+# wine keeps its state in a prefix of its own under the build tree, which
+# wine.sh creates on first use; wine.sh starts every program.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine
+    ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
