@@ -18,3 +18,8 @@ for z in "${zeiten[@]}"; do
     printf '   %-16s %6s\n' $z
 done
 printf '   %-16s %6s\n' total "$SECONDS"
+# wine's own failed runs that wine.sh repeated (none, most of the time).
+if [[ -s build/windows/wine/wiederholt.log ]]; then
+    echo "== runs under wine repeated after a failure of wine's own:"
+    cat build/windows/wine/wiederholt.log
+fi

@@ -27,4 +27,44 @@ case $? in
 *) echo "wine.sh: $server did not start" >&2 && exit 125 ;;
 esac
 flock -u 9
-exec "$wine" "$@" 9>&-
+exec 9>&-
+
+# wine fails a run now and then on its own. glibc 2.36's loader can fail an
+# assertion while wine64 ends (one of wine's threads loads a library at that
+# moment): "Inconsistency detected by ld.so: ..." and status 127, whatever the
+# Windows program returned. And under load wine at times ends with 1 before
+# the program ran: no output at all, where every program here writes its
+# heading (a test binary its banner) before it could end with 1. Such a run
+# is the host's fault, so it is repeated, at most twice, and noted in
+# $WINEPREFIX/wiederholt.log. A repeat needs the input again and must not show
+# the first run's output, so when the output goes to pipes or files (the
+# tests) both are held back until the run counts; anything else (a terminal,
+# a full device, a closed descriptor) meets the program directly.
+gehalten() { [ -p "$1" ] || [ -f "$1" ]; }
+if ! gehalten /dev/stdout || ! gehalten /dev/stderr; then
+    exec "$wine" "$@"
+fi
+tmp=$(mktemp -d) || exit 125
+trap 'rm -rf "$tmp"' EXIT
+if gehalten /dev/stdin; then
+    cat >"$tmp/in" || exit 125
+    exec <"$tmp/in"
+fi
+gescheitert() {
+    if [ "$1" -eq 127 ] && grep -q '^Inconsistency detected by ld\.so: ' "$tmp/err"; then
+        return 0
+    fi
+    [ "$1" -eq 1 ] && [ ! -s "$tmp/out" ]
+}
+for versuch in 1 2 3; do
+    "$wine" "$@" >"$tmp/out" 2>"$tmp/err"
+    rc=$?
+    [ $versuch -lt 3 ] && gescheitert $rc || break
+    worte=$(head -c 200 "$tmp/err" | tr '\n' ' ')
+    printf '%s %s: status %s, "%s"; again\n' "$(date +%FT%T)" "$*" $rc "$worte" \
+        >>"$WINEPREFIX/wiederholt.log"
+    sleep 0.3
+    [ -f "$tmp/in" ] && exec <"$tmp/in"
+done
+cat "$tmp/out" && cat "$tmp/err" >&2 || exit 125
+exit $rc
