@@ -12,15 +12,19 @@ wine=/usr/lib/wine/wine64
 # A server that wine starts by itself ends three seconds after its last
 # process, and a process that connects just then fails with wine's
 # "recvmsg: Connection reset by peer"; the first process of a server also
-# starts wine's own services, which live as long as the server and hold that
-# process's output open. So the first run after a pause, alone under the
-# lock, starts a server that stays half a minute after the last process and
-# boots it with no output attached; the first boot also creates the prefix,
-# and what wine says about that goes nowhere. Later runs find both.
+# runs wine's boot and starts wine's own services, which live as long as the
+# server and hold that process's output open. So the first run after a pause,
+# alone under the lock, starts a server that stays five minutes after the
+# last process and boots it with no output attached; the first boot also
+# creates the prefix, and what wine says about that goes nowhere. Later runs
+# find both. Five minutes is longer than any pause in a test session (the
+# build of the end-to-end harness after the unit tests takes about twenty
+# seconds): a server that ends just as a run finds it is replaced by one that
+# wine64 starts itself, with the faults above.
 mkdir -p "$WINEPREFIX"
 exec 9>>"$WINEPREFIX/wine.sh.lock"
 flock 9
-"$server" -p30 </dev/null >/dev/null 2>&1
+"$server" -p300 </dev/null >/dev/null 2>&1
 case $? in
 0) "$wine" wineboot </dev/null >/dev/null 2>&1 9>&- ;;
 2) ;; # running already
