@@ -52,7 +52,6 @@ tmp=$(mktemp -d) || exit 125
 trap 'rm -rf "$tmp"' EXIT
 if gehalten /dev/stdin; then
     cat >"$tmp/in" || exit 125
-    exec <"$tmp/in"
 fi
 gescheitert() {
     if [ "$1" -eq 127 ] && grep -q '^Inconsistency detected by ld\.so: ' "$tmp/err"; then
@@ -61,6 +60,7 @@ gescheitert() {
     [ "$1" -eq 1 ] && [ ! -s "$tmp/out" ]
 }
 for versuch in 1 2 3; do
+    [ -f "$tmp/in" ] && exec <"$tmp/in"
     "$wine" "$@" >"$tmp/out" 2>"$tmp/err"
     rc=$?
     [ $versuch -lt 3 ] && gescheitert $rc || break
@@ -68,7 +68,6 @@ for versuch in 1 2 3; do
     printf '%s %s: status %s, "%s"; again\n' "$(date +%FT%T)" "$*" $rc "$worte" \
         >>"$WINEPREFIX/wiederholt.log"
     sleep 0.3
-    [ -f "$tmp/in" ] && exec <"$tmp/in"
 done
 cat "$tmp/out" && cat "$tmp/err" >&2 || exit 125
 exit $rc
