@@ -76,6 +76,7 @@ int starte(const programm& p, int argc, char** argv) {
     name = p.name;
     plattform::einrichten();
     int status = lauf(p, argc, argv);
+    schritte::ende();
     flush_output();
     return status;
 }

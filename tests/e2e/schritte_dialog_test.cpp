@@ -91,6 +91,38 @@ const zeile faelle[] = {
      " 21  one_step        14 - 6 = 8                      od: 8           ot: -\n"
      " 22  calc_ausdruck   Ergebnis 8 vom Stapel           od: -\n",
      ""},
+    // A wide entry widens its column for the whole run: ot stays in line.
+    {"direktrech", "2*(3+pi/2)\n",
+     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  Klammern: 1 '(' und 1 ')'\n"
+     "  2  check_ausdruck  4 Zahlen, 3 Operatoren\n"
+     "  3  check_ausdruck  Text: 2*(3+pi/2)\n"
+     "  4  format_string   Text: 2*(3+pi/2)\n"
+     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles\n"
+     "  6  parse           9 Token, das erste oben         arg: ) 2 / 3.141593 + 3 ( * 2\n"
+     "  7  calc_ausdruck   Zahl 2 abgelegt                 od: 2              ot: -           "
+     "Ebene: 0        wartend: 0\n"
+     "  8  calc_ausdruck   '*' wartet                      od: 2              ot: *           "
+     "Ebene: 0        wartend: 1\n"
+     "  9  calc_ausdruck   '(' \xF6"
+     "ffnet eine Ebene           od: 2              ot: *           Ebene: 1        wartend: 0\n"
+     " 10  calc_ausdruck   Zahl 3 abgelegt                 od: 2 3            ot: *           "
+     "Ebene: 1        wartend: 0\n"
+     " 11  calc_ausdruck   '+' wartet                      od: 2 3            ot: * +         "
+     "Ebene: 1        wartend: 1\n"
+     " 12  calc_ausdruck   Zahl 3.141593 abgelegt          od: 2 3 3.141593   ot: * +         "
+     "Ebene: 1        wartend: 1\n"
+     " 13  calc_ausdruck   '/' wartet                      od: 2 3 3.141593   ot: * + /       "
+     "Ebene: 1        wartend: 2\n"
+     " 14  calc_ausdruck   Zahl 2 abgelegt                 od: 2 3 3.141593 2 ot: * + /       "
+     "Ebene: 1        wartend: 2\n"
+     " 15  one_step        3.141593 / 2 = 1.570796         od: 2 3 1.570796   ot: * +\n"
+     " 16  one_step        3 + 1.570796 = 4.570796         od: 2 4.570796     ot: *\n"
+     " 17  calc_ausdruck   ')' schlie\xDFt die Ebene          od: 2 4.570796     ot: *           "
+     "Ebene: 0        wartend: 1\n"
+     " 18  one_step        2 * 4.570796 = 9.141593         od: 9.141593       ot: -\n"
+     " 19  calc_ausdruck   Ergebnis 9.141593 vom Stapel    od: -\n",
+     ""},
     {"funkrech", "(1/0)\n",
      " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
      "  1  check_ausdruck  erstes Zeichen '('\n"
