@@ -7,6 +7,8 @@
 namespace rt::schritte {
 namespace {
 
+form gewaehlt = form::tabelle;
+senke ziel = nullptr;
 int nummer = 0;
 
 // A value as the results are written; a NaN (never written as a result, it
@@ -30,19 +32,37 @@ std::string_view dezimal(int n, char (&buf)[12]) {
     return {buf + i, sizeof buf - i};
 }
 
+void einschalten(form f) {
+    an = true;
+    gewaehlt = f;
+}
+
+void set_senke(senke s) {
+    ziel = s;
+}
+
 void ausgeben(std::string_view text) {
-    put_fehler(text);
+    if (ziel) {
+        ziel(text);
+    } else {
+        put_fehler(text);
+    }
 }
 
 void ende() {
-    if (an) tabelle::schreiben();
+    if (an && gewaehlt == form::tabelle) tabelle::schreiben();
     nummer = 0;
 }
 
 zeile::zeile(std::string_view stufe) : stufe_(stufe.substr(0, max_stufe)) {}
 
 zeile::~zeile() {
-    tabelle::behalten({++nummer, stufe_, vorgang_.inhalt(), spalten_.inhalt()});
+    satz s{++nummer, stufe_, vorgang_.inhalt(), spalten_.inhalt()};
+    if (gewaehlt == form::json) {
+        json::schreiben(s);
+    } else {
+        tabelle::behalten(s);
+    }
 }
 
 void zeile::item(char art, std::string_view text) {

@@ -3,8 +3,10 @@
 // error, while standard output stays as it is. Each stage asks `an` before it
 // builds a row, so a run without the option pays one test per step.
 //
-// The rows form one table, kept until the run ends and then written whole,
-// so that each column is as wide as its widest entry.
+// The rows take one of two forms. The table (--schritte) is kept until the
+// run ends and then written whole, so that each column is as wide as its
+// widest entry. The JSON form (--schritte=json) writes each row at once as one
+// object on a line of its own, for programs that read the steps.
 #include <cstddef>
 #include <string_view>
 
@@ -13,6 +15,16 @@
 namespace rt::schritte {
 
 inline bool an = false;
+
+enum class form { tabelle, json };
+
+// Turns the steps on, in the given form.
+void einschalten(form f);
+
+// Where the finished text goes, whole lines with their "\n"; nullptr (the
+// default) is standard error. The fuzz targets catch the steps here.
+using senke = void (*)(std::string_view text);
+void set_senke(senke s);
 
 // The run ends: the kept table is written, and the next run numbers its rows
 // from 1 again. Every end of a program calls it before its last words: the

@@ -1,6 +1,6 @@
 #pragma once
-// The table of --schritte inside the runtime: it reads the record of each
-// row (schritte_satz.h).
+// The two forms of the rows of --schritte, inside the runtime: both read the
+// same record of a row (schritte_satz.h).
 #include <string_view>
 
 #include "runtime/schritte_satz.h"
@@ -10,8 +10,13 @@ namespace rt::schritte {
 // The decimal text of n, at the end of buf.
 std::string_view dezimal(int n, char (&buf)[12]);
 
-// Hands text to standard error.
+// Hands text to the senke that is set, or to standard error.
 void ausgeben(std::string_view text);
+
+namespace json {
+// Writes the row as one line: one object, pure ASCII, in one piece.
+void schreiben(const satz& s);
+}  // namespace json
 
 namespace tabelle {
 // Keeps the row until the table is written. When the store is full, the rows
