@@ -161,7 +161,7 @@ void befund(const char* grund, const ergebnis& e) {
     zeige("stdout", e.out);
     zeige("stderr", e.err);
     zeige("steps", e.schritte);
-    __builtin_trap();
+    std::abort();  // libFuzzer keeps the input of a crash
 }
 
 int dialog(int (*programm)(), bool (*regel)(std::string_view, bool),
