@@ -266,7 +266,7 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
         EXPECT_EQ(json.status, ohne.status);
         EXPECT_EQ(json.status, l.fault.empty() ? 0 : 3);
         // The fault report stays the last word, after the steps.
-        std::string bericht = l.fault.empty() ? "" : testlauf::fault(l.fault);
+        std::string bericht = l.fault.empty() ? "" : testlauf::zeilen(testlauf::fault(l.fault));
         ASSERT_TRUE(json.err.ends_with(bericht)) << json.err;
         ASSERT_TRUE(tabelle.err.ends_with(bericht)) << tabelle.err;
         json.err.resize(json.err.size() - bericht.size());
@@ -324,17 +324,25 @@ TEST(Steps, LongestRowArrivesWhole) {
     EXPECT_EQ(schritte[5].stapel[0].eintraege.size(), 99u);
 }
 
-// A failed write ends with status 1: the steps so far come first, and the
-// line that names the cause stays the last one.
+// A failed write ends with status 1, and the line that names the cause stays
+// the last one: the steps made before it come first, whole. Where standard
+// output fails at its final flush (Linux), that is all of them; where the C
+// library writes to the full device at once (Windows), none.
 TEST(Steps, WrittenBeforeAFailedWrite) {
-    std::string meldung = "postrech: Fehler beim Schreiben der Ausgabe: No space left on device\n";
+    std::string meldung =
+        testlauf::zeilen("postrech: Fehler beim Schreiben der Ausgabe: No space left on device\n");
     for (std::string form : {"--schritte", "--schritte=json"}) {
         SCOPED_TRACE(form);
         std::string p = testlauf::pfad("postrech");
         testlauf::ergebnis normal = testlauf::starte(p, "", {form});
         testlauf::ergebnis voll =
             testlauf::starte(p, "", {form}, testlauf::umleitung::ausgabe_voll);
-        EXPECT_EQ(voll.err, normal.err + testlauf::zeilen(meldung));
+        ASSERT_TRUE(voll.err.ends_with(meldung)) << voll.err;
+        std::string davor = voll.err.substr(0, voll.err.size() - meldung.size());
+        EXPECT_TRUE(normal.err.starts_with(davor)) << davor;
+        if (!testlauf::unter_emulator()) {
+            EXPECT_EQ(davor, normal.err);
+        }
         EXPECT_EQ(voll.status, 1);
     }
 }

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include <cerrno>
+
+#include "runtime/output.h"
 #include "runtime/schritte.h"
 #include "schritte_regeln.h"
 
@@ -77,6 +80,19 @@ TEST(StepRows, BeyondTheBuffersStillWellFormed) {
             EXPECT_TRUE(letzte.zaehler.empty());
         }
     }
+}
+
+// A failed read or write ends the program at once, in the middle of a run:
+// the rows kept so far come first, and the line that names the cause stays
+// the last one.
+TEST(StepRowsDeathTest, TableBeforeTheMessageOfAFailedWrite) {
+    auto lauf = [] {
+        rt::schritte::einschalten(rt::schritte::form::tabelle);
+        rt::schritte::zeile("probe") << "eins";
+        rt::ende_mit_fehler("Fehler beim Schreiben der Ausgabe", ENOSPC);
+    };
+    EXPECT_EXIT(lauf(), testing::ExitedWithCode(1),
+                "probe +eins\\s+rechner: Fehler beim Schreiben der Ausgabe: ");
 }
 
 }  // namespace
