@@ -1,15 +1,15 @@
 #include "common/rechnen.h"
 
-#include "runtime/trig.h"
+#include "arithmetik/trig.h"
 
 float funktion(int t, float x) {
     switch (t) {
         case tag::sin:
-            return rt::sinus(x);
+            return arith::sinus(x);
         case tag::cos:
-            return rt::cosinus(x);
+            return arith::cosinus(x);
         case tag::tan:
-            return rt::tangens(x);
+            return arith::tangens(x);
         default:
             return cot(x);
     }

@@ -1,8 +1,8 @@
 #include "common/zahl.h"
 
-#include <bit>
 #include <cstdint>
 
+#include "arithmetik/bits.h"
 #include "runtime/fp_fault.h"
 
 namespace {
@@ -23,11 +23,11 @@ float einmal_gerundet(float a, float b, float c) {
     double s = p + q;
     double z = s - p;
     double fehler = (p - (s - z)) + (q - z);
-    auto bits = std::bit_cast<std::uint64_t>(s);
+    auto bits = arith::bit_cast<std::uint64_t>(s);
     if (fehler != 0.0 && (bits & 1) == 0) {
         // Towards the exact value: away from 0 when the error has the sign of s.
         bits = (fehler > 0.0) == (s > 0.0) ? bits + 1 : bits - 1;
-        s = std::bit_cast<double>(bits);
+        s = arith::bit_cast<double>(bits);
     }
     return static_cast<float>(s);
 }

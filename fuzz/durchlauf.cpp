@@ -105,7 +105,7 @@ void befund(const char* grund, const ergebnis& e) {
     std::fprintf(stderr, "FINDING: %s%s\n", grund, e.fault ? " (after a fault)" : "");
     zeige("stdout", e.out);
     zeige("stderr", e.err);
-    __builtin_trap();
+    std::abort();  // libFuzzer keeps the input of a crash
 }
 
 int dialog(int (*programm)(), bool (*regel)(std::string_view, bool),

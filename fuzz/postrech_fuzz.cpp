@@ -5,7 +5,7 @@
 #include "ausgabe_regeln.h"
 #include "durchlauf.h"
 #include "postrech/postrech.h"
-#include "runtime/float_format.h"
+#include "arithmetik/float_format.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (e.fault) return 0;
     if (a.rueck != 1) durchlauf::befund("calc_ausdruck did not return 1", e);
     // The value as postrech would write it: never a NaN or an infinity.
-    char text[rt::float_text_size];
-    std::size_t n = rt::format_float(a.wert, text);
+    char text[arith::float_text_size];
+    std::size_t n = arith::format_float(a.wert, text);
     if (n == 0 || !regeln::float_text({text, n})) durchlauf::befund("value", e);
     return 0;
 }

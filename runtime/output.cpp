@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "arithmetik/float_format.h"
 #include "runtime/aufruf.h"
-#include "runtime/float_format.h"
 #include "runtime/fp_fault.h"
 #include "runtime/plattform.h"
 
@@ -80,8 +80,8 @@ void put(std::string_view text) {
 }
 
 void put_float(float v) {
-    char text[float_text_size];
-    std::size_t n = format_float(v, text);
+    char text[arith::float_text_size];
+    std::size_t n = arith::format_float(v, text);
     // Only a NaN has no text here: every overflow is reported where it arises.
     if (n == 0) fp_fault(std::isinf(v) ? fp_fehler::overflow : fp_fehler::domain);
     put({text, n});

@@ -1,6 +1,6 @@
 #include "runtime/schritte.h"
 
-#include "runtime/float_format.h"
+#include "arithmetik/float_format.h"
 #include "runtime/output.h"
 
 namespace rt::schritte {
@@ -28,8 +28,8 @@ std::string_view ganz(int n, char (&buf)[12]) {
 
 // A value as the results are written; a NaN (never written as a result, it
 // is a fault there) shows as such.
-std::string_view text_von(float wert, char (&buf)[float_text_size]) {
-    std::size_t n = format_float(wert, buf);
+std::string_view text_von(float wert, char (&buf)[arith::float_text_size]) {
+    std::size_t n = arith::format_float(wert, buf);
     if (n == 0) return wert != wert ? "NaN" : "unendlich";
     return {buf, n};
 }
@@ -86,7 +86,7 @@ zeile& zeile::operator<<(std::string_view text) {
 }
 
 zeile& zeile::operator<<(float wert) {
-    char buf[float_text_size];
+    char buf[arith::float_text_size];
     vorgang_.dazu(text_von(wert, buf));
     return *this;
 }
@@ -117,7 +117,7 @@ zeile& zeile::eintrag(std::string_view text) {
 }
 
 zeile& zeile::eintrag(float wert) {
-    char buf[float_text_size];
+    char buf[arith::float_text_size];
     return eintrag(text_von(wert, buf));
 }
 

@@ -1,4 +1,4 @@
-// Exhaustive check of rt::format_float: every float bit pattern, both signs.
+// Exhaustive check of arith::format_float: every float bit pattern, both signs.
 //
 // The reference text comes from the C library's exact decimal expansion of the
 // value ("%.120e" of the double, which holds every float exactly; no float has
@@ -10,12 +10,11 @@
 //   first, last: magnitudes (bit patterns without the sign bit, 0 .. 0x7FFFFFFF,
 //   decimal or 0x-hex); each checked magnitude is formatted with both signs.
 //   Default: all of them, i.e. all 2^32 patterns.
-#include "runtime/float_format.h"
+#include "arithmetik/float_format.h"
 
 #include "tools/alle_muster.h"
 
 #include <atomic>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "arithmetik/bits.h"
 
 namespace {
 
@@ -131,9 +132,9 @@ struct bericht {
 void vergleiche(std::uint32_t bits, std::string_view soll, bericht& b) {
     char buf[64];
     std::memset(buf, 'x', sizeof buf);
-    std::size_t n = rt::format_float(std::bit_cast<float>(bits), buf);
+    std::size_t n = arith::format_float(arith::bit_cast<float>(bits), buf);
     std::string_view ist(buf, std::strlen(buf));
-    if (ist == soll && n == ist.size() && n < rt::float_text_size) return;
+    if (ist == soll && n == ist.size() && n < arith::float_text_size) return;
     std::string text(ist);
     if (n != ist.size()) text += " (length " + std::to_string(n) + ")";
     b.melde(bits, text, soll);
@@ -149,7 +150,7 @@ void pruefe_betrag(std::uint32_t betrag, bericht& b) {
     std::string soll = "0";
     if (betrag != 0) {
         dezimal d;
-        if (!zerlege(std::bit_cast<float>(betrag), d)) {
+        if (!zerlege(arith::bit_cast<float>(betrag), d)) {
             b.melde(betrag, "?", "(reference not exact)");
             return;
         }

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
+
+#include "arithmetik/bits.h"
 
 // Every accumulation step is one rounding to float.
 TEST(LiesZahl, ValueAndEnd) {
@@ -33,7 +34,7 @@ TEST(LiesZahl, ValueAndEnd) {
     for (const fall& f : faelle) {
         float v = -1.0f;
         const char* ende = lies_zahl(f.text.data(), &v);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(v), f.bits) << f.text;
+        EXPECT_EQ(arith::bit_cast<std::uint32_t>(v), f.bits) << f.text;
         EXPECT_EQ(static_cast<std::size_t>(ende - f.text.data()), f.laenge) << f.text;
         EXPECT_EQ(ueberspringe_zahl(f.text.data()), ende) << f.text;
     }

@@ -109,6 +109,9 @@ const dialog nur_funkrech[] = {
     {"(cos (10741887*2048))\n", berechnet("[10741887][2048]*cos", "-2.012646e-09")},
     {"(tan (10741887*2048))\n", berechnet("[10741887][2048]*tan", "-4.968584e+08")},
     {"(sin 9000000000000000)\n", berechnet("[9000000000000000]sin", "-0.869945")},
+    // The double sine lies exactly halfway between two floats and rounds to
+    // the even one; the exact sine rounded once would give -3476132.5.
+    {"((sin 9830.3984375)*10000000)\n", berechnet("[9830.3984375]sin[10000000]*", "-3476132.75")},
 };
 
 const dialog nur_infrech[] = {

@@ -2,7 +2,7 @@
 // The default text of a float: what every program writes for a result.
 #include <cstddef>
 
-namespace rt {
+namespace arith {
 
 // Longest text: "-1.234567e+38" and the like, plus the NUL.
 inline constexpr std::size_t float_text_size = 16;
@@ -14,4 +14,4 @@ inline constexpr std::size_t float_text_size = 16;
 // A NaN or an infinity has no text: the result is 0 and buf holds "".
 std::size_t format_float(float v, char* buf);
 
-}  // namespace rt
+}  // namespace arith

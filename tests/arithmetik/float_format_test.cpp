@@ -1,17 +1,18 @@
-#include "runtime/float_format.h"
+#include "arithmetik/float_format.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "arithmetik/bits.h"
+
 namespace {
 
 // Values whose exact binary value matters are given by their bit pattern.
-constexpr float bits(std::uint32_t b) {
-    return std::bit_cast<float>(b);
+float bits(std::uint32_t b) {
+    return arith::bit_cast<float>(b);
 }
 
 struct fall {
@@ -19,7 +20,7 @@ struct fall {
     std::string_view text;
 };
 
-constexpr fall faelle[] = {
+const fall faelle[] = {
     // fixed notation
     {2075.0f, "2075"},
     {0.5f, "0.5"},
@@ -60,10 +61,10 @@ constexpr fall faelle[] = {
 
 TEST(FloatFormat, WritesTheDefaultText) {
     for (const fall& f : faelle) {
-        char buf[rt::float_text_size];
-        std::size_t n = rt::format_float(f.v, buf);
+        char buf[arith::float_text_size];
+        std::size_t n = arith::format_float(f.v, buf);
         EXPECT_EQ(std::string_view(buf), f.text)
-            << "bits " << std::hex << std::bit_cast<std::uint32_t>(f.v);
+            << "bits " << std::hex << arith::bit_cast<std::uint32_t>(f.v);
         EXPECT_EQ(n, std::strlen(buf));
     }
 }
@@ -72,8 +73,8 @@ TEST(FloatFormat, NanAndInfinityHaveNoText) {
     constexpr std::uint32_t muster[] = {0x7F800000, 0xFF800000, 0x7FC00000,
                                         0xFFC00000, 0x7F800001, 0x7FFFFFFF};
     for (std::uint32_t b : muster) {
-        char buf[rt::float_text_size] = "x";
-        EXPECT_EQ(rt::format_float(bits(b), buf), 0u) << std::hex << b;
+        char buf[arith::float_text_size] = "x";
+        EXPECT_EQ(arith::format_float(bits(b), buf), 0u) << std::hex << b;
         EXPECT_EQ(buf[0], '\0') << std::hex << b;
     }
 }

@@ -1,24 +1,23 @@
-#include "runtime/trig.h"
+#include "arithmetik/trig.h"
 
 #include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <limits>
+
+#include "arithmetik/bits.h"
+#include "arithmetik/breit.h"
 
 // The argument is a float m * 2^e, so its reduction by pi/2 can be exact: the
 // integer m times a window of the bits of 2/pi gives the quadrant and the
 // reduced argument with far more good bits than a double holds. Sine and cosine
 // of the reduced argument come from Taylor series in double-double arithmetic,
-// and that result is rounded to float once. Only the basic operations on
-// doubles are used, never fused and never a library function, so every
-// platform computes the same bits.
+// whose high part is the value rounded to the nearest double: what the double
+// functions give, and then that double is rounded to float. Only the basic
+// operations on doubles are used, never fused and never a library function,
+// so every platform computes the same bits.
 
-namespace rt {
+namespace arith {
 namespace {
-
-using u32 = std::uint32_t;
-using u64 = std::uint64_t;
-using u128 = unsigned __int128;
 
 // Magnitudes as bit patterns.
 constexpr u32 viertel_pi = 0x3F490FDB;  // the float nearest pi/4, just above it
@@ -98,7 +97,7 @@ constexpr u64 zwei_durch_pi[] = {
 };
 
 // round(pi/2 * 2^127), from the same script.
-constexpr u128 halb_pi = (u128{0xC90FDAA22168C234} << 64) | 0xC4C6628B80DC1CD1;
+constexpr u128 halb_pi = {0xC90FDAA22168C234, 0xC4C6628B80DC1CD1};
 
 // The 64 bits of 2/pi from the one of weight 2^-k on, for -63 <= k <= 256.
 u64 bits_ab(int k) {
@@ -111,17 +110,7 @@ u64 bits_ab(int k) {
 
 // 2^k for a normal double's exponent; multiplying by it is exact.
 double zweihoch(int k) {
-    return std::bit_cast<double>(static_cast<u64>(1023 + k) << 52);
-}
-
-// The high 128 bits of a * b.
-u128 hoch(u128 a, u128 b) {
-    u64 a1 = static_cast<u64>(a >> 64), a0 = static_cast<u64>(a);
-    u64 b1 = static_cast<u64>(b >> 64), b0 = static_cast<u64>(b);
-    u128 p00 = static_cast<u128>(a0) * b0, p01 = static_cast<u128>(a0) * b1;
-    u128 p10 = static_cast<u128>(a1) * b0, p11 = static_cast<u128>(a1) * b1;
-    u128 mitte = (p00 >> 64) + static_cast<u64>(p01) + static_cast<u64>(p10);
-    return p11 + (p01 >> 64) + (p10 >> 64) + (mitte >> 64);
+    return bit_cast<double>(static_cast<u64>(1023 + k) << 52);
 }
 
 struct lage {
@@ -137,10 +126,10 @@ lage reduziere(u64 m, int e) {
     int k = e - 1;
     u64 w2 = bits_ab(k), w1 = bits_ab(k + 64), w0 = bits_ab(k + 128);
     // m * window modulo 2^192, its binary point above bit 190.
-    u128 t0 = static_cast<u128>(m) * w0;
-    u128 t1 = static_cast<u128>(m) * w1 + (t0 >> 64);
-    u64 p0 = static_cast<u64>(t0), p1 = static_cast<u64>(t1);
-    u64 p2 = static_cast<u64>(m * w2 + static_cast<u64>(t1 >> 64));
+    u128 t0 = mal128(m, w0);
+    u128 t1 = plus128(mal128(m, w1), t0.hoch);
+    u64 p0 = t0.tief, p1 = t1.tief;
+    u64 p2 = m * w2 + t1.hoch;
 
     // The nearest quarter turn: add one half (bit 189), the quadrant is above
     // bit 190, and the fraction less that half is in [-1/2, 1/2).
@@ -156,13 +145,14 @@ lage reduziere(u64 m, int e) {
 
     // No float below 2^53 comes nearer than 2^-29.5 quarter turns to a multiple
     // of pi/2 (tools/trig_konstanten.py finds it from continued fractions), so
-    // the fraction's leading bit lies above bit 160, in p2.
+    // the fraction's leading bit lies above bit 160, in p2 (so 2 <= z < 64).
     int z = std::countl_zero(p2);
-    u128 f = ((static_cast<u128>(p2) << 64 | p1) << z) | (p0 >> (64 - z));
+    u128 f = links128(u128{p2, p1}, z);
+    f.tief |= p0 >> (64 - z);
     // f * 2^(-126 - z) quarter turns; r = f * pi/2, h = r * 2^(125 + z).
-    u128 h = hoch(f, halb_pi);
-    double hi = static_cast<double>(static_cast<u64>(h >> 75));
-    double lo = static_cast<double>(static_cast<u64>(h >> 22) & ((u64{1} << 53) - 1));
+    u128 h = hoch_mal128(f, halb_pi);
+    double hi = static_cast<double>(h.hoch >> 11);
+    double lo = static_cast<double>(rechts128(h, 22).tief & ((u64{1} << 53) - 1));
     dd r = schnelle_summe(hi * zweihoch(-50 - z), lo * zweihoch(-103 - z));
     return {quadrant, negativ ? minus(r) : r};
 }
@@ -222,50 +212,44 @@ dd cos_r(dd r) {
 constexpr double ueberlauf = 0x1.ffffffp127;
 constexpr float unendlich = std::numeric_limits<float>::infinity();
 
-// The float nearest hi + lo. float(hi) is right unless hi lies exactly halfway
-// between two floats; then lo decides, and only lo == 0 is a true tie. No
-// conversion that would overflow is done, so no exception flag is raised.
-float runde(dd v) {
-    bool negativ = v.hi < 0;
-    double a = negativ ? -v.hi : v.hi;
-    double l = negativ ? -v.lo : v.lo;
-    float f;
-    if (a >= ueberlauf) {
-        f = (a > ueberlauf || l >= 0) ? unendlich : std::numeric_limits<float>::max();
-    } else {
-        f = static_cast<float>(a);
-        double d = f;
-        if (d != a && l != 0) {
-            u32 b = std::bit_cast<u32>(f);
-            u32 nachbar = d < a ? b + 1 : b - 1;  // the float on the other side of a
-            // Two adjacent floats sum exactly in double; past FLT_MAX the
-            // neighbour is infinity and a is no midpoint.
-            if ((d + static_cast<double>(std::bit_cast<float>(nachbar))) / 2 == a) {
-                bool auf = l > 0;
-                f = std::bit_cast<float>(auf == (nachbar > b) ? nachbar : b);
-            }
-        }
-    }
-    return negativ ? -f : f;
+// The float nearest the double d, ties to even. No conversion that would
+// overflow is done, so no exception flag is raised.
+float zu_float(double d) {
+    double a = d < 0 ? -d : d;
+    float f = a >= ueberlauf ? unendlich : static_cast<float>(a);
+    return d < 0 ? -f : f;
+}
+
+// Every series and quotient here ends in a sum whose exact error is its low
+// part, so the high part is the value rounded to the nearest double, ties to
+// even.
+double als_double(dd v) {
+    return v.hi;
 }
 
 // ---- the functions ----
 
 u32 betrag_von(float x) {
-    return std::bit_cast<u32>(x) & 0x7FFFFFFFu;
+    return bit_cast<u32>(x) & 0x7FFFFFFFu;
 }
 
 bool negativ(float x) {
-    return (std::bit_cast<u32>(x) >> 31) != 0;
+    return (bit_cast<u32>(x) >> 31) != 0;
 }
 
 lage lege(u32 betrag) {
-    if (betrag < viertel_pi) return {0, {static_cast<double>(std::bit_cast<float>(betrag)), 0}};
+    if (betrag < viertel_pi) return {0, {static_cast<double>(bit_cast<float>(betrag)), 0}};
     u64 m = (betrag & 0x7FFFFFu) | 0x800000u;
     return reduziere(m, static_cast<int>(betrag >> 23) - 150);
 }
 
 constexpr float leer = std::numeric_limits<float>::quiet_NaN();
+
+// The tangent of the reduced argument as the nearest double.
+double tangente(const lage& l) {
+    dd s = sin_r(l.r), c = cos_r(l.r);
+    return (l.quadrant & 1) ? -als_double(durch(c, s)) : als_double(durch(s, c));
+}
 
 }  // namespace
 
@@ -273,7 +257,7 @@ float sinus(float x) {
     u32 betrag = betrag_von(x);
     if (betrag >= grenze) return leer;
     lage l = lege(betrag);
-    float f = runde((l.quadrant & 1) ? cos_r(l.r) : sin_r(l.r));
+    float f = zu_float(als_double((l.quadrant & 1) ? cos_r(l.r) : sin_r(l.r)));
     if (l.quadrant & 2) f = -f;
     return negativ(x) ? -f : f;
 }
@@ -282,7 +266,7 @@ float cosinus(float x) {
     u32 betrag = betrag_von(x);
     if (betrag >= grenze) return leer;
     lage l = lege(betrag);
-    float f = runde((l.quadrant & 1) ? sin_r(l.r) : cos_r(l.r));
+    float f = zu_float(als_double((l.quadrant & 1) ? sin_r(l.r) : cos_r(l.r)));
     // cos(r), -sin(r), -cos(r), sin(r)
     return ((l.quadrant + 1) & 2) ? -f : f;
 }
@@ -290,20 +274,18 @@ float cosinus(float x) {
 float tangens(float x) {
     u32 betrag = betrag_von(x);
     if (betrag >= grenze) return leer;
-    lage l = lege(betrag);
-    dd s = sin_r(l.r), c = cos_r(l.r);
-    float f = (l.quadrant & 1) ? -runde(durch(c, s)) : runde(durch(s, c));
+    float f = zu_float(tangente(lege(betrag)));
     return negativ(x) ? -f : f;
 }
 
+// The quotient of 1 and the double tangent, rounded to double as a division
+// of doubles does, and then to float.
 float kotangens(float x) {
     u32 betrag = betrag_von(x);
     if (betrag >= grenze) return leer;
     if (betrag == 0) return negativ(x) ? -unendlich : unendlich;
-    lage l = lege(betrag);
-    dd s = sin_r(l.r), c = cos_r(l.r);
-    float f = (l.quadrant & 1) ? -runde(durch(s, c)) : runde(durch(c, s));
+    float f = zu_float(1.0 / tangente(lege(betrag)));
     return negativ(x) ? -f : f;
 }
 
-}  // namespace rt
+}  // namespace arith

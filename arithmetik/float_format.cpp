@@ -1,17 +1,17 @@
-#include "float_format.h"
+#include "arithmetik/float_format.h"
 
 #include <bit>
 #include <cstdint>
+
+#include "arithmetik/bits.h"
+#include "arithmetik/breit.h"
 
 // The value of a float is m * 2^e with integers m < 2^24 and -149 <= e <= 104,
 // so every decision below is made on integers and is exact: the notation,
 // the decimal exponent and the rounding half up of the sixth decimal.
 
-namespace rt {
+namespace arith {
 namespace {
-
-using u64 = std::uint64_t;
-using u128 = unsigned __int128;
 
 constexpr u64 million = 1000000;
 
@@ -33,10 +33,10 @@ struct breit {
     u64 w[3];
 };
 
-breit mal(u128 p, u64 m) {
-    u128 lo = static_cast<u128>(static_cast<u64>(p)) * m;
-    u128 hi = static_cast<u128>(static_cast<u64>(p >> 64)) * m + (lo >> 64);
-    return {{static_cast<u64>(lo), static_cast<u64>(hi), static_cast<u64>(hi >> 64)}};
+constexpr breit mal(u128 p, u64 m) {
+    u128 lo = mal128(p.tief, m);
+    u128 hi = plus128(mal128(p.hoch, m), lo.hoch);
+    return {{lo.tief, hi.tief, hi.hoch}};
 }
 
 void plus_bit(breit& x, int b) {
@@ -56,16 +56,19 @@ u64 geschoben(const breit& x, int s) {
     return v;
 }
 
-constexpr u128 potenz(u64 basis, int n) {
-    u128 p = 1;
-    while (n-- > 0)
-        p *= basis;
+// 5^n for n <= 55, below 2^128.
+constexpr u128 fuenf_hoch(int n) {
+    u128 p{0, 1};
+    while (n-- > 0) {
+        breit b = mal(p, 5);
+        p = {b.w[1], b.w[0]};
+    }
     return p;
 }
 
 // floor(m * 2^-k * 10^j), or rounded half up: j >= 0, k > j.
 u64 skaliert(u64 m, int k, int j, bool runden) {
-    breit n = mal(potenz(5, j), m);  // m * 10^j = m * 5^j * 2^j
+    breit n = mal(fuenf_hoch(j), m);  // m * 10^j = m * 5^j * 2^j
     int s = k - j;
     if (runden) plus_bit(n, s - 1);
     return geschoben(n, s);
@@ -99,7 +102,7 @@ bool unter_zehntausendstel(zerlegt z) {
     int k = -z.e;
     // m * 10^4 < 2^38, so any larger k puts the value below 0.0001.
     if (k > 40) return true;
-    return static_cast<u128>(z.m) * 10000 < (static_cast<u128>(1) << k);
+    return z.m * 10000 < (u64{1} << k);
 }
 
 char* fest(char* out, zerlegt z) {
@@ -120,20 +123,25 @@ struct wissenschaftlich {
     int exp10;
 };
 
+// m * 2^e for 0 <= e <= 104 (m < 2^24): every float from 2^24 up.
+u128 ganz(u64 m, int e) {
+    if (e >= 64) return {m << (e - 64), 0};
+    if (e == 0) return {0, m};
+    return links128(u128{0, m}, e);
+}
+
 wissenschaftlich gross(zerlegt z) {
-    u128 n = static_cast<u128>(z.m) << z.e;
-    int exp10 = 0;
-    u128 p = 1;
-    while (n / p >= 10) {
-        p *= 10;
+    // Digits are cut from the right until seven remain. Rounding half up
+    // needs only the first digit cut: the rest lies below one unit of it,
+    // so the cut part reaches one half exactly when that digit is 5 or more.
+    u128 n = ganz(z.m, z.e);
+    int exp10 = 6;
+    u32 letzte = 0;
+    while (n.hoch != 0 || n.tief >= 10 * million) {
+        letzte = teile128(n, 10);
         ++exp10;
     }
-    // exp10 >= 7 here: the value is at least 2^24.
-    // Half up without adding first: FLT_MAX plus half a unit passes 2^128.
-    u128 teiler = potenz(10, exp10 - 6);
-    u64 r = static_cast<u64>(n / teiler);
-    if (n % teiler >= teiler / 2) ++r;
-    return {r, exp10};
+    return {n.tief + (letzte >= 5 ? 1u : 0u), exp10};
 }
 
 wissenschaftlich klein(zerlegt z) {
@@ -169,7 +177,7 @@ char* exponentiell(char* out, wissenschaftlich w) {
 }  // namespace
 
 std::size_t format_float(float v, char* buf) {
-    std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
+    std::uint32_t bits = bit_cast<std::uint32_t>(v);
     std::uint32_t betrag = bits & 0x7FFFFFFFu;
     char* out = buf;
     if (betrag >= 0x7F800000u) {  // infinity or NaN
@@ -193,4 +201,4 @@ std::size_t format_float(float v, char* buf) {
     return static_cast<std::size_t>(out - buf);
 }
 
-}  // namespace rt
+}  // namespace arith

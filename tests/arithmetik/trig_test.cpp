@@ -1,24 +1,25 @@
-#include "runtime/trig.h"
+#include "arithmetik/trig.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfenv>
 #include <cstdint>
 
+#include "arithmetik/bits.h"
+
 namespace {
 
-constexpr float bits(std::uint32_t b) {
-    return std::bit_cast<float>(b);
+float bits(std::uint32_t b) {
+    return arith::bit_cast<float>(b);
 }
 
 std::uint32_t bits_von(float f) {
-    return std::bit_cast<std::uint32_t>(f);
+    return arith::bit_cast<std::uint32_t>(f);
 }
 
 // Arguments and results by bit pattern. The results are glibc's double
 // functions rounded to float (1/tan in double for the cotangent) on x86-64
-// Linux, the reference of tools/trig_check, except where noted.
+// Linux, the reference of tools/trig_check.
 struct fall {
     std::uint32_t x, sin, cos, tan, cot;
 };
@@ -42,25 +43,27 @@ constexpr fall faelle[] = {
     // it is finite
     {0x00200000, 0x00200000, 0x3F800000, 0x00200000, 0x7F800000},
     {0x00200001, 0x00200001, 0x3F800000, 0x00200001, 0x7F7FFFF8},
-    // The two arguments whose result glibc's double puts exactly halfway
-    // between two floats, so that its rounding to float picks the even one. The
-    // exact values (series in rationals) lie on the other side: 1.96e-17 above
-    // -0x1.63f4bbp-2 for the sine, 2.55e-10 below 9650483.5 for the cotangent.
-    {0x46199998, 0xBEB1FA5D, 0xBF70090B, 0x3EBDD0B4, 0x402CA18B},  // 9830.39844
-    {0x33DE86A9, 0x33DE86A9, 0x3F800000, 0x33DE86A9, 0x4B134133},  // 1.03621751e-07
+    // The two arguments whose double result lies exactly halfway between two
+    // floats: it rounds to the even one, as the double functions' results do,
+    // although the exact value lies on the other side (1.96e-17 above
+    // -0x1.63f4bbp-2 for the sine, 2.55e-10 below 9650483.5 for the
+    // cotangent). Rounding the exact value once would give 0xBEB1FA5D and
+    // 0x4B134133.
+    {0x46199998, 0xBEB1FA5E, 0xBF70090B, 0x3EBDD0B4, 0x402CA18B},  // 9830.39844
+    {0x33DE86A9, 0x33DE86A9, 0x3F800000, 0x33DE86A9, 0x4B134134},  // 1.03621751e-07
 };
 
 // Compares bit patterns, so that -0 differs from 0.
 void pruefe(std::uint32_t x, std::uint32_t sin, std::uint32_t cos, std::uint32_t tan,
             std::uint32_t cot) {
     SCOPED_TRACE(testing::Message() << std::hex << "x = 0x" << x);
-    EXPECT_EQ(bits_von(rt::sinus(bits(x))), sin);
-    EXPECT_EQ(bits_von(rt::cosinus(bits(x))), cos);
-    EXPECT_EQ(bits_von(rt::tangens(bits(x))), tan);
-    EXPECT_EQ(bits_von(rt::kotangens(bits(x))), cot);
+    EXPECT_EQ(bits_von(arith::sinus(bits(x))), sin);
+    EXPECT_EQ(bits_von(arith::cosinus(bits(x))), cos);
+    EXPECT_EQ(bits_von(arith::tangens(bits(x))), tan);
+    EXPECT_EQ(bits_von(arith::kotangens(bits(x))), cot);
 }
 
-TEST(Trig, CorrectlyRounded) {
+TEST(Trig, DoubleFunctionsRoundedToFloat) {
     for (const fall& f : faelle)
         pruefe(f.x, f.sin, f.cos, f.tan, f.cot);
 }
@@ -80,8 +83,8 @@ TEST(Trig, QuietNanOutOfRange) {
     };
     for (std::uint32_t x : argumente) {
         SCOPED_TRACE(testing::Message() << std::hex << "x = 0x" << x);
-        for (float r : {rt::sinus(bits(x)), rt::cosinus(bits(x)), rt::tangens(bits(x)),
-                        rt::kotangens(bits(x))})
+        for (float r : {arith::sinus(bits(x)), arith::cosinus(bits(x)), arith::tangens(bits(x)),
+                        arith::kotangens(bits(x))})
             EXPECT_EQ(bits_von(r) & 0x7FC00000u, 0x7FC00000u) << std::hex << bits_von(r);
     }
 }
@@ -95,10 +98,10 @@ TEST(Trig, RaisesNoTrappedException) {
                                            0x7FC00000, 0x7F800001};
     std::feclearexcept(FE_ALL_EXCEPT);
     for (std::uint32_t x : argumente) {
-        volatile float v = rt::sinus(bits(x));
-        v = rt::cosinus(bits(x));
-        v = rt::tangens(bits(x));
-        v = rt::kotangens(bits(x));
+        volatile float v = arith::sinus(bits(x));
+        v = arith::cosinus(bits(x));
+        v = arith::tangens(bits(x));
+        v = arith::kotangens(bits(x));
         (void)v;
     }
     EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
