@@ -4,8 +4,8 @@
 # what a fresh machine lacks. Stops at the first part that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-teile=(test test-asan test-valgrind fuzz-ci package-check test-clang-libcxx test-aarch64 test-s390x
-    test-windows)
+teile=(test test-asan test-valgrind fuzz-ci package-check test-clang-libcxx test-aarch64 test-i386
+    test-s390x test-windows)
 zeiten=()
 for teil in "${teile[@]}"; do
     echo "== make $teil"
