@@ -5,8 +5,8 @@ PROG ?= direktrech
 PROGRAMME := postrech infrech funkrech direktrech
 
 .PHONY: run check test test-asan test-valgrind fuzz-ci build build-asan bench package \
-	package-check clean test-platforms test-clang-libcxx test-aarch64 test-i386 test-s390x \
-	test-windows
+	package-check clean test-platforms test-clang-libcxx test-aarch64 test-i386 test-armhf \
+	test-s390x test-windows
 
 build:
 	cmake --preset release
@@ -56,7 +56,7 @@ fuzz-ci:
 # The other platforms: each installs the Debian packages it lacks, builds,
 # runs its unit tests (through the emulator for a foreign machine) and then
 # the end-to-end tables from a host build against its programs.
-FREMDE := test-aarch64 test-i386 test-s390x test-windows
+FREMDE := test-aarch64 test-i386 test-armhf test-s390x test-windows
 test-platforms: test-clang-libcxx $(FREMDE)
 
 test-clang-libcxx:
@@ -71,6 +71,7 @@ test-clang-libcxx:
 # by the first program run through wine.sh.
 test-aarch64: PAKETE := g++-aarch64-linux-gnu qemu-user googletest
 test-i386: PAKETE := g++-i686-linux-gnu googletest
+test-armhf: PAKETE := g++-arm-linux-gnueabihf qemu-user googletest
 test-s390x: PAKETE := g++-s390x-linux-gnu qemu-user googletest
 test-windows: PAKETE := g++-mingw-w64-x86-64-posix wine64 googletest
 $(FREMDE):
