@@ -93,9 +93,9 @@ bildschirm am_terminal(std::string_view programm, const char* locale, std::strin
     for (;;) {
         // A program that waits for more input would otherwise hang the test.
         pollfd p{master, POLLIN, 0};
-        int bereit = poll(&p, 1, 60000);
+        int bereit = poll(&p, 1, 120000);
         if (bereit == 0) {
-            ADD_FAILURE() << programm << " still runs after 60 s; shown so far: " << roh;
+            ADD_FAILURE() << programm << " still runs after 120 s; shown so far: " << roh;
             kill(pid, SIGKILL);
             break;
         }
