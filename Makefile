@@ -5,7 +5,8 @@ PROG ?= direktrech
 PROGRAMME := postrech infrech funkrech direktrech
 
 .PHONY: run check test test-asan test-valgrind fuzz-ci build build-asan bench package \
-	package-check clean test-platforms test-clang-libcxx test-aarch64 test-windows
+	package-check clean test-platforms test-clang-libcxx test-aarch64 test-i386 test-armhf \
+	test-s390x test-windows
 
 build:
 	cmake --preset release
@@ -55,7 +56,8 @@ fuzz-ci:
 # The other platforms: each installs the Debian packages it lacks, builds,
 # runs its unit tests (through the emulator for a foreign machine) and then
 # the end-to-end tables from a host build against its programs.
-test-platforms: test-clang-libcxx test-aarch64 test-windows
+FREMDE := test-aarch64 test-i386 test-armhf test-s390x test-windows
+test-platforms: test-clang-libcxx $(FREMDE)
 
 test-clang-libcxx:
 	tools/pakete.sh clang-14 libc++-14-dev libc++abi-14-dev googletest
@@ -63,12 +65,16 @@ test-clang-libcxx:
 	cmake --build --preset clang-libcxx
 	ctest --preset clang-libcxx
 
-# A foreign platform: its build and unit tests under the emulator, then the
-# end-to-end tables from a host build against its programs. wine's prefix
-# (build/windows/wine) is made by the first program run through wine.sh.
+# A foreign platform: its build and unit tests under the emulator (i386
+# needs none: the x86-64 kernel runs it), then the end-to-end tables from a
+# host build against its programs. wine's prefix (build/windows/wine) is made
+# by the first program run through wine.sh.
 test-aarch64: PAKETE := g++-aarch64-linux-gnu qemu-user googletest
+test-i386: PAKETE := g++-i686-linux-gnu googletest
+test-armhf: PAKETE := g++-arm-linux-gnueabihf qemu-user googletest
+test-s390x: PAKETE := g++-s390x-linux-gnu qemu-user googletest
 test-windows: PAKETE := g++-mingw-w64-x86-64-posix wine64 googletest
-test-aarch64 test-windows:
+$(FREMDE):
 	tools/pakete.sh $(PAKETE)
 	cmake --preset $(@:test-%=%)
 	cmake --build --preset $(@:test-%=%)

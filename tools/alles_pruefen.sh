@@ -4,7 +4,8 @@
 # what a fresh machine lacks. Stops at the first part that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-teile=(test test-asan test-valgrind fuzz-ci package-check test-platforms)
+teile=(test test-asan test-valgrind fuzz-ci package-check test-clang-libcxx test-aarch64 test-i386
+    test-armhf test-s390x test-windows)
 zeiten=()
 for teil in "${teile[@]}"; do
     echo "== make $teil"
@@ -13,11 +14,11 @@ for teil in "${teile[@]}"; do
     zeiten+=("$teil $((SECONDS - start))")
 done
 echo "== times (s)"
-printf '   %-16s %6s\n' part seconds
+printf '   %-18s %6s\n' part seconds
 for z in "${zeiten[@]}"; do
-    printf '   %-16s %6s\n' $z
+    printf '   %-18s %6s\n' $z
 done
-printf '   %-16s %6s\n' total "$SECONDS"
+printf '   %-18s %6s\n' total "$SECONDS"
 # wine's own failed runs that wine.sh repeated (none, most of the time).
 if [[ -s build/windows/wine/wiederholt.log ]]; then
     echo "== runs under wine repeated after a failure of wine's own:"

@@ -112,6 +112,9 @@ const dialog nur_funkrech[] = {
     // The double sine lies exactly halfway between two floats and rounds to
     // the even one; the exact sine rounded once would give -3476132.5.
     {"((sin 9830.3984375)*10000000)\n", berechnet("[9830.3984375]sin[10000000]*", "-3476132.75")},
+    // Each step of the literal is rounded once; with the x87 unit, whose
+    // double operations round twice, it would be 7.715281.
+    {"(4.997+e)\n", berechnet("[4.997][e]+", "7.715282")},
 };
 
 const dialog nur_infrech[] = {

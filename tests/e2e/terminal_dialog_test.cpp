@@ -1,32 +1,76 @@
 // The programs on a terminal, through a pseudo-terminal: the characters in
 // the terminal's character set, and everything written before a fault on the
 // screen before its report. Pipes keep the ISO 8859-1 bytes (the other
-// tables).
+// tables). The Windows programs run under wine, which gives them a console of
+// its own and draws it on the pseudo-terminal.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lauf.h"
+#include "programme.h"
 
 namespace {
 
+// Programs that end their lines with CR LF are Windows programs: they write
+// to wine's console, not to the terminal itself.
+const bool konsole = testlauf::zeilenende == "\r\n";
+
 struct bildschirm {
-    std::string text;  // stdout and stderr as the terminal received them
+    std::string text;  // stdout and stderr as the terminal shows them
     int status = -1;
 };
 
+// wine draws its console with escape sequences of its own: it hides the
+// cursor while it writes and shows it again (ESC [ ? 25 l, ESC [ ? 25 h),
+// clears the rest of a line (ESC [ K), and moves the cursor right over the
+// blanks at the end of a write (ESC [ n C) instead of writing them. Its lines
+// end in CR LF, as the programs' do. A person reads the characters in order:
+// the blanks that a move right leaves, no other sequence, each CR LF as one
+// line end. Anything else, a CR alone or a wrong character, stays and shows.
+std::string gesehen(std::string_view roh) {
+    std::string s;
+    for (std::size_t i = 0; i < roh.size(); ++i) {
+        if (roh.substr(i, 2) == "\x1b[") {
+            // Parameters and intermediates up to the final byte, 0x40 to 0x7E.
+            std::size_t ende = i + 2;
+            while (ende < roh.size() && (roh[ende] < 0x40 || roh[ende] > 0x7E))
+                ++ende;
+            if (ende == roh.size()) break;
+            if (roh[ende] == 'C') s.append(std::max(1, std::atoi(roh.data() + i + 2)), ' ');
+            i = ende;
+        } else if (roh.substr(i, 2) != "\r\n") {
+            s.push_back(roh[i]);
+        }
+    }
+    return s;
+}
+
 // Runs the program on a new terminal with the locale given (LC_ALL), types the
-// line and collects everything the terminal shows. Echo and output processing
-// are off, so the bytes are exactly those the program wrote.
+// line and Enter, and collects everything the terminal shows. Echo and output
+// processing are off, so natively the bytes are exactly those the program
+// wrote; Enter is then the LF that the program reads. wine's console reads
+// keys instead, where Enter is CR (LF would be Ctrl+J), and shows the typed
+// line itself.
 bildschirm am_terminal(std::string_view programm, const char* locale, std::string_view zeile) {
     std::string pfad = testlauf::pfad(programm);
+    std::vector<char*> argv;
+    for (std::string_view teil : testlauf::emulator) {
+        if (!teil.empty()) argv.push_back(const_cast<char*>(teil.data()));
+    }
+    argv.push_back(pfad.data());
+    argv.push_back(nullptr);
     bildschirm b;
     int master = -1;
     termios t{};
@@ -38,16 +82,26 @@ bildschirm am_terminal(std::string_view programm, const char* locale, std::strin
     }
     if (pid == 0) {
         setenv("LC_ALL", locale, 1);
-        execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
-    if (write(master, zeile.data(), zeile.size()) != static_cast<ssize_t>(zeile.size()))
+    std::string getippt = std::string(zeile) + (konsole ? "\r" : "\n");
+    if (write(master, getippt.data(), getippt.size()) != static_cast<ssize_t>(getippt.size()))
         ADD_FAILURE() << "write";
+    std::string roh;
     char buf[4096];
     for (;;) {
-        ssize_t n = read(master, buf, sizeof buf);
+        // A program that waits for more input would otherwise hang the test.
+        pollfd p{master, POLLIN, 0};
+        int bereit = poll(&p, 1, 120000);
+        if (bereit == 0) {
+            ADD_FAILURE() << programm << " still runs after 120 s; shown so far: " << roh;
+            kill(pid, SIGKILL);
+            break;
+        }
+        ssize_t n = bereit > 0 ? read(master, buf, sizeof buf) : -1;
         if (n > 0) {
-            b.text.append(buf, static_cast<std::size_t>(n));
+            roh.append(buf, static_cast<std::size_t>(n));
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {
@@ -57,8 +111,15 @@ bildschirm am_terminal(std::string_view programm, const char* locale, std::strin
     close(master);
     int st = 0;
     waitpid(pid, &st, 0);
+    b.text = konsole ? gesehen(roh) : roh;
     b.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
     return b;
+}
+
+// What the screen shows of the typed line after the prompt: wine's console
+// echoes it, the pseudo-terminal's echo is off.
+std::string echo(std::string_view zeile) {
+    return konsole ? std::string(zeile) + "\n" : "";
 }
 
 std::string kopf(std::string_view strich) {
@@ -75,37 +136,46 @@ TEST(Terminal, CharactersInTheTerminalsCharacterSet) {
         const char* locale;
         std::string_view strich;
         std::string_view ue;
+        // wine takes the terminal's character set from installed locales only
+        // and shows what that set lacks as '?' or a plain letter: its own
+        // doing, not the programs'.
+        bool unter_wine;
     };
     const fall faelle[] = {
-        {"C.UTF-8", "\xC2\xAF", "\xC3\xBC"},
+        {"C.UTF-8", "\xC2\xAF", "\xC3\xBC", true},
         // Named but not installed: the name still tells the terminal's set.
-        {"de_DE.UTF-8", "\xC2\xAF", "\xC3\xBC"},
-        {"C", "\xAF", "\xFC"},
-        {"de_DE.ISO-8859-1", "\xAF", "\xFC"},
+        {"de_DE.UTF-8", "\xC2\xAF", "\xC3\xBC", false},
+        {"C", "\xAF", "\xFC", false},
+        {"de_DE.ISO-8859-1", "\xAF", "\xFC", false},
     };
     for (const fall& f : faelle) {
+        if (konsole && !f.unter_wine) continue;
         SCOPED_TRACE(f.locale);
-        bildschirm b = am_terminal("funkrech", f.locale, "(2+)\n");
-        EXPECT_EQ(b.text,
-                  kopf(f.strich) + anzahl + "Kein g" + std::string(f.ue) + "ltiger Ausdruck !\n");
+        bildschirm b = am_terminal("funkrech", f.locale, "(2+)");
+        EXPECT_EQ(b.text, kopf(f.strich) + echo("(2+)") + anzahl + "Kein g" + std::string(f.ue) +
+                              "ltiger Ausdruck !\n");
         EXPECT_EQ(b.status, 0);
     }
 }
 
 // The locale is asked for its character set only: numbers keep their "."
 TEST(Terminal, LocaleLeavesTheNumbersAlone) {
-    bildschirm b = am_terminal("direktrech", "de_DE.UTF-8", "10/4\n");
+    if (konsole) GTEST_SKIP() << "the Windows programs ask no locale";
+    bildschirm b = am_terminal("direktrech", "de_DE.UTF-8", "10/4");
     EXPECT_EQ(b.text, kopf("\xC2\xAF") + "Ergebnis der Berechnung             :2.5\n");
 }
 
 // Piped, the label would be lost with the buffer; a person sees it.
 TEST(Terminal, OutputBeforeAFaultIsShown) {
     const std::string report = "Floating point error: Domain.\nAbnormal program termination\n";
-    bildschirm d = am_terminal("direktrech", "C", "2+sin(99999999999999999)\n");
-    EXPECT_EQ(d.text, kopf("\xAF") + "Ergebnis der Berechnung             :" + report);
+    const std::string direkt = "2+sin(99999999999999999)";
+    bildschirm d = am_terminal("direktrech", "C.UTF-8", direkt);
+    EXPECT_EQ(d.text,
+              kopf("\xC2\xAF") + echo(direkt) + "Ergebnis der Berechnung             :" + report);
     EXPECT_EQ(d.status, 3);
-    bildschirm f = am_terminal("funkrech", "C", "(sin 99999999999999999)\n");
-    EXPECT_EQ(f.text, kopf("\xAF") +
+    const std::string funk = "(sin 99999999999999999)";
+    bildschirm f = am_terminal("funkrech", "C.UTF-8", funk);
+    EXPECT_EQ(f.text, kopf("\xC2\xAF") + echo(funk) +
                           "Ausdruck in Postfix-Notation        : [99999999999999999]sin\n" +
                           "Ergebnis der Berechnung             :" + report);
     EXPECT_EQ(f.status, 3);
