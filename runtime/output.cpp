@@ -7,6 +7,7 @@
 #include "runtime/aufruf.h"
 #include "runtime/fp_fault.h"
 #include "runtime/plattform.h"
+#include "runtime/schritte.h"
 
 namespace rt {
 namespace {
@@ -35,7 +36,9 @@ bool schreibe(std::FILE* f, const form& d, std::string_view text) {
     if (d.zeichen == plattform::zeichen::konsole) return plattform::schreibe_konsole(f, text);
     if (!d.crlf && d.zeichen == plattform::zeichen::latin1)
         return std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    char buf[256];
+    // Large enough for the longest row of --schritte, so that a row goes out
+    // in one piece also with CR LF or UTF-8.
+    char buf[8192];
     std::size_t n = 0;
     auto raus = [&] {
         bool ok = std::fwrite(buf, 1, n, f) == n;
@@ -103,6 +106,8 @@ void zeige_ausgabe() {
 }
 
 void ende_mit_fehler(std::string_view was, int errnum) {
+    // The steps so far first: the message naming the cause stays the last line.
+    schritte::ende();
     put_fehler(programm_name());
     put_fehler(": ");
     put_fehler(was);
