@@ -3,61 +3,20 @@
 // screen before its report. Pipes keep the ISO 8859-1 bytes (the other
 // tables).
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "lauf.h"
+#include "terminal.h"
 
 namespace {
 
-struct bildschirm {
-    std::string text;  // stdout and stderr as the terminal received them
-    int status = -1;
-};
+using terminal::bildschirm;
 
-// Runs the program on a new terminal with the locale given (LC_ALL), types the
-// line and collects everything the terminal shows. Echo and output processing
-// are off, so the bytes are exactly those the program wrote.
 bildschirm am_terminal(std::string_view programm, const char* locale, std::string_view zeile) {
-    std::string pfad = testlauf::pfad(programm);
-    bildschirm b;
-    int master = -1;
-    termios t{};
-    cfmakeraw(&t);
-    pid_t pid = forkpty(&master, nullptr, &t, nullptr);
-    if (pid < 0) {
-        ADD_FAILURE() << "forkpty";
-        return b;
-    }
-    if (pid == 0) {
-        setenv("LC_ALL", locale, 1);
-        execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (write(master, zeile.data(), zeile.size()) != static_cast<ssize_t>(zeile.size()))
-        ADD_FAILURE() << "write";
-    char buf[4096];
-    for (;;) {
-        ssize_t n = read(master, buf, sizeof buf);
-        if (n > 0) {
-            b.text.append(buf, static_cast<std::size_t>(n));
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;  // EIO: the program has ended and closed the terminal
-        }
-    }
-    close(master);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    b.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    bildschirm b = terminal::am_terminal(testlauf::pfad(programm), locale, zeile);
+    if (!b.fehler.empty()) ADD_FAILURE() << b.fehler;
     return b;
 }
 
