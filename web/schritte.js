@@ -6,9 +6,36 @@
 const Schritte = (() => {
   let schritte = [];
   let index = 0;
-  let ergebnis = null;  // the element shown with the last step
 
   const $ = (id) => document.getElementById(id);
+
+  // What each stage of the programs does, in a learner's words.
+  const stufen = {
+    check_ausdruck: 'Prüfung des Ausdrucks',
+    format_string: 'Aufbereitung des Textes',
+    check_brackets: 'Prüfung der äußeren Klammern',
+    entferne_klammer: 'Entfernen der äußeren Klammern',
+    parse: 'Zerlegung in Zeichen',
+    cnv_ausdruck: 'Umwandlung in Postfix-Form',
+    calc_ausdruck: 'Auswertung',
+    one_step: 'ein Rechenschritt',
+  };
+
+  function kopfzeile(s) {
+    const kopf = document.createElement('p');
+    kopf.className = 'vorgang';
+    const stufe = document.createElement('span');
+    stufe.className = 'stufe';
+    const name = document.createElement('code');
+    name.textContent = s.stufe;
+    stufe.append(name);
+    if (stufen[s.stufe]) stufe.append(' · ' + stufen[s.stufe]);
+    const was = document.createElement('span');
+    was.className = 'was';
+    was.textContent = s.vorgang;
+    kopf.append(stufe, was);
+    return kopf;
+  }
 
   function zeige() {
     const m = schritte.length;
@@ -20,20 +47,12 @@ const Schritte = (() => {
     $('regler').disabled = m <= 1;
     const feld = $('schritt');
     feld.replaceChildren();
-    if (m > 0) {
-      const s = schritte[index];
-      const kopf = document.createElement('p');
-      kopf.className = 'vorgang';
-      const stufe = document.createElement('code');
-      stufe.className = 'stufe';
-      stufe.textContent = s.stufe;
-      const was = document.createElement('span');
-      was.className = 'was';
-      was.textContent = s.vorgang;
-      kopf.append(stufe, was);
-      feld.append(kopf, Stapel.zeichne(schritte, index));
-    }
+    if (m > 0) feld.append(kopfzeile(schritte[index]), Stapel.zeichne(schritte, index));
     $('ergebnis').hidden = index < m - 1;
+    // Read out by a screen reader: where we are and what happened.
+    $('ansage').textContent = m === 0 ? '' :
+      `Schritt ${index + 1} von ${m}: ${schritte[index].vorgang}` +
+      (index === m - 1 ? '. ' + $('ergebnis').textContent : '');
   }
 
   function gehe(i) {
@@ -43,26 +62,22 @@ const Schritte = (() => {
   }
 
   // A new run's steps, shown from the step given (1-based, clamped).
-  function setze(neue, ergebnisElement, start = 1) {
+  function setze(neue, ergebnis, start = 1) {
     schritte = neue;
-    ergebnis = ergebnisElement;
     $('ergebnis').replaceChildren(ergebnis);
     index = Math.max(0, Math.min(schritte.length - 1, start - 1));
     zeige();
   }
 
-  // The arrow keys move the steps unless a field needs them for itself.
+  // The keys move the steps, except in a field that needs them itself: the
+  // line (the cursor), the choice of program and the slider.
   function taste(e) {
-    if (e.altKey || e.ctrlKey || e.metaKey || $('schritte-bereich').hidden) return;
-    const ziel = e.target;
-    if (ziel instanceof HTMLInputElement && ziel.type !== 'radio' && ziel.type !== 'range') return;
-    if (ziel instanceof HTMLInputElement && ziel.type === 'radio' &&
-        (e.key === 'ArrowLeft' || e.key === 'ArrowRight')) return;
-    const schritt = { ArrowLeft: index - 1, ArrowRight: index + 1, Home: 0, End: schritte.length - 1 };
-    if (!(e.key in schritt)) return;
-    if (ziel instanceof HTMLInputElement && ziel.type === 'range') return;  // the slider moves itself
+    if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || $('schritte-bereich').hidden) return;
+    if (e.target instanceof HTMLInputElement) return;
+    const ziel = { ArrowLeft: index - 1, ArrowRight: index + 1, Home: 0, End: schritte.length - 1 };
+    if (!(e.key in ziel)) return;
     e.preventDefault();
-    gehe(schritt[e.key]);
+    gehe(ziel[e.key]);
   }
 
   function einrichten() {
