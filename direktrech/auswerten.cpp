@@ -50,8 +50,8 @@ void melde(const lage& l, int t, float f, std::string_view was) {
     z << " " << was;
     zeige(z, "od", l.od);
     zeige(z, "ot", l.ot);
-    z.stapel("Ebene").eintrag(l.kl_cnt);
-    if (l.kl_cnt >= 0 && l.kl_cnt < max_ebenen) z.stapel("wartend").eintrag(l.anz_ops[l.kl_cnt]);
+    z.zaehler("Ebene", l.kl_cnt);
+    if (l.kl_cnt >= 0 && l.kl_cnt < max_ebenen) z.zaehler("wartend", l.anz_ops[l.kl_cnt]);
 }
 
 void melde_schritt(schritt s, const anwendung& a, const stack& od, const stack& ot) {

@@ -7,11 +7,14 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "ausgabe_regeln.h"
 #include "runtime/console_input.h"
 #include "runtime/fp_fault.h"
 #include "runtime/output.h"
+#include "schritte_regeln.h"
 #include "verfolgung.h"
 
 namespace durchlauf {
@@ -25,6 +28,28 @@ int err_datei = -1;   // fd 2 during a run: a file in memory
 // report has been written already.
 void fault_ende() {
     std::longjmp(zurueck, 1);
+}
+
+// The steps of a run. A fixed buffer: a block allocated during the run would
+// be freed under it after a fault. No run of up to 200 bytes comes near it.
+struct {
+    char text[1 << 22];
+    std::size_t n = 0;
+    bool uebergelaufen = false;
+    bool zerteilt = false;  // a JSON line that did not come in one piece
+    rt::schritte::form form = rt::schritte::form::tabelle;
+} schritte;
+
+void schritte_fangen(std::string_view text) {
+    if (schritte.form == rt::schritte::form::json && text.find('\n') != text.size() - 1) {
+        schritte.zerteilt = true;
+    }
+    if (text.size() > sizeof schritte.text - schritte.n) {
+        schritte.uebergelaufen = true;
+        return;
+    }
+    std::memcpy(schritte.text + schritte.n, text.data(), text.size());
+    schritte.n += text.size();
 }
 
 void err_fangen() {
@@ -64,7 +89,8 @@ void vorbereiten() {
     __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(echtes_err)));
 }
 
-ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::size_t size) {
+ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::size_t size,
+                rt::schritte::form form) {
     // fmemopen only reads in mode "r"; the cast is for its signature. A null
     // buffer would make it allocate one of its own.
     static std::uint8_t nichts = 0;
@@ -76,12 +102,19 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
     rt::set_input(ein);
     rt::set_output(aus);
     rt::set_fault_ende(fault_ende);
+    schritte.n = 0;
+    schritte.uebergelaufen = false;
+    schritte.zerteilt = false;
+    schritte.form = form;
+    rt::schritte::einschalten(form);
+    rt::schritte::set_senke(schritte_fangen);
     err_fangen();
 
     volatile bool fault = false;
     verfolgung::beginnen();
     if (setjmp(zurueck) == 0) {
         rumpf(arg);
+        rt::schritte::ende();
     } else {
         fault = true;
     }
@@ -90,6 +123,8 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
     ergebnis e;
     e.err = err_zurueck();
     rt::set_fault_ende(nullptr);
+    rt::schritte::set_senke(nullptr);
+    rt::schritte::an = false;
     rt::set_input(nullptr);
     rt::set_output(nullptr);
     std::fclose(ein);
@@ -97,14 +132,35 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
     e.out.assign(puffer, laenge);
     std::free(puffer);
     e.fault = fault;
+    e.schritte.assign(schritte.text, schritte.n);
     if (!fault && offen != 0) befund("blocks still allocated after a normal end", e);
+    if (schritte.uebergelaufen) befund("steps beyond the buffer of the target", e);
+    if (schritte.zerteilt) befund("a JSON line not written in one piece", e);
     return e;
+}
+
+void schritte_pruefen(const ergebnis& tabelle, const ergebnis& json) {
+    if (tabelle.out != json.out || tabelle.err != json.err || tabelle.fault != json.fault) {
+        befund("the two forms of the steps ended differently (the JSON run)", json);
+    }
+    std::vector<schritte_regeln::schritt> zeilen;
+    std::string fehler;
+    if (!schritte_regeln::json_lesen(json.schritte, zeilen, fehler)) {
+        std::fprintf(stderr, "%s\n", fehler.c_str());
+        befund("steps as JSON", json);
+    }
+    if (!schritte_regeln::tabelle_passt(tabelle.schritte, zeilen, fehler)) {
+        std::fprintf(stderr, "%s\n", fehler.c_str());
+        zeige("json", json.schritte);
+        befund("the table does not show the JSON rows", tabelle);
+    }
 }
 
 void befund(const char* grund, const ergebnis& e) {
     std::fprintf(stderr, "FINDING: %s%s\n", grund, e.fault ? " (after a fault)" : "");
     zeige("stdout", e.out);
     zeige("stderr", e.err);
+    zeige("steps", e.schritte);
     std::abort();  // libFuzzer keeps the input of a crash
 }
 
@@ -119,10 +175,16 @@ int dialog(int (*programm)(), bool (*regel)(std::string_view, bool),
         auto* p = static_cast<lauf*>(arg);
         p->status = p->programm();
     };
-    ergebnis e = starte(rumpf, &l, data, size);
-    if (l.status != 0) befund("status not 0", e);
-    if (!regel(e.out, e.fault)) befund("stdout", e);
-    if (!regeln::fehlerausgabe(e.err, e.fault, namen)) befund("stderr", e);
+    auto pruefen = [&](rt::schritte::form form) {
+        ergebnis e = starte(rumpf, &l, data, size, form);
+        if (l.status != 0) befund("status not 0", e);
+        if (!regel(e.out, e.fault)) befund("stdout", e);
+        if (!regeln::fehlerausgabe(e.err, e.fault, namen)) befund("stderr", e);
+        return e;
+    };
+    ergebnis tabelle = pruefen(rt::schritte::form::tabelle);
+    ergebnis json = pruefen(rt::schritte::form::json);
+    schritte_pruefen(tabelle, json);
     return 0;
 }
 

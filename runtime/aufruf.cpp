@@ -14,10 +14,16 @@ std::string_view name = "rechner";
 constexpr std::string_view optionen =
     "\n"
     "Optionen:\n"
-    "  --schritte  zeigt jeden Schritt der Stapelarbeit als Tabelle auf der\n"
-    "              Standardfehlerausgabe; die Standardausgabe bleibt, wie sie ist\n"
-    "  --help      zeigt diese Hilfe\n"
-    "  --version   zeigt Name und Version\n"
+    "  --schritte, --schritte=tabelle\n"
+    "                   zeigt jeden Schritt der Stapelarbeit als Tabelle auf der\n"
+    "                   Standardfehlerausgabe, am Ende des Laufs, jede Spalte so\n"
+    "                   breit wie ihr breitester Eintrag; die Standardausgabe\n"
+    "                   bleibt, wie sie ist\n"
+    "  --schritte=json  dieselben Schritte f\xFCr andere Programme: jeder Schritt\n"
+    "                   sofort als ein JSON-Objekt in einer eigenen Zeile, nur\n"
+    "                   ASCII (\xFC als \\u00fc)\n"
+    "  --help           zeigt diese Hilfe\n"
+    "  --version        zeigt Name und Version\n"
     "\n"
     "Exit-Status: 0 nach jedem normalen Ende, auch nach eigenen Fehlermeldungen;\n"
     "1 wenn Ein- oder Ausgabe scheitern; 2 bei einem unbekannten Argument;\n"
@@ -26,7 +32,7 @@ constexpr std::string_view optionen =
 void hilfe(std::span<const std::string_view> beschreibung) {
     put("Aufruf: ");
     put(name);
-    put(" [--schritte]\n       ");
+    put(" [--schritte[=tabelle|=json]]\n       ");
     put(name);
     put(" --help | --version\n\n");
     for (std::string_view teil : beschreibung)
@@ -61,8 +67,12 @@ int lauf(const programm& p, int argc, char** argv) {
             version();
             return 0;
         }
-        if (arg == "--schritte") {
-            schritte::an = true;
+        if (arg == "--schritte" || arg == "--schritte=tabelle") {
+            schritte::einschalten(schritte::form::tabelle);
+            continue;
+        }
+        if (arg == "--schritte=json") {
+            schritte::einschalten(schritte::form::json);
             continue;
         }
         return unbekannt(arg);
@@ -76,6 +86,7 @@ int starte(const programm& p, int argc, char** argv) {
     name = p.name;
     plattform::einrichten();
     int status = lauf(p, argc, argv);
+    schritte::ende();
     flush_output();
     return status;
 }

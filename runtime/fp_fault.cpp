@@ -4,6 +4,7 @@
 
 #include "runtime/output.h"
 #include "runtime/plattform.h"
+#include "runtime/schritte.h"
 
 namespace rt {
 namespace {
@@ -30,6 +31,8 @@ fault_ende ende = nullptr;
 
 void fp_fault(fp_fehler f) {
     zeige_ausgabe();
+    // The steps up to the fault come before the report, which stays the last word.
+    schritte::ende();
     put_fehler("Floating point error: ");
     put_fehler(name(f));
     put_fehler(".\nAbnormal program termination\n");

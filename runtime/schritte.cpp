@@ -2,20 +2,26 @@
 
 #include "arithmetik/float_format.h"
 #include "runtime/output.h"
+#include "runtime/schritte_formen.h"
 
 namespace rt::schritte {
 namespace {
 
-// Column widths: the number, the stage, what happened, each stack but the last.
-constexpr std::size_t breite_nr = 3;
-constexpr std::size_t breite_stufe = 16;
-constexpr std::size_t breite_vorgang = 32;
-constexpr std::size_t breite_stapel = 16;
-
+form gewaehlt = form::tabelle;
+senke ziel = nullptr;
 int nummer = 0;
 
-// The decimal text of n.
-std::string_view ganz(int n, char (&buf)[12]) {
+// A value as the results are written; a NaN (never written as a result, it
+// is a fault there) shows as such.
+std::string_view text_von(float wert, char (&buf)[arith::float_text_size]) {
+    std::size_t n = arith::format_float(wert, buf);
+    if (n == 0) return wert != wert ? "NaN" : "unendlich";
+    return {buf, n};
+}
+
+}  // namespace
+
+std::string_view dezimal(int n, char (&buf)[12]) {
     std::size_t i = sizeof buf;
     unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
     do {
@@ -26,58 +32,48 @@ std::string_view ganz(int n, char (&buf)[12]) {
     return {buf + i, sizeof buf - i};
 }
 
-// A value as the results are written; a NaN (never written as a result, it
-// is a fault there) shows as such.
-std::string_view text_von(float wert, char (&buf)[arith::float_text_size]) {
-    std::size_t n = arith::format_float(wert, buf);
-    if (n == 0) return wert != wert ? "NaN" : "unendlich";
-    return {buf, n};
+void einschalten(form f) {
+    an = true;
+    gewaehlt = f;
 }
 
-// Fills with blanks up to the width, at least one blank.
-void fuellen(auto& p, std::size_t anfang, std::size_t breite) {
-    do {
-        p.dazu(" ");
-    } while (p.n - anfang < breite);
+void set_senke(senke s) {
+    ziel = s;
 }
 
-}  // namespace
+void ausgeben(std::string_view text) {
+    if (ziel) {
+        ziel(text);
+    } else {
+        put_fehler(text);
+    }
+}
 
-zeile::zeile(std::string_view stufe) : stufe_(stufe) {}
+void ende() {
+    if (an && gewaehlt == form::tabelle) tabelle::schreiben();
+    nummer = 0;
+}
 
-// The whole row goes out in one write, so that it stays one line also when
-// standard output shares the terminal.
+zeile::zeile(std::string_view stufe) : stufe_(stufe.substr(0, max_stufe)) {}
+
 zeile::~zeile() {
-    puffer<64 + vorgang_groesse + stapel_groesse> p;
-    if (nummer++ == 0) {
-        p.dazu(" Nr  ");
-        p.dazu("Stufe");
-        fuellen(p, 5, breite_stufe);
-        std::size_t anfang = p.n;
-        p.dazu("Vorgang");
-        fuellen(p, anfang, breite_vorgang);
-        p.dazu("Stapel (unten ... oben)\n");
-        put_fehler(p.inhalt());
-        p.n = 0;
+    satz s{++nummer, stufe_, vorgang_.inhalt(), spalten_.inhalt()};
+    if (gewaehlt == form::json) {
+        json::schreiben(s);
+    } else {
+        tabelle::behalten(s);
     }
-    char buf[12];
-    std::string_view nr = ganz(nummer, buf);
-    for (std::size_t i = nr.size(); i < breite_nr; ++i)
-        p.dazu(" ");
-    p.dazu(nr);
-    p.dazu("  ");
-    std::size_t anfang = p.n;
-    p.dazu(stufe_);
-    fuellen(p, anfang, breite_stufe);
-    anfang = p.n;
-    p.dazu(vorgang_.inhalt());
-    if (stapel_.n != 0) {
-        fuellen(p, anfang, breite_vorgang);
-        if (spalte_leer_) stapel_.dazu(" -");
-        p.dazu(stapel_.inhalt());
+}
+
+void zeile::item(char art, std::string_view text) {
+    text = text.substr(0, 255);
+    if (voll_ || !spalten_.passt(2 + text.size())) {
+        voll_ = true;
+        return;
     }
-    p.dazu("\n");
-    put_fehler(p.inhalt());
+    char kopf[2] = {art, static_cast<char>(text.size())};
+    spalten_.dazu({kopf, 2});
+    spalten_.dazu(text);
 }
 
 zeile& zeile::operator<<(std::string_view text) {
@@ -93,26 +89,18 @@ zeile& zeile::operator<<(float wert) {
 
 zeile& zeile::operator<<(int wert) {
     char buf[12];
-    vorgang_.dazu(ganz(wert, buf));
+    vorgang_.dazu(dezimal(wert, buf));
     return *this;
 }
 
 zeile& zeile::stapel(std::string_view name) {
-    if (stapel_.n != 0) {
-        if (spalte_leer_) stapel_.dazu(" -");
-        fuellen(stapel_, spalte_anfang_, breite_stapel);
-    }
-    spalte_anfang_ = stapel_.n;
-    spalte_leer_ = true;
-    stapel_.dazu(name);
-    stapel_.dazu(":");
+    item(art_stapel, name);
+    in_stapel_ = !voll_;
     return *this;
 }
 
 zeile& zeile::eintrag(std::string_view text) {
-    stapel_.dazu(" ");
-    stapel_.dazu(text);
-    spalte_leer_ = false;
+    if (in_stapel_) item(art_eintrag, text);
     return *this;
 }
 
@@ -123,7 +111,19 @@ zeile& zeile::eintrag(float wert) {
 
 zeile& zeile::eintrag(int wert) {
     char buf[12];
-    return eintrag(ganz(wert, buf));
+    return eintrag(dezimal(wert, buf));
+}
+
+// Name and value go in together, or neither: a counter never lacks its value.
+zeile& zeile::zaehler(std::string_view name, int wert) {
+    in_stapel_ = false;
+    char buf[12];
+    std::string_view text = dezimal(wert, buf);
+    name = name.substr(0, 255);
+    if (!voll_ && !spalten_.passt(4 + name.size() + text.size())) voll_ = true;
+    item(art_zaehler, name);
+    item(art_eintrag, text);
+    return *this;
 }
 
 }  // namespace rt::schritte

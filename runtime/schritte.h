@@ -1,19 +1,40 @@
 #pragma once
-// --schritte: the stages show their stack work as the rows of one table on
-// standard error, while standard output stays as it is. Each stage asks `an`
-// before it builds a row, so a run without the option pays one test per step.
+// --schritte: the stages show their stack work step by step on standard
+// error, while standard output stays as it is. Each stage asks `an` before it
+// builds a row, so a run without the option pays one test per step.
+//
+// The rows take one of two forms. The table (--schritte) is kept until the
+// run ends and then written whole, so that each column is as wide as its
+// widest entry. The JSON form (--schritte=json) writes each row at once as one
+// object on a line of its own, for programs that read the steps.
 #include <cstddef>
 #include <string_view>
+
+#include "runtime/schritte_satz.h"
 
 namespace rt::schritte {
 
 inline bool an = false;
 
-// One row: the step number, the stage, what happened, and the stacks after it
-// (each "name: entries", bottom to top, so the top is at the right). The row
-// is written when it goes out of scope; the first row of a run brings the
-// table's heading. No memory is allocated: the buffers hold the longest row
-// that a line of 99 characters brings (a longer one would be cut).
+enum class form { tabelle, json };
+
+// Turns the steps on, in the given form.
+void einschalten(form f);
+
+// Where the finished text goes, whole lines with their "\n"; nullptr (the
+// default) is standard error. The fuzz targets catch the steps here.
+using senke = void (*)(std::string_view text);
+void set_senke(senke s);
+
+// The run ends: the kept table is written, and the next run numbers its rows
+// from 1 again. Every end of a program calls it before its last words: the
+// normal end, a floating-point fault, a failed read or write.
+void ende();
+
+// One row: the stage, what happened, and the stacks after it (each bottom to
+// top) and the counters. The row is handed on when it goes out of scope. No
+// memory is allocated: the buffers hold the longest row that a line of 99
+// characters brings; of a longer one the columns that do not fit are left out.
 class zeile {
   public:
     explicit zeile(std::string_view stufe);
@@ -26,34 +47,24 @@ class zeile {
     zeile& operator<<(float wert);
     zeile& operator<<(int wert);
 
-    // Starts the next stack column; entries follow with eintrag().
+    // Starts the next stack; its entries follow with eintrag().
     zeile& stapel(std::string_view name);
     zeile& eintrag(std::string_view text);
     zeile& eintrag(float wert);
     zeile& eintrag(int wert);
 
+    // A number that belongs to the row but is no stack (a bracket level).
+    zeile& zaehler(std::string_view name, int wert);
+
   private:
-    template <std::size_t N>
-    struct puffer {
-        char text[N];
-        std::size_t n = 0;
-        void dazu(std::string_view s) {
-            for (char c : s) {
-                if (n < N) text[n++] = c;
-            }
-        }
-        std::string_view inhalt() const { return {text, n}; }
-    };
-    // What happened quotes at most the whole line. The stacks of a row hold at
-    // most one entry per character of the line, each at most 14 bytes with
-    // its blank, and each column adds its name and padding.
-    static constexpr std::size_t vorgang_groesse = 160;
-    static constexpr std::size_t stapel_groesse = 2048;
+    // Only whole items: once one does not fit, the row takes no more.
+    void item(char art, std::string_view text);
+
     std::string_view stufe_;
-    puffer<vorgang_groesse> vorgang_;
-    puffer<stapel_groesse> stapel_;
-    std::size_t spalte_anfang_ = 0;  // where the current stack column begins
-    bool spalte_leer_ = true;
+    fester_text<max_vorgang> vorgang_;
+    fester_text<max_spalten> spalten_;
+    bool in_stapel_ = false;  // entries go to the current column
+    bool voll_ = false;
 };
 
 }  // namespace rt::schritte

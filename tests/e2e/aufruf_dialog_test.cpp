@@ -35,7 +35,8 @@ TEST(Arguments, HelpDescribesTheProgram) {
 
 TEST(Arguments, OthersAreRefused) {
     for (std::string_view p : programme) {
-        for (std::string arg : {"--hilfe", "-h", "", "--help=ja"}) {
+        for (std::string arg :
+             {"--hilfe", "-h", "", "--help=ja", "--schritte=", "--schritte=xml"}) {
             std::string err = std::string(p) + ": unbekanntes Argument '" + arg + "'; Hilfe mit '" +
                               std::string(p) + " --help'\n";
             testlauf::pruefe({p, "(1+2)\n", "", err, 2, {arg}});

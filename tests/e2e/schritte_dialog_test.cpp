@@ -1,11 +1,14 @@
-// --schritte: the steps of each stage on standard error, one table for the
-// whole run, while standard output and the exit status stay as without it.
+// --schritte: the steps of each stage on standard error, as one table for the
+// whole run or as one JSON object per step, while standard output and the
+// exit status stay as without it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lauf.h"
+#include "schritte_regeln.h"
 
 namespace {
 
@@ -91,6 +94,38 @@ const zeile faelle[] = {
      " 21  one_step        14 - 6 = 8                      od: 8           ot: -\n"
      " 22  calc_ausdruck   Ergebnis 8 vom Stapel           od: -\n",
      ""},
+    // A wide entry widens its column for the whole run: ot stays in line.
+    {"direktrech", "2*(3+pi/2)\n",
+     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  Klammern: 1 '(' und 1 ')'\n"
+     "  2  check_ausdruck  4 Zahlen, 3 Operatoren\n"
+     "  3  check_ausdruck  Text: 2*(3+pi/2)\n"
+     "  4  format_string   Text: 2*(3+pi/2)\n"
+     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles\n"
+     "  6  parse           9 Token, das erste oben         arg: ) 2 / 3.141593 + 3 ( * 2\n"
+     "  7  calc_ausdruck   Zahl 2 abgelegt                 od: 2              ot: -           "
+     "Ebene: 0        wartend: 0\n"
+     "  8  calc_ausdruck   '*' wartet                      od: 2              ot: *           "
+     "Ebene: 0        wartend: 1\n"
+     "  9  calc_ausdruck   '(' \xF6"
+     "ffnet eine Ebene           od: 2              ot: *           Ebene: 1        wartend: 0\n"
+     " 10  calc_ausdruck   Zahl 3 abgelegt                 od: 2 3            ot: *           "
+     "Ebene: 1        wartend: 0\n"
+     " 11  calc_ausdruck   '+' wartet                      od: 2 3            ot: * +         "
+     "Ebene: 1        wartend: 1\n"
+     " 12  calc_ausdruck   Zahl 3.141593 abgelegt          od: 2 3 3.141593   ot: * +         "
+     "Ebene: 1        wartend: 1\n"
+     " 13  calc_ausdruck   '/' wartet                      od: 2 3 3.141593   ot: * + /       "
+     "Ebene: 1        wartend: 2\n"
+     " 14  calc_ausdruck   Zahl 2 abgelegt                 od: 2 3 3.141593 2 ot: * + /       "
+     "Ebene: 1        wartend: 2\n"
+     " 15  one_step        3.141593 / 2 = 1.570796         od: 2 3 1.570796   ot: * +\n"
+     " 16  one_step        3 + 1.570796 = 4.570796         od: 2 4.570796     ot: *\n"
+     " 17  calc_ausdruck   ')' schlie\xDFt die Ebene          od: 2 4.570796     ot: *           "
+     "Ebene: 0        wartend: 1\n"
+     " 18  one_step        2 * 4.570796 = 9.141593         od: 9.141593       ot: -\n"
+     " 19  calc_ausdruck   Ergebnis 9.141593 vom Stapel    od: -\n",
+     ""},
     {"funkrech", "(1/0)\n",
      " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
      "  1  check_ausdruck  erstes Zeichen '('\n"
@@ -163,18 +198,145 @@ TEST(Steps, TableOnStandardErrorOutputUnchanged) {
     }
 }
 
+// --schritte=tabelle names the table explicitly.
+TEST(Steps, TableByName) {
+    std::string p = testlauf::pfad("direktrech");
+    testlauf::ergebnis kurz = testlauf::starte(p, "2*(3+4)-3!\n", {"--schritte"});
+    testlauf::ergebnis lang = testlauf::starte(p, "2*(3+4)-3!\n", {"--schritte=tabelle"});
+    EXPECT_EQ(lang.err, kurz.err);
+    EXPECT_EQ(lang.out, kurz.out);
+    EXPECT_EQ(lang.status, 0);
+}
+
+// The platform's line ends as "\n", the form the readers take.
+std::string als_lf(std::string_view s) {
+    std::string ende = testlauf::zeilen("\n");
+    std::string r;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s.substr(i).starts_with(ende)) {
+            r += '\n';
+            i += ende.size();
+        } else {
+            r += s[i++];
+        }
+    }
+    return r;
+}
+
 // 50 constants and 49 operators fill the line: the row of parse lists all 99
 // tokens, the longest stack column a line can bring.
-TEST(Steps, LongestRowArrivesWhole) {
-    std::string eingabe = "e", tokens = "arg: 2.718282";
-    for (int i = 0; i < 49; ++i) {
+std::string laengste_zeile() {
+    std::string eingabe = "e";
+    for (int i = 0; i < 49; ++i)
         eingabe += "*e";
-        tokens += " * 2.718282";
+    return eingabe + "\n";
+}
+
+// Both forms come from the same rows: for each run the JSON lines read back
+// as steps, and the table shows exactly those steps, field by field and row
+// by row; standard output and the status are those of a run without steps.
+TEST(Steps, JsonAndTableShowTheSameRows) {
+    struct lauf {
+        std::string_view programm;
+        std::string eingabe;
+        std::string_view fault;
+    };
+    const lauf faelle[] = {
+        {"postrech", "", ""},
+        {"infrech", "((1+2)*3!)\n", ""},
+        {"funkrech", "((2+3)*(sin(pi/2)))\n", ""},
+        {"funkrech", "((2+3)\n", ""},
+        {"funkrech", "2+3\n", ""},
+        {"funkrech", "(1/0)\n", ""},
+        {"funkrech", "(2+(35!))\n", "Overflow"},
+        {"direktrech", "2*(3+sin(pi/2))-3!/4\n", ""},
+        {"direktrech", "(1+2)\n", ""},
+        {"direktrech", ")1+2(\n", ""},
+        {"direktrech", "2*\"\\\xE4\t1\n", ""},
+        {"direktrech", "cot(0)\n", "Divide by 0"},
+        {"direktrech", laengste_zeile(), ""},
+    };
+    for (const lauf& l : faelle) {
+        SCOPED_TRACE(std::string(l.programm) + " " + l.eingabe);
+        std::string p = testlauf::pfad(l.programm);
+        testlauf::ergebnis ohne = testlauf::starte(p, l.eingabe);
+        testlauf::ergebnis tabelle = testlauf::starte(p, l.eingabe, {"--schritte"});
+        testlauf::ergebnis json = testlauf::starte(p, l.eingabe, {"--schritte=json"});
+        EXPECT_EQ(json.out, ohne.out);
+        EXPECT_EQ(json.status, ohne.status);
+        EXPECT_EQ(json.status, l.fault.empty() ? 0 : 3);
+        // The fault report stays the last word, after the steps.
+        std::string bericht = l.fault.empty() ? "" : testlauf::fault(l.fault);
+        ASSERT_TRUE(json.err.ends_with(bericht)) << json.err;
+        ASSERT_TRUE(tabelle.err.ends_with(bericht)) << tabelle.err;
+        json.err.resize(json.err.size() - bericht.size());
+        tabelle.err.resize(tabelle.err.size() - bericht.size());
+
+        std::vector<schritte_regeln::schritt> schritte;
+        std::string fehler;
+        ASSERT_TRUE(schritte_regeln::json_lesen(als_lf(json.err), schritte, fehler)) << fehler;
+        EXPECT_FALSE(schritte.empty());
+        EXPECT_TRUE(schritte_regeln::tabelle_passt(als_lf(tabelle.err), schritte, fehler))
+            << fehler << "\n"
+            << tabelle.err;
     }
+}
+
+// Escapes, counters and an empty stack, byte for byte: a quote, a backslash,
+// an ä and a tab in the line, which yields 2*1.
+TEST(Steps, JsonVerbatim) {
     testlauf::ergebnis r =
-        testlauf::starte(testlauf::pfad("direktrech"), eingabe + "\n", {"--schritte"});
+        testlauf::starte(testlauf::pfad("direktrech"), "2*\"\\\xE4\t1\n", {"--schritte=json"});
+    EXPECT_EQ(
+        r.err,
+        testlauf::zeilen(
+            R"({"nr":1,"stufe":"check_ausdruck","vorgang":"Klammern: 0 '(' und 0 ')'","stapel":[],"zaehler":[]}
+{"nr":2,"stufe":"check_ausdruck","vorgang":"2 Zahlen, 1 Operator","stapel":[],"zaehler":[]}
+{"nr":3,"stufe":"check_ausdruck","vorgang":"Text: 2*\"\\\u00e4\u00091","stapel":[],"zaehler":[]}
+{"nr":4,"stufe":"format_string","vorgang":"Text: 2*\"\\\u00e4\u00091","stapel":[],"zaehler":[]}
+{"nr":5,"stufe":"check_brackets","vorgang":"kein Klammerpaar umschlie\u00dft alles","stapel":[],"zaehler":[]}
+{"nr":6,"stufe":"parse","vorgang":"3 Token, das erste oben","stapel":[{"name":"arg","eintraege":["1","*","2"]}],"zaehler":[]}
+{"nr":7,"stufe":"calc_ausdruck","vorgang":"Zahl 2 abgelegt","stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":[]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
+{"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
+{"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","stapel":[{"name":"od","eintraege":["2","1"]},{"name":"ot","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
+{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":[]}],"zaehler":[]}
+{"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","stapel":[{"name":"od","eintraege":[]}],"zaehler":[]}
+)"));
+    EXPECT_EQ(r.status, 0);
+}
+
+// The longest row arrives whole in both forms.
+TEST(Steps, LongestRowArrivesWhole) {
+    std::string tokens = "arg: 2.718282";
+    for (int i = 0; i < 49; ++i)
+        tokens += " * 2.718282";
+    std::string p = testlauf::pfad("direktrech");
+    testlauf::ergebnis r = testlauf::starte(p, laengste_zeile(), {"--schritte"});
     EXPECT_NE(r.err.find(testlauf::zeilen(tokens + "\n")), std::string::npos) << r.err;
     EXPECT_EQ(r.status, 0);
+
+    r = testlauf::starte(p, laengste_zeile(), {"--schritte=json"});
+    std::vector<schritte_regeln::schritt> schritte;
+    std::string fehler;
+    ASSERT_TRUE(schritte_regeln::json_lesen(als_lf(r.err), schritte, fehler)) << fehler;
+    ASSERT_GE(schritte.size(), 6u);
+    ASSERT_EQ(schritte[5].stapel.size(), 1u);
+    EXPECT_EQ(schritte[5].stapel[0].eintraege.size(), 99u);
+}
+
+// A failed write ends with status 1: the steps so far come first, and the
+// line that names the cause stays the last one.
+TEST(Steps, WrittenBeforeAFailedWrite) {
+    std::string meldung = "postrech: Fehler beim Schreiben der Ausgabe: No space left on device\n";
+    for (std::string form : {"--schritte", "--schritte=json"}) {
+        SCOPED_TRACE(form);
+        std::string p = testlauf::pfad("postrech");
+        testlauf::ergebnis normal = testlauf::starte(p, "", {form});
+        testlauf::ergebnis voll =
+            testlauf::starte(p, "", {form}, testlauf::umleitung::ausgabe_voll);
+        EXPECT_EQ(voll.err, normal.err + testlauf::zeilen(meldung));
+        EXPECT_EQ(voll.status, 1);
+    }
 }
 
 }  // namespace

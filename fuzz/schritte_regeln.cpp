@@ -1,0 +1,272 @@
+#include "schritte_regeln.h"
+
+#include <map>
+
+namespace schritte_regeln {
+namespace {
+
+// Reads one JSON line from the front, strictly in the one form it may have.
+class json_leser {
+  public:
+    explicit json_leser(std::string_view z) : rest_(z) {}
+
+    bool nimm(std::string_view t) {
+        if (!rest_.starts_with(t)) return false;
+        rest_.remove_prefix(t.size());
+        return true;
+    }
+    [[nodiscard]] bool leer() const { return rest_.empty(); }
+
+    // An integer without leading zeros.
+    bool zahl(long long& w) {
+        bool negativ = nimm("-");
+        std::size_t n = 0;
+        w = 0;
+        while (n < rest_.size() && rest_[n] >= '0' && rest_[n] <= '9' && n < 12)
+            w = w * 10 + (rest_[n++] - '0');
+        if (n == 0 || (n > 1 && rest_[0] == '0')) return false;
+        rest_.remove_prefix(n);
+        if (negativ) w = -w;
+        return true;
+    }
+
+    // A string: printable ASCII, \" and \\, and \u00XX (lowercase) for
+    // exactly the bytes below 0x20 and from 0x7F on.
+    bool text(std::string& t) {
+        t.clear();
+        if (!nimm("\"")) return false;
+        while (!rest_.empty()) {
+            char c = rest_[0];
+            auto u = static_cast<unsigned char>(c);
+            rest_.remove_prefix(1);
+            if (c == '"') return true;
+            if (u < 0x20 || u >= 0x7F) return false;
+            if (c != '\\') {
+                t += c;
+            } else if (nimm("\"") || nimm("\\")) {
+                t += rest_.data()[-1];
+            } else if (nimm("u00") && rest_.size() >= 2) {
+                int b = hex(rest_[0]) * 16 + hex(rest_[1]);
+                if (hex(rest_[0]) < 0 || hex(rest_[1]) < 0 || (b >= 0x20 && b < 0x7F)) return false;
+                t += static_cast<char>(b);
+                rest_.remove_prefix(2);
+            } else {
+                return false;
+            }
+        }
+        return false;
+    }
+
+  private:
+    static int hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -100;
+    }
+    std::string_view rest_;
+};
+
+// [ e, e, ... ] with one element read by f.
+template <class F>
+bool liste(json_leser& l, F f) {
+    if (!l.nimm("[")) return false;
+    if (l.nimm("]")) return true;
+    do {
+        if (!f()) return false;
+    } while (l.nimm(","));
+    return l.nimm("]");
+}
+
+bool json_zeile(std::string_view z, schritt& s) {
+    json_leser l(z);
+    auto stapel_lesen = [&] {
+        ein_stapel st;
+        bool ok = l.nimm("{\"name\":") && l.text(st.name) && l.nimm(",\"eintraege\":") &&
+                  liste(l, [&] { return l.text(st.eintraege.emplace_back()); }) && l.nimm("}");
+        s.stapel.push_back(std::move(st));
+        return ok;
+    };
+    auto zaehler_lesen = [&] {
+        ein_zaehler zr;
+        bool ok = l.nimm("{\"name\":") && l.text(zr.name) && l.nimm(",\"wert\":") &&
+                  l.zahl(zr.wert) && l.nimm("}");
+        s.zaehler.push_back(std::move(zr));
+        return ok;
+    };
+    return l.nimm("{\"nr\":") && l.zahl(s.nr) && l.nimm(",\"stufe\":") && l.text(s.stufe) &&
+           l.nimm(",\"vorgang\":") && l.text(s.vorgang) && l.nimm(",\"stapel\":") &&
+           liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") && liste(l, zaehler_lesen) &&
+           l.nimm("}") && l.leer();
+}
+
+// Walks the table from the front; every position counts from the start of
+// the current line.
+class tabellen_leser {
+  public:
+    explicit tabellen_leser(std::string_view t) : rest_(t) {}
+
+    [[nodiscard]] bool leer() const { return rest_.empty(); }
+    std::size_t spalte() const { return spalte_; }
+    bool nimm(std::string_view t) {
+        if (!rest_.starts_with(t)) return false;
+        rest_.remove_prefix(t.size());
+        spalte_ += t.size();
+        return true;
+    }
+    std::size_t blanks() {
+        std::size_t n = 0;
+        while (nimm(" "))
+            ++n;
+        return n;
+    }
+    // Blanks up to the column ziel, at least one.
+    bool bis(std::size_t ziel) {
+        if (spalte_ >= ziel) return false;
+        while (spalte_ < ziel) {
+            if (!nimm(" ")) return false;
+        }
+        return true;
+    }
+    bool zeilenende() {
+        if (!nimm("\n")) return false;
+        spalte_ = 0;
+        return true;
+    }
+    // A heading ahead, at the start of a line.
+    [[nodiscard]] bool kopf_vorn() const {
+        std::string_view r = rest_;
+        while (r.starts_with(" "))
+            r.remove_prefix(1);
+        return r.starts_with("Nr  Stufe");
+    }
+
+  private:
+    std::string_view rest_;
+    std::size_t spalte_ = 0;
+};
+
+struct kopf {
+    std::size_t stufe = 0;
+    std::size_t vorgang = 0;
+    std::size_t stapel = 0;
+};
+
+bool kopf_lesen(tabellen_leser& l, kopf& k) {
+    l.blanks();
+    if (!l.nimm("Nr  ")) return false;
+    k.stufe = l.spalte();
+    if (!l.nimm("Stufe") || l.blanks() == 0) return false;
+    k.vorgang = l.spalte();
+    if (!l.nimm("Vorgang") || l.blanks() == 0) return false;
+    k.stapel = l.spalte();
+    return l.nimm("Stapel (unten ... oben)") && l.zeilenende();
+}
+
+// "name: e1 e2", "name: -" for an empty stack, "name: wert" for a counter.
+std::string spalten_text(std::string_view name, const std::vector<std::string>& eintraege) {
+    std::string t(name);
+    t += ":";
+    if (eintraege.empty()) t += " -";
+    for (const std::string& e : eintraege)
+        t += " " + e;
+    return t;
+}
+
+}  // namespace
+
+bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::string& fehler) {
+    schritte.clear();
+    while (!text.empty()) {
+        std::size_t ende = text.find('\n');
+        if (ende == std::string_view::npos) {
+            fehler = "the last line has no line end";
+            return false;
+        }
+        std::string_view z = text.substr(0, ende);
+        text.remove_prefix(ende + 1);
+        schritt& s = schritte.emplace_back();
+        if (!json_zeile(z, s)) {
+            fehler = "not a step object: " + std::string(z);
+            return false;
+        }
+        if (s.nr != static_cast<long long>(schritte.size())) {
+            fehler = "numbered " + std::to_string(s.nr) + ", expected " +
+                     std::to_string(schritte.size());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool tabelle_passt(std::string_view tabelle, const std::vector<schritt>& schritte,
+                   std::string& fehler) {
+    tabellen_leser l(tabelle);
+    kopf k;
+    // Where each column starts, by the names of the columns up to it.
+    std::map<std::string, std::size_t> anfaenge;
+    for (const schritt& s : schritte) {
+        std::string wo = "row " + std::to_string(s.nr) + ": ";
+        if (l.kopf_vorn()) {
+            if (!kopf_lesen(l, k)) {
+                fehler = wo + "heading out of form";
+                return false;
+            }
+            anfaenge.clear();
+        }
+        if (k.stapel == 0) {
+            fehler = "no heading first";
+            return false;
+        }
+        std::string nr = std::to_string(s.nr);
+        if (k.stufe < nr.size() + 2 || !l.nimm(std::string(k.stufe - 2 - nr.size(), ' ')) ||
+            !l.nimm(nr) || !l.nimm("  ")) {
+            fehler = wo + "number out of its column";
+            return false;
+        }
+        if (!l.nimm(s.stufe) || !l.bis(k.vorgang)) {
+            fehler = wo + "stage differs or out of its column";
+            return false;
+        }
+        if (!l.nimm(s.vorgang)) {
+            fehler = wo + "what happened differs";
+            return false;
+        }
+        std::vector<std::pair<std::string, std::string>> spalten;
+        for (const ein_stapel& st : s.stapel)
+            spalten.emplace_back(st.name, spalten_text(st.name, st.eintraege));
+        for (const ein_zaehler& z : s.zaehler)
+            spalten.emplace_back(z.name, spalten_text(z.name, {std::to_string(z.wert)}));
+        if (!spalten.empty() && !l.bis(k.stapel)) {
+            fehler = wo + "stacks not in their column";
+            return false;
+        }
+        std::string namen;
+        for (std::size_t i = 0; i < spalten.size(); ++i) {
+            if (i > 0 && l.blanks() == 0) {
+                fehler = wo + "no blank between columns";
+                return false;
+            }
+            namen += spalten[i].first + ":";
+            auto [wo_anfang, neu] = anfaenge.try_emplace(namen, l.spalte());
+            if (!neu && wo_anfang->second != l.spalte()) {
+                fehler = wo + "column " + spalten[i].first + " out of line";
+                return false;
+            }
+            if (!l.nimm(spalten[i].second)) {
+                fehler = wo + "column " + spalten[i].first + " differs";
+                return false;
+            }
+        }
+        if (!l.zeilenende()) {
+            fehler = wo + "more than the row holds";
+            return false;
+        }
+    }
+    if (!l.leer()) {
+        fehler = "more rows in the table than steps";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace schritte_regeln

@@ -1,0 +1,29 @@
+#pragma once
+// The two forms of the rows of --schritte, inside the runtime: both read the
+// same record of a row (schritte_satz.h).
+#include <string_view>
+
+#include "runtime/schritte_satz.h"
+
+namespace rt::schritte {
+
+// The decimal text of n, at the end of buf.
+std::string_view dezimal(int n, char (&buf)[12]);
+
+// Hands text to the senke that is set, or to standard error.
+void ausgeben(std::string_view text);
+
+namespace json {
+// Writes the row as one line: one object, pure ASCII, in one piece.
+void schreiben(const satz& s);
+}  // namespace json
+
+namespace tabelle {
+// Keeps the row until the table is written. When the store is full, the rows
+// kept so far are written first as a table of their own.
+void behalten(const satz& s);
+// Writes the kept rows as one table, heading first, and empties the store.
+void schreiben();
+}  // namespace tabelle
+
+}  // namespace rt::schritte

@@ -1,0 +1,98 @@
+// --schritte=json: each row as one JSON object on a line of its own.
+//   {"nr":1,"stufe":"...","vorgang":"...","stapel":[{"name":"op","eintraege":["*"]}],
+//    "zaehler":[{"name":"Ebene","wert":0}]}
+// Pure ASCII whatever the texts hold, so that a reader needs no character set.
+#include "runtime/schritte_formen.h"
+
+namespace rt::schritte::json {
+namespace {
+
+// Each byte of the record can grow fourteenfold at most (an item of an empty
+// name becomes {"name":"","eintraege":[]},), a byte of text sixfold (\u00fc).
+constexpr std::size_t groesse = 14 * max_spalten + 6 * (max_stufe + max_vorgang) + 128;
+
+using zeilen_text = fester_text<groesse>;
+
+// Quotes and backslashes escaped, every control character and every byte from
+// 0x7F on as \u00XX: the byte is the code point in ISO 8859-1.
+void zeichenkette(zeilen_text& z, std::string_view s) {
+    constexpr char hex[] = "0123456789abcdef";
+    z.dazu("\"");
+    for (char c : s) {
+        auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            char esc[2] = {'\\', c};
+            z.dazu({esc, 2});
+        } else if (u < 0x20 || u >= 0x7F) {
+            char esc[6] = {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 0xF]};
+            z.dazu({esc, 6});
+        } else {
+            z.dazu({&c, 1});
+        }
+    }
+    z.dazu("\"");
+}
+
+void stapel(zeilen_text& z, const satz& s) {
+    z.dazu("[");
+    spalten_leser spalten(s.spalten);
+    bool erste = true;
+    for (spalte sp; spalten.naechste(sp);) {
+        if (sp.zaehler) continue;
+        z.dazu(erste ? "{\"name\":" : ",{\"name\":");
+        erste = false;
+        zeichenkette(z, sp.name);
+        z.dazu(",\"eintraege\":[");
+        eintrag_leser eintraege(sp.eintraege);
+        bool erster = true;
+        for (std::string_view e; eintraege.naechster(e);) {
+            if (!erster) z.dazu(",");
+            erster = false;
+            zeichenkette(z, e);
+        }
+        z.dazu("]}");
+    }
+    z.dazu("]");
+}
+
+// The value is the decimal text the row builder made: a JSON number as it is.
+void zaehler(zeilen_text& z, const satz& s) {
+    z.dazu("[");
+    spalten_leser spalten(s.spalten);
+    bool erste = true;
+    for (spalte sp; spalten.naechste(sp);) {
+        if (!sp.zaehler) continue;
+        z.dazu(erste ? "{\"name\":" : ",{\"name\":");
+        erste = false;
+        zeichenkette(z, sp.name);
+        z.dazu(",\"wert\":");
+        std::string_view wert;
+        eintrag_leser(sp.eintraege).naechster(wert);
+        z.dazu(wert);
+        z.dazu("}");
+    }
+    z.dazu("]");
+}
+
+}  // namespace
+
+void schreiben(const satz& s) {
+    // Static: far too large for the stack, and a row is written from one place only.
+    static zeilen_text z;
+    z.n = 0;
+    char buf[12];
+    z.dazu("{\"nr\":");
+    z.dazu(dezimal(s.nr, buf));
+    z.dazu(",\"stufe\":");
+    zeichenkette(z, s.stufe);
+    z.dazu(",\"vorgang\":");
+    zeichenkette(z, s.vorgang);
+    z.dazu(",\"stapel\":");
+    stapel(z, s);
+    z.dazu(",\"zaehler\":");
+    zaehler(z, s);
+    z.dazu("}\n");
+    ausgeben(z.inhalt());
+}
+
+}  // namespace rt::schritte::json

@@ -1,0 +1,254 @@
+// --schritte as a table: the rows of a run are kept and written when it ends,
+// each column as wide as its widest entry, so that no long entry pushes the
+// columns after it out of line.
+#include <algorithm>
+#include <iterator>
+
+#include "runtime/schritte_formen.h"
+
+namespace rt::schritte::tabelle {
+namespace {
+
+// The rows of a run, one after the other: [length, 2 bytes][length of the
+// stage][stage][length of what happened][what happened][columns]. Sized for
+// the longest run that a line of 99 characters brings: direktrech makes at
+// most about 310 rows of it (a row per token, two more per operator that has
+// to wait, a few for the checks), each under 1600 bytes (99 entries of at
+// most 15 bytes); the longest runs found hold about 65 KB. A longer run (only
+// a caller with a longer text makes one) is written in parts, each a table of
+// its own. Without the option the store is never touched.
+constexpr std::size_t lager_groesse = 512 * 1024;
+char lager[lager_groesse];
+std::size_t belegt = 0;
+int erste_nr = 0;  // the number of the first row kept
+
+// The narrowest columns: the look of a table whose entries are all short.
+constexpr std::size_t min_nr = 3;
+constexpr std::size_t min_stufe = 16;
+constexpr std::size_t min_vorgang = 32;
+constexpr std::size_t min_spalte = 16;
+
+class satz_leser {
+  public:
+    bool naechster(satz& s) {
+        if (pos_ >= belegt) return false;
+        auto laenge = static_cast<std::size_t>(static_cast<unsigned char>(lager[pos_])) |
+                      static_cast<std::size_t>(static_cast<unsigned char>(lager[pos_ + 1])) << 8;
+        std::string_view r(lager + pos_ + 2, laenge);
+        pos_ += 2 + laenge;
+        s.nr = nr_++;
+        s.stufe = teil(r);
+        s.vorgang = teil(r);
+        s.spalten = r;
+        return true;
+    }
+
+  private:
+    static std::string_view teil(std::string_view& r) {
+        std::size_t n = static_cast<unsigned char>(r[0]);
+        std::string_view t = r.substr(1, n);
+        r.remove_prefix(1 + n);
+        return t;
+    }
+    std::size_t pos_ = 0;
+    int nr_ = erste_nr;
+};
+
+// The table shows the stacks first, then the counters, as the JSON object
+// lists them; f(spalte, letzte) for each.
+template <class F>
+void in_folge(std::string_view spalten, F f) {
+    std::size_t anzahl = 0;
+    spalte sp;
+    for (spalten_leser l(spalten); l.naechste(sp);)
+        ++anzahl;
+    std::size_t i = 0;
+    for (bool zaehler : {false, true}) {
+        for (spalten_leser l(spalten); l.naechste(sp);) {
+            if (sp.zaehler == zaehler) f(sp, ++i == anzahl);
+        }
+    }
+}
+
+// "name: 1 2 3", or "name: -" for an empty stack.
+std::size_t text_laenge(const spalte& sp) {
+    std::size_t n = sp.name.size() + 1;
+    bool leer = true;
+    eintrag_leser l(sp.eintraege);
+    for (std::string_view e; l.naechster(e);) {
+        n += 1 + e.size();
+        leer = false;
+    }
+    return leer ? n + 2 : n;
+}
+
+std::size_t ziffern(int n) {
+    std::size_t z = 1;
+    for (; n >= 10; n /= 10)
+        ++z;
+    return z;
+}
+
+// The width of each column; a stack column is as wide for every row that
+// shows that stack, wherever it stands.
+struct breiten {
+    std::size_t nr = min_nr;
+    std::size_t stufe = min_stufe;
+    std::size_t vorgang = min_vorgang;
+    struct name_breite {
+        std::string_view name;
+        std::size_t breite;
+    };
+    name_breite spalten[16];
+    std::size_t anzahl = 0;
+
+    // 0 for a name beyond the table: its column is then only one blank wide.
+    std::size_t von(std::string_view name) const {
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (spalten[i].name == name) return spalten[i].breite;
+        }
+        return 0;
+    }
+    void mindestens(std::string_view name, std::size_t b) {
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (spalten[i].name == name) {
+                if (spalten[i].breite < b) spalten[i].breite = b;
+                return;
+            }
+        }
+        if (anzahl < std::size(spalten))
+            spalten[anzahl++] = {name, b < min_spalte ? min_spalte : b};
+    }
+};
+
+breiten messen() {
+    breiten b;
+    satz s;
+    for (satz_leser l; l.naechster(s);) {
+        // Each column ends in at least one blank, and so does the stage.
+        b.nr = std::max(b.nr, ziffern(s.nr));
+        b.stufe = std::max(b.stufe, s.stufe.size() + 1);
+        if (s.spalten.empty()) continue;
+        b.vorgang = std::max(b.vorgang, s.vorgang.size() + 1);
+        in_folge(s.spalten, [&](const spalte& sp, bool letzte) {
+            if (!letzte) b.mindestens(sp.name, text_laenge(sp) + 1);
+        });
+    }
+    return b;
+}
+
+// The lines of the table, each handed on whole; only a line longer than the
+// buffer (no run of the programs makes one) goes out in pieces.
+class schreiber {
+  public:
+    ~schreiber() { raus(); }
+    schreiber() = default;
+    schreiber(const schreiber&) = delete;
+    schreiber& operator=(const schreiber&) = delete;
+
+    void dazu(std::string_view s) {
+        for (char c : s) {
+            if (n_ == sizeof buf_) raus();
+            buf_[n_++] = c;
+            ++spalte_;
+        }
+    }
+    // Blanks up to the width counted from anfang, at least one.
+    void fuellen(std::size_t anfang, std::size_t breite) {
+        do {
+            dazu(" ");
+        } while (spalte_ - anfang < breite);
+    }
+    void rechts(std::string_view s, std::size_t breite) {
+        for (std::size_t i = s.size(); i < breite; ++i)
+            dazu(" ");
+        dazu(s);
+    }
+    std::size_t spalte() const { return spalte_; }
+    void zeilenende() {
+        dazu("\n");
+        raus();
+        spalte_ = 0;
+    }
+
+  private:
+    void raus() {
+        if (n_ != 0) ausgeben({buf_, n_});
+        n_ = 0;
+    }
+    char buf_[8192];
+    std::size_t n_ = 0;
+    std::size_t spalte_ = 0;
+};
+
+void kopf(schreiber& w, const breiten& b) {
+    w.rechts("Nr", b.nr);
+    w.dazu("  ");
+    std::size_t anfang = w.spalte();
+    w.dazu("Stufe");
+    w.fuellen(anfang, b.stufe);
+    anfang = w.spalte();
+    w.dazu("Vorgang");
+    w.fuellen(anfang, b.vorgang);
+    w.dazu("Stapel (unten ... oben)");
+    w.zeilenende();
+}
+
+void zeile(schreiber& w, const breiten& b, const satz& s) {
+    char buf[12];
+    w.rechts(dezimal(s.nr, buf), b.nr);
+    w.dazu("  ");
+    std::size_t anfang = w.spalte();
+    w.dazu(s.stufe);
+    w.fuellen(anfang, b.stufe);
+    anfang = w.spalte();
+    w.dazu(s.vorgang);
+    if (!s.spalten.empty()) w.fuellen(anfang, b.vorgang);
+    in_folge(s.spalten, [&](const spalte& sp, bool letzte) {
+        std::size_t anfang = w.spalte();
+        w.dazu(sp.name);
+        w.dazu(":");
+        if (sp.eintraege.empty()) w.dazu(" -");
+        eintrag_leser l(sp.eintraege);
+        for (std::string_view e; l.naechster(e);) {
+            w.dazu(" ");
+            w.dazu(e);
+        }
+        if (!letzte) w.fuellen(anfang, b.von(sp.name));
+    });
+    w.zeilenende();
+}
+
+}  // namespace
+
+void behalten(const satz& s) {
+    std::size_t laenge = 2 + s.stufe.size() + s.vorgang.size() + s.spalten.size();
+    if (2 + laenge > lager_groesse - belegt) schreiben();
+    if (belegt == 0) erste_nr = s.nr;
+    char* p = lager + belegt;
+    *p++ = static_cast<char>(laenge & 0xFF);
+    *p++ = static_cast<char>(laenge >> 8);
+    for (std::string_view t : {s.stufe, s.vorgang}) {
+        *p++ = static_cast<char>(t.size());
+        for (char c : t)
+            *p++ = c;
+    }
+    for (char c : s.spalten)
+        *p++ = c;
+    belegt = static_cast<std::size_t>(p - lager);
+}
+
+void schreiben() {
+    if (belegt == 0) return;
+    breiten b = messen();
+    {
+        schreiber w;
+        kopf(w, b);
+        satz s;
+        for (satz_leser l; l.naechster(s);)
+            zeile(w, b, s);
+    }
+    belegt = 0;
+}
+
+}  // namespace rt::schritte::tabelle

@@ -1,0 +1,82 @@
+// The row builder beyond what a line of 99 characters brings: a run that
+// outgrows the kept table and a row that outgrows its buffer stay well formed
+// in both forms, and the table still shows every row the JSON lines show.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/schritte.h"
+#include "schritte_regeln.h"
+
+namespace {
+
+std::string gefangen;
+
+void fangen(std::string_view text) {
+    gefangen += text;
+}
+
+// The run in one form; eintraege entries of the widest float text per row.
+std::string lauf(rt::schritte::form form, int zeilen, int eintraege) {
+    gefangen.clear();
+    rt::schritte::einschalten(form);
+    rt::schritte::set_senke(fangen);
+    for (int i = 0; i < zeilen; ++i) {
+        rt::schritte::zeile z("probe");
+        z << "Zeile " << i;
+        z.stapel("a");
+        for (int j = 0; j < eintraege; ++j)
+            z.eintrag(-1.234567e38f);
+        z.stapel("b").eintrag(i).zaehler("n", i);
+    }
+    rt::schritte::ende();
+    rt::schritte::set_senke(nullptr);
+    rt::schritte::an = false;
+    return gefangen;
+}
+
+std::size_t koepfe(std::string_view tabelle) {
+    std::size_t n = 0;
+    for (std::size_t p = 0; (p = tabelle.find(" Nr  Stufe", p)) != std::string_view::npos; ++p)
+        ++n;
+    return n;
+}
+
+TEST(StepRows, BeyondTheBuffersStillWellFormed) {
+    struct fall {
+        int zeilen;
+        int eintraege;
+        std::size_t koepfe;  // a run beyond the kept table comes in parts
+    };
+    // 100 entries of 15 bytes fill 1.5 KB: 400 rows are more than the store.
+    // 200 entries are more than a row holds: its columns stop where it is full.
+    for (fall f : {fall{400, 100, 2}, fall{3, 200, 1}}) {
+        SCOPED_TRACE(f.eintraege);
+        std::string json = lauf(rt::schritte::form::json, f.zeilen, f.eintraege);
+        std::string tabelle = lauf(rt::schritte::form::tabelle, f.zeilen, f.eintraege);
+        std::vector<schritte_regeln::schritt> schritte;
+        std::string fehler;
+        ASSERT_TRUE(schritte_regeln::json_lesen(json, schritte, fehler)) << fehler;
+        ASSERT_EQ(schritte.size(), static_cast<std::size_t>(f.zeilen));
+        EXPECT_TRUE(schritte_regeln::tabelle_passt(tabelle, schritte, fehler)) << fehler;
+        EXPECT_EQ(koepfe(tabelle), f.koepfe);
+        const schritte_regeln::schritt& letzte = schritte.back();
+        EXPECT_EQ(letzte.nr, f.zeilen);
+        if (f.eintraege <= 100) {
+            ASSERT_EQ(letzte.stapel.size(), 2u);
+            EXPECT_EQ(letzte.stapel[0].eintraege.size(), 100u);
+            ASSERT_EQ(letzte.zaehler.size(), 1u);
+            EXPECT_EQ(letzte.zaehler[0].wert, f.zeilen - 1);
+        } else {
+            // Whole entries only, and no counter without its value.
+            ASSERT_EQ(letzte.stapel.size(), 1u);
+            EXPECT_LT(letzte.stapel[0].eintraege.size(), 200u);
+            EXPECT_EQ(letzte.stapel[0].eintraege.back(), "-1.234567e+38");
+            EXPECT_TRUE(letzte.zaehler.empty());
+        }
+    }
+}
+
+}  // namespace
