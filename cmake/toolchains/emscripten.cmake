@@ -9,10 +9,19 @@ include(${RECHNER_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
+# The page loads every byte of the programs: optimised for size, across
+# files at link time, and without exception tables (the programs throw
+# nothing; they allocate with new (std::nothrow)). CMake passes these flags
+# to the link too, where emcc's own optimiser reads the level.
+set(CMAKE_CXX_FLAGS_INIT "-flto -fno-exceptions")
+set(CMAKE_C_FLAGS_INIT "-flto")
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of a MinSizeRel build")
+set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of a MinSizeRel build")
+
 # Each program is a factory that the page calls once per run, so every run
 # starts from fresh memory: its arguments come with the call, and its exit
-# status goes back through onExit. EXIT_RUNTIME
-# lets the C library hand over what it buffers when main returns. Only the
+# status goes back through onExit. EXIT_RUNTIME lets the C library hand
+# over what it buffers when main returns. Only the
 # options the page passes are kept in the glue (INCOMING_MODULE_JS_API), and
 # nothing is evaluated from strings (DYNAMIC_EXECUTION), so a strict content
 # security policy holds.
