@@ -4,7 +4,7 @@
 # what a fresh machine lacks. Stops at the first part that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-teile=(test test-asan test-valgrind fuzz-ci package-check test-platforms)
+teile=(test test-asan test-valgrind fuzz-ci package-check test-platforms test-web)
 zeiten=()
 for teil in "${teile[@]}"; do
     echo "== make $teil"
