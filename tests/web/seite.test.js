@@ -71,6 +71,7 @@ const faelle = [
   { programm: 'funkrech', zeile: '(sin 99999999999999999)' },
   { programm: 'funkrech', zeile: lang },
   { programm: 'funkrech', zeile: '' },
+  { programm: 'funkrech', zeile: '(2+3€)' },  // typed as UTF-8, as at a terminal
   { programm: 'direktrech', zeile: '2*(3+4)-3!' },
   { programm: 'direktrech', zeile: '2*(3+' },
   { programm: 'direktrech', zeile: '2+sin(99999999999999999)' },
