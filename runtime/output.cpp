@@ -36,7 +36,9 @@ bool schreibe(std::FILE* f, const form& d, std::string_view text) {
     if (d.zeichen == plattform::zeichen::konsole) return plattform::schreibe_konsole(f, text);
     if (!d.crlf && d.zeichen == plattform::zeichen::latin1)
         return std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    char buf[256];
+    // Large enough for the longest row of --schritte, so that a row goes out
+    // in one piece also with CR LF or UTF-8.
+    char buf[8192];
     std::size_t n = 0;
     auto raus = [&] {
         bool ok = std::fwrite(buf, 1, n, f) == n;

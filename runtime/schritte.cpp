@@ -54,7 +54,7 @@ void ende() {
     nummer = 0;
 }
 
-zeile::zeile(std::string_view stufe) : stufe_(stufe.substr(0, max_stufe)) {}
+zeile::zeile(std::string_view stufe) : stufe_(vorn(stufe, max_stufe)) {}
 
 zeile::~zeile() {
     satz s{++nummer, stufe_, vorgang_.inhalt(), spalten_.inhalt()};
@@ -66,7 +66,7 @@ zeile::~zeile() {
 }
 
 void zeile::item(char art, std::string_view text) {
-    text = text.substr(0, 255);
+    text = vorn(text, 255);
     if (voll_ || !spalten_.passt(2 + text.size())) {
         voll_ = true;
         return;
@@ -119,7 +119,7 @@ zeile& zeile::zaehler(std::string_view name, int wert) {
     in_stapel_ = false;
     char buf[12];
     std::string_view text = dezimal(wert, buf);
-    name = name.substr(0, 255);
+    name = vorn(name, 255);
     if (!voll_ && !spalten_.passt(4 + name.size() + text.size())) voll_ = true;
     item(art_zaehler, name);
     item(art_eintrag, text);

@@ -13,6 +13,11 @@ constexpr std::size_t groesse = 14 * max_spalten + 6 * (max_stufe + max_vorgang)
 
 using zeilen_text = fester_text<groesse>;
 
+// Far too large for the stack; a row is written from one place only. At
+// namespace scope it needs no guard, which would bring in the C++ library's
+// exception machinery.
+constinit zeilen_text zeile;
+
 // Quotes and backslashes escaped, every control character and every byte from
 // 0x7F on as \u00XX: the byte is the code point in ISO 8859-1.
 void zeichenkette(zeilen_text& z, std::string_view s) {
@@ -77,8 +82,7 @@ void zaehler(zeilen_text& z, const satz& s) {
 }  // namespace
 
 void schreiben(const satz& s) {
-    // Static: far too large for the stack, and a row is written from one place only.
-    static zeilen_text z;
+    zeilen_text& z = zeile;
     z.n = 0;
     char buf[12];
     z.dazu("{\"nr\":");

@@ -23,10 +23,17 @@ inline constexpr std::size_t max_stufe = 32;
 inline constexpr std::size_t max_vorgang = 160;
 inline constexpr std::size_t max_spalten = 2048;
 
-// Text of a fixed size; what does not fit is dropped.
+// The first n bytes of s, or all of s. Unlike substr it has no error path,
+// which would bring the C++ library's exception machinery into the programs.
+constexpr std::string_view vorn(std::string_view s, std::size_t n) {
+    return {s.data(), n < s.size() ? n : s.size()};
+}
+
+// Text of a fixed size; what does not fit is dropped. Filled with zeros, so
+// that a static one needs no code that sets it up at the start.
 template <std::size_t N>
 struct fester_text {
-    char text[N];
+    char text[N] = {};
     std::size_t n = 0;
     void dazu(std::string_view s) {
         for (char c : s) {
@@ -59,7 +66,7 @@ class item_leser {
         auto n = static_cast<unsigned char>(rest_[1]);
         if (rest_.size() - 2 < n) return false;
         art = rest_[0];
-        text = rest_.substr(2, n);
+        text = {rest_.data() + 2, n};
         rest_.remove_prefix(2 + n);
         return true;
     }
@@ -87,7 +94,7 @@ class spalten_leser {
             laenge = anfang.size() - blick.rest().size();
             items_ = blick;
         }
-        s.eintraege = anfang.substr(0, laenge);
+        s.eintraege = vorn(anfang, laenge);
         return true;
     }
 

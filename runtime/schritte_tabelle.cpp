@@ -46,7 +46,7 @@ class satz_leser {
   private:
     static std::string_view teil(std::string_view& r) {
         std::size_t n = static_cast<unsigned char>(r[0]);
-        std::string_view t = r.substr(1, n);
+        std::string_view t = vorn({r.data() + 1, r.size() - 1}, n);
         r.remove_prefix(1 + n);
         return t;
     }
