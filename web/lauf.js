@@ -76,14 +76,19 @@ const Lauf = (() => {
       for (const b of bytes) {
         if (this.anfang) this.schritt = b === 0x7b ? [] : null;
         this.anfang = b === 0x0a;
-        if (this.schritt === null) {
-          this.dialog.dazu('err', [b]);
-        } else if (!this.anfang) {
-          this.schritt.push(b);
-        } else {
-          // The steps are pure ASCII: every other byte is written \u00XX.
-          this.schritte.push(JSON.parse(String.fromCharCode(...this.schritt)));
-        }
+        if (this.schritt === null) this.dialog.dazu('err', [b]);
+        else if (!this.anfang) this.schritt.push(b);
+        else this.schrittZuEnde();
+      }
+    }
+    // The steps are pure ASCII: every other byte is written \u00XX. A line
+    // that is no step after all stays in sight, in the dialogue.
+    schrittZuEnde() {
+      const text = String.fromCharCode(...this.schritt);
+      try {
+        this.schritte.push(JSON.parse(text));
+      } catch (e) {
+        this.dialog.dazu('err', new TextEncoder().encode(text + '\n'));
       }
     }
   }
@@ -94,8 +99,8 @@ const Lauf = (() => {
   async function starte(programm, zeile) {
     const wasm = await modul(programm);
     const fabrik = self['rechner_' + programm];
+    // The line as a UTF-8 terminal sends it, and shows it.
     const eingabe = new TextEncoder().encode(zeile + '\n');
-    const echo = new TextEncoder().encode(zeile + '\n');
     const dialog = new Dialog();
     const fehler = new Fehlerkanal(dialog);
     let gelesen = 0;
@@ -120,7 +125,7 @@ const Lauf = (() => {
         lies: (n) => {
           if (!geechot) {
             geechot = true;
-            dialog.dazu('echo', echo);
+            dialog.dazu('echo', eingabe);
           }
           const teil = eingabe.subarray(gelesen, gelesen + n);
           gelesen += teil.length;
@@ -141,5 +146,5 @@ const Lauf = (() => {
     });
   }
 
-  return { starte, modul };
+  return { starte };
 })();

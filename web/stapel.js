@@ -122,5 +122,5 @@ const Stapel = (() => {
     return bild;
   }
 
-  return { zeichne, vergleiche };
+  return { zeichne };
 })();
