@@ -29,12 +29,12 @@
 
   // "+" stays a plus, as a teacher typing an address by hand means it.
   function ausAdresse(suche) {
-    const werte = {};
+    const werte = new Map();
     for (const teil of suche.replace(/^\?/, '').split('&')) {
       const gleich = teil.indexOf('=');
       if (gleich < 0) continue;
       try {
-        werte[decodeURIComponent(teil.slice(0, gleich))] = decodeURIComponent(teil.slice(gleich + 1));
+        werte.set(decodeURIComponent(teil.slice(0, gleich)), decodeURIComponent(teil.slice(gleich + 1)));
       } catch (e) {
         // A broken escape leaves that part out.
       }
@@ -146,11 +146,14 @@
   // Shows the run that the address names, if it names one.
   function ausDerAdresse(neueAdresse) {
     const werte = ausAdresse(location.search);
-    if (!programme.includes(werte.programm)) return false;
-    waehle(werte.programm);
-    const zeile = werte.programm === 'postrech' ? '' : (werte.zeile || '').slice(0, laenge);
-    if (werte.programm !== 'postrech') $('zeile').value = zeile;
-    rechne(werte.programm, zeile, neueAdresse);
+    const programm = werte.get('programm');
+    if (!programme.includes(programm)) return false;
+    waehle(programm);
+    // One line, as typed at the console: up to its end, at most 99 characters.
+    const zeile = programm === 'postrech' ? '' :
+      (werte.get('zeile') || '').split('\n')[0].slice(0, laenge);
+    if (programm !== 'postrech') $('zeile').value = zeile;
+    rechne(programm, zeile, neueAdresse);
     return true;
   }
 

@@ -161,9 +161,12 @@ test('Enter runs the line, and the address follows each run', async () => {
   await seite.waitForSelector('body[data-fertig="3"]');
   assert.equal((await gezeigt(seite)).programm, amTerminal('direktrech', '1+2*3').text);
 
-  // An address typed by hand: "+" is a plus, and a longer line is cut to 99.
+  // An address typed by hand: "+" is a plus, the line ends at its first
+  // line end, and a longer line is cut to 99 characters.
   await browser.oeffne(umgebung, seite, '?programm=funkrech&zeile=((2+3)*4)');
   assert.equal((await gezeigt(seite)).echo, '((2+3)*4)\n');
+  await browser.oeffne(umgebung, seite, '?programm=funkrech&zeile=(1%2B1)%0A(2%2B2)');
+  assert.equal((await gezeigt(seite)).echo, '(1+1)\n');
   await browser.oeffne(umgebung, seite, adresse('funkrech', lang + '+1'));
   assert.equal((await gezeigt(seite)).echo, lang + '\n');
 });
