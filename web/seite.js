@@ -13,9 +13,15 @@
     return document.querySelector('input[name="programm"]:checked').value;
   }
 
-  // postrech reads no line: it evaluates its built-in expression.
+  // postrech reads no line: the field shows its built-in expression and
+  // keeps the line typed for the others until they are chosen again.
+  const eingebaut = '598+46**7+*';
+  let getippt = '';
   function passeAn() {
     const post = gewaehlt() === 'postrech';
+    if (post && !$('zeile').disabled) getippt = $('zeile').value;
+    if (!post && $('zeile').disabled) $('zeile').value = getippt;
+    if (post) $('zeile').value = eingebaut;
     $('zeile').disabled = post;
     $('zeile-hinweis').textContent = post
       ? 'postrech liest keine Eingabe: es wertet den eingebauten Ausdruck 598+46**7+* aus.'
