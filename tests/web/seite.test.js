@@ -19,8 +19,9 @@ function programmPfad(programm) {
   return path.join(nativ, programm, programm);
 }
 
+// The typed bytes: UTF-8, as a terminal of that character set sends them.
 function eingabe(programm, zeile) {
-  return programm === 'postrech' ? '' : zeile + '\n';
+  return Buffer.from(programm === 'postrech' ? '' : zeile + '\n', 'utf8');
 }
 
 // What a person sees at a terminal. LC_ALL=C keeps the program's ISO 8859-1
@@ -112,6 +113,43 @@ test('the page shows what the native program shows at a terminal', async (t) => 
       assert.equal(ist.schritt, 1);
     });
   }
+});
+
+// The lines of tools/vergleich.py (its fixed ones and generated ones that
+// reach every path) on the page, against the native programs: the same
+// characters, status and number of steps for each. Only whole lines: the
+// page always sends one.
+test('generated lines agree with the native programs', async () => {
+  const r = spawnSync('python3', [path.join(browser.wurzel, 'tools/vergleich.py'), '--zeilen',
+    '-n', process.env.RECHNER_WEB_ZEILEN || '150']);
+  assert.equal(r.status, 0, r.stderr.toString());
+  const zeilen = JSON.parse(r.stdout).filter((z) => z.endsWith('\n')).map((z) => z.slice(0, -1));
+  const seite = await neueSeite();
+  await seite.goto(umgebung.url + 'index.html');
+  let faelle = 0;
+  for (const programm of ['infrech', 'funkrech', 'direktrech']) {
+    const ist = await seite.evaluate(async ([p, liste]) => {
+      const ergebnisse = [];
+      for (const z of liste) {
+        const e = await Lauf.starte(p, z);
+        ergebnisse.push({
+          text: e.dialog.filter((t) => t.art !== 'echo').map((t) => t.text).join(''),
+          status: e.status,
+          schritte: e.schritte.length,
+        });
+      }
+      return ergebnisse;
+    }, [programm, zeilen]);
+    zeilen.forEach((z, i) => {
+      const soll = amTerminal(programm, z);
+      const fall = `${programm} ${JSON.stringify(z)}`;
+      assert.equal(ist[i].text, soll.text, fall);
+      assert.equal(ist[i].status, soll.status, fall);
+      assert.equal(ist[i].schritte, schrittZeilen(programm, z), fall);
+      faelle++;
+    });
+  }
+  assert.ok(faelle > 400);
 });
 
 test('the keys and the buttons move through the steps', async () => {
