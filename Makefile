@@ -6,7 +6,7 @@ PROGRAMME := postrech infrech funkrech direktrech
 
 .PHONY: run check test test-asan test-valgrind fuzz-ci build build-asan bench package \
 	package-check clean test-platforms test-clang-libcxx test-aarch64 test-i386 test-armhf \
-	test-s390x test-windows
+	test-s390x test-windows web web-serve web-npm test-web bench-web
 
 build:
 	cmake --preset release
@@ -97,6 +97,37 @@ package: build
 # manual pages.
 package-check:
 	tools/paket_pruefen.sh
+
+# The browser page in build/web: the four programs built with Emscripten
+# beside the page's HTML, CSS and JavaScript. Copy the folder to any static
+# web server; web-serve shows it on this machine (127.0.0.1 only).
+web:
+	tools/pakete.sh emscripten
+	cmake --preset web
+	cmake --build --preset web
+
+PORT ?= 8080
+web-serve: web
+	node tools/seite_server.js build/web $(PORT)
+
+# The test tools from the npm registry, as the lockfile pins them, in
+# build/npm; Node finds them there through NODE_PATH.
+web-npm:
+	@command -v npm >/dev/null || tools/pakete.sh npm
+	mkdir -p build/npm
+	cp tests/web/package.json tests/web/package-lock.json build/npm/
+	cd build/npm && npm ci --no-audit --no-fund
+
+# The page in headless Chromium against the native programs of the release
+# build; it also writes screenshots to build/web-test.
+test-web: web build web-npm
+	tools/pakete.sh chromium
+	NODE_PATH=build/npm/node_modules node --test tests/web/
+
+# The page's size and the median time of one run of each program.
+bench-web: web web-npm
+	tools/pakete.sh chromium
+	NODE_PATH=build/npm/node_modules node bench/web.js
 
 clean:
 	rm -rf build

@@ -5,13 +5,17 @@ another platform (through its emulator) against the native one, or a changed
 build against an older one.
 
   tools/vergleich.py A B [-n N] [--seed S] [--b-emulator CMD] [--b-crlf]
+  tools/vergleich.py --zeilen [-n N] [--seed S]
 
 A and B are build folders (with postrech/postrech, ...) or folders that hold
 the four programs directly. --b-emulator runs B's programs through a command
 such as qemu-aarch64 or cmake/toolchains/wine.sh; --b-crlf expects B to end
 every line with CR LF (Windows), which is checked and then taken as LF.
-Exits 1 on any difference and prints the first ones."""
+Exits 1 on any difference and prints the first ones. --zeilen runs nothing:
+it prints the lines as a JSON list of strings (each byte one character), for
+the browser tests, which run them on the page."""
 import argparse
+import json
 import os
 import random
 import selectors
@@ -128,16 +132,22 @@ def als_lf(text, crlf):
 
 def main():
     a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    a.add_argument("a")
-    a.add_argument("b")
+    a.add_argument("a", nargs="?")
+    a.add_argument("b", nargs="?")
+    a.add_argument("--zeilen", action="store_true", help="print the lines as JSON, run nothing")
     a.add_argument("-n", type=int, default=1000, help="generated lines per program")
     a.add_argument("--seed", type=int, default=20261214)
     a.add_argument("--b-emulator", default="")
     a.add_argument("--b-crlf", action="store_true")
     o = a.parse_args()
-    praefix_b = shlex.split(o.b_emulator)
     gen = Erzeuger(o.seed)
     zeilen = FESTE + [gen.zeile() for _ in range(o.n)]
+    if o.zeilen:
+        print(json.dumps([z.decode("latin-1") for z in zeilen]))
+        return 0
+    if o.b is None:
+        a.error("A and B are needed")
+    praefix_b = shlex.split(o.b_emulator)
     laeufe = unterschiede = 0
     ausgaenge = {}
     for programm in PROGRAMME:

@@ -4,15 +4,8 @@
 // tables). The Windows programs run under wine, which gives them a console of
 // its own and draws it on the pseudo-terminal.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -20,6 +13,7 @@
 
 #include "lauf.h"
 #include "programme.h"
+#include "terminal.h"
 
 namespace {
 
@@ -27,10 +21,7 @@ namespace {
 // to wine's console, not to the terminal itself.
 const bool konsole = testlauf::zeilenende == "\r\n";
 
-struct bildschirm {
-    std::string text;  // stdout and stderr as the terminal shows them
-    int status = -1;
-};
+using terminal::bildschirm;
 
 // wine draws its console with escape sequences of its own: it hides the
 // cursor while it writes and shows it again (ESC [ ? 25 l, ESC [ ? 25 h),
@@ -57,62 +48,22 @@ std::string gesehen(std::string_view roh) {
     return s;
 }
 
-// Runs the program on a new terminal with the locale given (LC_ALL), types the
-// line and Enter, and collects everything the terminal shows. Echo and output
-// processing are off, so natively the bytes are exactly those the program
-// wrote; Enter is then the LF that the program reads. wine's console reads
-// keys instead, where Enter is CR (LF would be Ctrl+J), and shows the typed
-// line itself.
+// Runs the program (through the emulator of its platform) on a new terminal
+// with the locale given (LC_ALL), types the line and Enter, and collects
+// everything the terminal shows. Natively the bytes are exactly those the
+// program wrote, and Enter is the LF that the program reads. wine's console
+// reads keys instead, where Enter is CR (LF would be Ctrl+J), and shows the
+// typed line itself.
 bildschirm am_terminal(std::string_view programm, const char* locale, std::string_view zeile) {
-    std::string pfad = testlauf::pfad(programm);
-    std::vector<char*> argv;
+    std::vector<std::string> befehl;
     for (std::string_view teil : testlauf::emulator) {
-        if (!teil.empty()) argv.push_back(const_cast<char*>(teil.data()));
+        if (!teil.empty()) befehl.emplace_back(teil);
     }
-    argv.push_back(pfad.data());
-    argv.push_back(nullptr);
-    bildschirm b;
-    int master = -1;
-    termios t{};
-    cfmakeraw(&t);
-    pid_t pid = forkpty(&master, nullptr, &t, nullptr);
-    if (pid < 0) {
-        ADD_FAILURE() << "forkpty";
-        return b;
-    }
-    if (pid == 0) {
-        setenv("LC_ALL", locale, 1);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
+    befehl.push_back(testlauf::pfad(programm));
     std::string getippt = std::string(zeile) + (konsole ? "\r" : "\n");
-    if (write(master, getippt.data(), getippt.size()) != static_cast<ssize_t>(getippt.size()))
-        ADD_FAILURE() << "write";
-    std::string roh;
-    char buf[4096];
-    for (;;) {
-        // A program that waits for more input would otherwise hang the test.
-        pollfd p{master, POLLIN, 0};
-        int bereit = poll(&p, 1, 120000);
-        if (bereit == 0) {
-            ADD_FAILURE() << programm << " still runs after 120 s; shown so far: " << roh;
-            kill(pid, SIGKILL);
-            break;
-        }
-        ssize_t n = bereit > 0 ? read(master, buf, sizeof buf) : -1;
-        if (n > 0) {
-            roh.append(buf, static_cast<std::size_t>(n));
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;  // EIO: the program has ended and closed the terminal
-        }
-    }
-    close(master);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    b.text = konsole ? gesehen(roh) : roh;
-    b.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    bildschirm b = terminal::am_terminal(befehl, locale, getippt);
+    if (!b.fehler.empty()) ADD_FAILURE() << programm << ": " << b.fehler << "; shown: " << b.text;
+    if (konsole) b.text = gesehen(b.text);
     return b;
 }
 

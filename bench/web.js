@@ -1,0 +1,84 @@
+// The page's cost (make bench-web): its size, and in headless Chromium the
+// median time of one run of each program with a 99-character line, once
+// the program is loaded and compiled. A run is a fresh start: a new
+// instance with fresh memory, the line, --schritte=json and all output.
+//   NODE_PATH=build/npm/node_modules node bench/web.js [runs]
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const browser = require('../tests/web/browser.js');
+
+const laeufe = Number(process.argv[2] || 200);
+
+// Fully bracketed, as infrech and funkrech want it: ((((1+2)*3)-4)/5)...,
+// the first number widened to make the line exactly 99 characters.
+function geklammert() {
+  const ops = ['+2', '*3', '-4', '/5'];
+  let e = '1';
+  for (let i = 0; ('(' + e + ops[i % 4] + ')').length <= 99; i++) e = '(' + e + ops[i % 4] + ')';
+  return e.replace('1', '1'.padEnd(1 + 99 - e.length, '0'));
+}
+
+// With precedence, for direktrech: 2*(3+4)-3!+2*(3+4)-3!+...
+function mitVorrang() {
+  let e = '2*(3+4)-3!';
+  while (e.length + 11 <= 99) e += '+2*(3+4)-3!';
+  return e.replace('2', '2'.padEnd(1 + 99 - e.length, '0'));
+}
+
+const zeilen = {
+  postrech: '',  // reads nothing: its built-in expression
+  infrech: geklammert(),
+  funkrech: geklammert(),
+  direktrech: mitVorrang(),
+};
+
+function median(werte) {
+  const s = [...werte].sort((a, b) => a - b);
+  return s[Math.floor(s.length / 2)];
+}
+
+async function main() {
+  const umgebung = await browser.starte();
+  try {
+    const dateien = fs.readdirSync(umgebung.webOrdner).sort();
+    let summe = 0;
+    console.log('Seite (unkomprimiert):');
+    for (const d of dateien) {
+      const groesse = fs.statSync(path.join(umgebung.webOrdner, d)).size;
+      summe += groesse;
+      console.log(`  ${d.padEnd(20)} ${String(groesse).padStart(8)} B`);
+    }
+    console.log(`  ${'zusammen'.padEnd(20)} ${String(summe).padStart(8)} B  (${(summe / 1024).toFixed(1)} KiB)`);
+
+    const { seite } = await browser.neueSeite(umgebung);
+    await seite.goto(umgebung.url + 'index.html');
+    console.log(`\nEin Lauf mit 99 Zeichen, Median von ${laeufe} (ms):`);
+    console.log(`  ${'Programm'.padEnd(12)} ${'Lauf'.padStart(8)} ${'Schritte'.padStart(9)}`);
+    for (const [programm, zeile] of Object.entries(zeilen)) {
+      if (programm !== 'postrech' && zeile.length !== 99) throw new Error(`${programm}: ${zeile.length} Zeichen`);
+      const r = await seite.evaluate(async ([p, z, n]) => {
+        const erster = await Lauf.starte(p, z);  // loads and compiles the program
+        const zeiten = [];
+        for (let i = 0; i < n; i++) {
+          const beginn = performance.now();
+          await Lauf.starte(p, z);
+          zeiten.push(performance.now() - beginn);
+        }
+        return { zeiten, status: erster.status, schritte: erster.schritte.length };
+      }, [programm, zeile, laeufe]);
+      if (r.status === null) throw new Error(`${programm}: abgebrochen`);
+      console.log(`  ${programm.padEnd(12)} ${median(r.zeiten).toFixed(2).padStart(8)} ${String(r.schritte).padStart(9)}`);
+    }
+    for (const [programm, zeile] of Object.entries(zeilen)) {
+      if (zeile) console.log(`  ${programm}: ${zeile}`);
+    }
+  } finally {
+    await umgebung.ende();
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

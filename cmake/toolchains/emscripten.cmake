@@ -1,0 +1,37 @@
+# WebAssembly for the browser page, with Debian's Emscripten. Its own
+# toolchain file brings the compilers (emcc, em++); this one adds how every
+# program of the page is linked.
+set(RECHNER_EMSCRIPTEN_ROOT /usr/share/emscripten CACHE PATH "Where Emscripten is installed")
+include(${RECHNER_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
+
+# The optimiser that emcc starts at link time is a Node script that needs
+# acorn, which Debian keeps in its own folder of Node modules.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# The page loads every byte of the programs: optimised for size, across
+# files at link time, and without exception tables (the programs throw
+# nothing; they allocate with new (std::nothrow)). CMake passes these flags
+# to the link too, where emcc's own optimiser reads the level.
+set(CMAKE_CXX_FLAGS_INIT "-flto -fno-exceptions")
+set(CMAKE_C_FLAGS_INIT "-flto")
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of a MinSizeRel build")
+set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of a MinSizeRel build")
+
+# Each program is a factory that the page calls once per run, so every run
+# starts from fresh memory: its arguments come with the call, and its exit
+# status goes back through onExit. EXIT_RUNTIME lets the C library hand
+# over what it buffers when main returns. Only the
+# options the page passes are kept in the glue (INCOMING_MODULE_JS_API), and
+# nothing is evaluated from strings (DYNAMIC_EXECUTION), so a strict content
+# security policy holds.
+string(JOIN " " CMAKE_EXE_LINKER_FLAGS_INIT
+    -sMODULARIZE=1
+    -sENVIRONMENT=web
+    -sEXIT_RUNTIME=1
+    -sMALLOC=emmalloc
+    -sTOTAL_STACK=1MB
+    -sINITIAL_MEMORY=2MB
+    -sALLOW_MEMORY_GROWTH=1
+    -sDYNAMIC_EXECUTION=0
+    "-sINCOMING_MODULE_JS_API=[arguments,onExit,onAbort,instantiateWasm,locateFile,printErr]")
