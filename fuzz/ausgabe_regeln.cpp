@@ -6,6 +6,7 @@
 #include "common/texte.h"
 #include "direktrech/texte.h"
 #include "funkrech/infix_texte.h"
+#include "leser.h"
 
 namespace regeln {
 namespace {
@@ -66,31 +67,6 @@ bool zahl_literal(std::string_view s) {
     }
     return s.empty();
 }
-
-// Consumes the output from the front, text by text.
-class leser {
-  public:
-    explicit leser(std::string_view s) : rest_(s) {}
-
-    bool nimm(std::string_view t) {
-        if (!rest_.starts_with(t)) return false;
-        rest_.remove_prefix(t.size());
-        return true;
-    }
-    [[nodiscard]] bool leer() const { return rest_.empty(); }
-
-    // The text up to the next line end, which is consumed too.
-    bool zeile(std::string_view& z) {
-        std::size_t ende = rest_.find('\n');
-        if (ende == std::string_view::npos) return false;
-        z = rest_.substr(0, ende);
-        rest_.remove_prefix(ende + 1);
-        return true;
-    }
-
-  private:
-    std::string_view rest_;
-};
 
 // The result label was read: the value (a NaN faults before it is written)
 // and the end of the output.

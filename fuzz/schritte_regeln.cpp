@@ -2,73 +2,67 @@
 
 #include <map>
 
+#include "leser.h"
+
 namespace schritte_regeln {
 namespace {
 
-// Reads one JSON line from the front, strictly in the one form it may have.
-class json_leser {
-  public:
-    explicit json_leser(std::string_view z) : rest_(z) {}
+using regeln::leser;
 
-    bool nimm(std::string_view t) {
-        if (!rest_.starts_with(t)) return false;
-        rest_.remove_prefix(t.size());
-        return true;
-    }
-    [[nodiscard]] bool leer() const { return rest_.empty(); }
+int hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -100;
+}
 
-    // An integer without leading zeros.
-    bool zahl(long long& w) {
-        bool negativ = nimm("-");
-        std::size_t n = 0;
-        w = 0;
-        while (n < rest_.size() && rest_[n] >= '0' && rest_[n] <= '9' && n < 12)
-            w = w * 10 + (rest_[n++] - '0');
-        if (n == 0 || (n > 1 && rest_[0] == '0')) return false;
-        rest_.remove_prefix(n);
-        if (negativ) w = -w;
-        return true;
-    }
+// The JSON lines are read strictly, in the one form they may have. Here: an
+// integer without leading zeros.
+bool zahl(leser& l, long long& w) {
+    bool negativ = l.nimm("-");
+    std::string_view r = l.rest();
+    std::size_t n = 0;
+    w = 0;
+    while (n < r.size() && r[n] >= '0' && r[n] <= '9' && n < 12)
+        w = w * 10 + (r[n++] - '0');
+    if (n == 0 || (n > 1 && r[0] == '0')) return false;
+    l.weg(n);
+    if (negativ) w = -w;
+    return true;
+}
 
-    // A string: printable ASCII, \" and \\, and \u00XX (lowercase) for
-    // exactly the bytes below 0x20 and from 0x7F on.
-    bool text(std::string& t) {
-        t.clear();
-        if (!nimm("\"")) return false;
-        while (!rest_.empty()) {
-            char c = rest_[0];
-            auto u = static_cast<unsigned char>(c);
-            rest_.remove_prefix(1);
-            if (c == '"') return true;
-            if (u < 0x20 || u >= 0x7F) return false;
-            if (c != '\\') {
-                t += c;
-            } else if (nimm("\"") || nimm("\\")) {
-                t += rest_.data()[-1];
-            } else if (nimm("u00") && rest_.size() >= 2) {
-                int b = hex(rest_[0]) * 16 + hex(rest_[1]);
-                if (hex(rest_[0]) < 0 || hex(rest_[1]) < 0 || (b >= 0x20 && b < 0x7F)) return false;
-                t += static_cast<char>(b);
-                rest_.remove_prefix(2);
-            } else {
-                return false;
-            }
+// A string: printable ASCII, \" and \\, and \u00XX (lowercase) for exactly
+// the bytes below 0x20 and from 0x7F on.
+bool text(leser& l, std::string& t) {
+    t.clear();
+    if (!l.nimm("\"")) return false;
+    while (!l.leer()) {
+        char c = l.rest()[0];
+        auto u = static_cast<unsigned char>(c);
+        l.weg(1);
+        if (c == '"') return true;
+        if (u < 0x20 || u >= 0x7F) return false;
+        if (c != '\\') {
+            t += c;
+        } else if (l.nimm("\"")) {
+            t += '"';
+        } else if (l.nimm("\\")) {
+            t += '\\';
+        } else if (l.nimm("u00") && l.rest().size() >= 2) {
+            int h = hex(l.rest()[0]), n = hex(l.rest()[1]);
+            int b = h * 16 + n;
+            if (h < 0 || n < 0 || (b >= 0x20 && b < 0x7F)) return false;
+            t += static_cast<char>(b);
+            l.weg(2);
+        } else {
+            return false;
         }
-        return false;
     }
-
-  private:
-    static int hex(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -100;
-    }
-    std::string_view rest_;
-};
+    return false;
+}
 
 // [ e, e, ... ] with one element read by f.
 template <class F>
-bool liste(json_leser& l, F f) {
+bool liste(leser& l, F f) {
     if (!l.nimm("[")) return false;
     if (l.nimm("]")) return true;
     do {
@@ -78,23 +72,23 @@ bool liste(json_leser& l, F f) {
 }
 
 bool json_zeile(std::string_view z, schritt& s) {
-    json_leser l(z);
+    leser l(z);
     auto stapel_lesen = [&] {
         ein_stapel st;
-        bool ok = l.nimm("{\"name\":") && l.text(st.name) && l.nimm(",\"eintraege\":") &&
-                  liste(l, [&] { return l.text(st.eintraege.emplace_back()); }) && l.nimm("}");
+        bool ok = l.nimm("{\"name\":") && text(l, st.name) && l.nimm(",\"eintraege\":") &&
+                  liste(l, [&] { return text(l, st.eintraege.emplace_back()); }) && l.nimm("}");
         s.stapel.push_back(std::move(st));
         return ok;
     };
     auto zaehler_lesen = [&] {
         ein_zaehler zr;
-        bool ok = l.nimm("{\"name\":") && l.text(zr.name) && l.nimm(",\"wert\":") &&
-                  l.zahl(zr.wert) && l.nimm("}");
+        bool ok = l.nimm("{\"name\":") && text(l, zr.name) && l.nimm(",\"wert\":") &&
+                  zahl(l, zr.wert) && l.nimm("}");
         s.zaehler.push_back(std::move(zr));
         return ok;
     };
-    return l.nimm("{\"nr\":") && l.zahl(s.nr) && l.nimm(",\"stufe\":") && l.text(s.stufe) &&
-           l.nimm(",\"vorgang\":") && l.text(s.vorgang) && l.nimm(",\"stapel\":") &&
+    return l.nimm("{\"nr\":") && zahl(l, s.nr) && l.nimm(",\"stufe\":") && text(l, s.stufe) &&
+           l.nimm(",\"vorgang\":") && text(l, s.vorgang) && l.nimm(",\"stapel\":") &&
            liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") && liste(l, zaehler_lesen) &&
            l.nimm("}") && l.leer();
 }
@@ -176,14 +170,12 @@ std::string spalten_text(std::string_view name, const std::vector<std::string>& 
 
 bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::string& fehler) {
     schritte.clear();
-    while (!text.empty()) {
-        std::size_t ende = text.find('\n');
-        if (ende == std::string_view::npos) {
+    for (leser zeilen(text); !zeilen.leer();) {
+        std::string_view z;
+        if (!zeilen.zeile(z)) {
             fehler = "the last line has no line end";
             return false;
         }
-        std::string_view z = text.substr(0, ende);
-        text.remove_prefix(ende + 1);
         schritt& s = schritte.emplace_back();
         if (!json_zeile(z, s)) {
             fehler = "not a step object: " + std::string(z);

@@ -38,43 +38,31 @@ void zeichenkette(zeilen_text& z, std::string_view s) {
     z.dazu("\"");
 }
 
-void stapel(zeilen_text& z, const satz& s) {
+// The stacks, each {"name":...,"eintraege":[...]}, or the counters, each
+// {"name":...,"wert":...} with the decimal text the row builder made, a JSON
+// number as it is.
+void spalten(zeilen_text& z, const satz& s, bool zaehler) {
     z.dazu("[");
-    spalten_leser spalten(s.spalten);
+    spalten_leser l(s.spalten);
     bool erste = true;
-    for (spalte sp; spalten.naechste(sp);) {
-        if (sp.zaehler) continue;
+    for (spalte sp; l.naechste(sp);) {
+        if (sp.zaehler != zaehler) continue;
         z.dazu(erste ? "{\"name\":" : ",{\"name\":");
         erste = false;
         zeichenkette(z, sp.name);
-        z.dazu(",\"eintraege\":[");
+        z.dazu(zaehler ? ",\"wert\":" : ",\"eintraege\":[");
         eintrag_leser eintraege(sp.eintraege);
         bool erster = true;
         for (std::string_view e; eintraege.naechster(e);) {
             if (!erster) z.dazu(",");
             erster = false;
-            zeichenkette(z, e);
+            if (zaehler) {
+                z.dazu(e);
+            } else {
+                zeichenkette(z, e);
+            }
         }
-        z.dazu("]}");
-    }
-    z.dazu("]");
-}
-
-// The value is the decimal text the row builder made: a JSON number as it is.
-void zaehler(zeilen_text& z, const satz& s) {
-    z.dazu("[");
-    spalten_leser spalten(s.spalten);
-    bool erste = true;
-    for (spalte sp; spalten.naechste(sp);) {
-        if (!sp.zaehler) continue;
-        z.dazu(erste ? "{\"name\":" : ",{\"name\":");
-        erste = false;
-        zeichenkette(z, sp.name);
-        z.dazu(",\"wert\":");
-        std::string_view wert;
-        eintrag_leser(sp.eintraege).naechster(wert);
-        z.dazu(wert);
-        z.dazu("}");
+        z.dazu(zaehler ? "}" : "]}");
     }
     z.dazu("]");
 }
@@ -92,9 +80,9 @@ void schreiben(const satz& s) {
     z.dazu(",\"vorgang\":");
     zeichenkette(z, s.vorgang);
     z.dazu(",\"stapel\":");
-    stapel(z, s);
+    spalten(z, s, false);
     z.dazu(",\"zaehler\":");
-    zaehler(z, s);
+    spalten(z, s, true);
     z.dazu("}\n");
     ausgeben(z.inhalt());
 }

@@ -82,13 +82,6 @@ std::size_t text_laenge(const spalte& sp) {
     return leer ? n + 2 : n;
 }
 
-std::size_t ziffern(int n) {
-    std::size_t z = 1;
-    for (; n >= 10; n /= 10)
-        ++z;
-    return z;
-}
-
 // The width of each column; a stack column is as wide for every row that
 // shows that stack, wherever it stands.
 struct breiten {
@@ -126,7 +119,8 @@ breiten messen() {
     satz s;
     for (satz_leser l; l.naechster(s);) {
         // Each column ends in at least one blank, and so does the stage.
-        b.nr = std::max(b.nr, ziffern(s.nr));
+        char buf[12];
+        b.nr = std::max(b.nr, dezimal(s.nr, buf).size());
         b.stufe = std::max(b.stufe, s.stufe.size() + 1);
         if (s.spalten.empty()) continue;
         b.vorgang = std::max(b.vorgang, s.vorgang.size() + 1);
