@@ -3,6 +3,8 @@
 #include "common/texte.h"
 #include "runtime/output.h"
 
+namespace common {
+
 void lies_ausdruck(char (&buf)[rt::zeile_groesse]) {
     rt::put(texte::kopf);
     rt::put(texte::eingabe);
@@ -14,3 +16,5 @@ void schreibe_ergebnis(float ergebnis) {
     rt::put_float(ergebnis);
     rt::put("\n");
 }
+
+}  // namespace common

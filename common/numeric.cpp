@@ -3,6 +3,8 @@
 #include "arithmetik/trig.h"
 #include "runtime/fp_fault.h"
 
+namespace common {
+
 namespace {
 // The product overflows at this factor, so a larger bound changes nothing
 // but would need an int conversion that huge arguments do not survive.
@@ -29,3 +31,5 @@ float cot(float f) {
     // Near 0 the cotangent of a tiny float lies beyond the float range.
     return rt::im_bereich(arith::kotangens(f));
 }
+
+}  // namespace common

@@ -3,6 +3,8 @@
 #include "common/woerter.h"
 #include "common/zahl.h"
 
+namespace common {
+
 klammern zaehle_klammern(const char* a) {
     klammern k;
     for (const char* c = a; *c != '\0'; ++c) {
@@ -36,3 +38,5 @@ anzahlen zaehle_zahlen(const char* a, bool konstanten) {
     }
     return n;
 }
+
+}  // namespace common

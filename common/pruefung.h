@@ -1,4 +1,7 @@
 #pragma once
+
+namespace common {
+
 // The coarse tests that the checks of funkrech, infrech and direktrech share.
 
 // The counts of "(" and ")" in the whole text; their order is not looked at.
@@ -17,3 +20,5 @@ struct anzahlen {
     [[nodiscard]] bool stimmt() const { return operatoren + 1 == zahlen; }
 };
 [[nodiscard]] anzahlen zaehle_zahlen(const char* a, bool konstanten);
+
+}  // namespace common

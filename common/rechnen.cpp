@@ -2,6 +2,8 @@
 
 #include "arithmetik/trig.h"
 
+namespace common {
+
 float funktion(int t, float x) {
     switch (t) {
         case tag::sin:
@@ -14,3 +16,5 @@ float funktion(int t, float x) {
             return cot(x);
     }
 }
+
+}  // namespace common

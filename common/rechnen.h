@@ -2,13 +2,23 @@
 // One operator applied to the values on top of a value stack: the shared
 // core of funkrech's and direktrech's evaluators.
 #include "common/numeric.h"
-#include "common/spur.h"
 #include "common/tags.h"
 #include "common/texte.h"
 #include "runtime/fp_fault.h"
 #include "runtime/output.h"
 
-enum class schritt { ok, null_division, unbekannt };
+namespace common {
+
+// What one application of an operator did; links is the lower operand.
+struct anwendung {
+    int t = 0;
+    float links = 0.0f;
+    float rechts = 0.0f;
+    float wert = 0.0f;
+};
+
+// How an application ended.
+enum class ausgang { ok, null_division, unbekannt };
 
 // sin, cos, tan (of the float, rounded once) or cot of x, by tag.
 float funktion(int t, float x);
@@ -19,7 +29,7 @@ float funktion(int t, float x);
 // 0 writes the two division messages and pushes nothing. Without funktionen
 // the tags of sin, cos, tan and cot are unknown. a tells what was done.
 template <bool funktionen, class Stack>
-[[nodiscard]] schritt wende_an(Stack& st, int t, anwendung& a) {
+[[nodiscard]] ausgang wende_an(Stack& st, int t, anwendung& a) {
     float x = 0.0f;
     float y = 0.0f;
     int leer;
@@ -49,7 +59,7 @@ template <bool funktionen, class Stack>
             if (rt::nan_pruefen(y) == 0.0f) {
                 rt::put(texte::division);
                 rt::put(texte::fehlerhaft);
-                return schritt::null_division;
+                return ausgang::null_division;
             }
             eins(x / y);
             break;
@@ -68,10 +78,12 @@ template <bool funktionen, class Stack>
                 eins(funktion(t, x));
                 break;
             } else {
-                return schritt::unbekannt;
+                return ausgang::unbekannt;
             }
         default:
-            return schritt::unbekannt;
+            return ausgang::unbekannt;
     }
-    return schritt::ok;
+    return ausgang::ok;
 }
+
+}  // namespace common

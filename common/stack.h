@@ -9,6 +9,8 @@
 #include "common/texte.h"
 #include "runtime/output.h"
 
+namespace common {
+
 template <int leer_tag>
 class basic_stack {
   public:
@@ -83,3 +85,5 @@ class basic_stack {
         f(k->data, static_cast<int>(k->typ));
     }
 };
+
+}  // namespace common

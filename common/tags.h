@@ -2,7 +2,7 @@
 // The tag codes: one numbering for the three interactive programs.
 #include <string_view>
 
-namespace tag {
+namespace common::tag {
 inline constexpr int zahl = 0;  // number or constant
 inline constexpr int plus = 1;
 inline constexpr int minus = 2;
@@ -42,4 +42,4 @@ constexpr int operator_tag(char c) {
             return keiner;
     }
 }
-}  // namespace tag
+}  // namespace common::tag

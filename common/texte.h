@@ -2,7 +2,7 @@
 // Texts that more than one of the interactive programs writes.
 #include <string_view>
 
-namespace texte {
+namespace common::texte {
 
 inline constexpr std::string_view speicher = "Speicher reicht nicht.\n";
 
@@ -20,4 +20,4 @@ inline constexpr std::string_view anzahl =
 inline constexpr std::string_view division = "Division durch Null !\n";
 inline constexpr std::string_view fehlerhaft = "Ergebnis fehlerhaft !\n";
 
-}  // namespace texte
+}  // namespace common::texte

@@ -5,6 +5,8 @@
 
 #include "common/tags.h"
 
+namespace common {
+
 struct wort {
     std::string_view name;
     int typ;
@@ -39,3 +41,5 @@ const char* lies_woerter(const char* c, F&& nimm) {
     }
     return c;
 }
+
+}  // namespace common

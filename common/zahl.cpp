@@ -5,6 +5,8 @@
 #include "arithmetik/bits.h"
 #include "runtime/fp_fault.h"
 
+namespace common {
+
 namespace {
 
 float ziffer(char c) {
@@ -62,3 +64,5 @@ const char* ueberspringe_zahl(const char* c) {
     }
     return c;
 }
+
+}  // namespace common

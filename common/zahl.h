@@ -1,4 +1,7 @@
 #pragma once
+
+namespace common {
+
 // Number literals: a run of digits, optionally "." and a run of digits.
 
 constexpr bool ist_ziffer(char c) {
@@ -17,3 +20,5 @@ const char* lies_zahl(const char* c, float* f);
 // The position after the number at c, without its value (the checks count
 // numbers before anything is computed).
 const char* ueberspringe_zahl(const char* c);
+
+}  // namespace common

@@ -1,16 +1,16 @@
 #include "direktrech/auswerten.h"
 
 #include "common/rechnen.h"
-#include "common/spur.h"
 #include "common/tags.h"
 #include "direktrech/texte.h"
 #include "runtime/output.h"
-#include "runtime/schritte.h"
+#include "schritte/bausteine.h"
+#include "schritte/schritte.h"
 
-namespace direkt {
+namespace direktrech {
 namespace {
 
-using rt::schritte::zeile;
+using schritte::schritt;
 
 bool strich(int t) {
     return t == tag::plus || t == tag::minus;
@@ -41,29 +41,30 @@ struct lage {
 // The token (value or sign) and what became of it, then the stacks and the
 // bracket level with its count of waiting operators.
 void melde(const lage& l, int t, float f, std::string_view was) {
-    zeile z("calc_ausdruck");
+    schritt z("calc_ausdruck");
     if (t == tag::zahl) {
         z << "Zahl " << f;
     } else {
         z << "'" << tag::text(t) << "'";
     }
     z << " " << was;
-    zeige(z, "od", l.od);
-    zeige(z, "ot", l.ot);
+    schritte::zeige(z, "od", l.od);
+    schritte::zeige(z, "ot", l.ot);
     z.zaehler("Ebene", l.kl_cnt);
     if (l.kl_cnt >= 0 && l.kl_cnt < max_ebenen) z.zaehler("wartend", l.anz_ops[l.kl_cnt]);
 }
 
-void melde_schritt(schritt s, const anwendung& a, const stack& od, const stack& ot) {
-    zeile z("one_step");
-    if (s == schritt::unbekannt) {
+void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& od,
+                   const stack& ot) {
+    schritt z("one_step");
+    if (s == common::ausgang::unbekannt) {
         z << "Operator " << tag::text(a.t) << " unbekannt";
     } else {
-        beschreibe(z, a, s == schritt::ok);
-        if (s == schritt::null_division) z << ": Division durch Null";
+        schritte::beschreibe(z, a, s == common::ausgang::ok);
+        if (s == common::ausgang::null_division) z << ": Division durch Null";
     }
-    zeige(z, "od", od);
-    zeige(z, "ot", ot);
+    schritte::zeige(z, "od", od);
+    schritte::zeige(z, "ot", ot);
 }
 
 }  // namespace
@@ -72,16 +73,16 @@ int one_step(stack* od, stack* ot) {
     float f = 0.0f;
     int t = 0;
     ot->pop(&f, &t);
-    anwendung was;
-    schritt s = wende_an<true>(*od, t, was);
-    if (rt::schritte::an) melde_schritt(s, was, *od, *ot);
+    common::anwendung was;
+    common::ausgang s = common::wende_an<true>(*od, t, was);
+    if (schritte::an) melde_schritt(s, was, *od, *ot);
     switch (s) {
-        case schritt::null_division:
+        case common::ausgang::null_division:
             return 0;
-        case schritt::unbekannt:
-            rt::put(meldung::nie);
+        case common::ausgang::unbekannt:
+            rt::put(texte::nie);
             return 1;
-        case schritt::ok:
+        case common::ausgang::ok:
             break;
     }
     return 1;
@@ -96,7 +97,7 @@ int calc_ausdruck(stack* a, float* e) {
     float f = 0.0f;
     int t = 0;
     auto melde_wenn = [&](std::string_view was) {
-        if (rt::schritte::an) melde({od, ot, anz_ops, kl_cnt}, t, f, was);
+        if (schritte::an) melde({od, ot, anz_ops, kl_cnt}, t, f, was);
     };
     while (!a->empty()) {
         a->pop(&f, &t);
@@ -109,7 +110,7 @@ int calc_ausdruck(stack* a, float* e) {
                 melde_wenn(
                     "\xF6"
                     "ffnet keine Ebene mehr");
-                rt::put(meldung::arg_stack);
+                rt::put(texte::arg_stack);
                 return 0;
             }
             anz_ops[++kl_cnt] = 0;
@@ -122,7 +123,7 @@ int calc_ausdruck(stack* a, float* e) {
                 melde_wenn(
                     "schlie\xDF"
                     "t keine Ebene");
-                rt::put(meldung::arg_stack);
+                rt::put(texte::arg_stack);
                 return 0;
             }
             for (; anz_ops[kl_cnt] != 0; --anz_ops[kl_cnt]) {
@@ -146,7 +147,7 @@ int calc_ausdruck(stack* a, float* e) {
             }
         } else {
             melde_wenn("unbekannt");
-            rt::put(meldung::arg_stack);
+            rt::put(texte::arg_stack);
         }
     }
     while (!ot.empty()) {
@@ -154,16 +155,16 @@ int calc_ausdruck(stack* a, float* e) {
     }
     bool da = !od.empty();
     od.pop(e, &t);
-    if (rt::schritte::an) {
-        zeile z("calc_ausdruck");
+    if (schritte::an) {
+        schritt z("calc_ausdruck");
         if (da) {
             z << "Ergebnis " << *e << " vom Stapel";
         } else {
             z << "kein Ergebnis auf dem Stapel";
         }
-        zeige(z, "od", od);
+        schritte::zeige(z, "od", od);
     }
     return 1;
 }
 
-}  // namespace direkt
+}  // namespace direktrech

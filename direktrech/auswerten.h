@@ -1,9 +1,9 @@
 #pragma once
 // Evaluation of the argument stack in infix order, with precedence: operand
 // stack od, operator stack ot, one count of waiting operators per level.
-#include "direktrech/direkt_stack.h"
+#include "direktrech/stack.h"
 
-namespace direkt {
+namespace direktrech {
 
 // Bracket levels 0 to 19; the levels beyond are refused.
 inline constexpr int max_ebenen = 20;
@@ -18,4 +18,4 @@ inline constexpr int max_ebenen = 20;
 // bracket level outside 0 to 19, else 1.
 [[nodiscard]] int calc_ausdruck(stack* a, float* e);
 
-}  // namespace direkt
+}  // namespace direktrech

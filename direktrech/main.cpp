@@ -1,5 +1,6 @@
-#include "direktrech/driver.h"
+#include "direktrech/dialog.h"
 #include "runtime/aufruf.h"
+#include "schritte/schritte.h"
 
 namespace {
 constexpr std::string_view hilfe[] = {
@@ -19,5 +20,5 @@ constexpr std::string_view hilfe[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return rt::starte({"direktrech", hilfe, direkt::rechne_dialog}, argc, argv);
+    return rt::starte({"direktrech", hilfe, direktrech::dialog, schritte::waehle}, argc, argv);
 }

@@ -3,42 +3,42 @@
 #include <cstring>
 
 #include "common/pruefung.h"
-#include "common/spur.h"
 #include "common/texte.h"
 #include "runtime/output.h"
-#include "runtime/schritte.h"
+#include "schritte/bausteine.h"
+#include "schritte/schritte.h"
 
-namespace direkt {
+namespace direktrech {
 namespace {
 
-using rt::schritte::zeile;
+using schritte::schritt;
 
 // The text as the stage leaves it, for --schritte.
 void melde_text(std::string_view stufe, const char* s) {
-    zeile(stufe) << "Text: " << std::string_view(s);
+    schritt(stufe) << "Text: " << std::string_view(s);
 }
 
 }  // namespace
 
 int check_ausdruck(const char* a) {
-    klammern k = zaehle_klammern(a);
-    if (rt::schritte::an) {
-        zeile z("check_ausdruck");
+    common::klammern k = common::zaehle_klammern(a);
+    if (schritte::an) {
+        schritt z("check_ausdruck");
         z << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
     }
     if (!k.gleich()) {
-        rt::put(texte::klammern);
+        rt::put(common::texte::klammern);
         return 0;
     }
-    anzahlen n = zaehle_zahlen(a, true);
-    if (rt::schritte::an) {
+    common::anzahlen n = common::zaehle_zahlen(a, true);
+    if (schritte::an) {
         {
-            zeile z("check_ausdruck");
+            schritt z("check_ausdruck");
             z << n << (n.stimmt() ? "" : ": passt nicht, nur eine Warnung");
         }
         melde_text("check_ausdruck", a);
     }
-    if (!n.stimmt()) rt::put(texte::anzahl);
+    if (!n.stimmt()) rt::put(common::texte::anzahl);
     return 1;
 }
 
@@ -48,7 +48,7 @@ void format_string(char* s) {
         if (*r != ' ') *w++ = *r;
     }
     *w = '\0';
-    if (rt::schritte::an) melde_text("format_string", s);
+    if (schritte::an) melde_text("format_string", s);
 }
 
 // The driver drops the first and the last character on a 1, so only a pair
@@ -66,11 +66,11 @@ int check_brackets(const char* a) {
         }
         ergebnis = *c == ')' && c[1] == '\0' ? 1 : 0;
     }
-    if (rt::schritte::an) {
-        zeile("check_brackets") << (ergebnis ? "ein Klammerpaar umschlie\xDF"
-                                               "t alles"
-                                             : "kein Klammerpaar umschlie\xDF"
-                                               "t alles");
+    if (schritte::an) {
+        schritt("check_brackets") << (ergebnis ? "ein Klammerpaar umschlie\xDF"
+                                                 "t alles"
+                                               : "kein Klammerpaar umschlie\xDF"
+                                                 "t alles");
     }
     return ergebnis;
 }
@@ -84,7 +84,7 @@ void entferne_klammer(char* s) {
         std::memmove(s, s + 1, n - 2);
         s[n - 2] = '\0';
     }
-    if (rt::schritte::an) melde_text("entferne_klammer", s);
+    if (schritte::an) melde_text("entferne_klammer", s);
 }
 
-}  // namespace direkt
+}  // namespace direktrech

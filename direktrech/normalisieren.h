@@ -1,7 +1,7 @@
 #pragma once
 // The text stages that prepare the typed line in place before it is parsed.
 
-namespace direkt {
+namespace direktrech {
 
 // 0 (with its message) when the counts of "(" and ")" differ, else 1; a
 // count of numbers that does not match the operators is only warned about.
@@ -17,4 +17,4 @@ void format_string(char* s);
 // Drops the first and the last character.
 void entferne_klammer(char* s);
 
-}  // namespace direkt
+}  // namespace direktrech

@@ -1,12 +1,12 @@
 #include "direktrech/parse.h"
 
-#include "common/spur.h"
 #include "common/tags.h"
 #include "common/woerter.h"
 #include "common/zahl.h"
-#include "runtime/schritte.h"
+#include "schritte/bausteine.h"
+#include "schritte/schritte.h"
 
-namespace direkt {
+namespace direktrech {
 namespace {
 
 int zeichen_tag(char c) {
@@ -23,14 +23,14 @@ int parse(const char* i, stack* s) {
     int x = 0;
     int anzahl = 0;
     for (const char* c = i;; ++c) {
-        if (ist_klein(*c)) {
-            c = lies_woerter(c, [&](const wort& w) {
+        if (common::ist_klein(*c)) {
+            c = common::lies_woerter(c, [&](const common::wort& w) {
                 t.push(w.wert, w.typ);
                 ++anzahl;
             });
         }
-        if (ist_ziffer(*c)) {
-            c = lies_zahl(c, &f);
+        if (common::ist_ziffer(*c)) {
+            c = common::lies_zahl(c, &f);
             t.push(f, tag::zahl);
             ++anzahl;
         }
@@ -46,12 +46,12 @@ int parse(const char* i, stack* s) {
         t.pop(&f, &x);
         s->push(f, x);
     }
-    if (rt::schritte::an) {
-        rt::schritte::zeile z("parse");
+    if (schritte::an) {
+        schritte::schritt z("parse");
         z << anzahl << " Token, das erste oben";
-        zeige(z, "arg", *s);
+        schritte::zeige(z, "arg", *s);
     }
     return 1;
 }
 
-}  // namespace direkt
+}  // namespace direktrech

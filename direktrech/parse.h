@@ -1,8 +1,8 @@
 #pragma once
 // The prepared infix text as tagged tokens on a stack.
-#include "direktrech/direkt_stack.h"
+#include "direktrech/stack.h"
 
-namespace direkt {
+namespace direktrech {
 
 // Pushes the tokens of i onto s, the first token on top: numbers, pi and e
 // (tag 0, their value), + - * / (1 to 4), sin cos tan cot (5 to 8), ! (9),
@@ -10,4 +10,4 @@ namespace direkt {
 // passed over silently. Always 1.
 int parse(const char* i, stack* s);
 
-}  // namespace direkt
+}  // namespace direktrech

@@ -5,7 +5,7 @@
 
 #include "common/texte.h"
 #include "direktrech/texte.h"
-#include "funkrech/infix_texte.h"
+#include "infix/texte.h"
 #include "leser.h"
 
 namespace regeln {
@@ -120,44 +120,46 @@ bool postfix_text(std::string_view s, bool woerter) {
 
 bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
     leser l(out);
-    if (!l.nimm(texte::kopf) || !l.nimm(texte::eingabe)) return false;
-    for (std::string_view m : {infix_texte::erstes_zeichen, texte::klammern, texte::anzahl}) {
-        if (l.nimm(m)) return l.nimm(infix_texte::kein_ausdruck) && ende(l, abgebrochen);
+    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::eingabe)) return false;
+    for (std::string_view m :
+         {infix::texte::erstes_zeichen, common::texte::klammern, common::texte::anzahl}) {
+        if (l.nimm(m)) return l.nimm(infix::texte::kein_ausdruck) && ende(l, abgebrochen);
     }
     // The conversion: a fault strikes while a number literal is read.
-    while (l.nimm(infix_texte::operatoren_leer)) {
+    while (l.nimm(infix::texte::operatoren_leer)) {
     }
     if (l.leer()) return abgebrochen;
     std::string_view text;
-    if (!l.nimm(infix_texte::postfix) || !l.zeile(text) || !postfix_text(text, woerter))
+    if (!l.nimm(infix::texte::postfix) || !l.zeile(text) || !postfix_text(text, woerter))
         return false;
     // The evaluation.
-    while (l.nimm(infix_texte::pf_a_stack)) {
+    while (l.nimm(infix::texte::pf_a_stack)) {
     }
     if (l.leer()) return abgebrochen;
-    if (l.nimm(texte::division)) {
-        return l.nimm(texte::fehlerhaft) && l.nimm(infix_texte::abbruch) && ende(l, abgebrochen);
+    if (l.nimm(common::texte::division)) {
+        return l.nimm(common::texte::fehlerhaft) && l.nimm(infix::texte::abbruch) &&
+               ende(l, abgebrochen);
     }
-    return l.nimm(texte::ergebnis) && ergebnis_zeile(l, abgebrochen);
+    return l.nimm(common::texte::ergebnis) && ergebnis_zeile(l, abgebrochen);
 }
 
 bool direkt_dialog(std::string_view out, bool abgebrochen) {
     leser l(out);
-    if (!l.nimm(texte::kopf) || !l.nimm(texte::eingabe)) return false;
-    if (l.nimm(texte::klammern)) {
-        return l.nimm(direkt::meldung::kein_ausdruck) && ende(l, abgebrochen);
+    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::eingabe)) return false;
+    if (l.nimm(common::texte::klammern)) {
+        return l.nimm(direktrech::texte::kein_ausdruck) && ende(l, abgebrochen);
     }
     // The count is only a warning; parsing and evaluation follow.
-    (void)l.nimm(texte::anzahl);
-    while (l.nimm(direkt::meldung::arg_stack) || l.nimm(direkt::meldung::nie)) {
+    (void)l.nimm(common::texte::anzahl);
+    while (l.nimm(direktrech::texte::arg_stack) || l.nimm(direktrech::texte::nie)) {
     }
     if (l.leer()) return abgebrochen;
-    if (l.nimm(texte::division)) {
-        return l.nimm(texte::fehlerhaft) && l.nimm(direkt::meldung::abbruch) &&
+    if (l.nimm(common::texte::division)) {
+        return l.nimm(common::texte::fehlerhaft) && l.nimm(direktrech::texte::abbruch) &&
                ende(l, abgebrochen);
     }
-    if (l.nimm(direkt::meldung::abbruch)) return ende(l, abgebrochen);
-    return l.nimm(texte::ergebnis) && ergebnis_zeile(l, abgebrochen);
+    if (l.nimm(direktrech::texte::abbruch)) return ende(l, abgebrochen);
+    return l.nimm(common::texte::ergebnis) && ergebnis_zeile(l, abgebrochen);
 }
 
 bool postfix_meldungen(std::string_view out, std::string_view text, bool abgebrochen) {

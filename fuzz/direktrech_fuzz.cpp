@@ -1,6 +1,6 @@
 // direktrech as a whole, its console line from the fuzz input.
 #include "ausgabe_regeln.h"
-#include "direktrech/driver.h"
+#include "direktrech/dialog.h"
 #include "durchlauf.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // cot 0 divides by zero, a sine beyond 2^53 is a NaN.
-    return durchlauf::dialog(direkt::rechne_dialog, regeln::direkt_dialog,
+    return durchlauf::dialog(direktrech::dialog, regeln::direkt_dialog,
                              {"Overflow", "Divide by 0", "Domain"}, data, size);
 }

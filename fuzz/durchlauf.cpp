@@ -37,11 +37,11 @@ struct {
     std::size_t n = 0;
     bool uebergelaufen = false;
     bool zerteilt = false;  // a JSON line that did not come in one piece
-    rt::schritte::form form = rt::schritte::form::tabelle;
+    schritte::form form = schritte::form::tabelle;
 } schritte;
 
 void schritte_fangen(std::string_view text) {
-    if (schritte.form == rt::schritte::form::json && text.find('\n') != text.size() - 1) {
+    if (schritte.form == schritte::form::json && text.find('\n') != text.size() - 1) {
         schritte.zerteilt = true;
     }
     if (text.size() > sizeof schritte.text - schritte.n) {
@@ -90,7 +90,7 @@ void vorbereiten() {
 }
 
 ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::size_t size,
-                rt::schritte::form form) {
+                schritte::form form) {
     // fmemopen only reads in mode "r"; the cast is for its signature. A null
     // buffer would make it allocate one of its own.
     static std::uint8_t nichts = 0;
@@ -106,15 +106,15 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
     schritte.uebergelaufen = false;
     schritte.zerteilt = false;
     schritte.form = form;
-    rt::schritte::einschalten(form);
-    rt::schritte::set_senke(schritte_fangen);
+    schritte::einschalten(form);
+    schritte::setze_senke(schritte_fangen);
     err_fangen();
 
     volatile bool fault = false;
     verfolgung::beginnen();
     if (setjmp(zurueck) == 0) {
         rumpf(arg);
-        rt::schritte::ende();
+        schritte::ende();
     } else {
         fault = true;
     }
@@ -123,8 +123,8 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
     ergebnis e;
     e.err = err_zurueck();
     rt::set_fault_ende(nullptr);
-    rt::schritte::set_senke(nullptr);
-    rt::schritte::an = false;
+    schritte::setze_senke(nullptr);
+    schritte::an = false;
     rt::set_input(nullptr);
     rt::set_output(nullptr);
     std::fclose(ein);
@@ -175,15 +175,15 @@ int dialog(int (*programm)(), bool (*regel)(std::string_view, bool),
         auto* p = static_cast<lauf*>(arg);
         p->status = p->programm();
     };
-    auto pruefen = [&](rt::schritte::form form) {
+    auto pruefen = [&](schritte::form form) {
         ergebnis e = starte(rumpf, &l, data, size, form);
         if (l.status != 0) befund("status not 0", e);
         if (!regel(e.out, e.fault)) befund("stdout", e);
         if (!regeln::fehlerausgabe(e.err, e.fault, namen)) befund("stderr", e);
         return e;
     };
-    ergebnis tabelle = pruefen(rt::schritte::form::tabelle);
-    ergebnis json = pruefen(rt::schritte::form::json);
+    ergebnis tabelle = pruefen(schritte::form::tabelle);
+    ergebnis json = pruefen(schritte::form::json);
     schritte_pruefen(tabelle, json);
     return 0;
 }

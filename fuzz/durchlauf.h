@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/schritte.h"
+#include "schritte/schritte.h"
 
 namespace durchlauf {
 
@@ -31,7 +31,7 @@ void vorbereiten();
 // allocated is a leak and a finding. A normal end writes the kept table, as
 // the end of a program does.
 ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::size_t size,
-                rt::schritte::form form);
+                schritte::form form);
 
 // The same input run with each form of the steps: both must have ended
 // alike, with the same output, and show the same steps, each well formed

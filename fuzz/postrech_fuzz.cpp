@@ -2,10 +2,10 @@
 // itself reads nothing).
 #include <string>
 
+#include "arithmetik/float_format.h"
 #include "ausgabe_regeln.h"
 #include "durchlauf.h"
 #include "postrech/postrech.h"
-#include "arithmetik/float_format.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct auswertung {
 
 void rechne(void* p) {
     auto* a = static_cast<auswertung*>(p);
-    a->rueck = calc_ausdruck(a->text.c_str(), &a->wert);
+    a->rueck = postrech::calc_ausdruck(a->text.c_str(), &a->wert);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auswertung a;
     a.text.assign(reinterpret_cast<const char*>(data), size);
-    auto pruefen = [&](rt::schritte::form form) {
+    auto pruefen = [&](schritte::form form) {
         durchlauf::ergebnis e = durchlauf::starte(rechne, &a, data, size, form);
         if (!regeln::postfix_meldungen(e.out, a.text, e.fault)) durchlauf::befund("stdout", e);
         // Only sums and products of digits: nothing but overflow can arise.
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (n == 0 || !regeln::float_text({text, n})) durchlauf::befund("value", e);
         return e;
     };
-    durchlauf::ergebnis tabelle = pruefen(rt::schritte::form::tabelle);
-    durchlauf::ergebnis json = pruefen(rt::schritte::form::json);
+    durchlauf::ergebnis tabelle = pruefen(schritte::form::tabelle);
+    durchlauf::ergebnis json = pruefen(schritte::form::json);
     durchlauf::schritte_pruefen(tabelle, json);
     return 0;
 }

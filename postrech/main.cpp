@@ -1,5 +1,6 @@
 #include "postrech/postrech.h"
 #include "runtime/aufruf.h"
+#include "schritte/schritte.h"
 
 namespace {
 constexpr std::string_view hilfe[] = {
@@ -9,5 +10,5 @@ constexpr std::string_view hilfe[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return rt::starte({"postrech", hilfe, postrech_main}, argc, argv);
+    return rt::starte({"postrech", hilfe, postrech::dialog, schritte::waehle}, argc, argv);
 }

@@ -1,22 +1,25 @@
 #include "postrech/postrech.h"
 
 #include "postrech/stack.h"
+#include "postrech/texte.h"
 #include "runtime/fp_fault.h"
 #include "runtime/output.h"
-#include "runtime/schritte.h"
+#include "schritte/schritte.h"
+
+namespace postrech {
 
 namespace {
 
-using rt::schritte::zeile;
+using schritte::schritt;
 
 // A row of --schritte: the character, what it did, the stack after it.
-zeile& mit_stapel(zeile& z, const stack& st) {
+schritt& mit_stapel(schritt& z, const stack& st) {
     z.stapel("st");
     st.von_unten([&](float d) { z.eintrag(d); });
     return z;
 }
 
-zeile& zeichen(zeile& z, char c) {
+schritt& zeichen(schritt& z, char c) {
     return z << "'" << std::string_view(&c, 1) << "': ";
 }
 
@@ -40,15 +43,15 @@ void operation(stack& st, char c) {
             // The divisor test is a comparison: a NaN there is the "Domain" fault.
             durch_null = rt::nan_pruefen(y) == 0.0f;
             if (durch_null) {
-                rt::put("Division durch Null !\n");
-                rt::put("Ergebnis fehlerhaft !\n");
+                rt::put(texte::division);
+                rt::put(texte::fehlerhaft);
             } else {
                 r = rt::im_bereich(x / y);
             }
     }
     st.push(r);
-    if (rt::schritte::an) {
-        zeile z("calc_ausdruck");
+    if (schritte::an) {
+        schritt z("calc_ausdruck");
         zeichen(z, c) << x << " " << std::string_view(&c, 1) << " " << y;
         if (durch_null) {
             z << ": Division durch Null, 0 abgelegt";
@@ -67,16 +70,16 @@ int calc_ausdruck(const char* a, float* e) {
         char c = *p;
         if (c >= '0' && c <= '9') {
             st.push(static_cast<float>(c) - 48.0f);
-            if (rt::schritte::an) {
-                zeile z("calc_ausdruck");
+            if (schritte::an) {
+                schritt z("calc_ausdruck");
                 mit_stapel(zeichen(z, c) << "Zahl abgelegt", st);
             }
         } else if (c == '+' || c == '-' || c == '*' || c == '/') {
             operation(st, c);
         } else {
-            rt::put("Fehler, der NIE auftreten sollte ...\n");
-            if (rt::schritte::an) {
-                zeile z("calc_ausdruck");
+            rt::put(texte::nie);
+            if (schritte::an) {
+                schritt z("calc_ausdruck");
                 mit_stapel(zeichen(z, c) << "\xFC"
                                             "bergangen",
                            st);
@@ -84,20 +87,22 @@ int calc_ausdruck(const char* a, float* e) {
         }
     }
     *e = st.pop();
-    if (rt::schritte::an) {
-        zeile z("calc_ausdruck");
+    if (schritte::an) {
+        schritt z("calc_ausdruck");
         mit_stapel(z << "Ergebnis " << *e << " vom Stapel", st);
     }
     return 1;
 }
 
-int postrech_main() {
+int dialog() {
     float ergebnis = 0.0f;
-    rt::put("\nAuswertung eines algorithmischen Ausdruckes in Postfix-Notation.\n");
-    if (calc_ausdruck("598+46**7+*", &ergebnis)) {
-        rt::put("Ergebnis der Berechnung von 598+46**7+* :");
+    rt::put(texte::kopf);
+    if (calc_ausdruck(texte::ausdruck, &ergebnis)) {
+        rt::put(texte::ergebnis);
         rt::put_float(ergebnis);
         rt::put("\n");
     }
     return 0;
 }
+
+}  // namespace postrech

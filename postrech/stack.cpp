@@ -4,6 +4,8 @@
 
 #include "runtime/output.h"
 
+namespace postrech {
+
 stack::~stack() {
     while (!empty())
         pop();
@@ -26,3 +28,5 @@ float stack::pop() {
     delete k;
     return d;
 }
+
+}  // namespace postrech

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace postrech {
+
 // The value stack of postrech: bare floats; popping an empty stack yields 0.0.
 
 class stack {
@@ -38,3 +41,5 @@ class stack {
         f(k->data);
     }
 };
+
+}  // namespace postrech

@@ -2,13 +2,13 @@
 
 #include "runtime/output.h"
 #include "runtime/plattform.h"
-#include "runtime/schritte.h"
 #include "version.h"
 
 namespace rt {
 namespace {
 
 std::string_view name = "rechner";
+ende_haken haken = nullptr;
 
 // The part of --help that is the same for the four programs.
 constexpr std::string_view optionen =
@@ -56,6 +56,17 @@ int unbekannt(std::string_view arg) {
     return 2;
 }
 
+// --schritte or --schritte=<form>, and the program takes that form.
+bool schritte_form(const programm& p, std::string_view arg) {
+    constexpr std::string_view vorsilbe = "--schritte";
+    if (p.schritte == nullptr || !arg.starts_with(vorsilbe)) return false;
+    arg.remove_prefix(vorsilbe.size());
+    if (arg.empty()) return p.schritte("tabelle");
+    if (arg[0] != '=') return false;
+    arg.remove_prefix(1);
+    return p.schritte(arg);
+}
+
 int lauf(const programm& p, int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -67,14 +78,7 @@ int lauf(const programm& p, int argc, char** argv) {
             version();
             return 0;
         }
-        if (arg == "--schritte" || arg == "--schritte=tabelle") {
-            schritte::einschalten(schritte::form::tabelle);
-            continue;
-        }
-        if (arg == "--schritte=json") {
-            schritte::einschalten(schritte::form::json);
-            continue;
-        }
+        if (schritte_form(p, arg)) continue;
         return unbekannt(arg);
     }
     return p.dialog();
@@ -86,13 +90,21 @@ int starte(const programm& p, int argc, char** argv) {
     name = p.name;
     plattform::einrichten();
     int status = lauf(p, argc, argv);
-    schritte::ende();
+    vor_dem_ende();
     flush_output();
     return status;
 }
 
 std::string_view programm_name() {
     return name;
+}
+
+void setze_ende_haken(ende_haken h) {
+    haken = h;
+}
+
+void vor_dem_ende() {
+    if (haken) haken();
 }
 
 }  // namespace rt

@@ -10,6 +10,10 @@ struct programm {
     std::string_view name;                    // as the user calls it, e.g. "funkrech"
     std::span<const std::string_view> hilfe;  // the text of --help in parts, ISO 8859-1
     int (*dialog)();                          // the whole run without arguments; its exit status
+    // Takes the form that --schritte=<form> names (--schritte alone is
+    // "tabelle") and turns the steps on; false for a form it does not know.
+    // nullptr: the program shows no steps and refuses the option.
+    bool (*schritte)(std::string_view form) = nullptr;
 };
 
 // Without arguments the dialogue runs, and with --schritte it also shows its
@@ -22,5 +26,14 @@ struct programm {
 
 // The name for messages on standard error; "rechner" before starte.
 std::string_view programm_name();
+
+// Called at every end of a run before the program's last words (the normal
+// end, a floating-point fault, a failed read or write): the step trace writes
+// its kept table there. nullptr, the default, does nothing.
+using ende_haken = void (*)();
+void setze_ende_haken(ende_haken h);
+
+// The ends of a run call it: runs the hook that is set.
+void vor_dem_ende();
 
 }  // namespace rt

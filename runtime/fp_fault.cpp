@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "runtime/aufruf.h"
 #include "runtime/output.h"
 #include "runtime/plattform.h"
-#include "runtime/schritte.h"
 
 namespace rt {
 namespace {
@@ -32,7 +32,7 @@ fault_ende ende = nullptr;
 void fp_fault(fp_fehler f) {
     zeige_ausgabe();
     // The steps up to the fault come before the report, which stays the last word.
-    schritte::ende();
+    vor_dem_ende();
     put_fehler("Floating point error: ");
     put_fehler(name(f));
     put_fehler(".\nAbnormal program termination\n");

@@ -7,7 +7,6 @@
 #include "runtime/aufruf.h"
 #include "runtime/fp_fault.h"
 #include "runtime/plattform.h"
-#include "runtime/schritte.h"
 
 namespace rt {
 namespace {
@@ -107,7 +106,7 @@ void zeige_ausgabe() {
 
 void ende_mit_fehler(std::string_view was, int errnum) {
     // The steps so far first: the message naming the cause stays the last line.
-    schritte::ende();
+    vor_dem_ende();
     put_fehler(programm_name());
     put_fehler(": ");
     put_fehler(was);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace common;
+
 TEST(Fak, ProductOfTheIntegralPart) {
     struct fall {
         float arg;

@@ -5,6 +5,8 @@
 #include "alloc_fail.h"
 #include "fangen.h"
 
+using namespace common;
+
 namespace {
 
 // The empty-stack tag differs per program; every case runs with both.

@@ -7,6 +7,8 @@
 
 #include "arithmetik/bits.h"
 
+using namespace common;
+
 // Every accumulation step is one rounding to float.
 TEST(LiesZahl, ValueAndEnd) {
     struct fall {

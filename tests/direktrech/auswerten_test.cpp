@@ -12,6 +12,8 @@
 #include "direktrech/parse.h"
 #include "tests/support/fangen.h"
 
+using namespace direktrech;
+
 namespace {
 
 constexpr std::string_view durch_null = "Division durch Null !\nErgebnis fehlerhaft !\n";
@@ -19,7 +21,7 @@ constexpr std::string_view nie = "Dieser Fehler d\xFCrfte nie auftreten !\n";
 constexpr std::string_view arg_stack = "Arg-Stack fehlerhaft !\n";
 constexpr int leer = 12;
 
-std::vector<float> werte(direkt::stack& s) {
+std::vector<float> werte(direktrech::stack& s) {
     std::vector<float> v;
     float f = 0.0f;
     int t = 0;
@@ -63,12 +65,12 @@ TEST(OneStep, AppliesTopOperatorToTopValues) {
     };
     for (const schritt_fall& c : faelle) {
         SCOPED_TRACE(testing::Message() << "tag " << c.t << ", " << c.od.size() << " values");
-        direkt::stack od, ot;
+        direktrech::stack od, ot;
         for (float f : c.od)
             od.push(f, 0);
         if (c.t != leer) ot.push(0.0f, c.t);
         ausgabe_fangen aus;
-        EXPECT_EQ(direkt::one_step(&od, &ot), c.ergebnis);
+        EXPECT_EQ(direktrech::one_step(&od, &ot), c.ergebnis);
         EXPECT_EQ(aus.text(), c.meldung);
         EXPECT_EQ(werte(od), c.danach);
         EXPECT_EQ(ot.empty(), 1);
@@ -85,12 +87,12 @@ struct lauf {
 };
 
 lauf rechne(const char* text) {
-    direkt::stack a;
-    direkt::parse(text, &a);
+    direktrech::stack a;
+    direktrech::parse(text, &a);
     lauf r{};
     r.e = 7.5f;
     ausgabe_fangen aus;
-    r.ergebnis = direkt::calc_ausdruck(&a, &r.e);
+    r.ergebnis = direktrech::calc_ausdruck(&a, &r.e);
     r.text = aus.text();
     r.arg_leer = a.empty() == 1;
     return r;
@@ -196,12 +198,12 @@ TEST(CalcAusdruck, HandMadeTokens) {
     for (std::size_t i = 0; i < std::size(faelle); ++i) {
         const handarbeit& h = faelle[i];
         SCOPED_TRACE(i);
-        direkt::stack a;
+        direktrech::stack a;
         for (auto [f, t] : h.tokens)
             a.push(f, t);
         float e = 0.0f;
         ausgabe_fangen aus;
-        EXPECT_EQ(direkt::calc_ausdruck(&a, &e), 1);
+        EXPECT_EQ(direktrech::calc_ausdruck(&a, &e), 1);
         EXPECT_EQ(e, h.wert);
         EXPECT_EQ(aus.text(), h.meldung);
         EXPECT_EQ(a.empty(), 1);

@@ -7,6 +7,8 @@
 
 #include "tests/support/fangen.h"
 
+using namespace direktrech;
+
 namespace {
 
 constexpr std::string_view keine = "";
@@ -59,14 +61,14 @@ TEST(Normalisieren, EachStageOnEachLine) {
         std::memcpy(a, z.eingabe.data(), z.eingabe.size());
         a[z.eingabe.size()] = '\0';
         ausgabe_fangen aus;
-        EXPECT_EQ(direkt::check_ausdruck(a), z.geprueft);
+        EXPECT_EQ(direktrech::check_ausdruck(a), z.geprueft);
         EXPECT_EQ(aus.text(), z.meldung);
         if (z.geprueft == 0) continue;
-        direkt::format_string(a);
+        direktrech::format_string(a);
         EXPECT_EQ(std::string_view(a), z.ohne_blanks);
-        int u = direkt::check_brackets(a);
+        int u = direktrech::check_brackets(a);
         EXPECT_EQ(u, z.umschlossen);
-        if (u != 0) direkt::entferne_klammer(a);
+        if (u != 0) direktrech::entferne_klammer(a);
         EXPECT_EQ(std::string_view(a), z.fuer_parser);
         EXPECT_EQ(aus.text(), z.meldung);
     }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace direktrech;
+
 namespace {
 
 struct token {
@@ -57,8 +59,8 @@ const zeile faelle[] = {
 TEST(Parse, TokensFirstOnTop) {
     for (const zeile& z : faelle) {
         SCOPED_TRACE(z.text);
-        direkt::stack s;
-        EXPECT_EQ(direkt::parse(z.text.data(), &s), 1);
+        direktrech::stack s;
+        EXPECT_EQ(direktrech::parse(z.text.data(), &s), 1);
         std::vector<token> ist;
         while (!s.empty()) {
             token t{};

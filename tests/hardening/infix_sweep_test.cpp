@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "direktrech/driver.h"
-#include "funkrech/infix.h"
+#include "direktrech/dialog.h"
 #include "fuzz/ausgabe_regeln.h"
+#include "infix/infix.h"
 #include "sweep.h"
 
 namespace {
@@ -28,13 +28,13 @@ const std::string fak_infix = "((3!)+((((1+2)*(3-1))/((4+5)-(6/2)))*(((7-1)/(1+1
 const std::string null_infix = "((1+2)+((3/0)+(4*5)))";
 
 void infrech() {
-    EXPECT_EQ(rechner_main<ohne_funktionen>(), 0);
+    EXPECT_EQ(infix::dialog<infix::ohne_funktionen>(), 0);
 }
 void funkrech() {
-    EXPECT_EQ(rechner_main<mit_funktionen>(), 0);
+    EXPECT_EQ(infix::dialog<infix::mit_funktionen>(), 0);
 }
 void direktrech() {
-    EXPECT_EQ(direkt::rechne_dialog(), 0);
+    EXPECT_EQ(direktrech::dialog(), 0);
 }
 
 bool ohne_woerter(std::string_view out) {

@@ -15,7 +15,7 @@
 namespace {
 
 TEST(AllocationSweep, Postrech) {
-    long summe = sweep::fege([] { EXPECT_EQ(postrech_main(), 0); }, "", regeln::postrech_dialog);
+    long summe = sweep::fege([] { EXPECT_EQ(postrech::dialog(), 0); }, "", regeln::postrech_dialog);
     // Deep stacks, long chains, a division by zero and foreign characters;
     // products stay far below the float range, also with a value dropped.
     const std::string texte[] = {
@@ -29,7 +29,7 @@ TEST(AllocationSweep, Postrech) {
         summe += sweep::fege(
             [&t] {
                 float e = 0.0f;
-                EXPECT_EQ(calc_ausdruck(t.c_str(), &e), 1);
+                EXPECT_EQ(postrech::calc_ausdruck(t.c_str(), &e), 1);
             },
             "", [&t](std::string_view out) { return regeln::postfix_meldungen(out, t, false); });
     }

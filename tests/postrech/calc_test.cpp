@@ -5,6 +5,8 @@
 #include "fangen.h"
 #include "postrech/postrech.h"
 
+using namespace postrech;
+
 namespace {
 
 const std::string div_null = "Division durch Null !\nErgebnis fehlerhaft !\n";

@@ -5,6 +5,8 @@
 #include "alloc_fail.h"
 #include "fangen.h"
 
+using namespace postrech;
+
 TEST(PostrechStack, EmptyPopYieldsZero) {
     stack s;
     EXPECT_EQ(s.empty(), 1);

@@ -10,51 +10,64 @@
 #include <cstddef>
 #include <string_view>
 
-#include "runtime/schritte_satz.h"
+#include "schritte/fester_text.h"
 
-namespace rt::schritte {
+namespace schritte {
 
 inline bool an = false;
 
 enum class form { tabelle, json };
 
-// Turns the steps on, in the given form.
+// Turns the steps on, in the given form, and has every end of the run write
+// what is kept.
 void einschalten(form f);
+
+// The value of --schritte=... from the command line ("tabelle" or "json"):
+// turns the steps on in that form; false for any other value.
+[[nodiscard]] bool waehle(std::string_view form_name);
 
 // Where the finished text goes, whole lines with their "\n"; nullptr (the
 // default) is standard error. The fuzz targets catch the steps here.
 using senke = void (*)(std::string_view text);
-void set_senke(senke s);
+void setze_senke(senke s);
 
 // The run ends: the kept table is written, and the next run numbers its rows
 // from 1 again. Every end of a program calls it before its last words: the
 // normal end, a floating-point fault, a failed read or write.
 void ende();
 
-// One row: the stage, what happened, and the stacks after it (each bottom to
+// The limits of a row. What happened quotes at most the whole line of 99
+// characters with a few words around it; the columns hold at most one entry
+// per character of the line, each at most 15 bytes with its item head, and
+// the names of the columns.
+inline constexpr std::size_t max_stufe = 32;
+inline constexpr std::size_t max_vorgang = 160;
+inline constexpr std::size_t max_spalten = 2048;
+
+// One step: the stage, what happened, and the stacks after it (each bottom to
 // top) and the counters. The row is handed on when it goes out of scope. No
 // memory is allocated: the buffers hold the longest row that a line of 99
 // characters brings; of a longer one the columns that do not fit are left out.
-class zeile {
+class schritt {
   public:
-    explicit zeile(std::string_view stufe);
-    ~zeile();
-    zeile(const zeile&) = delete;
-    zeile& operator=(const zeile&) = delete;
+    explicit schritt(std::string_view stufe);
+    ~schritt();
+    schritt(const schritt&) = delete;
+    schritt& operator=(const schritt&) = delete;
 
     // Appended to what happened.
-    zeile& operator<<(std::string_view text);
-    zeile& operator<<(float wert);
-    zeile& operator<<(int wert);
+    schritt& operator<<(std::string_view text);
+    schritt& operator<<(float wert);
+    schritt& operator<<(int wert);
 
     // Starts the next stack; its entries follow with eintrag().
-    zeile& stapel(std::string_view name);
-    zeile& eintrag(std::string_view text);
-    zeile& eintrag(float wert);
-    zeile& eintrag(int wert);
+    schritt& stapel(std::string_view name);
+    schritt& eintrag(std::string_view text);
+    schritt& eintrag(float wert);
+    schritt& eintrag(int wert);
 
     // A number that belongs to the row but is no stack (a bracket level).
-    zeile& zaehler(std::string_view name, int wert);
+    schritt& zaehler(std::string_view name, int wert);
 
   private:
     // Only whole items: once one does not fit, the row takes no more.
@@ -67,4 +80,4 @@ class zeile {
     bool voll_ = false;
 };
 
-}  // namespace rt::schritte
+}  // namespace schritte

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "common/woerter.h"
-#include "funkrech/infix.h"
+#include "infix/infix.h"
 #include "tests/support/fangen.h"
+
+using namespace infix;
 
 namespace {
 
@@ -47,15 +49,15 @@ const fall gemeinsam[] = {
 };
 
 const fall nur_funkrech[] = {
-    {"(sin(pi/2))", "[pi][2]/sin", {{pi_wert, 0}, {2, 0}, {0, 4}, {0, 5}}, ""},
-    {"((pi/2)sin)", "[pi][2]/sin", {{pi_wert, 0}, {2, 0}, {0, 4}, {0, 5}}, ""},
+    {"(sin(pi/2))", "[pi][2]/sin", {{common::pi_wert, 0}, {2, 0}, {0, 4}, {0, 5}}, ""},
+    {"((pi/2)sin)", "[pi][2]/sin", {{common::pi_wert, 0}, {2, 0}, {0, 4}, {0, 5}}, ""},
     {"(tan(cos(1)))", "[1]costan", {{1, 0}, {0, 6}, {0, 7}}, std::string(leer)},
     {"(cot(1))", "[1]cot", {{1, 0}, {0, 8}}, std::string(leer)},
-    {"(pi*e)", "[pi][e]*", {{pi_wert, 0}, {e_wert, 0}, {0, 3}}, ""},
+    {"(pi*e)", "[pi][e]*", {{common::pi_wert, 0}, {common::e_wert, 0}, {0, 3}}, ""},
     // Letters that start no word are passed over; the "e" of sec is e.
-    {"(2*sec)", "[2][e]*", {{2, 0}, {e_wert, 0}, {0, 3}}, ""},
+    {"(2*sec)", "[2][e]*", {{2, 0}, {common::e_wert, 0}, {0, 3}}, ""},
     // The words are tested one after another at one position.
-    {"(sinpie)", "[pi][e]sin", {{pi_wert, 0}, {e_wert, 0}, {0, 5}}, ""},
+    {"(sinpie)", "[pi][e]sin", {{common::pi_wert, 0}, {common::e_wert, 0}, {0, 5}}, ""},
     // The character after a number is passed over by the operator step.
     {"(2e)", "[2]", {{2, 0}}, std::string(leer)},
 };

@@ -1,10 +1,10 @@
-#include "runtime/schritte.h"
-
 #include "arithmetik/float_format.h"
+#include "runtime/aufruf.h"
 #include "runtime/output.h"
-#include "runtime/schritte_formen.h"
+#include "schritte/formen.h"
+#include "schritte/schritte.h"
 
-namespace rt::schritte {
+namespace schritte {
 namespace {
 
 form gewaehlt = form::tabelle;
@@ -35,9 +35,21 @@ std::string_view dezimal(int n, char (&buf)[12]) {
 void einschalten(form f) {
     an = true;
     gewaehlt = f;
+    rt::setze_ende_haken(ende);
 }
 
-void set_senke(senke s) {
+bool waehle(std::string_view form_name) {
+    if (form_name == "tabelle") {
+        einschalten(form::tabelle);
+    } else if (form_name == "json") {
+        einschalten(form::json);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void setze_senke(senke s) {
     ziel = s;
 }
 
@@ -45,7 +57,7 @@ void ausgeben(std::string_view text) {
     if (ziel) {
         ziel(text);
     } else {
-        put_fehler(text);
+        rt::put_fehler(text);
     }
 }
 
@@ -54,9 +66,9 @@ void ende() {
     nummer = 0;
 }
 
-zeile::zeile(std::string_view stufe) : stufe_(vorn(stufe, max_stufe)) {}
+schritt::schritt(std::string_view stufe) : stufe_(vorn(stufe, max_stufe)) {}
 
-zeile::~zeile() {
+schritt::~schritt() {
     satz s{++nummer, stufe_, vorgang_.inhalt(), spalten_.inhalt()};
     if (gewaehlt == form::json) {
         json::schreiben(s);
@@ -65,7 +77,7 @@ zeile::~zeile() {
     }
 }
 
-void zeile::item(char art, std::string_view text) {
+void schritt::item(char art, std::string_view text) {
     text = vorn(text, 255);
     if (voll_ || !spalten_.passt(2 + text.size())) {
         voll_ = true;
@@ -76,46 +88,46 @@ void zeile::item(char art, std::string_view text) {
     spalten_.dazu(text);
 }
 
-zeile& zeile::operator<<(std::string_view text) {
+schritt& schritt::operator<<(std::string_view text) {
     vorgang_.dazu(text);
     return *this;
 }
 
-zeile& zeile::operator<<(float wert) {
+schritt& schritt::operator<<(float wert) {
     char buf[arith::float_text_size];
     vorgang_.dazu(text_von(wert, buf));
     return *this;
 }
 
-zeile& zeile::operator<<(int wert) {
+schritt& schritt::operator<<(int wert) {
     char buf[12];
     vorgang_.dazu(dezimal(wert, buf));
     return *this;
 }
 
-zeile& zeile::stapel(std::string_view name) {
+schritt& schritt::stapel(std::string_view name) {
     item(art_stapel, name);
     in_stapel_ = !voll_;
     return *this;
 }
 
-zeile& zeile::eintrag(std::string_view text) {
+schritt& schritt::eintrag(std::string_view text) {
     if (in_stapel_) item(art_eintrag, text);
     return *this;
 }
 
-zeile& zeile::eintrag(float wert) {
+schritt& schritt::eintrag(float wert) {
     char buf[arith::float_text_size];
     return eintrag(text_von(wert, buf));
 }
 
-zeile& zeile::eintrag(int wert) {
+schritt& schritt::eintrag(int wert) {
     char buf[12];
     return eintrag(dezimal(wert, buf));
 }
 
 // Name and value go in together, or neither: a counter never lacks its value.
-zeile& zeile::zaehler(std::string_view name, int wert) {
+schritt& schritt::zaehler(std::string_view name, int wert) {
     in_stapel_ = false;
     char buf[12];
     std::string_view text = dezimal(wert, buf);
@@ -126,4 +138,4 @@ zeile& zeile::zaehler(std::string_view name, int wert) {
     return *this;
 }
 
-}  // namespace rt::schritte
+}  // namespace schritte

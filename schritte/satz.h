@@ -1,7 +1,7 @@
 #pragma once
-// One row of --schritte as plain bytes: what the row builder fills and what
-// both forms, the table and the JSON lines, read. Keeping one record for both
-// is what keeps them from ever disagreeing.
+// One row of the steps as plain bytes, private to this folder: what the row
+// builder fills and what both forms, the table and the JSON lines, read.
+// Keeping one record for both is what keeps them from ever disagreeing.
 //
 // The columns of a row are a run of items, each [art][length][text]: a stack
 // ('s', its name) or a counter ('z', its name), each followed by its entries
@@ -9,40 +9,13 @@
 #include <cstddef>
 #include <string_view>
 
-namespace rt::schritte {
+#include "schritte/fester_text.h"
+
+namespace schritte {
 
 inline constexpr char art_stapel = 's';
 inline constexpr char art_zaehler = 'z';
 inline constexpr char art_eintrag = 'e';
-
-// The limits of a row. What happened quotes at most the whole line of 99
-// characters with a few words around it; the columns hold at most one entry
-// per character of the line, each at most 15 bytes with its item head, and
-// the names of the columns.
-inline constexpr std::size_t max_stufe = 32;
-inline constexpr std::size_t max_vorgang = 160;
-inline constexpr std::size_t max_spalten = 2048;
-
-// The first n bytes of s, or all of s. Unlike substr it has no error path,
-// which would bring the C++ library's exception machinery into the programs.
-constexpr std::string_view vorn(std::string_view s, std::size_t n) {
-    return {s.data(), n < s.size() ? n : s.size()};
-}
-
-// Text of a fixed size; what does not fit is dropped. Filled with zeros, so
-// that a static one needs no code that sets it up at the start.
-template <std::size_t N>
-struct fester_text {
-    char text[N] = {};
-    std::size_t n = 0;
-    void dazu(std::string_view s) {
-        for (char c : s) {
-            if (n < N) text[n++] = c;
-        }
-    }
-    [[nodiscard]] bool passt(std::size_t mehr) const { return mehr <= N - n; }
-    std::string_view inhalt() const { return {text, n}; }
-};
 
 struct satz {
     int nr = 0;
@@ -115,4 +88,4 @@ class eintrag_leser {
     item_leser items_;
 };
 
-}  // namespace rt::schritte
+}  // namespace schritte

@@ -1,11 +1,12 @@
 #pragma once
-// The two forms of the rows of --schritte, inside the runtime: both read the
-// same record of a row (schritte_satz.h).
+// The two forms of the rows, private to this folder: both read the same
+// record of a row (satz.h).
 #include <string_view>
 
-#include "runtime/schritte_satz.h"
+#include "schritte/satz.h"
+#include "schritte/schritte.h"
 
-namespace rt::schritte {
+namespace schritte {
 
 // The decimal text of n, at the end of buf.
 std::string_view dezimal(int n, char (&buf)[12]);
@@ -26,4 +27,4 @@ void behalten(const satz& s);
 void schreiben();
 }  // namespace tabelle
 
-}  // namespace rt::schritte
+}  // namespace schritte

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "common/woerter.h"
-#include "funkrech/infix.h"
+#include "infix/infix.h"
 #include "tests/support/fangen.h"
+
+using namespace infix;
 
 namespace {
 
@@ -70,7 +72,10 @@ const fall faelle[] = {
      {1, 5, "PF-A-Stack fehlerhaft !\nPF-A-Stack fehlerhaft !\n"}},
     {"empty", {}, {1, unberuehrt, ""}, {1, unberuehrt, ""}},
     // The functions exist in funkrech only.
-    {"[pi][2]/sin", {{pi_wert, 0}, {2, 0}, {0, 4}, {0, 5}}, {1, 1, ""}, {1, pi_wert / 2, pf_a}},
+    {"[pi][2]/sin",
+     {{common::pi_wert, 0}, {2, 0}, {0, 4}, {0, 5}},
+     {1, 1, ""},
+     {1, common::pi_wert / 2, pf_a}},
     {"[0]cos", {{0, 0}, {0, 6}}, {1, 1, ""}, {1, 0, pf_a}},
     {"[1]tan", {{1, 0}, {0, 7}}, {1, 1.5574077f, ""}, {1, 1, pf_a}},
     {"[1]cot", {{1, 0}, {0, 8}}, {1, 0.6420926f, ""}, {1, 1, pf_a}},

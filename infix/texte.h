@@ -2,7 +2,7 @@
 // Texts of funkrech and infrech alone.
 #include <string_view>
 
-namespace infix_texte {
+namespace infix::texte {
 
 inline constexpr std::string_view erstes_zeichen = "Erstes Zeichen muss ein '(' sein !\n";
 inline constexpr std::string_view operatoren_leer = "Operatoren-Stack leer !\n";
@@ -26,4 +26,4 @@ inline constexpr std::string_view hilfe_klammern =
     "\n"
     "Beispiel:\n";
 
-}  // namespace infix_texte
+}  // namespace infix::texte

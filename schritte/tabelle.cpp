@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "runtime/schritte_formen.h"
+#include "schritte/formen.h"
 
-namespace rt::schritte::tabelle {
+namespace schritte::tabelle {
 namespace {
 
 // The rows of a run, one after the other: [length, 2 bytes][length of the
@@ -188,7 +188,7 @@ void kopf(schreiber& w, const breiten& b) {
     w.zeilenende();
 }
 
-void zeile(schreiber& w, const breiten& b, const satz& s) {
+void schreibe_satz(schreiber& w, const breiten& b, const satz& s) {
     char buf[12];
     w.rechts(dezimal(s.nr, buf), b.nr);
     w.dazu("  ");
@@ -240,9 +240,9 @@ void schreiben() {
         kopf(w, b);
         satz s;
         for (satz_leser l; l.naechster(s);)
-            zeile(w, b, s);
+            schreibe_satz(w, b, s);
     }
     belegt = 0;
 }
 
-}  // namespace rt::schritte::tabelle
+}  // namespace schritte::tabelle

@@ -10,7 +10,7 @@
 #include <cerrno>
 
 #include "runtime/output.h"
-#include "runtime/schritte.h"
+#include "schritte/schritte.h"
 #include "schritte_regeln.h"
 
 namespace {
@@ -22,21 +22,21 @@ void fangen(std::string_view text) {
 }
 
 // The run in one form; eintraege entries of the widest float text per row.
-std::string lauf(rt::schritte::form form, int zeilen, int eintraege) {
+std::string lauf(schritte::form form, int zeilen, int eintraege) {
     gefangen.clear();
-    rt::schritte::einschalten(form);
-    rt::schritte::set_senke(fangen);
+    schritte::einschalten(form);
+    schritte::setze_senke(fangen);
     for (int i = 0; i < zeilen; ++i) {
-        rt::schritte::zeile z("probe");
+        schritte::schritt z("probe");
         z << "Zeile " << i;
         z.stapel("a");
         for (int j = 0; j < eintraege; ++j)
             z.eintrag(-1.234567e38f);
         z.stapel("b").eintrag(i).zaehler("n", i);
     }
-    rt::schritte::ende();
-    rt::schritte::set_senke(nullptr);
-    rt::schritte::an = false;
+    schritte::ende();
+    schritte::setze_senke(nullptr);
+    schritte::an = false;
     return gefangen;
 }
 
@@ -57,8 +57,8 @@ TEST(StepRows, BeyondTheBuffersStillWellFormed) {
     // 200 entries are more than a row holds: its columns stop where it is full.
     for (fall f : {fall{400, 100, 2}, fall{3, 200, 1}}) {
         SCOPED_TRACE(f.eintraege);
-        std::string json = lauf(rt::schritte::form::json, f.zeilen, f.eintraege);
-        std::string tabelle = lauf(rt::schritte::form::tabelle, f.zeilen, f.eintraege);
+        std::string json = lauf(schritte::form::json, f.zeilen, f.eintraege);
+        std::string tabelle = lauf(schritte::form::tabelle, f.zeilen, f.eintraege);
         std::vector<schritte_regeln::schritt> schritte;
         std::string fehler;
         ASSERT_TRUE(schritte_regeln::json_lesen(json, schritte, fehler)) << fehler;
@@ -87,8 +87,8 @@ TEST(StepRows, BeyondTheBuffersStillWellFormed) {
 // the last one.
 TEST(StepRowsDeathTest, TableBeforeTheMessageOfAFailedWrite) {
     auto lauf = [] {
-        rt::schritte::einschalten(rt::schritte::form::tabelle);
-        rt::schritte::zeile("probe") << "eins";
+        schritte::einschalten(schritte::form::tabelle);
+        schritte::schritt("probe") << "eins";
         rt::ende_mit_fehler("Fehler beim Schreiben der Ausgabe", ENOSPC);
     };
     EXPECT_EXIT(lauf(), testing::ExitedWithCode(1),

@@ -1,18 +1,20 @@
 #include "common/pruefung.h"
-#include "common/spur.h"
 #include "common/texte.h"
-#include "funkrech/infix.h"
-#include "funkrech/infix_texte.h"
+#include "infix/infix.h"
+#include "infix/texte.h"
 #include "runtime/output.h"
-#include "runtime/schritte.h"
+#include "schritte/bausteine.h"
+#include "schritte/schritte.h"
+
+namespace infix {
 
 namespace {
 
-using rt::schritte::zeile;
+using schritte::schritt;
 constexpr std::string_view stufe = "check_ausdruck";
 
 void zeige_erstes(char c) {
-    zeile z(stufe);
+    schritt z(stufe);
     if (c == '\0') {
         z << "leerer Text: kein '('";
     } else {
@@ -20,18 +22,18 @@ void zeige_erstes(char c) {
     }
 }
 
-void zeige(klammern k) {
-    zeile z(stufe);
+void zeige_klammern(common::klammern k) {
+    schritt z(stufe);
     z << k << (k.gleich() ? "" : ": ungleich");
 }
 
-void zeige(anzahlen n) {
-    zeile z(stufe);
+void zeige_anzahlen(common::anzahlen n) {
+    schritt z(stufe);
     z << n << (n.stimmt() ? "" : ": passt nicht");
 }
 
 int urteil(int ergebnis) {
-    if (rt::schritte::an) zeile(stufe) << (ergebnis ? "angenommen" : "abgelehnt");
+    if (schritte::an) schritt(stufe) << (ergebnis ? "angenommen" : "abgelehnt");
     return ergebnis;
 }
 
@@ -39,22 +41,22 @@ int urteil(int ergebnis) {
 
 template <bool funktionen>
 int check_ausdruck(const char* a) {
-    if (rt::schritte::an) zeige_erstes(a[0]);
+    if (schritte::an) zeige_erstes(a[0]);
     if (a[0] != '(') {
-        rt::put(infix_texte::erstes_zeichen);
+        rt::put(texte::erstes_zeichen);
         return urteil(0);
     }
-    klammern k = zaehle_klammern(a);
-    if (rt::schritte::an) zeige(k);
+    common::klammern k = common::zaehle_klammern(a);
+    if (schritte::an) zeige_klammern(k);
     if (!k.gleich()) {
-        rt::put(texte::klammern);
+        rt::put(common::texte::klammern);
         return urteil(0);
     }
     // infrech knows no constants: "pi" and "e" count nothing there.
-    anzahlen n = zaehle_zahlen(a, funktionen);
-    if (rt::schritte::an) zeige(n);
+    common::anzahlen n = common::zaehle_zahlen(a, funktionen);
+    if (schritte::an) zeige_anzahlen(n);
     if (!n.stimmt()) {
-        rt::put(texte::anzahl);
+        rt::put(common::texte::anzahl);
         return urteil(0);
     }
     return urteil(1);
@@ -62,3 +64,5 @@ int check_ausdruck(const char* a) {
 
 template int check_ausdruck<mit_funktionen>(const char*);
 template int check_ausdruck<ohne_funktionen>(const char*);
+
+}  // namespace infix

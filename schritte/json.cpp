@@ -2,9 +2,9 @@
 //   {"nr":1,"stufe":"...","vorgang":"...","stapel":[{"name":"op","eintraege":["*"]}],
 //    "zaehler":[{"name":"Ebene","wert":0}]}
 // Pure ASCII whatever the texts hold, so that a reader needs no character set.
-#include "runtime/schritte_formen.h"
+#include "schritte/formen.h"
 
-namespace rt::schritte::json {
+namespace schritte::json {
 namespace {
 
 // Each byte of the record can grow fourteenfold at most (an item of an empty
@@ -16,7 +16,7 @@ using zeilen_text = fester_text<groesse>;
 // Far too large for the stack; a row is written from one place only. At
 // namespace scope it needs no guard, which would bring in the C++ library's
 // exception machinery.
-constinit zeilen_text zeile;
+constinit zeilen_text puffer;
 
 // Quotes and backslashes escaped, every control character and every byte from
 // 0x7F on as \u00XX: the byte is the code point in ISO 8859-1.
@@ -70,7 +70,7 @@ void spalten(zeilen_text& z, const satz& s, bool zaehler) {
 }  // namespace
 
 void schreiben(const satz& s) {
-    zeilen_text& z = zeile;
+    zeilen_text& z = puffer;
     z.n = 0;
     char buf[12];
     z.dazu("{\"nr\":");
@@ -87,4 +87,4 @@ void schreiben(const satz& s) {
     ausgeben(z.inhalt());
 }
 
-}  // namespace rt::schritte::json
+}  // namespace schritte::json

@@ -4,8 +4,10 @@
 
 #include <string_view>
 
-#include "funkrech/infix.h"
+#include "infix/infix.h"
 #include "tests/support/fangen.h"
+
+using namespace infix;
 
 namespace {
 

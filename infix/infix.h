@@ -3,10 +3,14 @@
 // template argument funktionen switches the words (sin, cos, tan, cot, pi, e)
 // and the tags 5 to 8 on (funkrech) or off (infrech) when the program is built.
 #include "common/stack.h"
+#include "common/tags.h"
 #include "runtime/console_input.h"
 
+namespace infix {
+
 // One more than the largest tag that the two programs assign ("!", 9).
-using stack = basic_stack<10>;
+using stack = common::basic_stack<10>;
+namespace tag = common::tag;
 
 inline constexpr bool mit_funktionen = true;    // funkrech
 inline constexpr bool ohne_funktionen = false;  // infrech
@@ -36,4 +40,6 @@ template <bool funktionen>
 // The whole dialogue: heading, prompt, one line, the three stages, the
 // postfix line and the result or a closing message. Always 0.
 template <bool funktionen>
-int rechner_main();
+int dialog();
+
+}  // namespace infix

@@ -1,4 +1,4 @@
-#include "direktrech/driver.h"
+#include "direktrech/dialog.h"
 
 #include "common/dialog.h"
 #include "direktrech/auswerten.h"
@@ -8,28 +8,28 @@
 #include "runtime/console_input.h"
 #include "runtime/output.h"
 
-namespace direkt {
+namespace direktrech {
 
-int rechne_dialog() {
+int dialog() {
     char ausdruck[rt::zeile_groesse];
     stack arg;
     // Shown when the line yields no value at all (empty, only blanks, "()").
     float ergebnis = 0.0f;
 
-    lies_ausdruck(ausdruck);
+    common::lies_ausdruck(ausdruck);
     if (!check_ausdruck(ausdruck)) {
-        rt::put(meldung::kein_ausdruck);
+        rt::put(texte::kein_ausdruck);
         return 0;
     }
     format_string(ausdruck);
     if (check_brackets(ausdruck)) entferne_klammer(ausdruck);
     parse(ausdruck, &arg);
     if (calc_ausdruck(&arg, &ergebnis)) {
-        schreibe_ergebnis(ergebnis);
+        common::schreibe_ergebnis(ergebnis);
     } else {
-        rt::put(meldung::abbruch);
+        rt::put(texte::abbruch);
     }
     return 0;
 }
 
-}  // namespace direkt
+}  // namespace direktrech

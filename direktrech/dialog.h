@@ -1,9 +1,9 @@
 #pragma once
 // One dialogue of direktrech: heading, prompt, one line, result or message.
 
-namespace direkt {
+namespace direktrech {
 
 // Always 0, also after an error message: the program's exit status.
-int rechne_dialog();
+int dialog();
 
-}  // namespace direkt
+}  // namespace direktrech
