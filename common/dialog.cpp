@@ -1,20 +1,20 @@
 #include "common/dialog.h"
 
 #include "common/texte.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 
 namespace common {
 
-void lies_ausdruck(char (&buf)[rt::zeile_groesse]) {
-    rt::put(texte::kopf);
-    rt::put(texte::eingabe);
+void lies_ausdruck(char (&buf)[rt::puffer_groesse]) {
+    rt::schreibe(texte::kopf);
+    rt::schreibe(texte::eingabe);
     rt::lies_zeile(buf);
 }
 
 void schreibe_ergebnis(float ergebnis) {
-    rt::put(texte::ergebnis);
-    rt::put_float(ergebnis);
-    rt::put("\n");
+    rt::schreibe(texte::ergebnis);
+    rt::schreibe_zahl(ergebnis);
+    rt::schreibe("\n");
 }
 
 }  // namespace common

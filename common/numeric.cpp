@@ -1,7 +1,7 @@
 #include "common/numeric.h"
 
 #include "arithmetik/trig.h"
-#include "runtime/fp_fault.h"
+#include "runtime/gleitkomma.h"
 
 namespace common {
 
@@ -27,7 +27,7 @@ float fak(float f) {
 
 float cot(float f) {
     // ±0 is the only float whose tangent is 0.
-    if (f == 0.0f) rt::fp_fault(rt::fp_fehler::divide_by_zero);
+    if (f == 0.0f) rt::gk_abbruch(rt::gk_fehler::divide_by_zero);
     // Near 0 the cotangent of a tiny float lies beyond the float range.
     return rt::im_bereich(arith::kotangens(f));
 }

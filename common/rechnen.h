@@ -4,8 +4,8 @@
 #include "common/numeric.h"
 #include "common/tags.h"
 #include "common/texte.h"
-#include "runtime/fp_fault.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
+#include "runtime/gleitkomma.h"
 
 namespace common {
 
@@ -57,8 +57,8 @@ template <bool funktionen, class Stack>
             a.rechts = y;
             // The divisor test is a comparison: a NaN there is the "Domain" fault.
             if (rt::nan_pruefen(y) == 0.0f) {
-                rt::put(texte::division);
-                rt::put(texte::fehlerhaft);
+                rt::schreibe(texte::division);
+                rt::schreibe(texte::fehlerhaft);
                 return ausgang::null_division;
             }
             eins(x / y);

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "common/texte.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 
 namespace common {
 
@@ -39,7 +39,7 @@ class basic_stack {
     void push(float d, int t) {
         knoten* k = new (std::nothrow) knoten{d, static_cast<std::int16_t>(t), root};
         if (k == nullptr) {
-            rt::put(texte::speicher);
+            rt::schreibe(texte::speicher);
             return;
         }
         root = k;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "arithmetik/bits.h"
-#include "runtime/fp_fault.h"
+#include "runtime/gleitkomma.h"
 
 namespace common {
 

@@ -3,7 +3,7 @@
 #include "common/rechnen.h"
 #include "common/tags.h"
 #include "direktrech/texte.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
 #include "schritte/schritte.h"
 
@@ -80,7 +80,7 @@ int one_step(stack* od, stack* ot) {
         case common::ausgang::null_division:
             return 0;
         case common::ausgang::unbekannt:
-            rt::put(texte::nie);
+            rt::schreibe(texte::nie);
             return 1;
         case common::ausgang::ok:
             break;
@@ -110,7 +110,7 @@ int calc_ausdruck(stack* a, float* e) {
                 melde_wenn(
                     "\xF6"
                     "ffnet keine Ebene mehr");
-                rt::put(texte::arg_stack);
+                rt::schreibe(texte::arg_stack);
                 return 0;
             }
             anz_ops[++kl_cnt] = 0;
@@ -123,7 +123,7 @@ int calc_ausdruck(stack* a, float* e) {
                 melde_wenn(
                     "schlie\xDF"
                     "t keine Ebene");
-                rt::put(texte::arg_stack);
+                rt::schreibe(texte::arg_stack);
                 return 0;
             }
             for (; anz_ops[kl_cnt] != 0; --anz_ops[kl_cnt]) {
@@ -147,7 +147,7 @@ int calc_ausdruck(stack* a, float* e) {
             }
         } else {
             melde_wenn("unbekannt");
-            rt::put(texte::arg_stack);
+            rt::schreibe(texte::arg_stack);
         }
     }
     while (!ot.empty()) {

@@ -5,20 +5,20 @@
 #include "direktrech/normalisieren.h"
 #include "direktrech/parse.h"
 #include "direktrech/texte.h"
-#include "runtime/console_input.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
+#include "runtime/eingabe.h"
 
 namespace direktrech {
 
 int dialog() {
-    char ausdruck[rt::zeile_groesse];
+    char ausdruck[rt::puffer_groesse];
     stack arg;
     // Shown when the line yields no value at all (empty, only blanks, "()").
     float ergebnis = 0.0f;
 
     common::lies_ausdruck(ausdruck);
     if (!check_ausdruck(ausdruck)) {
-        rt::put(texte::kein_ausdruck);
+        rt::schreibe(texte::kein_ausdruck);
         return 0;
     }
     format_string(ausdruck);
@@ -27,7 +27,7 @@ int dialog() {
     if (calc_ausdruck(&arg, &ergebnis)) {
         common::schreibe_ergebnis(ergebnis);
     } else {
-        rt::put(texte::abbruch);
+        rt::schreibe(texte::abbruch);
     }
     return 0;
 }

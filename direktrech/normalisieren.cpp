@@ -4,7 +4,7 @@
 
 #include "common/pruefung.h"
 #include "common/texte.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
 #include "schritte/schritte.h"
 
@@ -27,7 +27,7 @@ int check_ausdruck(const char* a) {
         z << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
     }
     if (!k.gleich()) {
-        rt::put(common::texte::klammern);
+        rt::schreibe(common::texte::klammern);
         return 0;
     }
     common::anzahlen n = common::zaehle_zahlen(a, true);
@@ -38,7 +38,7 @@ int check_ausdruck(const char* a) {
         }
         melde_text("check_ausdruck", a);
     }
-    if (!n.stimmt()) rt::put(common::texte::anzahl);
+    if (!n.stimmt()) rt::schreibe(common::texte::anzahl);
     return 1;
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "ausgabe_regeln.h"
-#include "runtime/console_input.h"
-#include "runtime/fp_fault.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
+#include "runtime/eingabe.h"
+#include "runtime/gleitkomma.h"
 #include "schritte_regeln.h"
 #include "verfolgung.h"
 
@@ -26,7 +26,7 @@ int err_datei = -1;   // fd 2 during a run: a file in memory
 
 // The end of a run after a fault, in place of the end with status 3. The
 // report has been written already.
-void fault_ende() {
+void abbruch_haken() {
     std::longjmp(zurueck, 1);
 }
 
@@ -99,9 +99,9 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
     std::size_t laenge = 0;
     FILE* aus = open_memstream(&puffer, &laenge);
     if (ein == nullptr || aus == nullptr) std::abort();
-    rt::set_input(ein);
-    rt::set_output(aus);
-    rt::set_fault_ende(fault_ende);
+    rt::setze_eingabe(ein);
+    rt::setze_ausgabe(aus);
+    rt::setze_abbruch_haken(abbruch_haken);
     schritte.n = 0;
     schritte.uebergelaufen = false;
     schritte.zerteilt = false;
@@ -122,11 +122,11 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
 
     ergebnis e;
     e.err = err_zurueck();
-    rt::set_fault_ende(nullptr);
+    rt::setze_abbruch_haken(nullptr);
     schritte::setze_senke(nullptr);
     schritte::an = false;
-    rt::set_input(nullptr);
-    rt::set_output(nullptr);
+    rt::setze_eingabe(nullptr);
+    rt::setze_ausgabe(nullptr);
     std::fclose(ein);
     std::fclose(aus);
     e.out.assign(puffer, laenge);

@@ -15,7 +15,7 @@
 namespace durchlauf {
 
 struct ergebnis {
-    std::string out;       // everything written through rt::put
+    std::string out;       // everything written through rt::schreibe
     std::string err;       // what reached file descriptor 2
     std::string schritte;  // what the steps wrote
     bool fault = false;    // a floating-point fault ended the run

@@ -1,7 +1,7 @@
 #include "common/rechnen.h"
 #include "infix/infix.h"
 #include "infix/texte.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
 #include "schritte/schritte.h"
 
@@ -63,7 +63,7 @@ int calc_ausdruck(stack* a, float* e) {
                 // Both messages are written; the rest of a stays for its owner.
                 return 0;
             case common::ausgang::unbekannt:
-                rt::put(texte::pf_a_stack);
+                rt::schreibe(texte::pf_a_stack);
                 break;
         }
     }

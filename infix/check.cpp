@@ -2,7 +2,7 @@
 #include "common/texte.h"
 #include "infix/infix.h"
 #include "infix/texte.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
 #include "schritte/schritte.h"
 
@@ -43,20 +43,20 @@ template <bool funktionen>
 int check_ausdruck(const char* a) {
     if (schritte::an) zeige_erstes(a[0]);
     if (a[0] != '(') {
-        rt::put(texte::erstes_zeichen);
+        rt::schreibe(texte::erstes_zeichen);
         return urteil(0);
     }
     common::klammern k = common::zaehle_klammern(a);
     if (schritte::an) zeige_klammern(k);
     if (!k.gleich()) {
-        rt::put(common::texte::klammern);
+        rt::schreibe(common::texte::klammern);
         return urteil(0);
     }
     // infrech knows no constants: "pi" and "e" count nothing there.
     common::anzahlen n = common::zaehle_zahlen(a, funktionen);
     if (schritte::an) zeige_anzahlen(n);
     if (!n.stimmt()) {
-        rt::put(common::texte::anzahl);
+        rt::schreibe(common::texte::anzahl);
         return urteil(0);
     }
     return urteil(1);

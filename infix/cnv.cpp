@@ -8,7 +8,7 @@
 #include "common/zahl.h"
 #include "infix/infix.h"
 #include "infix/texte.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
 #include "schritte/schritte.h"
 
@@ -86,7 +86,7 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
             if (schritte::an) melde("'", tag::text(t), "' wartet");
         } else if (*c == ')') {
             if (op.empty()) {
-                rt::put(texte::operatoren_leer);
+                rt::schreibe(texte::operatoren_leer);
                 if (schritte::an) melde("')' findet keinen Operator");
             } else {
                 op.pop(&f, &x);

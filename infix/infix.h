@@ -4,7 +4,7 @@
 // and the tags 5 to 8 on (funkrech) or off (infrech) when the program is built.
 #include "common/stack.h"
 #include "common/tags.h"
-#include "runtime/console_input.h"
+#include "runtime/eingabe.h"
 
 namespace infix {
 
@@ -19,7 +19,7 @@ inline constexpr bool ohne_funktionen = false;  // infrech
 // one-digit number and "e" three, "pi" four for two, a function name and its
 // ")" three for four), so the text of a 99-character line always fits and is
 // never cut.
-inline constexpr int postfix_groesse = 3 * (rt::zeile_groesse - 1) + 1;
+inline constexpr int postfix_groesse = 3 * (rt::puffer_groesse - 1) + 1;
 
 // 1 when the text starts with "(", has as many "(" as ")" and one more number
 // than operators; otherwise writes the first failing test's message, 0.

@@ -2,8 +2,8 @@
 
 #include "postrech/stack.h"
 #include "postrech/texte.h"
-#include "runtime/fp_fault.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
+#include "runtime/gleitkomma.h"
 #include "schritte/schritte.h"
 
 namespace postrech {
@@ -43,8 +43,8 @@ void operation(stack& st, char c) {
             // The divisor test is a comparison: a NaN there is the "Domain" fault.
             durch_null = rt::nan_pruefen(y) == 0.0f;
             if (durch_null) {
-                rt::put(texte::division);
-                rt::put(texte::fehlerhaft);
+                rt::schreibe(texte::division);
+                rt::schreibe(texte::fehlerhaft);
             } else {
                 r = rt::im_bereich(x / y);
             }
@@ -77,7 +77,7 @@ int calc_ausdruck(const char* a, float* e) {
         } else if (c == '+' || c == '-' || c == '*' || c == '/') {
             operation(st, c);
         } else {
-            rt::put(texte::nie);
+            rt::schreibe(texte::nie);
             if (schritte::an) {
                 schritt z("calc_ausdruck");
                 mit_stapel(zeichen(z, c) << "\xFC"
@@ -96,11 +96,11 @@ int calc_ausdruck(const char* a, float* e) {
 
 int dialog() {
     float ergebnis = 0.0f;
-    rt::put(texte::kopf);
+    rt::schreibe(texte::kopf);
     if (calc_ausdruck(texte::ausdruck, &ergebnis)) {
-        rt::put(texte::ergebnis);
-        rt::put_float(ergebnis);
-        rt::put("\n");
+        rt::schreibe(texte::ergebnis);
+        rt::schreibe_zahl(ergebnis);
+        rt::schreibe("\n");
     }
     return 0;
 }

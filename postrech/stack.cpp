@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 
 namespace postrech {
 
@@ -14,7 +14,7 @@ stack::~stack() {
 void stack::push(float d) {
     knoten* k = new (std::nothrow) knoten{d, root};
     if (k == nullptr) {
-        rt::put("Speicher reicht nicht.\n");
+        rt::schreibe("Speicher reicht nicht.\n");
         return;
     }
     root = k;

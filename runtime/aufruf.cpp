@@ -1,6 +1,6 @@
 #include "runtime/aufruf.h"
 
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "runtime/plattform.h"
 #include "version.h"
 
@@ -30,29 +30,29 @@ constexpr std::string_view optionen =
     "3 nach einem Gleitkommafehler (Meldung auf der Standardfehlerausgabe).\n";
 
 void hilfe(std::span<const std::string_view> beschreibung) {
-    put("Aufruf: ");
-    put(name);
-    put(" [--schritte[=tabelle|=json]]\n       ");
-    put(name);
-    put(" --help | --version\n\n");
+    schreibe("Aufruf: ");
+    schreibe(name);
+    schreibe(" [--schritte[=tabelle|=json]]\n       ");
+    schreibe(name);
+    schreibe(" --help | --version\n\n");
     for (std::string_view teil : beschreibung)
-        put(teil);
-    put(optionen);
+        schreibe(teil);
+    schreibe(optionen);
 }
 
 void version() {
-    put(name);
-    put(" (" RECHNER_PROJEKT ") " RECHNER_VERSION "\n");
+    schreibe(name);
+    schreibe(" (" RECHNER_PROJEKT ") " RECHNER_VERSION "\n");
 }
 
 // One line, so that a script's log shows the cause at once.
 int unbekannt(std::string_view arg) {
-    put_fehler(name);
-    put_fehler(": unbekanntes Argument '");
-    put_fehler(arg);
-    put_fehler("'; Hilfe mit '");
-    put_fehler(name);
-    put_fehler(" --help'\n");
+    schreibe_fehler(name);
+    schreibe_fehler(": unbekanntes Argument '");
+    schreibe_fehler(arg);
+    schreibe_fehler("'; Hilfe mit '");
+    schreibe_fehler(name);
+    schreibe_fehler(" --help'\n");
     return 2;
 }
 
@@ -91,7 +91,7 @@ int starte(const programm& p, int argc, char** argv) {
     plattform::einrichten();
     int status = lauf(p, argc, argv);
     vor_dem_ende();
-    flush_output();
+    gib_ausgabe_ab();
     return status;
 }
 

@@ -10,7 +10,7 @@
 namespace rt::plattform {
 
 // Puts the standard streams into byte mode: what the programs read and write
-// passes unchanged, line ends and characters are handled by rt::put.
+// passes unchanged, line ends and characters are handled by rt::schreibe.
 void einrichten();
 
 // What every "\n" of a text becomes on this platform.

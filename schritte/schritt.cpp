@@ -1,6 +1,6 @@
 #include "arithmetik/float_format.h"
 #include "runtime/aufruf.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "schritte/formen.h"
 #include "schritte/schritte.h"
 
@@ -57,7 +57,7 @@ void ausgeben(std::string_view text) {
     if (ziel) {
         ziel(text);
     } else {
-        rt::put_fehler(text);
+        rt::schreibe_fehler(text);
     }
 }
 

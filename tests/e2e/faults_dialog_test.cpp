@@ -17,10 +17,10 @@ TEST(FaultReport, EachFaultEndsWithItsReport) {
     };
     for (const zeile& f : faelle) {
         std::string err = testlauf::fault(f.name);
-        testlauf::pruefe({"fault_probe", f.art, "sichtbar\n", err, 3});
+        testlauf::pruefe({"fehlerprobe", f.art, "sichtbar\n", err, 3});
     }
 }
 
 TEST(FaultReport, NoFaultMeansNormalEnd) {
-    testlauf::pruefe({"fault_probe", "keiner\n", "sichtbar\nverloren\n1\n", "", 0});
+    testlauf::pruefe({"fehlerprobe", "keiner\n", "sichtbar\nverloren\n1\n", "", 0});
 }

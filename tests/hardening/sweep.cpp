@@ -8,8 +8,8 @@
 
 #include "alloc_fail.h"
 #include "fangen.h"
-#include "runtime/console_input.h"
-#include "runtime/fp_fault.h"
+#include "runtime/eingabe.h"
+#include "runtime/gleitkomma.h"
 #include "zwischendatei.h"
 
 namespace sweep {
@@ -26,16 +26,16 @@ struct lauf {
 // A floating-point fault would end the test binary with status 3 and no word
 // on which run it was: it ends the run instead and fails the sweep.
 std::jmp_buf zurueck;
-void fault_ende() {
+void abbruch_haken() {
     std::longjmp(zurueck, 1);
 }
 
 // One run of the driver; the k-th allocation fails (0: none).
 lauf fuehre_aus(const std::function<void()>& rumpf, std::string_view eingabe, long k) {
     zwischendatei ein(eingabe);
-    rt::set_input(ein.get());
+    rt::setze_eingabe(ein.get());
     ausgabe_fangen aus;
-    rt::set_fault_ende(fault_ende);
+    rt::setze_abbruch_haken(abbruch_haken);
     volatile bool fault = false;
     testalloc::scheitere_bei(k);
     if (setjmp(zurueck) == 0) {
@@ -45,8 +45,8 @@ lauf fuehre_aus(const std::function<void()>& rumpf, std::string_view eingabe, lo
     }
     long n = testalloc::gezaehlt();
     testalloc::scheitere_bei(0);
-    rt::set_fault_ende(nullptr);
-    rt::set_input(nullptr);
+    rt::setze_abbruch_haken(nullptr);
+    rt::setze_eingabe(nullptr);
     return {aus.text(), n, fault};
 }
 

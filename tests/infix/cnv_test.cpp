@@ -114,7 +114,7 @@ TEST(InfixCnvAusdruck, LongTextIsNotCut) {
         eingabe += i == 0 ? "pie" : " pie";
         erwartet += "[pi][e]";
     }
-    ASSERT_EQ(eingabe.size(), rt::zeile_groesse - 1u);
+    ASSERT_EQ(eingabe.size(), rt::puffer_groesse - 1u);
     char p[postfix_groesse];
     std::memset(p, 'x', sizeof p);
     stack s;

@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "schritte/schritte.h"
 #include "schritte_regeln.h"
 

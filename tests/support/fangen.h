@@ -1,15 +1,15 @@
 #pragma once
-// Catches what the code under test writes through rt::put while it lives.
+// Catches what the code under test writes through rt::schreibe while it lives.
 #include <cstdio>
 #include <string>
 
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "zwischendatei.h"
 
 class ausgabe_fangen {
   public:
-    ausgabe_fangen() : f_(datei_.get()), vorher_(rt::set_output(f_)) {}
-    ~ausgabe_fangen() { rt::set_output(vorher_); }
+    ausgabe_fangen() : f_(datei_.get()), vorher_(rt::setze_ausgabe(f_)) {}
+    ~ausgabe_fangen() { rt::setze_ausgabe(vorher_); }
     ausgabe_fangen(const ausgabe_fangen&) = delete;
     ausgabe_fangen& operator=(const ausgabe_fangen&) = delete;
 

@@ -7,31 +7,31 @@
 
 namespace rt {
 
-enum class fp_fehler { domain, denormal, divide_by_zero, overflow, stack_fault };
+enum class gk_fehler { domain, denormal, divide_by_zero, overflow, stack_fault };
 
 // Writes "Floating point error: <name>.\n" and "Abnormal program
 // termination\n" to standard error and ends the program with status 3. What
 // standard output still buffers is lost, unless it is a terminal: there a
 // person sees everything written before the report.
-[[noreturn]] void fp_fault(fp_fehler f);
+[[noreturn]] void gk_abbruch(gk_fehler f);
 
 // A value beyond the float range is the "Overflow" fault where it is stored.
 inline float im_bereich(float v) {
-    if (std::isinf(v)) fp_fault(fp_fehler::overflow);
+    if (std::isinf(v)) gk_abbruch(gk_fehler::overflow);
     return v;
 }
 
 // A NaN arises silently (the sine of a huge argument); where it is compared
 // or converted it becomes the "Domain" fault.
 inline float nan_pruefen(float v) {
-    if (std::isnan(v)) fp_fault(fp_fehler::domain);
+    if (std::isnan(v)) gk_abbruch(gk_fehler::domain);
     return v;
 }
 
 // The fuzz targets and in-process tests replace the end of the program: the
 // hook is called after the report is written and must not return (it leaves
 // with longjmp). nullptr restores the end with status 3.
-using fault_ende = void (*)();
-void set_fault_ende(fault_ende f);
+using abbruch_haken = void (*)();
+void setze_abbruch_haken(abbruch_haken f);
 
 }  // namespace rt

@@ -1,8 +1,8 @@
-#include "runtime/console_input.h"
+#include "runtime/eingabe.h"
 
 #include <cerrno>
 
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 
 namespace rt {
 namespace {
@@ -10,22 +10,22 @@ std::FILE* quelle = nullptr;  // nullptr: standard input
 constexpr int ende_zeichen = 0x1A;
 }  // namespace
 
-std::FILE* input() {
+std::FILE* eingabe_strom() {
     return quelle ? quelle : stdin;
 }
 
-std::FILE* set_input(std::FILE* f) {
+std::FILE* setze_eingabe(std::FILE* f) {
     std::FILE* vorher = quelle;
     quelle = f;
     return vorher;
 }
 
-void lies_zeile(char (&buf)[zeile_groesse]) {
+void lies_zeile(char (&buf)[puffer_groesse]) {
     // The prompt must be visible before the program waits.
-    flush_output();
-    std::FILE* in = input();
+    gib_ausgabe_ab();
+    std::FILE* in = eingabe_strom();
     int n = 0;
-    while (n < zeile_groesse - 1) {
+    while (n < puffer_groesse - 1) {
         errno = 0;
         int c = std::getc(in);
         if (c == EOF) {

@@ -1,41 +1,41 @@
-#include "runtime/fp_fault.h"
+#include "runtime/gleitkomma.h"
 
 #include <string_view>
 
 #include "runtime/aufruf.h"
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 #include "runtime/plattform.h"
 
 namespace rt {
 namespace {
 
-constexpr std::string_view name(fp_fehler f) {
+constexpr std::string_view name(gk_fehler f) {
     switch (f) {
-        case fp_fehler::domain:
+        case gk_fehler::domain:
             return "Domain";
-        case fp_fehler::denormal:
+        case gk_fehler::denormal:
             return "Denormal";
-        case fp_fehler::divide_by_zero:
+        case gk_fehler::divide_by_zero:
             return "Divide by 0";
-        case fp_fehler::overflow:
+        case gk_fehler::overflow:
             return "Overflow";
-        case fp_fehler::stack_fault:
+        case gk_fehler::stack_fault:
             return "Stack fault";
     }
     return "Domain";
 }
 
-fault_ende ende = nullptr;
+abbruch_haken ende = nullptr;
 
 }  // namespace
 
-void fp_fault(fp_fehler f) {
+void gk_abbruch(gk_fehler f) {
     zeige_ausgabe();
     // The steps up to the fault come before the report, which stays the last word.
     vor_dem_ende();
-    put_fehler("Floating point error: ");
-    put_fehler(name(f));
-    put_fehler(".\nAbnormal program termination\n");
+    schreibe_fehler("Floating point error: ");
+    schreibe_fehler(name(f));
+    schreibe_fehler(".\nAbnormal program termination\n");
     if (ende) ende();
     // Ending at once drops what a pipe or file has not been handed yet: a
     // reader never gets a result label without its value, only the dialogue
@@ -43,7 +43,7 @@ void fp_fault(fp_fehler f) {
     plattform::beende_sofort(3);
 }
 
-void set_fault_ende(fault_ende f) {
+void setze_abbruch_haken(abbruch_haken f) {
     ende = f;
 }
 

@@ -4,17 +4,17 @@
 
 namespace rt {
 
-inline constexpr int zeile_groesse = 100;  // the text buffers of every program
+inline constexpr int puffer_groesse = 100;  // the text buffers of every program
 
 // Writes out all output, then reads one line into buf: at most 99 characters
 // and a NUL. Carriage returns are dropped and not counted, the byte 0x1A ends
 // the input like end of file, the line end is consumed and not stored, the
 // rest of a longer line stays unread. End of input before any character gives
 // "". A failed read ends the program (status 1, the reason on standard error).
-void lies_zeile(char (&buf)[zeile_groesse]);
+void lies_zeile(char (&buf)[puffer_groesse]);
 
-std::FILE* input();
+std::FILE* eingabe_strom();
 // nullptr means standard input. Returns the stream set before (nullptr if none).
-std::FILE* set_input(std::FILE* f);
+std::FILE* setze_eingabe(std::FILE* f);
 
 }  // namespace rt

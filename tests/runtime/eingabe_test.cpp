@@ -1,4 +1,4 @@
-#include "runtime/console_input.h"
+#include "runtime/eingabe.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct gelesen {
 
 // A line buffer with a guard behind it: nothing may be written there.
 struct puffer {
-    char zeile[rt::zeile_groesse];
+    char zeile[rt::puffer_groesse];
     char wache[8];
 };
 
@@ -24,13 +24,13 @@ struct puffer {
 gelesen lies(const std::string& bytes) {
     zwischendatei datei(bytes);
     FILE* f = datei.get();
-    FILE* vorher = rt::set_input(f);
+    FILE* vorher = rt::setze_eingabe(f);
     puffer p;
     std::fill(std::begin(p.wache), std::end(p.wache), '#');
     rt::lies_zeile(p.zeile);
     EXPECT_EQ(std::string(p.wache, sizeof p.wache), std::string(sizeof p.wache, '#'));
     gelesen g{p.zeile, std::fgetc(f)};
-    rt::set_input(vorher);
+    rt::setze_eingabe(vorher);
     return g;
 }
 

@@ -1,11 +1,11 @@
-#include "runtime/output.h"
+#include "runtime/ausgabe.h"
 
 #include <cerrno>
 #include <cstring>
 
 #include "arithmetik/float_format.h"
 #include "runtime/aufruf.h"
-#include "runtime/fp_fault.h"
+#include "runtime/gleitkomma.h"
 #include "runtime/plattform.h"
 
 namespace rt {
@@ -31,7 +31,7 @@ const form& form_von(std::FILE* f, form& d) {
 }
 
 // False when the stream failed.
-bool schreibe(std::FILE* f, const form& d, std::string_view text) {
+bool schreibe_strom(std::FILE* f, const form& d, std::string_view text) {
     if (d.zeichen == plattform::zeichen::konsole) return plattform::schreibe_konsole(f, text);
     if (!d.crlf && d.zeichen == plattform::zeichen::latin1)
         return std::fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -65,39 +65,39 @@ bool schreibe(std::FILE* f, const form& d, std::string_view text) {
 
 }  // namespace
 
-std::FILE* output() {
+std::FILE* ausgabe_strom() {
     return ziel ? ziel : stdout;
 }
 
-std::FILE* set_output(std::FILE* f) {
+std::FILE* setze_ausgabe(std::FILE* f) {
     std::FILE* vorher = ziel;
     ziel = f;
     return vorher;
 }
 
-void put(std::string_view text) {
+void schreibe(std::string_view text) {
     bool ok = ziel ? std::fwrite(text.data(), 1, text.size(), ziel) == text.size()
-                   : schreibe(stdout, form_von(stdout, form_aus), text);
+                   : schreibe_strom(stdout, form_von(stdout, form_aus), text);
     if (!ok) ausgabe_gescheitert();
 }
 
-void put_float(float v) {
+void schreibe_zahl(float v) {
     char text[arith::float_text_size];
     std::size_t n = arith::format_float(v, text);
     // Only a NaN has no text here: every overflow is reported where it arises.
-    if (n == 0) fp_fault(std::isinf(v) ? fp_fehler::overflow : fp_fehler::domain);
-    put({text, n});
+    if (n == 0) gk_abbruch(std::isinf(v) ? gk_fehler::overflow : gk_fehler::domain);
+    schreibe({text, n});
 }
 
 // Handed over at once: the program may end right after the message, and the
 // Windows C library buffers standard error when it is a pipe or a file.
-void put_fehler(std::string_view text) {
-    schreibe(stderr, form_von(stderr, form_err), text);
+void schreibe_fehler(std::string_view text) {
+    schreibe_strom(stderr, form_von(stderr, form_err), text);
     std::fflush(stderr);
 }
 
-void flush_output() {
-    if (std::fflush(output()) != 0 || std::ferror(output())) ausgabe_gescheitert();
+void gib_ausgabe_ab() {
+    if (std::fflush(ausgabe_strom()) != 0 || std::ferror(ausgabe_strom())) ausgabe_gescheitert();
 }
 
 void zeige_ausgabe() {
@@ -107,12 +107,12 @@ void zeige_ausgabe() {
 void ende_mit_fehler(std::string_view was, int errnum) {
     // The steps so far first: the message naming the cause stays the last line.
     vor_dem_ende();
-    put_fehler(programm_name());
-    put_fehler(": ");
-    put_fehler(was);
-    put_fehler(": ");
-    put_fehler(std::strerror(errnum));
-    put_fehler("\n");
+    schreibe_fehler(programm_name());
+    schreibe_fehler(": ");
+    schreibe_fehler(was);
+    schreibe_fehler(": ");
+    schreibe_fehler(std::strerror(errnum));
+    schreibe_fehler("\n");
     plattform::beende_sofort(1);
 }
 

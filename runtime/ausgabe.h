@@ -11,18 +11,18 @@ namespace rt {
 
 // Writes text to the program's output. When standard output cannot take it,
 // the program ends: one line on standard error that says why, status 1.
-void put(std::string_view text);
+void schreibe(std::string_view text);
 
 // Writes v in the default float format. A NaN reaching the output is the
 // "Domain" fault (it never returns then).
-void put_float(float v);
+void schreibe_zahl(float v);
 
 // Writes text to standard error; a failure there has nowhere to be reported.
-void put_fehler(std::string_view text);
+void schreibe_fehler(std::string_view text);
 
 // Hands everything still buffered to the system; a failure ends the program
 // as in put.
-void flush_output();
+void gib_ausgabe_ab();
 
 // Before a report on standard error: a terminal shows all output written so
 // far. Output into a pipe or a file keeps its buffer, which is lost when the
@@ -33,8 +33,8 @@ void zeige_ausgabe();
 // standard error; errnum is the errno value that tells the reason.
 [[noreturn]] void ende_mit_fehler(std::string_view was, int errnum);
 
-std::FILE* output();
+std::FILE* ausgabe_strom();
 // nullptr means standard output. Returns the stream set before (nullptr if none).
-std::FILE* set_output(std::FILE* f);
+std::FILE* setze_ausgabe(std::FILE* f);
 
 }  // namespace rt
