@@ -65,12 +65,12 @@ test-clang-libcxx:
 	cmake --build --preset clang-libcxx
 	ctest --preset clang-libcxx
 
-# A foreign platform: its build and unit tests under the emulator (i386
-# needs none: the x86-64 kernel runs it), then the end-to-end tables from a
-# host build against its programs. wine's prefix (build/windows/wine) is made
-# by the first program run through wine.sh.
+# A foreign platform: its build and unit tests under the emulator (qemu-user
+# for every foreign Linux, i386 too; wine for Windows), then the end-to-end
+# tables from a host build against its programs. wine's prefix
+# (build/windows/wine) is made by the first program run through wine.sh.
 test-aarch64: PAKETE := g++-aarch64-linux-gnu qemu-user googletest
-test-i386: PAKETE := g++-i686-linux-gnu googletest
+test-i386: PAKETE := g++-i686-linux-gnu qemu-user googletest
 test-armhf: PAKETE := g++-arm-linux-gnueabihf qemu-user googletest
 test-s390x: PAKETE := g++-s390x-linux-gnu qemu-user googletest
 test-windows: PAKETE := g++-mingw-w64-x86-64-posix wine64 googletest

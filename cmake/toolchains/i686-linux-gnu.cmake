@@ -4,16 +4,16 @@
 # stores, so a double operation would round twice, and the double-double
 # steps and once-rounded literal arithmetic rest on every double operation
 # rounding once. Every x86 processor since the Pentium 4 has SSE2.
+#
+# The programs are static (RECHNER_STATIC); the test binaries are linked
+# dynamically (see linux-cross.cmake). Both run under qemu-i386, like every
+# foreign Linux build, never by the kernel itself: an x86-64 kernel built
+# without IA-32 emulation refuses i386 programs, and nothing tells whether a
+# machine's kernel has it.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(rechner_triple i686-linux-gnu)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
 
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
-# An x86-64 kernel runs i386 programs itself, with no emulator. The programs
-# are static (RECHNER_STATIC); the test binaries are linked dynamically (a
-# static GoogleTest draws in getaddrinfo, and the linker warns), and name the
-# cross libraries' own loader and folder, so that they start without an i386
-# system installed.
-set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-Wl,--dynamic-linker=/usr/i686-linux-gnu/lib/ld-linux.so.2 -Wl,-rpath,/usr/i686-linux-gnu/lib")
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-i386 -L /usr/i686-linux-gnu)
