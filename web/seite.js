@@ -6,7 +6,6 @@
 (() => {
   const programme = ['postrech', 'infrech', 'funkrech', 'direktrech'];
   const laenge = 99;  // what the console reads of a line
-  const $ = (id) => document.getElementById(id);
   let laufNr = 0;     // a later run wins over one still under way
 
   function gewaehlt() {
@@ -66,14 +65,7 @@
   }
 
   function zeigeDialog(teile) {
-    const d = $('dialog');
-    d.replaceChildren();
-    for (const t of teile) {
-      const s = document.createElement('span');
-      s.className = t.art;
-      s.textContent = t.text;
-      d.append(s);
-    }
+    $('dialog').replaceChildren(...teile.map((t) => element('span', { class: t.art }, t.text)));
   }
 
   const bedeutung = {
@@ -105,27 +97,16 @@
 
   function ergebnisKarte(r, programm) {
     const { zeilen, wert } = ausgang(r.dialog);
-    const karte = document.createElement('div');
-    const titel = document.createElement('h3');
-    if (r.status === 3) titel.textContent = 'Gleitkommafehler';
-    else if (r.status !== 0) titel.textContent = 'Abbruch';
-    else if (wert) titel.textContent = 'Ergebnis';
-    else titel.textContent = 'Meldung von ' + programm;
-    karte.append(titel);
-    if (wert && r.status === 0) {
-      const w = document.createElement('p');
-      w.className = 'wert';
-      w.textContent = wert;
-      karte.append(w);
-    }
-    const text = document.createElement('pre');
-    text.textContent = zeilen.join('\n');
-    const status = document.createElement('p');
-    status.className = 'klein';
-    status.textContent = statusText(r);
-    karte.append(text, status);
-    karte.className = r.status === 0 && wert ? 'gut' : 'schlecht';
-    return karte;
+    const gut = r.status === 0 && wert !== '';
+    let titel = 'Meldung von ' + programm;
+    if (r.status === 3) titel = 'Gleitkommafehler';
+    else if (r.status !== 0) titel = 'Abbruch';
+    else if (wert) titel = 'Ergebnis';
+    return element('div', { class: gut ? 'gut' : 'schlecht' },
+      element('h3', {}, titel),
+      gut ? element('p', { class: 'wert' }, wert) : null,
+      element('pre', {}, zeilen.join('\n')),
+      element('p', { class: 'klein' }, statusText(r)));
   }
 
   async function rechne(programm, zeile, neueAdresse) {
