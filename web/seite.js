@@ -4,32 +4,52 @@
 'use strict';
 
 (() => {
-  const programme = ['postrech', 'infrech', 'funkrech', 'direktrech'];
-  const laenge = 99;  // what the console reads of a line
-  let laufNr = 0;     // a later run wins over one still under way
+  let laufNr = 0;  // a later run wins over one still under way
+
+  // The buttons below the line; the first example stands in the form when
+  // the address names no run.
+  const beispiele = [
+    { programm: 'funkrech', zeile: '((2+3)*(sin(pi/2)))' },
+    { programm: 'funkrech', zeile: '((2+3)*4)' },
+    { programm: 'infrech', zeile: '(1/0)' },
+    { programm: 'direktrech', zeile: '2*(3+4)-3!' },
+    { programm: 'postrech', zeile: '' },
+  ];
+
+  // A program with an expression built in reads no line.
+  function liestZeile(programm) {
+    return !Programme.von(programm).eingebaut;
+  }
 
   function gewaehlt() {
     return document.querySelector('input[name="programm"]:checked').value;
   }
 
-  // postrech reads no line: the field shows its built-in expression and
-  // keeps the line typed for the others until they are chosen again.
-  const eingebaut = '598+46**7+*';
+  // A program that reads no line has the field show its built-in
+  // expression, and the line typed for the others stays until they are
+  // chosen again.
   let getippt = '';
   function passeAn() {
-    const post = gewaehlt() === 'postrech';
-    if (post && !$('zeile').disabled) getippt = $('zeile').value;
-    if (!post && $('zeile').disabled) $('zeile').value = getippt;
-    if (post) $('zeile').value = eingebaut;
-    $('zeile').disabled = post;
-    $('zeile-hinweis').textContent = post
-      ? 'postrech liest keine Eingabe: es wertet den eingebauten Ausdruck 598+46**7+* aus.'
-      : 'Höchstens 99 Zeichen, wie die Konsole sie liest. Eingabe startet.';
+    const programm = Programme.von(gewaehlt());
+    const eingebaut = programm.eingebaut;
+    if (eingebaut && !$('zeile').disabled) getippt = $('zeile').value;
+    if (!eingebaut && $('zeile').disabled) $('zeile').value = getippt;
+    if (eingebaut) $('zeile').value = eingebaut;
+    $('zeile').disabled = Boolean(eingebaut);
+    $('zeile-hinweis').textContent = eingebaut
+      ? `${programm.name} liest keine Eingabe: es wertet den eingebauten Ausdruck ${eingebaut} aus.`
+      : `Höchstens ${Programme.laenge} Zeichen, wie die Konsole sie liest. Eingabe startet.`;
   }
 
   function waehle(programm) {
     document.querySelector(`input[name="programm"][value="${programm}"]`).checked = true;
     passeAn();
+  }
+
+  // The program and its line in the form, as if chosen and typed.
+  function fuelle(programm, zeile) {
+    waehle(programm);
+    if (liestZeile(programm)) $('zeile').value = zeile;
   }
 
   // "+" stays a plus, as a teacher typing an address by hand means it.
@@ -49,7 +69,7 @@
 
   function adresse(programm, zeile) {
     let a = '?programm=' + programm;
-    if (programm !== 'postrech') a += '&zeile=' + encodeURIComponent(zeile);
+    if (liestZeile(programm)) a += '&zeile=' + encodeURIComponent(zeile);
     return a;
   }
 
@@ -134,17 +154,37 @@
   function ausDerAdresse(neueAdresse) {
     const werte = ausAdresse(location.search);
     const programm = werte.get('programm');
-    if (!programme.includes(programm)) return false;
-    waehle(programm);
-    // One line, as typed at the console: up to its end, at most 99 characters.
-    const zeile = programm === 'postrech' ? '' :
-      (werte.get('zeile') || '').split('\n')[0].slice(0, laenge);
-    if (programm !== 'postrech') $('zeile').value = zeile;
+    if (!Programme.von(programm)) return false;
+    // One line, as typed at the console: up to its end, no longer than the
+    // console reads.
+    const zeile = liestZeile(programm) ?
+      (werte.get('zeile') || '').split('\n')[0].slice(0, Programme.laenge) : '';
+    fuelle(programm, zeile);
     rechne(programm, zeile, neueAdresse);
     return true;
   }
 
+  // The choice of program, the field's limit and the examples.
+  function baue() {
+    const start = beispiele[0].programm;
+    document.querySelector('#eingabe .programme').append(...Programme.liste.map((p) =>
+      element('label', {},
+        element('input', { type: 'radio', name: 'programm', value: p.name, checked: p.name === start }),
+        ' ', element('b', {}, p.name), ' ',
+        element('span', {}, p.eingebaut ? `${p.text} ${p.eingebaut}` : p.text))));
+    $('zeile').maxLength = Programme.laenge;
+    document.querySelector('#eingabe .beispiele').append(...beispiele.map((b) => {
+      const knopf = element('button', { type: 'button' }, b.zeile ? `${b.programm} ${b.zeile}` : b.programm);
+      knopf.addEventListener('click', () => {
+        fuelle(b.programm, b.zeile);
+        rechne(b.programm, b.zeile, true);
+      });
+      return knopf;
+    }));
+  }
+
   function einrichten() {
+    baue();
     Schritte.einrichten();
     for (const r of document.querySelectorAll('input[name="programm"]')) {
       r.addEventListener('change', passeAn);
@@ -152,20 +192,10 @@
     $('eingabe').addEventListener('submit', (e) => {
       e.preventDefault();
       const programm = gewaehlt();
-      rechne(programm, programm === 'postrech' ? '' : $('zeile').value, true);
+      rechne(programm, liestZeile(programm) ? $('zeile').value : '', true);
     });
-    for (const b of document.querySelectorAll('.beispiele button')) {
-      b.addEventListener('click', () => {
-        waehle(b.dataset.programm);
-        if (b.dataset.programm !== 'postrech') $('zeile').value = b.dataset.zeile;
-        rechne(b.dataset.programm, b.dataset.zeile, true);
-      });
-    }
     window.addEventListener('popstate', () => ausDerAdresse(false));
-    if (!ausDerAdresse(false)) {
-      waehle(gewaehlt());
-      $('zeile').value = '((2+3)*(sin(pi/2)))';
-    }
+    if (!ausDerAdresse(false)) fuelle(beispiele[0].programm, beispiele[0].zeile);
   }
 
   einrichten();

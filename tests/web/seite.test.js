@@ -1,9 +1,9 @@
 // The page in headless Chromium against the native programs of build/release:
 // for each row the page's dialogue must be, character for character, what a
 // person sees of the native program at a terminal, with the same exit
-// status and as many steps as its --schritte table has rows. Then the keys,
-// the address, the examples, the page from disk, and that the page loads
-// without an error and asks for nothing outside its folder.
+// status and as many steps as its --schritte table has rows. Then the form,
+// the keys, the address, the examples, the page from disk, and that the page
+// loads without an error and asks for nothing outside its folder.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -150,6 +150,26 @@ test('generated lines agree with the native programs', async () => {
     });
   }
   assert.ok(faelle > 400);
+});
+
+// postrech reads no line: the field shows its expression instead, and the
+// line typed for the others comes back with them.
+test('the field takes a line of 99 characters, and none for postrech', async () => {
+  const seite = await neueSeite();
+  await seite.goto(umgebung.url + 'index.html');
+  const feld = seite.locator('#zeile');
+  await seite.locator('input[value="infrech"]').check();
+  await feld.fill('');
+  await feld.pressSequentially(lang + '+1');
+  assert.equal(await feld.inputValue(), lang);
+  assert.match(await seite.locator('#zeile-hinweis').textContent(), /^Höchstens 99 Zeichen/);
+  await seite.locator('input[value="postrech"]').check();
+  assert.equal(await feld.inputValue(), '598+46**7+*');
+  assert.equal(await feld.isDisabled(), true);
+  assert.match(await seite.locator('#zeile-hinweis').textContent(), /^postrech liest keine Eingabe/);
+  await seite.locator('input[value="direktrech"]').check();
+  assert.equal(await feld.inputValue(), lang);
+  assert.equal(await feld.isDisabled(), false);
 });
 
 test('the keys and the buttons move through the steps', async () => {
