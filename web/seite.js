@@ -100,32 +100,27 @@
     return `Exit-Status ${r.status}` + (bedeutung[r.status] ? ` (${bedeutung[r.status]})` : '');
   }
 
-  // What the program wrote after the line was read (postrech: its last
-  // line), and the value of its result line if it has one.
+  // The lines the program wrote after the line was read (one that reads
+  // none: its last line).
   function ausgang(teile) {
     const echo = teile.findIndex((t) => t.art === 'echo');
     const danach = teile.slice(echo + 1).filter((t) => t.art !== 'echo');
-    let zeilen = danach.map((t) => t.text).join('').split('\n').filter((z) => z !== '');
-    if (echo < 0) zeilen = zeilen.slice(-1);
-    let wert = '';
-    for (const z of zeilen) {
-      const m = /^Ergebnis der Berechnung[^:]*:(.+)$/.exec(z);
-      if (m) wert = m[1];
-    }
-    return { zeilen, wert };
+    const zeilen = danach.map((t) => t.text).join('').split('\n').filter((z) => z !== '');
+    return echo < 0 ? zeilen.slice(-1) : zeilen;
   }
 
+  // A value only after a normal end: a fault may come after the evaluation
+  // took its result off the stack, before the program wrote it.
   function ergebnisKarte(r, programm) {
-    const { zeilen, wert } = ausgang(r.dialog);
-    const gut = r.status === 0 && wert !== '';
+    const wert = r.status === 0 ? Stapel.ergebnis(r.schritte) : null;
     let titel = 'Meldung von ' + programm;
     if (r.status === 3) titel = 'Gleitkommafehler';
     else if (r.status !== 0) titel = 'Abbruch';
-    else if (wert) titel = 'Ergebnis';
-    return element('div', { class: gut ? 'gut' : 'schlecht' },
+    else if (wert !== null) titel = 'Ergebnis';
+    return element('div', { class: wert !== null ? 'gut' : 'schlecht' },
       element('h3', {}, titel),
-      gut ? element('p', { class: 'wert' }, wert) : null,
-      element('pre', {}, zeilen.join('\n')),
+      wert !== null ? element('p', { class: 'wert' }, wert) : null,
+      element('pre', {}, ausgang(r.dialog).join('\n')),
       element('p', { class: 'klein' }, statusText(r)));
   }
 

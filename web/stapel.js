@@ -101,5 +101,18 @@ const Stapel = (() => {
       schritt.zaehler.length > 0 ? zeichneZaehler(schritt.zaehler, vorher.zaehler) : null);
   }
 
-  return { zeichne };
+  // The result of a run: the one entry that its last step, the end of the
+  // evaluation, took off the top of the stack it shows. A run that ends
+  // otherwise (a rejected line, a division by zero, an empty stack at the
+  // end) has none: null.
+  function ergebnis(schritte) {
+    const i = schritte.length - 1;
+    if (i < 0 || schritte[i].stufe !== 'calc_ausdruck' || schritte[i].stapel.length !== 1) return null;
+    const stapel = schritte[i].stapel[0];
+    const vorher = zuletzt(schritte, i).stapel.get(stapel.name);
+    const { gleich, entnommen } = vergleiche(vorher, stapel.eintraege);
+    return entnommen.length === 1 && gleich === stapel.eintraege.length ? entnommen[0] : null;
+  }
+
+  return { zeichne, ergebnis };
 })();
