@@ -14,8 +14,7 @@ const Lauf = (() => {
   function ladeSkript(datei) {
     if (!skripte.has(datei)) {
       skripte.set(datei, new Promise((fertig, fehler) => {
-        const s = document.createElement('script');
-        s.src = datei;
+        const s = element('script', { src: datei });
         s.onload = () => fertig();
         s.onerror = () => {
           skripte.delete(datei);

@@ -7,8 +7,6 @@ const Schritte = (() => {
   let schritte = [];
   let index = 0;
 
-  const $ = (id) => document.getElementById(id);
-
   // What each stage of the programs does, in a learner's words.
   const stufen = {
     check_ausdruck: 'Prüfung des Ausdrucks',
@@ -22,19 +20,11 @@ const Schritte = (() => {
   };
 
   function kopfzeile(s) {
-    const kopf = document.createElement('p');
-    kopf.className = 'vorgang';
-    const stufe = document.createElement('span');
-    stufe.className = 'stufe';
-    const name = document.createElement('code');
-    name.textContent = s.stufe;
-    stufe.append(name);
-    if (stufen[s.stufe]) stufe.append(' · ' + stufen[s.stufe]);
-    const was = document.createElement('span');
-    was.className = 'was';
-    was.textContent = s.vorgang;
-    kopf.append(stufe, was);
-    return kopf;
+    return element('p', { class: 'vorgang' },
+      element('span', { class: 'stufe' },
+        element('code', {}, s.stufe),
+        stufen[s.stufe] ? ' · ' + stufen[s.stufe] : null),
+      element('span', { class: 'was' }, s.vorgang));
   }
 
   function zeige() {

@@ -4,33 +4,52 @@
 'use strict';
 
 (() => {
-  const programme = ['postrech', 'infrech', 'funkrech', 'direktrech'];
-  const laenge = 99;  // what the console reads of a line
-  const $ = (id) => document.getElementById(id);
-  let laufNr = 0;     // a later run wins over one still under way
+  let laufNr = 0;  // a later run wins over one still under way
+
+  // The buttons below the line; the first example stands in the form when
+  // the address names no run.
+  const beispiele = [
+    { programm: 'funkrech', zeile: '((2+3)*(sin(pi/2)))' },
+    { programm: 'funkrech', zeile: '((2+3)*4)' },
+    { programm: 'infrech', zeile: '(1/0)' },
+    { programm: 'direktrech', zeile: '2*(3+4)-3!' },
+    { programm: 'postrech', zeile: '' },
+  ];
+
+  // A program with an expression built in reads no line.
+  function liestZeile(programm) {
+    return !Programme.von(programm).eingebaut;
+  }
 
   function gewaehlt() {
     return document.querySelector('input[name="programm"]:checked').value;
   }
 
-  // postrech reads no line: the field shows its built-in expression and
-  // keeps the line typed for the others until they are chosen again.
-  const eingebaut = '598+46**7+*';
+  // A program that reads no line has the field show its built-in
+  // expression, and the line typed for the others stays until they are
+  // chosen again.
   let getippt = '';
   function passeAn() {
-    const post = gewaehlt() === 'postrech';
-    if (post && !$('zeile').disabled) getippt = $('zeile').value;
-    if (!post && $('zeile').disabled) $('zeile').value = getippt;
-    if (post) $('zeile').value = eingebaut;
-    $('zeile').disabled = post;
-    $('zeile-hinweis').textContent = post
-      ? 'postrech liest keine Eingabe: es wertet den eingebauten Ausdruck 598+46**7+* aus.'
-      : 'Höchstens 99 Zeichen, wie die Konsole sie liest. Eingabe startet.';
+    const programm = Programme.von(gewaehlt());
+    const eingebaut = programm.eingebaut;
+    if (eingebaut && !$('zeile').disabled) getippt = $('zeile').value;
+    if (!eingebaut && $('zeile').disabled) $('zeile').value = getippt;
+    if (eingebaut) $('zeile').value = eingebaut;
+    $('zeile').disabled = Boolean(eingebaut);
+    $('zeile-hinweis').textContent = eingebaut
+      ? `${programm.name} liest keine Eingabe: es wertet den eingebauten Ausdruck ${eingebaut} aus.`
+      : `Höchstens ${Programme.laenge} Zeichen, wie die Konsole sie liest. Eingabe startet.`;
   }
 
   function waehle(programm) {
     document.querySelector(`input[name="programm"][value="${programm}"]`).checked = true;
     passeAn();
+  }
+
+  // The program and its line in the form, as if chosen and typed.
+  function fuelle(programm, zeile) {
+    waehle(programm);
+    if (liestZeile(programm)) $('zeile').value = zeile;
   }
 
   // "+" stays a plus, as a teacher typing an address by hand means it.
@@ -50,7 +69,7 @@
 
   function adresse(programm, zeile) {
     let a = '?programm=' + programm;
-    if (programm !== 'postrech') a += '&zeile=' + encodeURIComponent(zeile);
+    if (liestZeile(programm)) a += '&zeile=' + encodeURIComponent(zeile);
     return a;
   }
 
@@ -66,14 +85,7 @@
   }
 
   function zeigeDialog(teile) {
-    const d = $('dialog');
-    d.replaceChildren();
-    for (const t of teile) {
-      const s = document.createElement('span');
-      s.className = t.art;
-      s.textContent = t.text;
-      d.append(s);
-    }
+    $('dialog').replaceChildren(...teile.map((t) => element('span', { class: t.art }, t.text)));
   }
 
   const bedeutung = {
@@ -88,44 +100,28 @@
     return `Exit-Status ${r.status}` + (bedeutung[r.status] ? ` (${bedeutung[r.status]})` : '');
   }
 
-  // What the program wrote after the line was read (postrech: its last
-  // line), and the value of its result line if it has one.
+  // The lines the program wrote after the line was read (one that reads
+  // none: its last line).
   function ausgang(teile) {
     const echo = teile.findIndex((t) => t.art === 'echo');
     const danach = teile.slice(echo + 1).filter((t) => t.art !== 'echo');
-    let zeilen = danach.map((t) => t.text).join('').split('\n').filter((z) => z !== '');
-    if (echo < 0) zeilen = zeilen.slice(-1);
-    let wert = '';
-    for (const z of zeilen) {
-      const m = /^Ergebnis der Berechnung[^:]*:(.+)$/.exec(z);
-      if (m) wert = m[1];
-    }
-    return { zeilen, wert };
+    const zeilen = danach.map((t) => t.text).join('').split('\n').filter((z) => z !== '');
+    return echo < 0 ? zeilen.slice(-1) : zeilen;
   }
 
+  // A value only after a normal end: a fault may come after the evaluation
+  // took its result off the stack, before the program wrote it.
   function ergebnisKarte(r, programm) {
-    const { zeilen, wert } = ausgang(r.dialog);
-    const karte = document.createElement('div');
-    const titel = document.createElement('h3');
-    if (r.status === 3) titel.textContent = 'Gleitkommafehler';
-    else if (r.status !== 0) titel.textContent = 'Abbruch';
-    else if (wert) titel.textContent = 'Ergebnis';
-    else titel.textContent = 'Meldung von ' + programm;
-    karte.append(titel);
-    if (wert && r.status === 0) {
-      const w = document.createElement('p');
-      w.className = 'wert';
-      w.textContent = wert;
-      karte.append(w);
-    }
-    const text = document.createElement('pre');
-    text.textContent = zeilen.join('\n');
-    const status = document.createElement('p');
-    status.className = 'klein';
-    status.textContent = statusText(r);
-    karte.append(text, status);
-    karte.className = r.status === 0 && wert ? 'gut' : 'schlecht';
-    return karte;
+    const wert = r.status === 0 ? Stapel.ergebnis(r.schritte) : null;
+    let titel = 'Meldung von ' + programm;
+    if (r.status === 3) titel = 'Gleitkommafehler';
+    else if (r.status !== 0) titel = 'Abbruch';
+    else if (wert !== null) titel = 'Ergebnis';
+    return element('div', { class: wert !== null ? 'gut' : 'schlecht' },
+      element('h3', {}, titel),
+      wert !== null ? element('p', { class: 'wert' }, wert) : null,
+      element('pre', {}, ausgang(r.dialog).join('\n')),
+      element('p', { class: 'klein' }, statusText(r)));
   }
 
   async function rechne(programm, zeile, neueAdresse) {
@@ -153,17 +149,37 @@
   function ausDerAdresse(neueAdresse) {
     const werte = ausAdresse(location.search);
     const programm = werte.get('programm');
-    if (!programme.includes(programm)) return false;
-    waehle(programm);
-    // One line, as typed at the console: up to its end, at most 99 characters.
-    const zeile = programm === 'postrech' ? '' :
-      (werte.get('zeile') || '').split('\n')[0].slice(0, laenge);
-    if (programm !== 'postrech') $('zeile').value = zeile;
+    if (!Programme.von(programm)) return false;
+    // One line, as typed at the console: up to its end, no longer than the
+    // console reads.
+    const zeile = liestZeile(programm) ?
+      (werte.get('zeile') || '').split('\n')[0].slice(0, Programme.laenge) : '';
+    fuelle(programm, zeile);
     rechne(programm, zeile, neueAdresse);
     return true;
   }
 
+  // The choice of program, the field's limit and the examples.
+  function baue() {
+    const start = beispiele[0].programm;
+    document.querySelector('#eingabe .programme').append(...Programme.liste.map((p) =>
+      element('label', {},
+        element('input', { type: 'radio', name: 'programm', value: p.name, checked: p.name === start }),
+        ' ', element('b', {}, p.name), ' ',
+        element('span', {}, p.eingebaut ? `${p.text} ${p.eingebaut}` : p.text))));
+    $('zeile').maxLength = Programme.laenge;
+    document.querySelector('#eingabe .beispiele').append(...beispiele.map((b) => {
+      const knopf = element('button', { type: 'button' }, b.zeile ? `${b.programm} ${b.zeile}` : b.programm);
+      knopf.addEventListener('click', () => {
+        fuelle(b.programm, b.zeile);
+        rechne(b.programm, b.zeile, true);
+      });
+      return knopf;
+    }));
+  }
+
   function einrichten() {
+    baue();
     Schritte.einrichten();
     for (const r of document.querySelectorAll('input[name="programm"]')) {
       r.addEventListener('change', passeAn);
@@ -171,20 +187,10 @@
     $('eingabe').addEventListener('submit', (e) => {
       e.preventDefault();
       const programm = gewaehlt();
-      rechne(programm, programm === 'postrech' ? '' : $('zeile').value, true);
+      rechne(programm, liestZeile(programm) ? $('zeile').value : '', true);
     });
-    for (const b of document.querySelectorAll('.beispiele button')) {
-      b.addEventListener('click', () => {
-        waehle(b.dataset.programm);
-        if (b.dataset.programm !== 'postrech') $('zeile').value = b.dataset.zeile;
-        rechne(b.dataset.programm, b.dataset.zeile, true);
-      });
-    }
     window.addEventListener('popstate', () => ausDerAdresse(false));
-    if (!ausDerAdresse(false)) {
-      waehle(gewaehlt());
-      $('zeile').value = '((2+3)*(sin(pi/2)))';
-    }
+    if (!ausDerAdresse(false)) fuelle(beispiele[0].programm, beispiele[0].zeile);
   }
 
   einrichten();

@@ -19,13 +19,6 @@ const Stapel = (() => {
     wartend: 'wartende Operatoren',
   };
 
-  function element(tag, klasse, text) {
-    const e = document.createElement(tag);
-    if (klasse) e.className = klasse;
-    if (text !== undefined) e.textContent = text;
-    return e;
-  }
-
   // The entries that stayed are those from the bottom up to the first
   // difference; above it everything is new, and what was there before has
   // left the stack.
@@ -44,12 +37,11 @@ const Stapel = (() => {
     return /^-?[0-9]/.test(text) || text === 'NaN' || text === 'unendlich';
   }
 
-  function kasten(text, art) {
-    const li = element('li', 'kasten ' + (istWert(text) ? 'wert' : 'zeichen'));
-    if (art) li.classList.add(art);
-    li.append(element('span', 'inhalt', text));
-    if (art) li.append(element('span', 'marke', art === 'neu' ? 'neu' : 'weg'));
-    return li;
+  function kasten(text, art, oben) {
+    const klasse = ['kasten', istWert(text) ? 'wert' : 'zeichen', art, oben && 'oben'];
+    return element('li', { class: klasse.filter(Boolean).join(' ') },
+      element('span', { class: 'inhalt' }, text),
+      art ? element('span', { class: 'marke' }, art === 'neu' ? 'neu' : 'weg') : null);
   }
 
   function eintraege(n) {
@@ -58,41 +50,31 @@ const Stapel = (() => {
 
   function zeichneStapel(stapel, vorher) {
     const { gleich, entnommen } = vergleiche(vorher, stapel.eintraege);
-    const figur = element('figure', 'stapel');
-    const titel = element('figcaption');
-    titel.append(element('code', 'name', stapel.name));
-    if (rollen[stapel.name]) titel.append(' ', element('span', 'rolle', rollen[stapel.name]));
-    titel.append(element('span', 'anzahl', eintraege(stapel.eintraege.length)));
-    const saeule = element('ol', 'saeule');
-    saeule.setAttribute('aria-label', stapel.name + ', von unten nach oben');
-    stapel.eintraege.forEach((text, i) => {
-      const k = kasten(text, i >= gleich ? 'neu' : '');
-      if (i === stapel.eintraege.length - 1) k.classList.add('oben');
-      saeule.append(k);
-    });
-    if (stapel.eintraege.length === 0) saeule.append(element('li', 'leer', 'leer'));
-    // Drawn above the top, in the order they lay there.
-    for (const text of entnommen) saeule.append(kasten(text, 'entnommen'));
-    figur.append(saeule, titel);
-    return figur;
+    const n = stapel.eintraege.length;
+    const saeule = element('ol', { class: 'saeule', 'aria-label': stapel.name + ', von unten nach oben' },
+      ...stapel.eintraege.map((text, i) => kasten(text, i >= gleich ? 'neu' : '', i === n - 1)),
+      n === 0 ? element('li', { class: 'leer' }, 'leer') : null,
+      // Drawn above the top, in the order they lay there.
+      ...entnommen.map((text) => kasten(text, 'entnommen')));
+    const titel = element('figcaption', {},
+      element('code', { class: 'name' }, stapel.name),
+      rollen[stapel.name] ? ' ' : null,
+      rollen[stapel.name] ? element('span', { class: 'rolle' }, rollen[stapel.name]) : null,
+      element('span', { class: 'anzahl' }, eintraege(n)));
+    return element('figure', { class: 'stapel' }, saeule, titel);
   }
 
   function zeichneZaehler(zaehler, vorher) {
-    const liste = element('dl', 'zaehler');
-    for (const z of zaehler) {
-      const feld = element('div', 'zaehlerfeld');
-      const name = element('dt', '', z.name);
-      if (zaehlerRollen[z.name]) name.title = zaehlerRollen[z.name];
-      const wert = element('dd', '', String(z.wert));
-      feld.append(name, wert);
-      if (vorher !== undefined && vorher.get(z.name) !== undefined && vorher.get(z.name) !== z.wert) {
-        feld.classList.add('geaendert');
-        feld.append(element('dd', 'vorher', 'vorher ' + vorher.get(z.name)));
-      }
-      if (zaehlerRollen[z.name]) feld.append(element('dd', 'rolle', zaehlerRollen[z.name]));
-      liste.append(feld);
-    }
-    return liste;
+    return element('dl', { class: 'zaehler' }, ...zaehler.map((z) => {
+      const alt = vorher.get(z.name);
+      const geaendert = alt !== undefined && alt !== z.wert;
+      const rolle = zaehlerRollen[z.name];
+      return element('div', { class: geaendert ? 'zaehlerfeld geaendert' : 'zaehlerfeld' },
+        element('dt', { title: rolle }, z.name),
+        element('dd', {}, String(z.wert)),
+        geaendert ? element('dd', { class: 'vorher' }, 'vorher ' + alt) : null,
+        rolle ? element('dd', { class: 'rolle' }, rolle) : null);
+    }));
   }
 
   // What each stack and counter held the last time a step showed it, up to
@@ -111,16 +93,26 @@ const Stapel = (() => {
   function zeichne(schritte, i) {
     const schritt = schritte[i];
     const vorher = zuletzt(schritte, i);
-    const bild = element('div', 'bild');
-    const reihe = element('div', 'stapelreihe');
-    for (const s of schritt.stapel) reihe.append(zeichneStapel(s, vorher.stapel.get(s.name)));
-    if (schritt.stapel.length === 0) {
-      reihe.append(element('p', 'ohne', 'In diesem Schritt liegt nichts auf einem Stapel.'));
-    }
-    bild.append(reihe);
-    if (schritt.zaehler.length > 0) bild.append(zeichneZaehler(schritt.zaehler, vorher.zaehler));
-    return bild;
+    const reihe = element('div', { class: 'stapelreihe' },
+      ...schritt.stapel.map((s) => zeichneStapel(s, vorher.stapel.get(s.name))),
+      schritt.stapel.length === 0 ?
+        element('p', { class: 'ohne' }, 'In diesem Schritt liegt nichts auf einem Stapel.') : null);
+    return element('div', { class: 'bild' }, reihe,
+      schritt.zaehler.length > 0 ? zeichneZaehler(schritt.zaehler, vorher.zaehler) : null);
   }
 
-  return { zeichne };
+  // The result of a run: the one entry that its last step, the end of the
+  // evaluation, took off the top of the stack it shows. A run that ends
+  // otherwise (a rejected line, a division by zero, an empty stack at the
+  // end) has none: null.
+  function ergebnis(schritte) {
+    const i = schritte.length - 1;
+    if (i < 0 || schritte[i].stufe !== 'calc_ausdruck' || schritte[i].stapel.length !== 1) return null;
+    const stapel = schritte[i].stapel[0];
+    const vorher = zuletzt(schritte, i).stapel.get(stapel.name);
+    const { gleich, entnommen } = vergleiche(vorher, stapel.eintraege);
+    return entnommen.length === 1 && gleich === stapel.eintraege.length ? entnommen[0] : null;
+  }
+
+  return { zeichne, ergebnis };
 })();

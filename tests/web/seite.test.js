@@ -1,9 +1,10 @@
 // The page in headless Chromium against the native programs of build/release:
 // for each row the page's dialogue must be, character for character, what a
 // person sees of the native program at a terminal, with the same exit
-// status and as many steps as its --schritte table has rows. Then the keys,
-// the address, the examples, the page from disk, and that the page loads
-// without an error and asks for nothing outside its folder.
+// status and as many steps as its --schritte table has rows, and the result
+// shown is the row's. Then the form, the keys, the address, the examples,
+// the page from disk, and that the page loads without an error and asks for
+// nothing outside its folder.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -44,39 +45,45 @@ function adresse(programm, zeile) {
 }
 
 // What the page shows: the program's own text (without the echoed line),
-// the echo, the status line and "Schritt n von m".
+// the echo, the status line, "Schritt n von m" and the result (null if none).
 async function gezeigt(seite) {
   return seite.evaluate(() => {
     const teile = [...document.querySelectorAll('#dialog span')];
     const text = (art) => teile.filter((t) => art(t.className)).map((t) => t.textContent).join('');
     const nummer = /Schritt ([0-9]+) von ([0-9]+)/.exec(document.getElementById('nummer').textContent);
+    const wert = document.querySelector('#ergebnis .wert');
     return {
       programm: text((k) => k !== 'echo'),
       echo: text((k) => k === 'echo'),
       status: document.getElementById('status').textContent,
       schritt: nummer ? Number(nummer[1]) : 0,
       schritte: nummer ? Number(nummer[2]) : 0,
+      wert: wert && wert.textContent,
     };
   });
 }
 
 const lang = '(' + '1*'.repeat(48) + '1)';  // 99 characters
+// wert: the result the page shows; none after a message or a fault.
 const faelle = [
-  { programm: 'postrech', zeile: '' },
-  { programm: 'infrech', zeile: '((2+3)*4)' },
+  { programm: 'postrech', zeile: '', wert: '2075' },
+  { programm: 'infrech', zeile: '((2+3)*4)', wert: '20' },
   { programm: 'infrech', zeile: '(1/0)' },  // its own message, status 0
   { programm: 'infrech', zeile: '(2+)' },
   { programm: 'infrech', zeile: '(35!)' },
-  { programm: 'funkrech', zeile: '((2+3)*(sin(pi/2)))' },
+  { programm: 'funkrech', zeile: '((2+3)*(sin(pi/2)))', wert: '5' },
   { programm: 'funkrech', zeile: 'x' },
+  // The result NaN comes off the stack, and writing it is the fault.
   { programm: 'funkrech', zeile: '(sin 99999999999999999)' },
-  { programm: 'funkrech', zeile: lang },
+  { programm: 'funkrech', zeile: lang, wert: '1' },
   { programm: 'funkrech', zeile: '' },
-  { programm: 'funkrech', zeile: '(2+3€)' },  // typed as UTF-8, as at a terminal
-  { programm: 'direktrech', zeile: '2*(3+4)-3!' },
+  { programm: 'funkrech', zeile: '(2+3€)', wert: '5' },  // typed as UTF-8, as at a terminal
+  { programm: 'direktrech', zeile: '2*(3+4)-3!', wert: '8' },
   { programm: 'direktrech', zeile: '2*(3+' },
   { programm: 'direktrech', zeile: '2+sin(99999999999999999)' },
   { programm: 'direktrech', zeile: 'cot(0)' },
+  // It writes a result line of 0, but nothing came off its stack.
+  { programm: 'direktrech', zeile: 'x' },
 ];
 
 let umgebung;
@@ -111,6 +118,7 @@ test('the page shows what the native program shows at a terminal', async (t) => 
       assert.equal(ist.echo, f.programm === 'postrech' ? '' : f.zeile + '\n');
       assert.equal(ist.schritte, schrittZeilen(f.programm, f.zeile));
       assert.equal(ist.schritt, 1);
+      assert.equal(ist.wert, f.wert || null);
     });
   }
 });
@@ -150,6 +158,26 @@ test('generated lines agree with the native programs', async () => {
     });
   }
   assert.ok(faelle > 400);
+});
+
+// postrech reads no line: the field shows its expression instead, and the
+// line typed for the others comes back with them.
+test('the field takes a line of 99 characters, and none for postrech', async () => {
+  const seite = await neueSeite();
+  await seite.goto(umgebung.url + 'index.html');
+  const feld = seite.locator('#zeile');
+  await seite.locator('input[value="infrech"]').check();
+  await feld.fill('');
+  await feld.pressSequentially(lang + '+1');
+  assert.equal(await feld.inputValue(), lang);
+  assert.match(await seite.locator('#zeile-hinweis').textContent(), /^Höchstens 99 Zeichen/);
+  await seite.locator('input[value="postrech"]').check();
+  assert.equal(await feld.inputValue(), '598+46**7+*');
+  assert.equal(await feld.isDisabled(), true);
+  assert.match(await seite.locator('#zeile-hinweis').textContent(), /^postrech liest keine Eingabe/);
+  await seite.locator('input[value="direktrech"]').check();
+  assert.equal(await feld.inputValue(), lang);
+  assert.equal(await feld.isDisabled(), false);
 });
 
 test('the keys and the buttons move through the steps', async () => {
