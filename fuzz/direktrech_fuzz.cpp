@@ -1,7 +1,7 @@
 // direktrech as a whole, its console line from the fuzz input.
-#include "ausgabe_regeln.h"
 #include "direktrech/driver.h"
 #include "durchlauf.h"
+#include "pruefen/ausgabe_regeln.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     durchlauf::vorbereiten();
@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // cot 0 divides by zero, a sine beyond 2^53 is a NaN.
-    return durchlauf::dialog(direkt::rechne_dialog, regeln::direkt_dialog,
+    return durchlauf::dialog(direkt::rechne_dialog, pruefen::direkt_dialog,
                              {"Overflow", "Divide by 0", "Domain"}, data, size);
 }

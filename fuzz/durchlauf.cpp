@@ -10,11 +10,11 @@
 #include <cstring>
 #include <vector>
 
-#include "ausgabe_regeln.h"
+#include "pruefen/ausgabe_regeln.h"
+#include "pruefen/schritte_regeln.h"
 #include "runtime/console_input.h"
 #include "runtime/fp_fault.h"
 #include "runtime/output.h"
-#include "schritte_regeln.h"
 #include "verfolgung.h"
 
 namespace durchlauf {
@@ -143,13 +143,13 @@ void schritte_pruefen(const ergebnis& tabelle, const ergebnis& json) {
     if (tabelle.out != json.out || tabelle.err != json.err || tabelle.fault != json.fault) {
         befund("the two forms of the steps ended differently (the JSON run)", json);
     }
-    std::vector<schritte_regeln::schritt> zeilen;
+    std::vector<pruefen::schritt> zeilen;
     std::string fehler;
-    if (!schritte_regeln::json_lesen(json.schritte, zeilen, fehler)) {
+    if (!pruefen::json_lesen(json.schritte, zeilen, fehler)) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
         befund("steps as JSON", json);
     }
-    if (!schritte_regeln::tabelle_passt(tabelle.schritte, zeilen, fehler)) {
+    if (!pruefen::tabelle_passt(tabelle.schritte, zeilen, fehler)) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
         zeige("json", json.schritte);
         befund("the table does not show the JSON rows", tabelle);
@@ -175,15 +175,15 @@ int dialog(int (*programm)(), bool (*regel)(std::string_view, bool),
         auto* p = static_cast<lauf*>(arg);
         p->status = p->programm();
     };
-    auto pruefen = [&](rt::schritte::form form) {
+    auto mit_form = [&](rt::schritte::form form) {
         ergebnis e = starte(rumpf, &l, data, size, form);
         if (l.status != 0) befund("status not 0", e);
         if (!regel(e.out, e.fault)) befund("stdout", e);
-        if (!regeln::fehlerausgabe(e.err, e.fault, namen)) befund("stderr", e);
+        if (!pruefen::fehlerausgabe(e.err, e.fault, namen)) befund("stderr", e);
         return e;
     };
-    ergebnis tabelle = pruefen(rt::schritte::form::tabelle);
-    ergebnis json = pruefen(rt::schritte::form::json);
+    ergebnis tabelle = mit_form(rt::schritte::form::tabelle);
+    ergebnis json = mit_form(rt::schritte::form::json);
     schritte_pruefen(tabelle, json);
     return 0;
 }

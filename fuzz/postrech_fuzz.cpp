@@ -2,10 +2,10 @@
 // itself reads nothing).
 #include <string>
 
-#include "ausgabe_regeln.h"
+#include "arithmetik/float_format.h"
 #include "durchlauf.h"
 #include "postrech/postrech.h"
-#include "arithmetik/float_format.h"
+#include "pruefen/ausgabe_regeln.h"
 
 namespace {
 
@@ -30,21 +30,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auswertung a;
     a.text.assign(reinterpret_cast<const char*>(data), size);
-    auto pruefen = [&](rt::schritte::form form) {
+    auto mit_form = [&](rt::schritte::form form) {
         durchlauf::ergebnis e = durchlauf::starte(rechne, &a, data, size, form);
-        if (!regeln::postfix_meldungen(e.out, a.text, e.fault)) durchlauf::befund("stdout", e);
+        if (!pruefen::postfix_meldungen(e.out, a.text, e.fault)) durchlauf::befund("stdout", e);
         // Only sums and products of digits: nothing but overflow can arise.
-        if (!regeln::fehlerausgabe(e.err, e.fault, {"Overflow"})) durchlauf::befund("stderr", e);
+        if (!pruefen::fehlerausgabe(e.err, e.fault, {"Overflow"})) durchlauf::befund("stderr", e);
         if (e.fault) return e;
         if (a.rueck != 1) durchlauf::befund("calc_ausdruck did not return 1", e);
         // The value as postrech would write it: never a NaN or an infinity.
         char text[arith::float_text_size];
         std::size_t n = arith::format_float(a.wert, text);
-        if (n == 0 || !regeln::float_text({text, n})) durchlauf::befund("value", e);
+        if (n == 0 || !pruefen::float_text({text, n})) durchlauf::befund("value", e);
         return e;
     };
-    durchlauf::ergebnis tabelle = pruefen(rt::schritte::form::tabelle);
-    durchlauf::ergebnis json = pruefen(rt::schritte::form::json);
+    durchlauf::ergebnis tabelle = mit_form(rt::schritte::form::tabelle);
+    durchlauf::ergebnis json = mit_form(rt::schritte::form::json);
     durchlauf::schritte_pruefen(tabelle, json);
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "direktrech/driver.h"
 #include "funkrech/infix.h"
-#include "fuzz/ausgabe_regeln.h"
+#include "pruefen/ausgabe_regeln.h"
 #include "sweep.h"
 
 namespace {
@@ -38,13 +38,13 @@ void direktrech() {
 }
 
 bool ohne_woerter(std::string_view out) {
-    return regeln::infix_dialog(out, false, false);
+    return pruefen::infix_dialog(out, false, false);
 }
 bool mit_woertern(std::string_view out) {
-    return regeln::infix_dialog(out, true, false);
+    return pruefen::infix_dialog(out, true, false);
 }
 bool direkt_regel(std::string_view out) {
-    return regeln::direkt_dialog(out, false);
+    return pruefen::direkt_dialog(out, false);
 }
 
 void fege_alle(const char* programm, void (*rumpf)(), const sweep::regel& r,

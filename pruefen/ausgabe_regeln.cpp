@@ -1,4 +1,4 @@
-#include "ausgabe_regeln.h"
+#include "pruefen/ausgabe_regeln.h"
 
 #include <cstdlib>
 #include <string>
@@ -6,9 +6,9 @@
 #include "common/texte.h"
 #include "direktrech/texte.h"
 #include "funkrech/infix_texte.h"
-#include "leser.h"
+#include "pruefen/leser.h"
 
-namespace regeln {
+namespace pruefen {
 namespace {
 
 bool ziffer(char c) {
@@ -73,7 +73,7 @@ bool zahl_literal(std::string_view s) {
 bool ergebnis_zeile(leser& l, bool abgebrochen) {
     if (l.leer()) return abgebrochen;
     std::string_view wert;
-    return l.zeile(wert) && float_text(wert) && l.leer() && !abgebrochen;
+    return l.naechste_zeile(wert) && float_text(wert) && l.leer() && !abgebrochen;
 }
 
 bool ende(leser& l, bool abgebrochen) {
@@ -129,7 +129,7 @@ bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
     }
     if (l.leer()) return abgebrochen;
     std::string_view text;
-    if (!l.nimm(infix_texte::postfix) || !l.zeile(text) || !postfix_text(text, woerter))
+    if (!l.nimm(infix_texte::postfix) || !l.naechste_zeile(text) || !postfix_text(text, woerter))
         return false;
     // The evaluation.
     while (l.nimm(infix_texte::pf_a_stack)) {
@@ -208,4 +208,4 @@ bool fehlerausgabe(std::string_view err, bool abgebrochen,
     return false;
 }
 
-}  // namespace regeln
+}  // namespace pruefen

@@ -1,13 +1,11 @@
-#include "schritte_regeln.h"
+#include "pruefen/schritte_regeln.h"
 
 #include <map>
 
-#include "leser.h"
+#include "pruefen/leser.h"
 
-namespace schritte_regeln {
+namespace pruefen {
 namespace {
-
-using regeln::leser;
 
 int hex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -172,7 +170,7 @@ bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::stri
     schritte.clear();
     for (leser zeilen(text); !zeilen.leer();) {
         std::string_view z;
-        if (!zeilen.zeile(z)) {
+        if (!zeilen.naechste_zeile(z)) {
             fehler = "the last line has no line end";
             return false;
         }
@@ -261,4 +259,4 @@ bool tabelle_passt(std::string_view tabelle, const std::vector<schritt>& schritt
     return true;
 }
 
-}  // namespace schritte_regeln
+}  // namespace pruefen
