@@ -10,12 +10,12 @@
 #include <cstring>
 #include <vector>
 
+#include "pruefen/allokator.h"
 #include "pruefen/ausgabe_regeln.h"
 #include "pruefen/schritte_regeln.h"
 #include "runtime/console_input.h"
 #include "runtime/fp_fault.h"
 #include "runtime/output.h"
-#include "verfolgung.h"
 
 namespace durchlauf {
 namespace {
@@ -111,14 +111,14 @@ ergebnis starte(void (*rumpf)(void*), void* arg, const std::uint8_t* data, std::
     err_fangen();
 
     volatile bool fault = false;
-    verfolgung::beginnen();
+    pruefen::verfolgung_beginnen();
     if (setjmp(zurueck) == 0) {
         rumpf(arg);
         rt::schritte::ende();
     } else {
         fault = true;
     }
-    std::size_t offen = verfolgung::beenden();
+    std::size_t offen = pruefen::verfolgung_beenden();
 
     ergebnis e;
     e.err = err_zurueck();

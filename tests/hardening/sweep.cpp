@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "alloc_fail.h"
-#include "fangen.h"
+#include "pruefen/allokator.h"
 #include "runtime/console_input.h"
 #include "runtime/fp_fault.h"
-#include "zwischendatei.h"
+#include "tests/support/fangen.h"
+#include "tests/support/zwischendatei.h"
 
 namespace sweep {
 namespace {
@@ -37,14 +37,14 @@ lauf fuehre_aus(const std::function<void()>& rumpf, std::string_view eingabe, lo
     ausgabe_fangen aus;
     rt::set_fault_ende(fault_ende);
     volatile bool fault = false;
-    testalloc::scheitere_bei(k);
+    pruefen::scheitere_bei(k);
     if (setjmp(zurueck) == 0) {
         rumpf();
     } else {
         fault = true;
     }
-    long n = testalloc::gezaehlt();
-    testalloc::scheitere_bei(0);
+    long n = pruefen::allokationen();
+    pruefen::scheitere_bei(0);
     rt::set_fault_ende(nullptr);
     rt::set_input(nullptr);
     return {aus.text(), n, fault};
