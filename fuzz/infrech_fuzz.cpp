@@ -1,10 +1,10 @@
 // infrech as a whole, its console line from the fuzz input.
-#include "durchlauf.h"
 #include "funkrech/infix.h"
 #include "pruefen/ausgabe_regeln.h"
+#include "pruefen/fuzz_rahmen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    durchlauf::vorbereiten();
+    pruefen::fuzz_vorbereiten();
     return 0;
 }
 
@@ -13,5 +13,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return pruefen::infix_dialog(out, false, ab);
     };
     // Without functions no NaN and no division by zero can arise: only overflow.
-    return durchlauf::dialog(rechner_main<ohne_funktionen>, regel, {"Overflow"}, data, size);
+    return pruefen::fuzz_dialog(rechner_main<ohne_funktionen>, regel, {"Overflow"}, data, size);
 }

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "direktrech/driver.h"
+#include "fegen.h"
 #include "funkrech/infix.h"
 #include "pruefen/ausgabe_regeln.h"
-#include "sweep.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ bool direkt_regel(std::string_view out) {
     return pruefen::direkt_dialog(out, false);
 }
 
-void fege_alle(const char* programm, void (*rumpf)(), const sweep::regel& r,
+void fege_alle(const char* programm, void (*rumpf)(), const fegen::regel& r,
                std::initializer_list<std::string> zeilen) {
     long summe = 0;
     for (const std::string& z : zeilen) {
         ASSERT_LE(z.size(), 99u) << z;
-        summe += sweep::fege(rumpf, z + "\n", r);
+        summe += fegen::fege(rumpf, z + "\n", r);
     }
     std::printf("%s: %ld allocations swept over %zu inputs\n", programm, summe, zeilen.size());
     testing::Test::RecordProperty("allocations_swept", static_cast<int>(summe));

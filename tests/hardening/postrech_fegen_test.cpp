@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "fegen.h"
 #include "postrech/postrech.h"
 #include "pruefen/ausgabe_regeln.h"
-#include "sweep.h"
 
 namespace {
 
 TEST(AllocationSweep, Postrech) {
-    long summe = sweep::fege([] { EXPECT_EQ(postrech_main(), 0); }, "", pruefen::postrech_dialog);
+    long summe = fegen::fege([] { EXPECT_EQ(postrech_main(), 0); }, "", pruefen::postrech_dialog);
     // Deep stacks, long chains, a division by zero and foreign characters;
     // products stay far below the float range, also with a value dropped.
     const std::string texte[] = {
@@ -26,7 +26,7 @@ TEST(AllocationSweep, Postrech) {
     };
     for (const std::string& t : texte) {
         ASSERT_LE(t.size(), 99u) << t;
-        summe += sweep::fege(
+        summe += fegen::fege(
             [&t] {
                 float e = 0.0f;
                 EXPECT_EQ(calc_ausdruck(t.c_str(), &e), 1);
