@@ -1,15 +1,15 @@
 // direktrech as a whole, its console line from the fuzz input.
-#include "ausgabe_regeln.h"
 #include "direktrech/dialog.h"
-#include "durchlauf.h"
+#include "pruefen/ausgabe_regeln.h"
+#include "pruefen/fuzz_rahmen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    durchlauf::vorbereiten();
+    pruefen::fuzz_vorbereiten();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // cot 0 divides by zero, a sine beyond 2^53 is a NaN.
-    return durchlauf::dialog(direktrech::dialog, regeln::direkt_dialog,
-                             {"Overflow", "Divide by 0", "Domain"}, data, size);
+    return pruefen::fuzz_dialog(direktrech::dialog, pruefen::direkt_dialog,
+                                {"Overflow", "Divide by 0", "Domain"}, data, size);
 }

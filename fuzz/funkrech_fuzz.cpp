@@ -1,16 +1,16 @@
 // funkrech as a whole, its console line from the fuzz input.
-#include "ausgabe_regeln.h"
-#include "durchlauf.h"
 #include "infix/infix.h"
+#include "pruefen/ausgabe_regeln.h"
+#include "pruefen/fuzz_rahmen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    durchlauf::vorbereiten();
+    pruefen::fuzz_vorbereiten();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto regel = [](std::string_view out, bool ab) { return regeln::infix_dialog(out, true, ab); };
+    auto regel = [](std::string_view out, bool ab) { return pruefen::infix_dialog(out, true, ab); };
     // cot 0 divides by zero, a sine beyond 2^53 is a NaN.
-    return durchlauf::dialog(infix::dialog<infix::mit_funktionen>, regel,
-                             {"Overflow", "Divide by 0", "Domain"}, data, size);
+    return pruefen::fuzz_dialog(infix::dialog<infix::mit_funktionen>, regel,
+                                {"Overflow", "Divide by 0", "Domain"}, data, size);
 }

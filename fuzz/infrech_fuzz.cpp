@@ -1,16 +1,17 @@
 // infrech as a whole, its console line from the fuzz input.
-#include "ausgabe_regeln.h"
-#include "durchlauf.h"
 #include "infix/infix.h"
+#include "pruefen/ausgabe_regeln.h"
+#include "pruefen/fuzz_rahmen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    durchlauf::vorbereiten();
+    pruefen::fuzz_vorbereiten();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto regel = [](std::string_view out, bool ab) { return regeln::infix_dialog(out, false, ab); };
+    auto regel = [](std::string_view out, bool ab) {
+        return pruefen::infix_dialog(out, false, ab);
+    };
     // Without functions no NaN and no division by zero can arise: only overflow.
-    return durchlauf::dialog(infix::dialog<infix::ohne_funktionen>, regel, {"Overflow"}, data,
-                             size);
+    return pruefen::fuzz_dialog(infix::dialog<infix::ohne_funktionen>, regel, {"Overflow"}, data, size);
 }

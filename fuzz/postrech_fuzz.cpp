@@ -3,48 +3,35 @@
 #include <string>
 
 #include "arithmetik/float_format.h"
-#include "ausgabe_regeln.h"
-#include "durchlauf.h"
 #include "postrech/postrech.h"
-
-namespace {
-
-struct auswertung {
-    std::string text;
-    float wert = 0.0f;
-    int rueck = 0;
-};
-
-void rechne(void* p) {
-    auto* a = static_cast<auswertung*>(p);
-    a->rueck = postrech::calc_ausdruck(a->text.c_str(), &a->wert);
-}
-
-}  // namespace
+#include "pruefen/ausgabe_regeln.h"
+#include "pruefen/fuzz_rahmen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    durchlauf::vorbereiten();
+    pruefen::fuzz_vorbereiten();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auswertung a;
-    a.text.assign(reinterpret_cast<const char*>(data), size);
-    auto pruefen = [&](schritte::form form) {
-        durchlauf::ergebnis e = durchlauf::starte(rechne, &a, data, size, form);
-        if (!regeln::postfix_meldungen(e.out, a.text, e.fault)) durchlauf::befund("stdout", e);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    float wert = 0.0f;
+    int rueck = 0;
+    auto rechne = [&] { rueck = postrech::calc_ausdruck(text.c_str(), &wert); };
+    auto mit_form = [&](schritte::form form) {
+        pruefen::mitschnitt m = pruefen::fuzz_durchlauf(rechne, data, size, form);
+        if (!pruefen::postfix_meldungen(m.out, text, m.fault)) pruefen::befund("stdout", m);
         // Only sums and products of digits: nothing but overflow can arise.
-        if (!regeln::fehlerausgabe(e.err, e.fault, {"Overflow"})) durchlauf::befund("stderr", e);
-        if (e.fault) return e;
-        if (a.rueck != 1) durchlauf::befund("calc_ausdruck did not return 1", e);
+        if (!pruefen::fehlerausgabe(m.err, m.fault, {"Overflow"})) pruefen::befund("stderr", m);
+        if (m.fault) return m;
+        if (rueck != 1) pruefen::befund("calc_ausdruck did not return 1", m);
         // The value as postrech would write it: never a NaN or an infinity.
-        char text[arith::float_text_size];
-        std::size_t n = arith::format_float(a.wert, text);
-        if (n == 0 || !regeln::float_text({text, n})) durchlauf::befund("value", e);
-        return e;
+        char geschrieben[arith::float_text_size];
+        std::size_t n = arith::format_float(wert, geschrieben);
+        if (n == 0 || !pruefen::float_text({geschrieben, n})) pruefen::befund("value", m);
+        return m;
     };
-    durchlauf::ergebnis tabelle = pruefen(schritte::form::tabelle);
-    durchlauf::ergebnis json = pruefen(schritte::form::json);
-    durchlauf::schritte_pruefen(tabelle, json);
+    pruefen::mitschnitt tabelle = mit_form(schritte::form::tabelle);
+    pruefen::mitschnitt json = mit_form(schritte::form::json);
+    pruefen::formen_vergleichen(tabelle, json);
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "alloc_fail.h"
-#include "fangen.h"
+#include "pruefen/allokator.h"
+#include "tests/support/fangen.h"
 
 using namespace common;
 
@@ -80,9 +80,9 @@ TYPED_TEST(StackTest, FailedAllocationIsReportedAndChangesNothing) {
     ausgabe_fangen aus;
     TypeParam s;
     s.push(1.0f, 0);
-    testalloc::scheitere_bei(1);
+    pruefen::scheitere_bei(1);
     s.push(2.0f, 3);
-    testalloc::scheitere_bei(0);
+    pruefen::scheitere_bei(0);
     EXPECT_EQ(aus.text(), "Speicher reicht nicht.\n");
     pop_ergibt(s, 1.0f, 0);
     EXPECT_EQ(s.empty(), 1);
@@ -93,9 +93,9 @@ TYPED_TEST(StackTest, FailedAllocationInLastOtLosesTheTop) {
     TypeParam s;
     s.push(1.0f, 0);
     s.push(0.0f, 4);
-    testalloc::scheitere_bei(1);
+    pruefen::scheitere_bei(1);
     EXPECT_EQ(s.last_ot(), 4);
-    testalloc::scheitere_bei(0);
+    pruefen::scheitere_bei(0);
     EXPECT_EQ(aus.text(), "Speicher reicht nicht.\n");
     pop_ergibt(s, 1.0f, 0);  // the re-pushed top is gone
     EXPECT_EQ(s.empty(), 1);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lauf.h"
-#include "schritte_regeln.h"
+#include "pruefen/schritte_regeln.h"
 
 namespace {
 
@@ -272,11 +272,11 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
         json.err.resize(json.err.size() - bericht.size());
         tabelle.err.resize(tabelle.err.size() - bericht.size());
 
-        std::vector<schritte_regeln::schritt> schritte;
+        std::vector<pruefen::schritt> schritte;
         std::string fehler;
-        ASSERT_TRUE(schritte_regeln::json_lesen(als_lf(json.err), schritte, fehler)) << fehler;
+        ASSERT_TRUE(pruefen::json_lesen(als_lf(json.err), schritte, fehler)) << fehler;
         EXPECT_FALSE(schritte.empty());
-        EXPECT_TRUE(schritte_regeln::tabelle_passt(als_lf(tabelle.err), schritte, fehler))
+        EXPECT_TRUE(pruefen::tabelle_passt(als_lf(tabelle.err), schritte, fehler))
             << fehler << "\n"
             << tabelle.err;
     }
@@ -316,9 +316,9 @@ TEST(Steps, LongestRowArrivesWhole) {
     EXPECT_EQ(r.status, 0);
 
     r = testlauf::starte(p, laengste_zeile(), {"--schritte=json"});
-    std::vector<schritte_regeln::schritt> schritte;
+    std::vector<pruefen::schritt> schritte;
     std::string fehler;
-    ASSERT_TRUE(schritte_regeln::json_lesen(als_lf(r.err), schritte, fehler)) << fehler;
+    ASSERT_TRUE(pruefen::json_lesen(als_lf(r.err), schritte, fehler)) << fehler;
     ASSERT_GE(schritte.size(), 6u);
     ASSERT_EQ(schritte[5].stapel.size(), 1u);
     EXPECT_EQ(schritte[5].stapel[0].eintraege.size(), 99u);

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "fangen.h"
 #include "postrech/postrech.h"
+#include "tests/support/fangen.h"
 
 using namespace postrech;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "alloc_fail.h"
-#include "fangen.h"
+#include "pruefen/allokator.h"
+#include "tests/support/fangen.h"
 
 using namespace postrech;
 
@@ -41,10 +41,10 @@ TEST(PostrechStack, FailedAllocationIsReportedEachTime) {
     stack s;
     s.push(1.0f);
     for (int i = 0; i < 2; ++i) {
-        testalloc::scheitere_bei(1);
+        pruefen::scheitere_bei(1);
         s.push(2.0f);
     }
-    testalloc::scheitere_bei(0);
+    pruefen::scheitere_bei(0);
     EXPECT_EQ(aus.text(), "Speicher reicht nicht.\nSpeicher reicht nicht.\n");
     EXPECT_EQ(s.pop(), 1.0f);
     EXPECT_EQ(s.empty(), 1);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/support/zwischendatei.h"
+#include "pruefen/zwischendatei.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct puffer {
 
 // Reads one line from the bytes given, as the programs do.
 gelesen lies(const std::string& bytes) {
-    zwischendatei datei(bytes);
+    pruefen::zwischendatei datei(bytes);
     FILE* f = datei.get();
     FILE* vorher = rt::setze_eingabe(f);
     puffer p;

@@ -1,10 +1,10 @@
 #pragma once
-// Catches what the code under test writes through rt::schreibe while it lives.
+// Catches what the code under test writes through rt::put while it lives.
 #include <cstdio>
 #include <string>
 
+#include "pruefen/zwischendatei.h"
 #include "runtime/ausgabe.h"
-#include "zwischendatei.h"
 
 class ausgabe_fangen {
   public:
@@ -14,19 +14,10 @@ class ausgabe_fangen {
     ausgabe_fangen& operator=(const ausgabe_fangen&) = delete;
 
     // Everything written so far.
-    std::string text() {
-        std::fflush(f_);
-        long ende = std::ftell(f_);
-        std::string s(static_cast<std::size_t>(ende), '\0');
-        std::rewind(f_);
-        std::size_t n = std::fread(s.data(), 1, s.size(), f_);
-        s.resize(n);
-        std::fseek(f_, 0, SEEK_END);
-        return s;
-    }
+    std::string text() const { return datei_.inhalt(); }
 
   private:
-    zwischendatei datei_;
+    pruefen::zwischendatei datei_;
     FILE* f_;
     FILE* vorher_;
 };

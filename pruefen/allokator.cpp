@@ -1,61 +1,63 @@
-#include "verfolgung.h"
+#include "pruefen/allokator.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
 // Every block carries a header in front of it; the header of a block
-// allocated during a run is linked into one list. Only the fuzzing thread
-// records (libFuzzer allocates through the same operators outside a run).
+// allocated while recording is linked into one list. Only the thread that
+// began recording records: a test framework or libFuzzer may allocate
+// through the same operators on other threads at the same time.
 
 namespace {
 
-struct alignas(alignof(std::max_align_t)) kopf {
-    kopf* vor;
-    kopf* nach;
-    void* roh;  // what malloc or aligned_alloc returned: the block to free
+struct alignas(alignof(std::max_align_t)) vorspann {
+    vorspann* vor;
+    vorspann* nach;
+    void* roh;  // what malloc returned: the block to free
     bool verfolgt;
 };
 
-kopf liste{&liste, &liste, nullptr, false};
-thread_local bool aktiv = false;
+vorspann liste{&liste, &liste, nullptr, false};
+thread_local bool verfolgen = false;
 
-void einhaengen(kopf* k) {
+long gezaehlt = 0;
+long scheitern = 0;
+
+void einhaengen(vorspann* k) {
     k->vor = &liste;
     k->nach = liste.nach;
     liste.nach->vor = k;
     liste.nach = k;
 }
 
-void aushaengen(kopf* k) {
+void aushaengen(vorspann* k) {
     k->vor->nach = k->nach;
     k->nach->vor = k->vor;
 }
 
-// The header sits directly before the block; roh is at least offset bytes
-// before the block, and offset keeps the block aligned to al.
+// The header sits directly before the block. A block aligned beyond what
+// malloc guarantees gets al bytes more, to move it up to its alignment
+// (aligned_alloc is missing from the Windows C library).
 void* anlegen(std::size_t n, std::size_t al) noexcept {
-    std::size_t offset = sizeof(kopf);
-    void* roh;
-    if (al <= alignof(std::max_align_t)) {
-        roh = std::malloc(offset + n);
-    } else {
-        offset = (sizeof(kopf) + al - 1) / al * al;
-        roh = std::aligned_alloc(al, (offset + n + al - 1) / al * al);
-    }
+    std::size_t zugabe = al > alignof(std::max_align_t) ? al : 0;
+    void* roh = std::malloc(sizeof(vorspann) + n + zugabe);
     if (roh == nullptr) return nullptr;
-    auto* block = static_cast<char*>(roh) + offset;
-    kopf* k = reinterpret_cast<kopf*>(block) - 1;
+    auto adresse = reinterpret_cast<std::uintptr_t>(roh) + sizeof(vorspann);
+    if (zugabe != 0) adresse = (adresse + al - 1) / al * al;
+    auto* block = reinterpret_cast<void*>(adresse);
+    vorspann* k = static_cast<vorspann*>(block) - 1;
     k->roh = roh;
-    k->verfolgt = aktiv;
-    if (aktiv) einhaengen(k);
+    k->verfolgt = verfolgen;
+    if (verfolgen) einhaengen(k);
     return block;
 }
 
-void freigeben(void* p) noexcept {
-    if (p == nullptr) return;
-    kopf* k = static_cast<kopf*>(p) - 1;
-    if (k->verfolgt) aushaengen(k);
-    std::free(k->roh);
+// The programs' form: counted, and the chosen one fails.
+void* anlegen_gezaehlt(std::size_t n, std::size_t al) noexcept {
+    ++gezaehlt;
+    if (scheitern != 0 && gezaehlt == scheitern) return nullptr;
+    return anlegen(n, al);
 }
 
 void* anlegen_oder_werfen(std::size_t n, std::size_t al) {
@@ -64,23 +66,39 @@ void* anlegen_oder_werfen(std::size_t n, std::size_t al) {
     return p;
 }
 
+void freigeben(void* p) noexcept {
+    if (p == nullptr) return;
+    vorspann* k = static_cast<vorspann*>(p) - 1;
+    if (k->verfolgt) aushaengen(k);
+    std::free(k->roh);
+}
+
 std::size_t ausrichtung(std::align_val_t al) {
     return static_cast<std::size_t>(al);
 }
 
 }  // namespace
 
-namespace verfolgung {
+namespace pruefen {
 
-void beginnen() {
-    aktiv = true;
+void scheitere_bei(long n) {
+    gezaehlt = 0;
+    scheitern = n;
 }
 
-std::size_t beenden() {
-    aktiv = false;
+long allokationen() {
+    return gezaehlt;
+}
+
+void verfolgung_beginnen() {
+    verfolgen = true;
+}
+
+std::size_t verfolgung_beenden() {
+    verfolgen = false;
     std::size_t n = 0;
     while (liste.nach != &liste) {
-        kopf* k = liste.nach;
+        vorspann* k = liste.nach;
         aushaengen(k);
         std::free(k->roh);
         ++n;
@@ -88,9 +106,10 @@ std::size_t beenden() {
     return n;
 }
 
-}  // namespace verfolgung
+}  // namespace pruefen
 
-// All forms, so that no allocation bypasses the header.
+// All forms, so that no allocation bypasses the header and new and delete
+// stay one matching pair.
 void* operator new(std::size_t n) {
     return anlegen_oder_werfen(n, 0);
 }
@@ -98,10 +117,10 @@ void* operator new[](std::size_t n) {
     return anlegen_oder_werfen(n, 0);
 }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    return anlegen(n, 0);
+    return anlegen_gezaehlt(n, 0);
 }
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    return anlegen(n, 0);
+    return anlegen_gezaehlt(n, 0);
 }
 void* operator new(std::size_t n, std::align_val_t al) {
     return anlegen_oder_werfen(n, ausrichtung(al));
@@ -110,10 +129,10 @@ void* operator new[](std::size_t n, std::align_val_t al) {
     return anlegen_oder_werfen(n, ausrichtung(al));
 }
 void* operator new(std::size_t n, std::align_val_t al, const std::nothrow_t&) noexcept {
-    return anlegen(n, ausrichtung(al));
+    return anlegen_gezaehlt(n, ausrichtung(al));
 }
 void* operator new[](std::size_t n, std::align_val_t al, const std::nothrow_t&) noexcept {
-    return anlegen(n, ausrichtung(al));
+    return anlegen_gezaehlt(n, ausrichtung(al));
 }
 
 void operator delete(void* p) noexcept {

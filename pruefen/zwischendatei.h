@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace pruefen {
+
 class zwischendatei {
   public:
     // The file holds inhalt and is read from its start.
@@ -39,7 +41,22 @@ class zwischendatei {
 
     std::FILE* get() const { return f_; }
 
+    // Everything in the file; what is written next goes after it.
+    std::string inhalt() const {
+        std::fflush(f_);
+        std::fseek(f_, 0, SEEK_END);
+        long ende = std::ftell(f_);
+        std::string s(static_cast<std::size_t>(ende), '\0');
+        std::rewind(f_);
+        std::size_t n = std::fread(s.data(), 1, s.size(), f_);
+        s.resize(n);
+        std::fseek(f_, 0, SEEK_END);
+        return s;
+    }
+
   private:
     std::filesystem::path pfad_;
     std::FILE* f_ = nullptr;
 };
+
+}  // namespace pruefen

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-namespace sweep {
+namespace fegen {
 
 // Checks what a run wrote, "Speicher reicht nicht.\n" taken out.
 using regel = std::function<bool(std::string_view out)>;
@@ -14,4 +14,4 @@ using regel = std::function<bool(std::string_view out)>;
 // memory message exactly once and otherwise what regel accepts.
 long fege(const std::function<void()>& rumpf, std::string_view eingabe, const regel& r);
 
-}  // namespace sweep
+}  // namespace fegen

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace regeln {
+namespace pruefen {
 
 // The default float format: "0", or an optional "-" and either fixed notation
 // (value from 0.0001 below 2^24, at most six decimals without trailing zeros)
@@ -36,4 +36,4 @@ namespace regeln {
 [[nodiscard]] bool fehlerausgabe(std::string_view err, bool abgebrochen,
                                  std::initializer_list<std::string_view> namen);
 
-}  // namespace regeln
+}  // namespace pruefen

@@ -1,4 +1,4 @@
-#include "ausgabe_regeln.h"
+#include "pruefen/ausgabe_regeln.h"
 
 #include <cstdlib>
 #include <string>
@@ -6,9 +6,9 @@
 #include "common/texte.h"
 #include "direktrech/texte.h"
 #include "infix/texte.h"
-#include "leser.h"
+#include "pruefen/leser.h"
 
-namespace regeln {
+namespace pruefen {
 namespace {
 
 bool ziffer(char c) {
@@ -73,7 +73,7 @@ bool zahl_literal(std::string_view s) {
 bool ergebnis_zeile(leser& l, bool abgebrochen) {
     if (l.leer()) return abgebrochen;
     std::string_view wert;
-    return l.zeile(wert) && float_text(wert) && l.leer() && !abgebrochen;
+    return l.naechste_zeile(wert) && float_text(wert) && l.leer() && !abgebrochen;
 }
 
 bool ende(leser& l, bool abgebrochen) {
@@ -121,8 +121,7 @@ bool postfix_text(std::string_view s, bool woerter) {
 bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
     leser l(out);
     if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::eingabe)) return false;
-    for (std::string_view m :
-         {infix::texte::erstes_zeichen, common::texte::klammern, common::texte::anzahl}) {
+    for (std::string_view m : {infix::texte::erstes_zeichen, common::texte::klammern, common::texte::anzahl}) {
         if (l.nimm(m)) return l.nimm(infix::texte::kein_ausdruck) && ende(l, abgebrochen);
     }
     // The conversion: a fault strikes while a number literal is read.
@@ -130,15 +129,14 @@ bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
     }
     if (l.leer()) return abgebrochen;
     std::string_view text;
-    if (!l.nimm(infix::texte::postfix) || !l.zeile(text) || !postfix_text(text, woerter))
+    if (!l.nimm(infix::texte::postfix) || !l.naechste_zeile(text) || !postfix_text(text, woerter))
         return false;
     // The evaluation.
     while (l.nimm(infix::texte::pf_a_stack)) {
     }
     if (l.leer()) return abgebrochen;
     if (l.nimm(common::texte::division)) {
-        return l.nimm(common::texte::fehlerhaft) && l.nimm(infix::texte::abbruch) &&
-               ende(l, abgebrochen);
+        return l.nimm(common::texte::fehlerhaft) && l.nimm(infix::texte::abbruch) && ende(l, abgebrochen);
     }
     return l.nimm(common::texte::ergebnis) && ergebnis_zeile(l, abgebrochen);
 }
@@ -210,4 +208,4 @@ bool fehlerausgabe(std::string_view err, bool abgebrochen,
     return false;
 }
 
-}  // namespace regeln
+}  // namespace pruefen

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace schritte_regeln {
+namespace pruefen {
 
 struct ein_stapel {
     std::string name;
@@ -42,4 +42,4 @@ struct schritt {
 [[nodiscard]] bool tabelle_passt(std::string_view tabelle, const std::vector<schritt>& schritte,
                                  std::string& fehler);
 
-}  // namespace schritte_regeln
+}  // namespace pruefen

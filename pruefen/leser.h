@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace regeln {
+namespace pruefen {
 
 class leser {
   public:
@@ -18,7 +18,7 @@ class leser {
     [[nodiscard]] bool leer() const { return rest_.empty(); }
 
     // The text up to the next line end, which is consumed too.
-    bool zeile(std::string_view& z) {
+    bool naechste_zeile(std::string_view& z) {
         std::size_t ende = rest_.find('\n');
         if (ende == std::string_view::npos) return false;
         z = rest_.substr(0, ende);
@@ -34,4 +34,4 @@ class leser {
     std::string_view rest_;
 };
 
-}  // namespace regeln
+}  // namespace pruefen

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/ausgabe_regeln.h"
+#include "fegen.h"
 #include "postrech/postrech.h"
-#include "sweep.h"
+#include "pruefen/ausgabe_regeln.h"
 
 namespace {
 
 TEST(AllocationSweep, Postrech) {
-    long summe = sweep::fege([] { EXPECT_EQ(postrech::dialog(), 0); }, "", regeln::postrech_dialog);
+    long summe = fegen::fege([] { EXPECT_EQ(postrech::dialog(), 0); }, "", pruefen::postrech_dialog);
     // Deep stacks, long chains, a division by zero and foreign characters;
     // products stay far below the float range, also with a value dropped.
     const std::string texte[] = {
@@ -26,12 +26,12 @@ TEST(AllocationSweep, Postrech) {
     };
     for (const std::string& t : texte) {
         ASSERT_LE(t.size(), 99u) << t;
-        summe += sweep::fege(
+        summe += fegen::fege(
             [&t] {
                 float e = 0.0f;
                 EXPECT_EQ(postrech::calc_ausdruck(t.c_str(), &e), 1);
             },
-            "", [&t](std::string_view out) { return regeln::postfix_meldungen(out, t, false); });
+            "", [&t](std::string_view out) { return pruefen::postfix_meldungen(out, t, false); });
     }
     std::printf("postrech: %ld allocations swept over %zu inputs\n", summe, std::size(texte) + 1);
     RecordProperty("allocations_swept", static_cast<int>(summe));

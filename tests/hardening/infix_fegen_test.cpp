@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "direktrech/dialog.h"
-#include "fuzz/ausgabe_regeln.h"
+#include "fegen.h"
 #include "infix/infix.h"
-#include "sweep.h"
+#include "pruefen/ausgabe_regeln.h"
 
 namespace {
 
@@ -38,21 +38,21 @@ void direktrech() {
 }
 
 bool ohne_woerter(std::string_view out) {
-    return regeln::infix_dialog(out, false, false);
+    return pruefen::infix_dialog(out, false, false);
 }
 bool mit_woertern(std::string_view out) {
-    return regeln::infix_dialog(out, true, false);
+    return pruefen::infix_dialog(out, true, false);
 }
 bool direkt_regel(std::string_view out) {
-    return regeln::direkt_dialog(out, false);
+    return pruefen::direkt_dialog(out, false);
 }
 
-void fege_alle(const char* programm, void (*rumpf)(), const sweep::regel& r,
+void fege_alle(const char* programm, void (*rumpf)(), const fegen::regel& r,
                std::initializer_list<std::string> zeilen) {
     long summe = 0;
     for (const std::string& z : zeilen) {
         ASSERT_LE(z.size(), 99u) << z;
-        summe += sweep::fege(rumpf, z + "\n", r);
+        summe += fegen::fege(rumpf, z + "\n", r);
     }
     std::printf("%s: %ld allocations swept over %zu inputs\n", programm, summe, zeilen.size());
     testing::Test::RecordProperty("allocations_swept", static_cast<int>(summe));

@@ -1,13 +1,12 @@
-#include "schritte_regeln.h"
+#include "pruefen/schritte_regeln.h"
 
 #include <map>
+#include <utility>
 
-#include "leser.h"
+#include "pruefen/leser.h"
 
-namespace schritte_regeln {
+namespace pruefen {
 namespace {
-
-using regeln::leser;
 
 int hex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -97,13 +96,12 @@ bool json_zeile(std::string_view z, schritt& s) {
 // the current line.
 class tabellen_leser {
   public:
-    explicit tabellen_leser(std::string_view t) : rest_(t) {}
+    explicit tabellen_leser(std::string_view t) : text_(t) {}
 
-    [[nodiscard]] bool leer() const { return rest_.empty(); }
+    [[nodiscard]] bool leer() const { return text_.leer(); }
     std::size_t spalte() const { return spalte_; }
     bool nimm(std::string_view t) {
-        if (!rest_.starts_with(t)) return false;
-        rest_.remove_prefix(t.size());
+        if (!text_.nimm(t)) return false;
         spalte_ += t.size();
         return true;
     }
@@ -122,20 +120,20 @@ class tabellen_leser {
         return true;
     }
     bool zeilenende() {
-        if (!nimm("\n")) return false;
+        if (!text_.nimm("\n")) return false;
         spalte_ = 0;
         return true;
     }
     // A heading ahead, at the start of a line.
     [[nodiscard]] bool kopf_vorn() const {
-        std::string_view r = rest_;
+        std::string_view r = text_.rest();
         while (r.starts_with(" "))
             r.remove_prefix(1);
         return r.starts_with("Nr  Stufe");
     }
 
   private:
-    std::string_view rest_;
+    leser text_;
     std::size_t spalte_ = 0;
 };
 
@@ -166,13 +164,97 @@ std::string spalten_text(std::string_view name, const std::vector<std::string>& 
     return t;
 }
 
+// The table checked row by row against the steps; fehler tells the first
+// place where it differs.
+class tabellen_pruefung {
+  public:
+    tabellen_pruefung(std::string_view tabelle, std::string& fehler)
+        : l_(tabelle), fehler_(fehler) {}
+
+    // The row of s, under a heading (a new one may come before it).
+    bool reihe_passt(const schritt& s) {
+        wo_ = "row " + std::to_string(s.nr) + ": ";
+        return kopf_passt() && anfang_passt(s) && spalten_passen(s) &&
+               (l_.zeilenende() || falsch(wo_ + "more than the row holds"));
+    }
+
+    // Nothing after the last row.
+    bool ende_passt() { return l_.leer() || falsch("more rows in the table than steps"); }
+
+  private:
+    bool falsch(std::string grund) {
+        fehler_ = std::move(grund);
+        return false;
+    }
+
+    // A heading starts the table and each further part of it; the columns of
+    // a part line up only among themselves.
+    bool kopf_passt() {
+        if (l_.kopf_vorn()) {
+            if (!kopf_lesen(l_, k_)) return falsch(wo_ + "heading out of form");
+            anfaenge_.clear();
+        }
+        return k_.stapel != 0 || falsch("no heading first");
+    }
+
+    // The number right-aligned before the stage, the stage, what happened.
+    bool anfang_passt(const schritt& s) {
+        std::string nr = std::to_string(s.nr);
+        if (k_.stufe < nr.size() + 2 || !l_.nimm(std::string(k_.stufe - 2 - nr.size(), ' ')) ||
+            !l_.nimm(nr) || !l_.nimm("  ")) {
+            return falsch(wo_ + "number out of its column");
+        }
+        if (!l_.nimm(s.stufe) || !l_.bis(k_.vorgang)) {
+            return falsch(wo_ + "stage differs or out of its column");
+        }
+        return l_.nimm(s.vorgang) || falsch(wo_ + "what happened differs");
+    }
+
+    // The stacks, then the counters, from the stack column on, a blank or
+    // more between two.
+    bool spalten_passen(const schritt& s) {
+        std::vector<std::pair<std::string, std::string>> spalten;
+        for (const ein_stapel& st : s.stapel)
+            spalten.emplace_back(st.name, spalten_text(st.name, st.eintraege));
+        for (const ein_zaehler& z : s.zaehler)
+            spalten.emplace_back(z.name, spalten_text(z.name, {std::to_string(z.wert)}));
+        if (!spalten.empty() && !l_.bis(k_.stapel)) {
+            return falsch(wo_ + "stacks not in their column");
+        }
+        std::string namen;
+        for (std::size_t i = 0; i < spalten.size(); ++i) {
+            if (i > 0 && l_.blanks() == 0) return falsch(wo_ + "no blank between columns");
+            namen += spalten[i].first + ":";
+            if (!spalte_passt(namen, spalten[i].first, spalten[i].second)) return false;
+        }
+        return true;
+    }
+
+    // One column: it starts where it started in each row before that showed
+    // the same columns up to it (namen), and shows text.
+    bool spalte_passt(const std::string& namen, const std::string& name, const std::string& text) {
+        auto [wo_anfang, neu] = anfaenge_.try_emplace(namen, l_.spalte());
+        if (!neu && wo_anfang->second != l_.spalte()) {
+            return falsch(wo_ + "column " + name + " out of line");
+        }
+        return l_.nimm(text) || falsch(wo_ + "column " + name + " differs");
+    }
+
+    tabellen_leser l_;
+    kopf k_;
+    // Where each column starts, by the names of the columns up to it.
+    std::map<std::string, std::size_t> anfaenge_;
+    std::string wo_;  // the row, for the reason
+    std::string& fehler_;
+};
+
 }  // namespace
 
 bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::string& fehler) {
     schritte.clear();
     for (leser zeilen(text); !zeilen.leer();) {
         std::string_view z;
-        if (!zeilen.zeile(z)) {
+        if (!zeilen.naechste_zeile(z)) {
             fehler = "the last line has no line end";
             return false;
         }
@@ -192,73 +274,11 @@ bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::stri
 
 bool tabelle_passt(std::string_view tabelle, const std::vector<schritt>& schritte,
                    std::string& fehler) {
-    tabellen_leser l(tabelle);
-    kopf k;
-    // Where each column starts, by the names of the columns up to it.
-    std::map<std::string, std::size_t> anfaenge;
+    tabellen_pruefung pruefung(tabelle, fehler);
     for (const schritt& s : schritte) {
-        std::string wo = "row " + std::to_string(s.nr) + ": ";
-        if (l.kopf_vorn()) {
-            if (!kopf_lesen(l, k)) {
-                fehler = wo + "heading out of form";
-                return false;
-            }
-            anfaenge.clear();
-        }
-        if (k.stapel == 0) {
-            fehler = "no heading first";
-            return false;
-        }
-        std::string nr = std::to_string(s.nr);
-        if (k.stufe < nr.size() + 2 || !l.nimm(std::string(k.stufe - 2 - nr.size(), ' ')) ||
-            !l.nimm(nr) || !l.nimm("  ")) {
-            fehler = wo + "number out of its column";
-            return false;
-        }
-        if (!l.nimm(s.stufe) || !l.bis(k.vorgang)) {
-            fehler = wo + "stage differs or out of its column";
-            return false;
-        }
-        if (!l.nimm(s.vorgang)) {
-            fehler = wo + "what happened differs";
-            return false;
-        }
-        std::vector<std::pair<std::string, std::string>> spalten;
-        for (const ein_stapel& st : s.stapel)
-            spalten.emplace_back(st.name, spalten_text(st.name, st.eintraege));
-        for (const ein_zaehler& z : s.zaehler)
-            spalten.emplace_back(z.name, spalten_text(z.name, {std::to_string(z.wert)}));
-        if (!spalten.empty() && !l.bis(k.stapel)) {
-            fehler = wo + "stacks not in their column";
-            return false;
-        }
-        std::string namen;
-        for (std::size_t i = 0; i < spalten.size(); ++i) {
-            if (i > 0 && l.blanks() == 0) {
-                fehler = wo + "no blank between columns";
-                return false;
-            }
-            namen += spalten[i].first + ":";
-            auto [wo_anfang, neu] = anfaenge.try_emplace(namen, l.spalte());
-            if (!neu && wo_anfang->second != l.spalte()) {
-                fehler = wo + "column " + spalten[i].first + " out of line";
-                return false;
-            }
-            if (!l.nimm(spalten[i].second)) {
-                fehler = wo + "column " + spalten[i].first + " differs";
-                return false;
-            }
-        }
-        if (!l.zeilenende()) {
-            fehler = wo + "more than the row holds";
-            return false;
-        }
+        if (!pruefung.reihe_passt(s)) return false;
     }
-    if (!l.leer()) {
-        fehler = "more rows in the table than steps";
-        return false;
-    }
-    return true;
+    return pruefung.ende_passt();
 }
 
-}  // namespace schritte_regeln
+}  // namespace pruefen
