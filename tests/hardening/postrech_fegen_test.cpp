@@ -1,6 +1,5 @@
 // Every stack allocation of postrech fails once: the run reports it once and
-// otherwise ends as usual. A binary of its own: postrech's stack class and the
-// tagged stack of the other programs do not meet.
+// otherwise ends as usual.
 #include <gtest/gtest.h>
 
 #include <cstdio>
