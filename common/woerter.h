@@ -29,13 +29,13 @@ constexpr bool beginnt_mit(const char* c, std::string_view w) {
     return true;
 }
 
-// Runs the six tests at c, calls nimm(w) for each word found, and returns
-// the position reached.
+// Runs the six tests at c, calls nimm(w, where) for each word found, where
+// being its first character, and returns the position reached.
 template <class F>
 const char* lies_woerter(const char* c, F&& nimm) {
     for (const wort& w : woerter) {
         if (beginnt_mit(c, w.name)) {
-            nimm(w);
+            nimm(w, c);
             c += w.name.size();
         }
     }

@@ -3,6 +3,7 @@
 #include "common/rechnen.h"
 #include "common/tags.h"
 #include "direktrech/texte.h"
+#include "direktrech/zerlegen.h"
 #include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
 #include "schritte/schritte.h"
@@ -30,6 +31,63 @@ bool zugelassen(int t, int wartend, stack& ot) {
     return strich(oben) || punkt(oben);
 }
 
+// Where each token that the evaluation takes stands in the text of the
+// steps, found as parse found the tokens: the stacks know nothing of it.
+// An operator that has to wait is put back and taken again at its place.
+// With the last token the whole text is read: what follows it is passed over.
+class token_ort {
+  public:
+    // The tokens of the text of the steps, which ends in a NUL (it is the
+    // buffer that parse read).
+    void lies() {
+        anzahl_ = naechster_ = 0;
+        jetzt_ = {};
+        zurueck_ = false;
+        const char* anfang = schritte::text().data();
+        laenge_ = schritte::text().size();
+        if (anfang == nullptr) return;
+        auto ueberspringe = [](const char* c, float*) { return common::ueberspringe_zahl(c); };
+        zerlege(anfang, ueberspringe, [&](int, float, const char* von, const char* bis) {
+            if (anzahl_ < std::size(orte_))
+                orte_[anzahl_++] = {static_cast<std::size_t>(von - anfang),
+                                    static_cast<std::size_t>(bis - anfang)};
+        });
+    }
+
+    // The next token, or the one put back again.
+    void weiter() {
+        if (zurueck_) {
+            zurueck_ = false;
+        } else if (naechster_ < anzahl_) {
+            jetzt_ = orte_[naechster_++];
+        }
+        schritte::lies_bis(gelesen());
+    }
+    void zurueck() { zurueck_ = true; }
+
+    schritte::schritt& zeige(schritte::schritt& z) const {
+        return z.stelle(gelesen(), jetzt_.von, jetzt_.bis);
+    }
+
+  private:
+    struct ort {
+        std::size_t von = 0;
+        std::size_t bis = 0;
+    };
+    std::size_t gelesen() const { return naechster_ < anzahl_ ? jetzt_.bis : laenge_; }
+
+    ort orte_[schritte::max_text];
+    std::size_t laenge_ = 0;
+    std::size_t anzahl_ = 0;
+    std::size_t naechster_ = 0;
+    ort jetzt_;
+    bool zurueck_ = false;
+};
+
+// Only used with --schritte; at namespace scope it costs a run without
+// them nothing.
+token_ort orte;
+
 // The state of the reduction after one token, for --schritte.
 struct lage {
     const stack& od;
@@ -42,6 +100,7 @@ struct lage {
 // bracket level with its count of waiting operators.
 void melde(const lage& l, int t, float f, std::string_view was) {
     schritt z("calc_ausdruck");
+    orte.zeige(z);
     if (t == tag::zahl) {
         z << "Zahl " << f;
     } else {
@@ -57,6 +116,7 @@ void melde(const lage& l, int t, float f, std::string_view was) {
 void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& od,
                    const stack& ot) {
     schritt z("one_step");
+    z.stelle();
     if (s == common::ausgang::unbekannt) {
         z << "Operator " << tag::text(a.t) << " unbekannt";
     } else {
@@ -99,8 +159,10 @@ int calc_ausdruck(stack* a, float* e) {
     auto melde_wenn = [&](std::string_view was) {
         if (schritte::an) melde({od, ot, anz_ops, kl_cnt}, t, f, was);
     };
+    if (schritte::an) orte.lies();
     while (!a->empty()) {
         a->pop(&f, &t);
+        if (schritte::an) orte.weiter();
         if (t == tag::zahl) {
             od.push(f, tag::zahl);
             melde_wenn("abgelegt");
@@ -144,12 +206,15 @@ int calc_ausdruck(stack* a, float* e) {
                 if (!one_step(&od, &ot)) return 0;
                 --anz_ops[kl_cnt];
                 a->push(0.0f, t);
+                if (schritte::an) orte.zurueck();
             }
         } else {
             melde_wenn("unbekannt");
             rt::schreibe(texte::arg_stack);
         }
     }
+    // The whole text is read; what still waits is applied.
+    if (schritte::an) schritte::lies_bis(schritte::text().size());
     while (!ot.empty()) {
         if (!one_step(&od, &ot)) return 0;
     }

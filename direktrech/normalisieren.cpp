@@ -13,9 +13,17 @@ namespace {
 
 using schritte::schritt;
 
-// The text as the stage leaves it, for --schritte.
+// The text as the stage leaves it, for --schritte: read to its end.
 void melde_text(std::string_view stufe, const char* s) {
-    schritt(stufe) << "Text: " << std::string_view(s);
+    schritte::setze_text(s);
+    schritt z(stufe);
+    z.stelle(schritte::text().size()) << "Text: " << std::string_view(s);
+}
+
+// A row about the whole text a.
+schritt& ganz(schritt& z, const char* a) {
+    schritte::setze_text(a);
+    return z.stelle(schritte::text().size());
 }
 
 }  // namespace
@@ -24,7 +32,7 @@ int check_ausdruck(const char* a) {
     common::klammern k = common::zaehle_klammern(a);
     if (schritte::an) {
         schritt z("check_ausdruck");
-        z << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
+        ganz(z, a) << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
     }
     if (!k.gleich()) {
         rt::schreibe(common::texte::klammern);
@@ -34,7 +42,7 @@ int check_ausdruck(const char* a) {
     if (schritte::an) {
         {
             schritt z("check_ausdruck");
-            z << n << (n.stimmt() ? "" : ": passt nicht, nur eine Warnung");
+            ganz(z, a) << n << (n.stimmt() ? "" : ": passt nicht, nur eine Warnung");
         }
         melde_text("check_ausdruck", a);
     }
@@ -67,10 +75,11 @@ int check_brackets(const char* a) {
         ergebnis = *c == ')' && c[1] == '\0' ? 1 : 0;
     }
     if (schritte::an) {
-        schritt("check_brackets") << (ergebnis ? "ein Klammerpaar umschlie\xDF"
-                                                 "t alles"
-                                               : "kein Klammerpaar umschlie\xDF"
-                                                 "t alles");
+        schritt z("check_brackets");
+        ganz(z, a) << (ergebnis ? "ein Klammerpaar umschlie\xDF"
+                                  "t alles"
+                                : "kein Klammerpaar umschlie\xDF"
+                                  "t alles");
     }
     return ergebnis;
 }

@@ -12,14 +12,40 @@ namespace {
 using schritte::schritt;
 constexpr std::string_view stufe = "calc_ausdruck";
 
-void melde_zahl(float d, const stack& st) {
+// Where each element of the sequence stands in the postfix text that the
+// steps show, in the order the evaluation takes them: a number or constant
+// in its brackets, a function by its name, an operator by its sign. The
+// stacks know nothing of it; only the rows use it.
+class postfix_ort {
+  public:
+    explicit postfix_ort(std::string_view text) : text_(text) {}
+
+    // The element with tag t is the next token: its start and end.
+    void weiter(int t) {
+        von = bis;
+        std::size_t laenge = tag::text(t).size();
+        if (t == tag::zahl) {
+            std::size_t zu = text_.find(']', von);
+            laenge = zu == std::string_view::npos ? text_.size() - von : zu + 1 - von;
+        }
+        bis = von + laenge < text_.size() ? von + laenge : text_.size();
+    }
+    std::size_t von = 0;
+    std::size_t bis = 0;
+
+  private:
+    std::string_view text_;
+};
+
+void melde_zahl(float d, const stack& st, const postfix_ort& o) {
     schritt z(stufe);
-    z << "Zahl " << d << " abgelegt";
+    z.stelle(o.bis, o.von, o.bis) << "Zahl " << d << " abgelegt";
     schritte::zeige(z, "st", st);
 }
 
-void melde(common::ausgang s, const common::anwendung& a, const stack& st) {
+void melde(common::ausgang s, const common::anwendung& a, const stack& st, const postfix_ort& o) {
     schritt z(stufe);
+    z.stelle(o.bis, o.von, o.bis);
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
     } else {
@@ -47,15 +73,17 @@ int calc_ausdruck(stack* a, float* e) {
     float d = 0.0f;
     int t = 0;
     common::anwendung was;
+    postfix_ort ort(schritte::text());
     while (!a->empty()) {
         a->pop(&d, &t);
+        if (schritte::an) ort.weiter(t);
         if (t == tag::zahl) {
             st.push(d, tag::zahl);
-            if (schritte::an) melde_zahl(d, st);
+            if (schritte::an) melde_zahl(d, st, ort);
             continue;
         }
         common::ausgang s = common::wende_an<funktionen>(st, t, was);
-        if (schritte::an) melde(s, was, st);
+        if (schritte::an) melde(s, was, st, ort);
         switch (s) {
             case common::ausgang::ok:
                 break;

@@ -16,19 +16,23 @@ constexpr std::string_view stufe = "check_ausdruck";
 void zeige_erstes(char c) {
     schritt z(stufe);
     if (c == '\0') {
-        z << "leerer Text: kein '('";
+        z.stelle(0) << "leerer Text: kein '('";
     } else {
-        z << "erstes Zeichen '" << std::string_view(&c, 1) << (c == '(' ? "'" : "': kein '('");
+        z.stelle(1, 0, 1) << "erstes Zeichen '" << std::string_view(&c, 1)
+                          << (c == '(' ? "'" : "': kein '('");
     }
 }
 
+// The counts cover the whole text.
 void zeige_klammern(common::klammern k) {
     schritt z(stufe);
+    z.stelle(schritte::text().size());
     z << k << (k.gleich() ? "" : ": ungleich");
 }
 
 void zeige_anzahlen(common::anzahlen n) {
     schritt z(stufe);
+    z.stelle(schritte::text().size());
     z << n << (n.stimmt() ? "" : ": passt nicht");
 }
 
@@ -41,7 +45,10 @@ int urteil(int ergebnis) {
 
 template <bool funktionen>
 int check_ausdruck(const char* a) {
-    if (schritte::an) zeige_erstes(a[0]);
+    if (schritte::an) {
+        schritte::setze_text(a);
+        zeige_erstes(a[0]);
+    }
     if (a[0] != '(') {
         rt::schreibe(texte::erstes_zeichen);
         return urteil(0);

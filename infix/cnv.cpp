@@ -45,28 +45,33 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
     postfix_text text(p);
     float f = 0.0f;
     int x = 0;
-    // A row of --schritte: what happened, then both stacks.
-    auto melde = [&](auto... teile) {
+    // A row of --schritte about the token [von, bis) of i: what happened,
+    // then both stacks.
+    auto melde = [&](const char* von, const char* bis, auto... teile) {
         schritte::schritt z("cnv_ausdruck");
+        auto ort = [&](const char* q) { return static_cast<std::size_t>(q - i); };
+        z.stelle(ort(bis), ort(von), ort(bis));
         (z << ... << teile);
         schritte::zeige(z, "op", op);
         schritte::zeige(z, "ausdr", ausdr);
     };
+    if (schritte::an) schritte::setze_text(i);
     const char* c = i;
     while (*c != '\0') {
         if constexpr (funktionen) {
             if (common::ist_klein(*c)) {
-                c = common::lies_woerter(c, [&](const common::wort& w) {
+                c = common::lies_woerter(c, [&](const common::wort& w, const char* wo) {
                     if (w.typ != tag::zahl) {
                         op.push(0.0f, w.typ);
-                        if (schritte::an) melde("'", w.name, "' wartet");
+                        if (schritte::an) melde(wo, wo + w.name.size(), "'", w.name, "' wartet");
                         return;
                     }
                     ausdr.push(w.wert, tag::zahl);
                     text.anhaengen("[");
                     text.anhaengen(w.name);
                     text.anhaengen("]");
-                    if (schritte::an) melde("Konstante [", w.name, "] geschrieben");
+                    if (schritte::an)
+                        melde(wo, wo + w.name.size(), "Konstante [", w.name, "] geschrieben");
                 });
             }
         }
@@ -79,20 +84,20 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
             text.anhaengen("[");
             text.anhaengen(ziffern);
             text.anhaengen("]");
-            if (schritte::an) melde("Zahl [", ziffern, "] geschrieben");
+            if (schritte::an) melde(anfang, c, "Zahl [", ziffern, "] geschrieben");
         }
         if (int t = tag::operator_tag(*c); t != tag::keiner) {
             op.push(0.0f, t);
-            if (schritte::an) melde("'", tag::text(t), "' wartet");
+            if (schritte::an) melde(c, c + 1, "'", tag::text(t), "' wartet");
         } else if (*c == ')') {
             if (op.empty()) {
                 rt::schreibe(texte::operatoren_leer);
-                if (schritte::an) melde("')' findet keinen Operator");
+                if (schritte::an) melde(c, c + 1, "')' findet keinen Operator");
             } else {
                 op.pop(&f, &x);
                 ausdr.push(0.0f, x);
                 text.anhaengen(tag::text(x));
-                if (schritte::an) melde("')' gibt '", tag::text(x), "' frei");
+                if (schritte::an) melde(c, c + 1, "')' gibt '", tag::text(x), "' frei");
             }
         }
         // A number or word at the end of the text ends the loop on the NUL.
@@ -107,8 +112,9 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
     // Operators still on op had no ")" of their own: they are dropped.
     if (schritte::an) {
         schritte::schritt z("cnv_ausdruck");
-        z << "Folge umgedreht \xFC"
-             "bergeben";
+        // The whole line is read.
+        z.stelle(static_cast<std::size_t>(c - i)) << "Folge umgedreht \xFC"
+                                                     "bergeben";
         schritte::zeige(z, "s", *s);
         schritte::zeige(z, "op", op);
     }

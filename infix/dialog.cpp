@@ -3,6 +3,7 @@
 #include "infix/texte.h"
 #include "runtime/ausgabe.h"
 #include "runtime/eingabe.h"
+#include "schritte/schritte.h"
 
 namespace infix {
 
@@ -26,6 +27,8 @@ int dialog() {
     rt::schreibe(texte::postfix);
     rt::schreibe(ausdruck_p);
     rt::schreibe("\n");
+    // The evaluation reads the sequence; its steps show it as this text.
+    if (schritte::an) schritte::setze_text(ausdruck_p);
     if (calc_ausdruck<funktionen>(&ausdr_p, &ergebnis)) {
         common::schreibe_ergebnis(ergebnis);
     } else {

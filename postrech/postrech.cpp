@@ -19,12 +19,16 @@ schritt& mit_stapel(schritt& z, const stack& st) {
     return z;
 }
 
-schritt& zeichen(schritt& z, char c) {
-    return z << "'" << std::string_view(&c, 1) << "': ";
+// The character at p of the text a: the token of the row, read with it.
+schritt& zeichen(schritt& z, const char* a, const char* p) {
+    auto k = static_cast<std::size_t>(p - a);
+    z.stelle(k + 1, k, k + 1);
+    return z << "'" << std::string_view(p, 1) << "': ";
 }
 
 // Pops the right operand, then the left one (0.0 where one is missing).
-void operation(stack& st, char c) {
+void operation(stack& st, const char* a, const char* p) {
+    char c = *p;
     float y = st.pop();
     float x = st.pop();
     float r = 0.0f;
@@ -52,7 +56,7 @@ void operation(stack& st, char c) {
     st.push(r);
     if (schritte::an) {
         schritt z("calc_ausdruck");
-        zeichen(z, c) << x << " " << std::string_view(&c, 1) << " " << y;
+        zeichen(z, a, p) << x << " " << std::string_view(p, 1) << " " << y;
         if (durch_null) {
             z << ": Division durch Null, 0 abgelegt";
         } else {
@@ -66,22 +70,23 @@ void operation(stack& st, char c) {
 
 int calc_ausdruck(const char* a, float* e) {
     stack st;
+    if (schritte::an) schritte::setze_text(a);
     for (const char* p = a; *p != '\0'; ++p) {
         char c = *p;
         if (c >= '0' && c <= '9') {
             st.push(static_cast<float>(c) - 48.0f);
             if (schritte::an) {
                 schritt z("calc_ausdruck");
-                mit_stapel(zeichen(z, c) << "Zahl abgelegt", st);
+                mit_stapel(zeichen(z, a, p) << "Zahl abgelegt", st);
             }
         } else if (c == '+' || c == '-' || c == '*' || c == '/') {
-            operation(st, c);
+            operation(st, a, p);
         } else {
             rt::schreibe(texte::nie);
             if (schritte::an) {
                 schritt z("calc_ausdruck");
-                mit_stapel(zeichen(z, c) << "\xFC"
-                                            "bergangen",
+                mit_stapel(zeichen(z, a, p) << "\xFC"
+                                               "bergangen",
                            st);
             }
         }

@@ -80,6 +80,10 @@ void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
         befund("steps as JSON", json);
     }
+    if (!stellen_passen(json_schritte, fehler)) {
+        std::fprintf(stderr, "%s\n", fehler.c_str());
+        befund("a row does not stand where it reads", json);
+    }
     if (!tabelle_passt(tabelle.schritte, json_schritte, fehler)) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
         zeige("json", json.schritte);

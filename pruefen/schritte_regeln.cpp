@@ -1,5 +1,7 @@
 #include "pruefen/schritte_regeln.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -70,6 +72,22 @@ bool liste(leser& l, F f) {
     return l.nimm("]");
 }
 
+// {"text":...,"stelle":n} or with "von" and "bis" too; every position
+// within the text, a token not empty.
+bool eingabe_lesen(leser& l, eingabe& e) {
+    e.da = true;
+    if (!l.nimm("{\"text\":") || !text(l, e.text) || !l.nimm(",\"stelle\":") ||
+        !zahl(l, e.stelle)) {
+        return false;
+    }
+    if (l.nimm(",\"von\":") && !(zahl(l, e.von) && l.nimm(",\"bis\":") && zahl(l, e.bis))) {
+        return false;
+    }
+    auto laenge = static_cast<long long>(e.text.size());
+    bool token_ok = e.von == -1 ? e.bis == -1 : 0 <= e.von && e.von < e.bis && e.bis <= laenge;
+    return l.nimm("}") && 0 <= e.stelle && e.stelle <= laenge && token_ok;
+}
+
 bool json_zeile(std::string_view z, schritt& s) {
     leser l(z);
     auto stapel_lesen = [&] {
@@ -87,7 +105,8 @@ bool json_zeile(std::string_view z, schritt& s) {
         return ok;
     };
     return l.nimm("{\"nr\":") && zahl(l, s.nr) && l.nimm(",\"stufe\":") && text(l, s.stufe) &&
-           l.nimm(",\"vorgang\":") && text(l, s.vorgang) && l.nimm(",\"stapel\":") &&
+           l.nimm(",\"vorgang\":") && text(l, s.vorgang) &&
+           (!l.nimm(",\"eingabe\":") || eingabe_lesen(l, s.eingabe)) && l.nimm(",\"stapel\":") &&
            liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") && liste(l, zaehler_lesen) &&
            l.nimm("}") && l.leer();
 }
@@ -140,6 +159,7 @@ class tabellen_leser {
 struct kopf {
     std::size_t stufe = 0;
     std::size_t vorgang = 0;
+    std::size_t eingabe = 0;  // 0: no row reads
     std::size_t stapel = 0;
 };
 
@@ -150,6 +170,11 @@ bool kopf_lesen(tabellen_leser& l, kopf& k) {
     if (!l.nimm("Stufe") || l.blanks() == 0) return false;
     k.vorgang = l.spalte();
     if (!l.nimm("Vorgang") || l.blanks() == 0) return false;
+    k.eingabe = 0;
+    if (l.nimm("Eingabe")) {
+        k.eingabe = l.spalte() - 7;
+        if (l.blanks() == 0) return false;
+    }
     k.stapel = l.spalte();
     return l.nimm("Stapel (unten ... oben)") && l.zeilenende();
 }
@@ -164,6 +189,21 @@ std::string spalten_text(std::string_view name, const std::vector<std::string>& 
     return t;
 }
 
+// The column "Eingabe" of a row that reads.
+std::string markiert(const eingabe& e) {
+    std::string t;
+    auto bei = [](long long n, std::size_t k) {
+        return n >= 0 && static_cast<std::size_t>(n) == k;
+    };
+    for (std::size_t k = 0; k <= e.text.size(); ++k) {
+        if (bei(e.bis, k)) t += '\xAB';
+        if (bei(e.stelle, k) && !(e.von >= 0 && e.stelle == e.bis)) t += '\xA6';
+        if (bei(e.von, k)) t += '\xBB';
+        if (k < e.text.size()) t += e.text[k];
+    }
+    return t;
+}
+
 // The table checked row by row against the steps; fehler tells the first
 // place where it differs.
 class tabellen_pruefung {
@@ -174,7 +214,7 @@ class tabellen_pruefung {
     // The row of s, under a heading (a new one may come before it).
     bool reihe_passt(const schritt& s) {
         wo_ = "row " + std::to_string(s.nr) + ": ";
-        return kopf_passt() && anfang_passt(s) && spalten_passen(s) &&
+        return kopf_passt() && anfang_passt(s) && eingabe_passt(s) && spalten_passen(s) &&
                (l_.zeilenende() || falsch(wo_ + "more than the row holds"));
     }
 
@@ -208,6 +248,13 @@ class tabellen_pruefung {
             return falsch(wo_ + "stage differs or out of its column");
         }
         return l_.nimm(s.vorgang) || falsch(wo_ + "what happened differs");
+    }
+
+    // Where the row reads, in its column.
+    bool eingabe_passt(const schritt& s) {
+        if (!s.eingabe.da) return true;
+        if (k_.eingabe == 0 || !l_.bis(k_.eingabe)) return falsch(wo_ + "no column for the text");
+        return l_.nimm(markiert(s.eingabe)) || falsch(wo_ + "the text read differs");
     }
 
     // The stacks, then the counters, from the stack column on, a blank or
@@ -248,7 +295,92 @@ class tabellen_pruefung {
     std::string& fehler_;
 };
 
+// What a row names as its subject, to be compared with its token: a number
+// (its value) or a text.
+struct gegenstand {
+    bool zahl = false;
+    double wert = 0.0;
+    std::string text;
+};
+
+// "Zahl [12] geschrieben" and "Konstante [pi] geschrieben": as typed;
+// "Zahl 2.5 abgelegt": the value; "'+' wartet", "erstes Zeichen '('", "'5':
+// Zahl abgelegt": the first quoted text; "2 + 3 = 5", "sin 1 = 0.841471",
+// "3! = 6", "1 / 0: Division durch Null": the operator applied.
+bool gegenstand_von(const std::string& vorgang, gegenstand& g) {
+    for (std::string_view vorn : {"Zahl [", "Konstante ["}) {
+        if (vorgang.starts_with(vorn)) {
+            g.text = vorgang.substr(vorn.size(), vorgang.find(']') - vorn.size());
+            return true;
+        }
+    }
+    if (vorgang.starts_with("Zahl ")) {
+        g.zahl = true;
+        g.wert = std::strtod(vorgang.c_str() + 5, nullptr);
+        return true;
+    }
+    if (std::size_t a = vorgang.find('\''); a != std::string::npos) {
+        g.text = vorgang.substr(a + 1, vorgang.find('\'', a + 1) - a - 1);
+        return true;
+    }
+    std::string erstes = vorgang.substr(0, vorgang.find(' '));
+    if (erstes.ends_with("!")) {
+        g.text = "!";
+    } else if (erstes == "sin" || erstes == "cos" || erstes == "tan" || erstes == "cot") {
+        g.text = erstes;
+    } else {
+        std::size_t a = vorgang.find(' ');
+        if (a == std::string::npos) return false;
+        g.text = vorgang.substr(a + 1, vorgang.find(' ', a + 1) - a - 1);
+    }
+    return true;
+}
+
+// The value of a number token, in brackets or not; the constants by name.
+double token_wert(std::string t) {
+    if (t.starts_with("[") && t.ends_with("]")) t = t.substr(1, t.size() - 2);
+    if (t == "pi") return 3.1415927;
+    if (t == "e") return 2.7182817;
+    return std::strtod(t.c_str(), nullptr);
+}
+
+bool token_passt(const schritt& s, std::string& fehler) {
+    const eingabe& e = s.eingabe;
+    std::string token =
+        e.text.substr(static_cast<std::size_t>(e.von), static_cast<std::size_t>(e.bis - e.von));
+    gegenstand g;
+    bool gleich = gegenstand_von(s.vorgang, g);
+    if (gleich && g.zahl) {
+        double w = token_wert(token);
+        gleich = std::fabs(w - g.wert) <= 1e-5 * std::fmax(1.0, std::fabs(w));
+    } else if (gleich) {
+        gleich = token == g.text;
+    }
+    if (!gleich)
+        fehler = "row " + std::to_string(s.nr) + ": token '" + token + "' for: " + s.vorgang;
+    return gleich;
+}
+
 }  // namespace
+
+bool stellen_passen(const std::vector<schritt>& schritte, std::string& fehler) {
+    // The last row that read, by stage.
+    std::map<std::string, const schritt*> zuletzt;
+    for (const schritt& s : schritte) {
+        if (!s.eingabe.da) continue;
+        const schritt*& vorher = zuletzt[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe];
+        if (vorher && vorher->eingabe.text == s.eingabe.text &&
+            s.eingabe.stelle < vorher->eingabe.stelle) {
+            fehler = "row " + std::to_string(s.nr) + ": the position falls from " +
+                     std::to_string(vorher->eingabe.stelle) + " to " +
+                     std::to_string(s.eingabe.stelle);
+            return false;
+        }
+        vorher = &s;
+        if (s.eingabe.von >= 0 && !token_passt(s, fehler)) return false;
+    }
+    return true;
+}
 
 bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::string& fehler) {
     schritte.clear();

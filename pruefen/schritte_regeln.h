@@ -19,10 +19,20 @@ struct ein_zaehler {
     long long wert = 0;
 };
 
+// Where a row stands in the text that its stage reads.
+struct eingabe {
+    bool da = false;  // the row reads
+    std::string text;
+    long long stelle = 0;
+    long long von = -1;  // -1: the row is about no single token
+    long long bis = -1;
+};
+
 struct schritt {
     long long nr = 0;
     std::string stufe;
     std::string vorgang;  // ISO 8859-1, the escapes resolved
+    struct eingabe eingabe;
     std::vector<ein_stapel> stapel;
     std::vector<ein_zaehler> zaehler;
 };
@@ -34,9 +44,18 @@ struct schritt {
 [[nodiscard]] bool json_lesen(std::string_view text, std::vector<schritt>& schritte,
                               std::string& fehler);
 
+// Whether the rows stand where they read: within each stage (the direct
+// evaluation and its one_step counted as one) a position never falls while
+// the text stays the same, and the token of a row is the one that it names
+// (the number, operator, bracket or word in what happened). False with the
+// reason otherwise.
+[[nodiscard]] bool stellen_passen(const std::vector<schritt>& schritte, std::string& fehler);
+
 // Whether the table of --schritte shows exactly these rows: under its heading
 // (repeated for each part of a table written in parts) each row's number,
-// stage, what happened and columns (the stacks, then the counters) stand in
+// stage, what happened, where it reads (the column "Eingabe": the token
+// between \xBB and \xAB, \xA6 at the position unless that is the token's
+// end) and columns (the stacks, then the counters) stand in
 // their columns, and each column starts at the same place in every row that
 // shows the same columns before it. False with the reason otherwise.
 [[nodiscard]] bool tabelle_passt(std::string_view tabelle, const std::vector<schritt>& schritte,

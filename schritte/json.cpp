@@ -1,6 +1,7 @@
 // --schritte=json: each row as one JSON object on a line of its own.
-//   {"nr":1,"stufe":"...","vorgang":"...","stapel":[{"name":"op","eintraege":["*"]}],
-//    "zaehler":[{"name":"Ebene","wert":0}]}
+//   {"nr":1,"stufe":"...","vorgang":"...","eingabe":{"text":"(2+3)","stelle":2,"von":1,"bis":2},
+//    "stapel":[{"name":"op","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0}]}
+// "eingabe" only on a row that reads, "von" and "bis" only on one about a token.
 // Pure ASCII whatever the texts hold, so that a reader needs no character set.
 #include "schritte/formen.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // Each byte of the record can grow fourteenfold at most (an item of an empty
 // name becomes {"name":"","eintraege":[]},), a byte of text sixfold (\u00fc).
-constexpr std::size_t groesse = 14 * max_spalten + 6 * (max_stufe + max_vorgang) + 128;
+constexpr std::size_t groesse = 14 * max_spalten + 6 * (max_stufe + max_vorgang + max_text) + 192;
 
 using zeilen_text = fester_text<groesse>;
 
@@ -67,6 +68,22 @@ void spalten(zeilen_text& z, const satz& s, bool zaehler) {
     z.dazu("]");
 }
 
+// {"text":...,"stelle":n} and, for a token, "von" and "bis".
+void eingabe_objekt(zeilen_text& z, const eingabe& e) {
+    char buf[12];
+    z.dazu("{\"text\":");
+    zeichenkette(z, e.text);
+    z.dazu(",\"stelle\":");
+    z.dazu(dezimal(e.stelle, buf));
+    if (e.von >= 0) {
+        z.dazu(",\"von\":");
+        z.dazu(dezimal(e.von, buf));
+        z.dazu(",\"bis\":");
+        z.dazu(dezimal(e.bis, buf));
+    }
+    z.dazu("}");
+}
+
 }  // namespace
 
 void schreiben(const satz& s) {
@@ -79,6 +96,10 @@ void schreiben(const satz& s) {
     zeichenkette(z, s.stufe);
     z.dazu(",\"vorgang\":");
     zeichenkette(z, s.vorgang);
+    if (s.ein.stelle >= 0) {
+        z.dazu(",\"eingabe\":");
+        eingabe_objekt(z, s.ein);
+    }
     z.dazu(",\"stapel\":");
     spalten(z, s, false);
     z.dazu(",\"zaehler\":");

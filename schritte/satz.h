@@ -17,10 +17,20 @@ inline constexpr char art_stapel = 's';
 inline constexpr char art_zaehler = 'z';
 inline constexpr char art_eintrag = 'e';
 
+// Where a row stands in the text of its stage; stelle -1: it reads nothing,
+// von -1: it is about no single token.
+struct eingabe {
+    std::string_view text;
+    int stelle = -1;
+    int von = -1;
+    int bis = -1;
+};
+
 struct satz {
     int nr = 0;
     std::string_view stufe;
     std::string_view vorgang;
+    eingabe ein;
     std::string_view spalten;  // the items
 };
 

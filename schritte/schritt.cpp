@@ -10,6 +10,14 @@ namespace {
 form gewaehlt = form::tabelle;
 senke ziel = nullptr;
 int nummer = 0;
+std::string_view gelesen;  // the text of the stage
+int stand = 0;             // how much of it is read
+
+// A position within the text, or -1 for one beyond it (a caller that set no
+// text, or another one).
+int im_text(std::size_t n) {
+    return n <= gelesen.size() ? static_cast<int>(n) : -1;
+}
 
 // A value as the results are written; a NaN (never written as a result, it
 // is a fault there) shows as such.
@@ -61,15 +69,31 @@ void ausgeben(std::string_view text) {
     }
 }
 
+void setze_text(const char* t) {
+    gelesen = t ? vorn(t, max_text) : std::string_view();
+    stand = 0;
+}
+
+std::string_view text() {
+    return gelesen;
+}
+
+void lies_bis(std::size_t n) {
+    if (im_text(n) >= 0) stand = static_cast<int>(n);
+}
+
 void ende() {
     if (an && gewaehlt == form::tabelle) tabelle::schreiben();
     nummer = 0;
+    setze_text(nullptr);
 }
 
 schritt::schritt(std::string_view stufe) : stufe_(vorn(stufe, max_stufe)) {}
 
 schritt::~schritt() {
-    satz s{++nummer, stufe_, vorgang_.inhalt(), spalten_.inhalt()};
+    eingabe ein;
+    if (stelle_ >= 0) ein = {gelesen, stelle_, von_, bis_};
+    satz s{++nummer, stufe_, vorgang_.inhalt(), ein, spalten_.inhalt()};
     if (gewaehlt == form::json) {
         json::schreiben(s);
     } else {
@@ -136,6 +160,26 @@ schritt& schritt::zaehler(std::string_view name, int wert) {
     item(art_zaehler, name);
     item(art_eintrag, text);
     return *this;
+}
+
+schritt& schritt::stelle(std::size_t n) {
+    stelle_ = im_text(n);
+    if (stelle_ >= 0) stand = stelle_;
+    return *this;
+}
+
+// A token that is not all within the text is left out, the position kept.
+schritt& schritt::stelle(std::size_t n, std::size_t von, std::size_t bis) {
+    stelle(n);
+    if (stelle_ >= 0 && von < bis && im_text(bis) >= 0) {
+        von_ = static_cast<int>(von);
+        bis_ = static_cast<int>(bis);
+    }
+    return *this;
+}
+
+schritt& schritt::stelle() {
+    return stelle(static_cast<std::size_t>(stand));
 }
 
 }  // namespace schritte

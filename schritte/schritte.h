@@ -36,6 +36,19 @@ void setze_senke(senke s);
 // normal end, a floating-point fault, a failed read or write.
 void ende();
 
+// The text that the stage reads from now on, up to its NUL: each row that
+// reads carries it with the position that it reports (schritt::stelle). The
+// text must stay where it is until the rows that show it are written; a
+// stage that changes it in place sets it again. Setting a text starts at
+// position 0.
+void setze_text(const char* text);
+std::string_view text();
+
+// n characters of the text are read, also where no row says so (the
+// evaluation has taken a token off its stack and applies operators before it
+// writes the token's row): a row's stelle() without arguments carries it.
+void lies_bis(std::size_t n);
+
 // The limits of a row. What happened quotes at most the whole line of 99
 // characters with a few words around it; the columns hold at most one entry
 // per character of the line, each at most 15 bytes with its item head, and
@@ -43,6 +56,8 @@ void ende();
 inline constexpr std::size_t max_stufe = 32;
 inline constexpr std::size_t max_vorgang = 160;
 inline constexpr std::size_t max_spalten = 2048;
+// The longest text a stage reads: the postfix text of a 99-character line.
+inline constexpr std::size_t max_text = 300;
 
 // One step: the stage, what happened, and the stacks after it (each bottom to
 // top) and the counters. The row is handed on when it goes out of scope. No
@@ -69,6 +84,14 @@ class schritt {
     // A number that belongs to the row but is no stack (a bracket level).
     schritt& zaehler(std::string_view name, int wert);
 
+    // Where the row stands in the text set: n characters of it are read.
+    // With von and bis the row is about the token text[von, bis). Without
+    // arguments, as far as the stage has read (the last row's position, or
+    // lies_bis). A row that calls none of them reads nothing.
+    schritt& stelle(std::size_t n);
+    schritt& stelle(std::size_t n, std::size_t von, std::size_t bis);
+    schritt& stelle();
+
   private:
     // Only whole items: once one does not fit, the row takes no more.
     void item(char art, std::string_view text);
@@ -76,6 +99,9 @@ class schritt {
     std::string_view stufe_;
     fester_text<max_vorgang> vorgang_;
     fester_text<max_spalten> spalten_;
+    int stelle_ = -1;  // -1: the row reads nothing
+    int von_ = -1;     // -1: the row is about no single token
+    int bis_ = -1;
     bool in_stapel_ = false;  // entries go to the current column
     bool voll_ = false;
 };

@@ -10,11 +10,14 @@ namespace schritte::tabelle {
 namespace {
 
 // The rows of a run, one after the other: [length, 2 bytes][length of the
-// stage][stage][length of what happened][what happened][columns]. Sized for
+// stage][stage][length of what happened][what happened][where it reads:
+// position, token start and end, text length, 2 bytes each, and the
+// text][columns]. Sized for
 // the longest run that a line of 99 characters brings: direktrech makes at
 // most about 310 rows of it (a row per token, two more per operator that has
-// to wait, a few for the checks), each under 1600 bytes (99 entries of at
-// most 15 bytes); the longest runs found hold about 65 KB. A longer run (only
+// to wait, a few for the checks), each under 1900 bytes (99 entries of at
+// most 15 bytes, a text of at most 300); the longest runs found hold about
+// 95 KB. A longer run (only
 // a caller with a longer text makes one) is written in parts, each a table of
 // its own. Without the option the store is never touched.
 constexpr std::size_t lager_groesse = 512 * 1024;
@@ -27,6 +30,20 @@ constexpr std::size_t min_nr = 3;
 constexpr std::size_t min_stufe = 16;
 constexpr std::size_t min_vorgang = 32;
 constexpr std::size_t min_spalte = 16;
+constexpr std::size_t min_eingabe = 8;
+
+// Two bytes, low first; -1 as 0xFFFF.
+void zwei_bytes(char*& p, int n) {
+    auto u = static_cast<unsigned>(n) & 0xFFFFu;
+    *p++ = static_cast<char>(u & 0xFF);
+    *p++ = static_cast<char>(u >> 8);
+}
+
+int aus_zwei_bytes(std::string_view& r) {
+    unsigned u = static_cast<unsigned char>(r[0]) | static_cast<unsigned char>(r[1]) << 8;
+    r.remove_prefix(2);
+    return u == 0xFFFFu ? -1 : static_cast<int>(u);
+}
 
 class satz_leser {
   public:
@@ -39,6 +56,12 @@ class satz_leser {
         s.nr = nr_++;
         s.stufe = teil(r);
         s.vorgang = teil(r);
+        s.ein.stelle = aus_zwei_bytes(r);
+        s.ein.von = aus_zwei_bytes(r);
+        s.ein.bis = aus_zwei_bytes(r);
+        std::size_t n = static_cast<std::size_t>(aus_zwei_bytes(r));
+        s.ein.text = vorn(r, n);
+        r.remove_prefix(n);
         s.spalten = r;
         return true;
     }
@@ -82,12 +105,34 @@ std::size_t text_laenge(const spalte& sp) {
     return leer ? n + 2 : n;
 }
 
+// The text of the stage as the column "Eingabe" shows it: the token between
+// \xBB and \xAB, and \xA6 where the reading stands, unless that is the
+// token's end; f(text) for each piece.
+template <class F>
+void markiert(const eingabe& e, F f) {
+    bool token = e.von >= 0;
+    auto i = [](int n) { return static_cast<std::size_t>(n); };
+    for (std::size_t k = 0; k <= e.text.size(); ++k) {
+        if (token && k == i(e.bis)) f("\xAB");
+        if (k == i(e.stelle) && !(token && e.stelle == e.bis)) f("\xA6");
+        if (token && k == i(e.von)) f("\xBB");
+        if (k < e.text.size()) f({e.text.data() + k, 1});
+    }
+}
+
+std::size_t markiert_laenge(const eingabe& e) {
+    std::size_t n = 0;
+    markiert(e, [&](std::string_view t) { n += t.size(); });
+    return n;
+}
+
 // The width of each column; a stack column is as wide for every row that
 // shows that stack, wherever it stands.
 struct breiten {
     std::size_t nr = min_nr;
     std::size_t stufe = min_stufe;
     std::size_t vorgang = min_vorgang;
+    std::size_t eingabe = 0;  // 0: no row reads, no such column
     struct name_breite {
         std::string_view name;
         std::size_t breite;
@@ -122,7 +167,9 @@ breiten messen() {
         char buf[12];
         b.nr = std::max(b.nr, dezimal(s.nr, buf).size());
         b.stufe = std::max(b.stufe, s.stufe.size() + 1);
-        if (s.spalten.empty()) continue;
+        if (s.ein.stelle >= 0)
+            b.eingabe = std::max({b.eingabe, min_eingabe, markiert_laenge(s.ein) + 1});
+        if (s.spalten.empty() && s.ein.stelle < 0) continue;
         b.vorgang = std::max(b.vorgang, s.vorgang.size() + 1);
         in_folge(s.spalten, [&](const spalte& sp, bool letzte) {
             if (!letzte) b.mindestens(sp.name, text_laenge(sp) + 1);
@@ -184,6 +231,11 @@ void kopf(schreiber& w, const breiten& b) {
     anfang = w.spalte();
     w.dazu("Vorgang");
     w.fuellen(anfang, b.vorgang);
+    if (b.eingabe > 0) {
+        anfang = w.spalte();
+        w.dazu("Eingabe");
+        w.fuellen(anfang, b.eingabe);
+    }
     w.dazu("Stapel (unten ... oben)");
     w.zeilenende();
 }
@@ -197,7 +249,13 @@ void schreibe_satz(schreiber& w, const breiten& b, const satz& s) {
     w.fuellen(anfang, b.stufe);
     anfang = w.spalte();
     w.dazu(s.vorgang);
-    if (!s.spalten.empty()) w.fuellen(anfang, b.vorgang);
+    bool liest = s.ein.stelle >= 0;
+    if (!s.spalten.empty() || liest) w.fuellen(anfang, b.vorgang);
+    if (b.eingabe > 0 && (!s.spalten.empty() || liest)) {
+        anfang = w.spalte();
+        if (liest) markiert(s.ein, [&](std::string_view t) { w.dazu(t); });
+        if (!s.spalten.empty()) w.fuellen(anfang, b.eingabe);
+    }
     in_folge(s.spalten, [&](const spalte& sp, bool letzte) {
         std::size_t anfang = w.spalte();
         w.dazu(sp.name);
@@ -216,7 +274,8 @@ void schreibe_satz(schreiber& w, const breiten& b, const satz& s) {
 }  // namespace
 
 void behalten(const satz& s) {
-    std::size_t laenge = 2 + s.stufe.size() + s.vorgang.size() + s.spalten.size();
+    std::size_t laenge =
+        2 + s.stufe.size() + s.vorgang.size() + 8 + s.ein.text.size() + s.spalten.size();
     if (2 + laenge > lager_groesse - belegt) schreiben();
     if (belegt == 0) erste_nr = s.nr;
     char* p = lager + belegt;
@@ -227,6 +286,12 @@ void behalten(const satz& s) {
         for (char c : t)
             *p++ = c;
     }
+    zwei_bytes(p, s.ein.stelle);
+    zwei_bytes(p, s.ein.von);
+    zwei_bytes(p, s.ein.bis);
+    zwei_bytes(p, static_cast<int>(s.ein.text.size()));
+    for (char c : s.ein.text)
+        *p++ = c;
     for (char c : s.spalten)
         *p++ = c;
     belegt = static_cast<std::size_t>(p - lager);

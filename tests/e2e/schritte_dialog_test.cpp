@@ -3,8 +3,10 @@
 // exit status stay as without it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lauf.h"
@@ -21,165 +23,206 @@ struct zeile {
 
 const zeile faelle[] = {
     {"postrech", "",
-     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
-     "  1  calc_ausdruck   '5': Zahl abgelegt              st: 5\n"
-     "  2  calc_ausdruck   '9': Zahl abgelegt              st: 5 9\n"
-     "  3  calc_ausdruck   '8': Zahl abgelegt              st: 5 9 8\n"
-     "  4  calc_ausdruck   '+': 9 + 8 = 17                 st: 5 17\n"
-     "  5  calc_ausdruck   '4': Zahl abgelegt              st: 5 17 4\n"
-     "  6  calc_ausdruck   '6': Zahl abgelegt              st: 5 17 4 6\n"
-     "  7  calc_ausdruck   '*': 4 * 6 = 24                 st: 5 17 24\n"
-     "  8  calc_ausdruck   '*': 17 * 24 = 408              st: 5 408\n"
-     "  9  calc_ausdruck   '7': Zahl abgelegt              st: 5 408 7\n"
-     " 10  calc_ausdruck   '+': 408 + 7 = 415              st: 5 415\n"
-     " 11  calc_ausdruck   '*': 5 * 415 = 2075             st: 2075\n"
-     " 12  calc_ausdruck   Ergebnis 2075 vom Stapel        st: -\n",
+     " Nr  Stufe           Vorgang                         Eingabe       Stapel (unten ... oben)\n"
+     "  1  calc_ausdruck   '5': Zahl abgelegt              \xBB"
+     "5\xAB"
+     "98+46**7+* st: 5\n"
+     "  2  calc_ausdruck   '9': Zahl abgelegt              5\xBB"
+     "9\xAB"
+     "8+46**7+* st: 5 9\n"
+     "  3  calc_ausdruck   '8': Zahl abgelegt              59\xBB"
+     "8\xAB+46**7+* st: 5 9 8\n"
+     "  4  calc_ausdruck   '+': 9 + 8 = 17                 598\xBB+\xAB"
+     "46**7+* st: 5 17\n"
+     "  5  calc_ausdruck   '4': Zahl abgelegt              598+\xBB"
+     "4\xAB"
+     "6**7+* st: 5 17 4\n"
+     "  6  calc_ausdruck   '6': Zahl abgelegt              598+4\xBB"
+     "6\xAB**7+* st: 5 17 4 6\n"
+     "  7  calc_ausdruck   '*': 4 * 6 = 24                 598+46\xBB*\xAB*7+* st: 5 17 24\n"
+     "  8  calc_ausdruck   '*': 17 * 24 = 408              598+46*\xBB*\xAB"
+     "7+* st: 5 408\n"
+     "  9  calc_ausdruck   '7': Zahl abgelegt              598+46**\xBB"
+     "7\xAB+* st: 5 408 7\n"
+     " 10  calc_ausdruck   '+': 408 + 7 = 415              598+46**7\xBB+\xAB* st: 5 415\n"
+     " 11  calc_ausdruck   '*': 5 * 415 = 2075             598+46**7+\xBB*\xAB st: 2075\n"
+     " 12  calc_ausdruck   Ergebnis 2075 vom Stapel                      st: -\n",
      ""},
     // The road of one request through funkrech.
     {"funkrech", "((2+3)*4)\n",
-     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  erstes Zeichen '('\n"
-     "  2  check_ausdruck  Klammern: 2 '(' und 2 ')'\n"
-     "  3  check_ausdruck  3 Zahlen, 2 Operatoren\n"
+     " Nr  Stufe           Vorgang                         Eingabe       Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  erstes Zeichen '('              \xBB(\xAB(2+3)*4)\n"
+     "  2  check_ausdruck  Klammern: 2 '(' und 2 ')'       ((2+3)*4)\xA6\n"
+     "  3  check_ausdruck  3 Zahlen, 2 Operatoren          ((2+3)*4)\xA6\n"
      "  4  check_ausdruck  angenommen\n"
-     "  5  cnv_ausdruck    Zahl [2] geschrieben            op: -           ausdr: 2\n"
-     "  6  cnv_ausdruck    '+' wartet                      op: +           ausdr: 2\n"
-     "  7  cnv_ausdruck    Zahl [3] geschrieben            op: +           ausdr: 2 3\n"
-     "  8  cnv_ausdruck    ')' gibt '+' frei               op: -           ausdr: 2 3 +\n"
-     "  9  cnv_ausdruck    '*' wartet                      op: *           ausdr: 2 3 +\n"
-     " 10  cnv_ausdruck    Zahl [4] geschrieben            op: *           ausdr: 2 3 + 4\n"
-     " 11  cnv_ausdruck    ')' gibt '*' frei               op: -           ausdr: 2 3 + 4 *\n"
+     "  5  cnv_ausdruck    Zahl [2] geschrieben            ((\xBB"
+     "2\xAB+3)*4)   op: -           ausdr: 2\n"
+     "  6  cnv_ausdruck    '+' wartet                      ((2\xBB+\xAB"
+     "3)*4)   op: +           ausdr: 2\n"
+     "  7  cnv_ausdruck    Zahl [3] geschrieben            ((2+\xBB"
+     "3\xAB)*4)   op: +           ausdr: 2 3\n"
+     "  8  cnv_ausdruck    ')' gibt '+' frei               ((2+3\xBB)\xAB*4)   op: -           "
+     "ausdr: 2 3 +\n"
+     "  9  cnv_ausdruck    '*' wartet                      ((2+3)\xBB*\xAB"
+     "4)   op: *           ausdr: 2 3 +\n"
+     " 10  cnv_ausdruck    Zahl [4] geschrieben            ((2+3)*\xBB"
+     "4\xAB)   op: *           ausdr: 2 3 + 4\n"
+     " 11  cnv_ausdruck    ')' gibt '*' frei               ((2+3)*4\xBB)\xAB   op: -           "
+     "ausdr: 2 3 + 4 *\n"
      " 12  cnv_ausdruck    Folge umgedreht \xFC"
-     "bergeben       s: * 4 + 3 2    op: -\n"
-     " 13  calc_ausdruck   Zahl 2 abgelegt                 st: 2\n"
-     " 14  calc_ausdruck   Zahl 3 abgelegt                 st: 2 3\n"
-     " 15  calc_ausdruck   2 + 3 = 5                       st: 5\n"
-     " 16  calc_ausdruck   Zahl 4 abgelegt                 st: 5 4\n"
-     " 17  calc_ausdruck   5 * 4 = 20                      st: 20\n"
-     " 18  calc_ausdruck   Ergebnis 20 vom Stapel          st: -\n",
+     "bergeben       ((2+3)*4)\xA6    s: * 4 + 3 2    op: -\n"
+     " 13  calc_ausdruck   Zahl 2 abgelegt                 \xBB[2]\xAB[3]+[4]* st: 2\n"
+     " 14  calc_ausdruck   Zahl 3 abgelegt                 [2]\xBB[3]\xAB+[4]* st: 2 3\n"
+     " 15  calc_ausdruck   2 + 3 = 5                       [2][3]\xBB+\xAB[4]* st: 5\n"
+     " 16  calc_ausdruck   Zahl 4 abgelegt                 [2][3]+\xBB[4]\xAB* st: 5 4\n"
+     " 17  calc_ausdruck   5 * 4 = 20                      [2][3]+[4]\xBB*\xAB st: 20\n"
+     " 18  calc_ausdruck   Ergebnis 20 vom Stapel                        st: -\n",
      ""},
     {"direktrech", "2*(3+4)-3!\n",
-     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  Klammern: 1 '(' und 1 ')'\n"
-     "  2  check_ausdruck  4 Zahlen, 3 Operatoren\n"
-     "  3  check_ausdruck  Text: 2*(3+4)-3!\n"
-     "  4  format_string   Text: 2*(3+4)-3!\n"
-     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles\n"
-     "  6  parse           10 Token, das erste oben        arg: ! 3 - ) 4 + 3 ( * 2\n"
-     "  7  calc_ausdruck   Zahl 2 abgelegt                 od: 2           ot: -           Ebene: "
-     "0        wartend: 0\n"
-     "  8  calc_ausdruck   '*' wartet                      od: 2           ot: *           Ebene: "
-     "0        wartend: 1\n"
+     " Nr  Stufe           Vorgang                           Eingabe      Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  Klammern: 1 '(' und 1 ')'         2*(3+4)-3!\xA6\n"
+     "  2  check_ausdruck  4 Zahlen, 3 Operatoren            2*(3+4)-3!\xA6\n"
+     "  3  check_ausdruck  Text: 2*(3+4)-3!                  2*(3+4)-3!\xA6\n"
+     "  4  format_string   Text: 2*(3+4)-3!                  2*(3+4)-3!\xA6\n"
+     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles 2*(3+4)-3!\xA6\n"
+     "  6  parse           10 Token, das erste oben          2*(3+4)-3!\xA6  arg: ! 3 - ) 4 + 3 ( "
+     "* 2\n"
+     "  7  calc_ausdruck   Zahl 2 abgelegt                   \xBB"
+     "2\xAB*(3+4)-3! od: 2           ot: -           Ebene: 0        wartend: 0\n"
+     "  8  calc_ausdruck   '*' wartet                        2\xBB*\xAB(3+4)-3! od: 2           "
+     "ot: *           Ebene: 0        wartend: 1\n"
      "  9  calc_ausdruck   '(' \xF6"
-     "ffnet eine Ebene           od: 2           ot: *           Ebene: 1        wartend: 0\n"
-     " 10  calc_ausdruck   Zahl 3 abgelegt                 od: 2 3         ot: *           Ebene: "
-     "1        wartend: 0\n"
-     " 11  calc_ausdruck   '+' wartet                      od: 2 3         ot: * +         Ebene: "
-     "1        wartend: 1\n"
-     " 12  calc_ausdruck   Zahl 4 abgelegt                 od: 2 3 4       ot: * +         Ebene: "
-     "1        wartend: 1\n"
-     " 13  one_step        3 + 4 = 7                       od: 2 7         ot: *\n"
-     " 14  calc_ausdruck   ')' schlie\xDFt die Ebene          od: 2 7         ot: *           "
-     "Ebene: 0        wartend: 1\n"
-     " 15  calc_ausdruck   '-' noch nicht zugelassen       od: 2 7         ot: *           Ebene: "
-     "0        wartend: 1\n"
-     " 16  one_step        2 * 7 = 14                      od: 14          ot: -\n"
-     " 17  calc_ausdruck   '-' wartet                      od: 14          ot: -           Ebene: "
-     "0        wartend: 1\n"
-     " 18  calc_ausdruck   Zahl 3 abgelegt                 od: 14 3        ot: -           Ebene: "
-     "0        wartend: 1\n"
-     " 19  calc_ausdruck   '!' wartet                      od: 14 3        ot: - !         Ebene: "
-     "0        wartend: 2\n"
-     " 20  one_step        3! = 6                          od: 14 6        ot: -\n"
-     " 21  one_step        14 - 6 = 8                      od: 8           ot: -\n"
-     " 22  calc_ausdruck   Ergebnis 8 vom Stapel           od: -\n",
+     "ffnet eine Ebene             2*\xBB(\xAB"
+     "3+4)-3! od: 2           ot: *           Ebene: 1        wartend: 0\n"
+     " 10  calc_ausdruck   Zahl 3 abgelegt                   2*(\xBB"
+     "3\xAB+4)-3! od: 2 3         ot: *           Ebene: 1        wartend: 0\n"
+     " 11  calc_ausdruck   '+' wartet                        2*(3\xBB+\xAB"
+     "4)-3! od: 2 3         ot: * +         Ebene: 1        wartend: 1\n"
+     " 12  calc_ausdruck   Zahl 4 abgelegt                   2*(3+\xBB"
+     "4\xAB)-3! od: 2 3 4       ot: * +         Ebene: 1        wartend: 1\n"
+     " 13  one_step        3 + 4 = 7                         2*(3+4)\xA6-3!  od: 2 7         ot: "
+     "*\n"
+     " 14  calc_ausdruck   ')' schlie\xDFt die Ebene            2*(3+4\xBB)\xAB-3! od: 2 7         "
+     "ot: *           Ebene: 0        wartend: 1\n"
+     " 15  calc_ausdruck   '-' noch nicht zugelassen         2*(3+4)\xBB-\xAB"
+     "3! od: 2 7         ot: *           Ebene: 0        wartend: 1\n"
+     " 16  one_step        2 * 7 = 14                        2*(3+4)-\xA6"
+     "3!  od: 14          ot: -\n"
+     " 17  calc_ausdruck   '-' wartet                        2*(3+4)\xBB-\xAB"
+     "3! od: 14          ot: -           Ebene: 0        wartend: 1\n"
+     " 18  calc_ausdruck   Zahl 3 abgelegt                   2*(3+4)-\xBB"
+     "3\xAB! od: 14 3        ot: -           Ebene: 0        wartend: 1\n"
+     " 19  calc_ausdruck   '!' wartet                        2*(3+4)-3\xBB!\xAB od: 14 3        "
+     "ot: - !         Ebene: 0        wartend: 2\n"
+     " 20  one_step        3! = 6                            2*(3+4)-3!\xA6  od: 14 6        ot: "
+     "-\n"
+     " 21  one_step        14 - 6 = 8                        2*(3+4)-3!\xA6  od: 8           ot: "
+     "-\n"
+     " 22  calc_ausdruck   Ergebnis 8 vom Stapel                          od: -\n",
      ""},
     // A wide entry widens its column for the whole run: ot stays in line.
     {"direktrech", "2*(3+pi/2)\n",
-     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  Klammern: 1 '(' und 1 ')'\n"
-     "  2  check_ausdruck  4 Zahlen, 3 Operatoren\n"
-     "  3  check_ausdruck  Text: 2*(3+pi/2)\n"
-     "  4  format_string   Text: 2*(3+pi/2)\n"
-     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles\n"
-     "  6  parse           9 Token, das erste oben         arg: ) 2 / 3.141593 + 3 ( * 2\n"
-     "  7  calc_ausdruck   Zahl 2 abgelegt                 od: 2              ot: -           "
-     "Ebene: 0        wartend: 0\n"
-     "  8  calc_ausdruck   '*' wartet                      od: 2              ot: *           "
-     "Ebene: 0        wartend: 1\n"
+     " Nr  Stufe           Vorgang                           Eingabe      Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  Klammern: 1 '(' und 1 ')'         2*(3+pi/2)\xA6\n"
+     "  2  check_ausdruck  4 Zahlen, 3 Operatoren            2*(3+pi/2)\xA6\n"
+     "  3  check_ausdruck  Text: 2*(3+pi/2)                  2*(3+pi/2)\xA6\n"
+     "  4  format_string   Text: 2*(3+pi/2)                  2*(3+pi/2)\xA6\n"
+     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles 2*(3+pi/2)\xA6\n"
+     "  6  parse           9 Token, das erste oben           2*(3+pi/2)\xA6  arg: ) 2 / 3.141593 + "
+     "3 ( * 2\n"
+     "  7  calc_ausdruck   Zahl 2 abgelegt                   \xBB"
+     "2\xAB*(3+pi/2) od: 2              ot: -           Ebene: 0        wartend: 0\n"
+     "  8  calc_ausdruck   '*' wartet                        2\xBB*\xAB(3+pi/2) od: 2              "
+     "ot: *           Ebene: 0        wartend: 1\n"
      "  9  calc_ausdruck   '(' \xF6"
-     "ffnet eine Ebene           od: 2              ot: *           Ebene: 1        wartend: 0\n"
-     " 10  calc_ausdruck   Zahl 3 abgelegt                 od: 2 3            ot: *           "
-     "Ebene: 1        wartend: 0\n"
-     " 11  calc_ausdruck   '+' wartet                      od: 2 3            ot: * +         "
-     "Ebene: 1        wartend: 1\n"
-     " 12  calc_ausdruck   Zahl 3.141593 abgelegt          od: 2 3 3.141593   ot: * +         "
-     "Ebene: 1        wartend: 1\n"
-     " 13  calc_ausdruck   '/' wartet                      od: 2 3 3.141593   ot: * + /       "
-     "Ebene: 1        wartend: 2\n"
-     " 14  calc_ausdruck   Zahl 2 abgelegt                 od: 2 3 3.141593 2 ot: * + /       "
-     "Ebene: 1        wartend: 2\n"
-     " 15  one_step        3.141593 / 2 = 1.570796         od: 2 3 1.570796   ot: * +\n"
-     " 16  one_step        3 + 1.570796 = 4.570796         od: 2 4.570796     ot: *\n"
-     " 17  calc_ausdruck   ')' schlie\xDFt die Ebene          od: 2 4.570796     ot: *           "
-     "Ebene: 0        wartend: 1\n"
-     " 18  one_step        2 * 4.570796 = 9.141593         od: 9.141593       ot: -\n"
-     " 19  calc_ausdruck   Ergebnis 9.141593 vom Stapel    od: -\n",
+     "ffnet eine Ebene             2*\xBB(\xAB"
+     "3+pi/2) od: 2              ot: *           Ebene: 1        wartend: 0\n"
+     " 10  calc_ausdruck   Zahl 3 abgelegt                   2*(\xBB"
+     "3\xAB+pi/2) od: 2 3            ot: *           Ebene: 1        wartend: 0\n"
+     " 11  calc_ausdruck   '+' wartet                        2*(3\xBB+\xABpi/2) od: 2 3            "
+     "ot: * +         Ebene: 1        wartend: 1\n"
+     " 12  calc_ausdruck   Zahl 3.141593 abgelegt            2*(3+\xBBpi\xAB/2) od: 2 3 3.141593   "
+     "ot: * +         Ebene: 1        wartend: 1\n"
+     " 13  calc_ausdruck   '/' wartet                        2*(3+pi\xBB/\xAB"
+     "2) od: 2 3 3.141593   ot: * + /       Ebene: 1        wartend: 2\n"
+     " 14  calc_ausdruck   Zahl 2 abgelegt                   2*(3+pi/\xBB"
+     "2\xAB) od: 2 3 3.141593 2 ot: * + /       Ebene: 1        wartend: 2\n"
+     " 15  one_step        3.141593 / 2 = 1.570796           2*(3+pi/2)\xA6  od: 2 3 1.570796   "
+     "ot: * +\n"
+     " 16  one_step        3 + 1.570796 = 4.570796           2*(3+pi/2)\xA6  od: 2 4.570796     "
+     "ot: *\n"
+     " 17  calc_ausdruck   ')' schlie\xDFt die Ebene            2*(3+pi/2\xBB)\xAB od: 2 4.570796  "
+     "   ot: *           Ebene: 0        wartend: 1\n"
+     " 18  one_step        2 * 4.570796 = 9.141593           2*(3+pi/2)\xA6  od: 9.141593       "
+     "ot: -\n"
+     " 19  calc_ausdruck   Ergebnis 9.141593 vom Stapel                   od: -\n",
      ""},
     {"funkrech", "(1/0)\n",
-     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  erstes Zeichen '('\n"
-     "  2  check_ausdruck  Klammern: 1 '(' und 1 ')'\n"
-     "  3  check_ausdruck  2 Zahlen, 1 Operator\n"
+     " Nr  Stufe           Vorgang                         Eingabe   Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  erstes Zeichen '('              \xBB(\xAB"
+     "1/0)\n"
+     "  2  check_ausdruck  Klammern: 1 '(' und 1 ')'       (1/0)\xA6\n"
+     "  3  check_ausdruck  2 Zahlen, 1 Operator            (1/0)\xA6\n"
      "  4  check_ausdruck  angenommen\n"
-     "  5  cnv_ausdruck    Zahl [1] geschrieben            op: -           ausdr: 1\n"
-     "  6  cnv_ausdruck    '/' wartet                      op: /           ausdr: 1\n"
-     "  7  cnv_ausdruck    Zahl [0] geschrieben            op: /           ausdr: 1 0\n"
-     "  8  cnv_ausdruck    ')' gibt '/' frei               op: -           ausdr: 1 0 /\n"
+     "  5  cnv_ausdruck    Zahl [1] geschrieben            (\xBB"
+     "1\xAB/0)   op: -           ausdr: 1\n"
+     "  6  cnv_ausdruck    '/' wartet                      (1\xBB/\xAB"
+     "0)   op: /           ausdr: 1\n"
+     "  7  cnv_ausdruck    Zahl [0] geschrieben            (1/\xBB"
+     "0\xAB)   op: /           ausdr: 1 0\n"
+     "  8  cnv_ausdruck    ')' gibt '/' frei               (1/0\xBB)\xAB   op: -           ausdr: "
+     "1 0 /\n"
      "  9  cnv_ausdruck    Folge umgedreht \xFC"
-     "bergeben       s: / 0 1        op: -\n"
-     " 10  calc_ausdruck   Zahl 1 abgelegt                 st: 1\n"
-     " 11  calc_ausdruck   Zahl 0 abgelegt                 st: 1 0\n"
-     " 12  calc_ausdruck   1 / 0: Division durch Null      st: -\n",
+     "bergeben       (1/0)\xA6    s: / 0 1        op: -\n"
+     " 10  calc_ausdruck   Zahl 1 abgelegt                 \xBB[1]\xAB[0]/ st: 1\n"
+     " 11  calc_ausdruck   Zahl 0 abgelegt                 [1]\xBB[0]\xAB/ st: 1 0\n"
+     " 12  calc_ausdruck   1 / 0: Division durch Null      [1][0]\xBB/\xAB st: -\n",
      ""},
     // The steps stop where the fault strikes, and the report follows.
     {"funkrech", "(2+(35!))\n",
-     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  erstes Zeichen '('\n"
-     "  2  check_ausdruck  Klammern: 2 '(' und 2 ')'\n"
-     "  3  check_ausdruck  2 Zahlen, 1 Operator\n"
+     " Nr  Stufe           Vorgang                         Eingabe     Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  erstes Zeichen '('              \xBB(\xAB"
+     "2+(35!))\n"
+     "  2  check_ausdruck  Klammern: 2 '(' und 2 ')'       (2+(35!))\xA6\n"
+     "  3  check_ausdruck  2 Zahlen, 1 Operator            (2+(35!))\xA6\n"
      "  4  check_ausdruck  angenommen\n"
-     "  5  cnv_ausdruck    Zahl [2] geschrieben            op: -           ausdr: 2\n"
-     "  6  cnv_ausdruck    '+' wartet                      op: +           ausdr: 2\n"
-     "  7  cnv_ausdruck    Zahl [35] geschrieben           op: +           ausdr: 2 35\n"
-     "  8  cnv_ausdruck    '!' wartet                      op: + !         ausdr: 2 35\n"
-     "  9  cnv_ausdruck    ')' gibt '!' frei               op: +           ausdr: 2 35 !\n"
-     " 10  cnv_ausdruck    ')' gibt '+' frei               op: -           ausdr: 2 35 ! +\n"
+     "  5  cnv_ausdruck    Zahl [2] geschrieben            (\xBB"
+     "2\xAB+(35!)) op: -           ausdr: 2\n"
+     "  6  cnv_ausdruck    '+' wartet                      (2\xBB+\xAB(35!)) op: +           "
+     "ausdr: 2\n"
+     "  7  cnv_ausdruck    Zahl [35] geschrieben           (2+(\xBB"
+     "35\xAB!)) op: +           ausdr: 2 35\n"
+     "  8  cnv_ausdruck    '!' wartet                      (2+(35\xBB!\xAB)) op: + !         "
+     "ausdr: 2 35\n"
+     "  9  cnv_ausdruck    ')' gibt '!' frei               (2+(35!\xBB)\xAB) op: +           "
+     "ausdr: 2 35 !\n"
+     " 10  cnv_ausdruck    ')' gibt '+' frei               (2+(35!)\xBB)\xAB op: -           "
+     "ausdr: 2 35 ! +\n"
      " 11  cnv_ausdruck    Folge umgedreht \xFC"
-     "bergeben       s: + ! 35 2     op: -\n"
-     " 12  calc_ausdruck   Zahl 2 abgelegt                 st: 2\n"
-     " 13  calc_ausdruck   Zahl 35 abgelegt                st: 2 35\n",
+     "bergeben       (2+(35!))\xA6  s: + ! 35 2     op: -\n"
+     " 12  calc_ausdruck   Zahl 2 abgelegt                 \xBB[2]\xAB[35]!+ st: 2\n"
+     " 13  calc_ausdruck   Zahl 35 abgelegt                [2]\xBB[35]\xAB!+ st: 2 35\n",
      "Overflow"},
     {"direktrech", "1+2*35!\n",
-     " Nr  Stufe           Vorgang                         Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  Klammern: 0 '(' und 0 ')'\n"
-     "  2  check_ausdruck  3 Zahlen, 2 Operatoren\n"
-     "  3  check_ausdruck  Text: 1+2*35!\n"
-     "  4  format_string   Text: 1+2*35!\n"
-     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles\n"
-     "  6  parse           6 Token, das erste oben         arg: ! 35 * 2 + 1\n"
-     "  7  calc_ausdruck   Zahl 1 abgelegt                 od: 1           ot: -           Ebene: "
-     "0        wartend: 0\n"
-     "  8  calc_ausdruck   '+' wartet                      od: 1           ot: +           Ebene: "
-     "0        wartend: 1\n"
-     "  9  calc_ausdruck   Zahl 2 abgelegt                 od: 1 2         ot: +           Ebene: "
-     "0        wartend: 1\n"
-     " 10  calc_ausdruck   '*' wartet                      od: 1 2         ot: + *         Ebene: "
-     "0        wartend: 2\n"
-     " 11  calc_ausdruck   Zahl 35 abgelegt                od: 1 2 35      ot: + *         Ebene: "
-     "0        wartend: 2\n"
-     " 12  calc_ausdruck   '!' wartet                      od: 1 2 35      ot: + * !       Ebene: "
-     "0        wartend: 3\n",
+     " Nr  Stufe           Vorgang                           Eingabe   Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  Klammern: 0 '(' und 0 ')'         1+2*35!\xA6\n"
+     "  2  check_ausdruck  3 Zahlen, 2 Operatoren            1+2*35!\xA6\n"
+     "  3  check_ausdruck  Text: 1+2*35!                     1+2*35!\xA6\n"
+     "  4  format_string   Text: 1+2*35!                     1+2*35!\xA6\n"
+     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles 1+2*35!\xA6\n"
+     "  6  parse           6 Token, das erste oben           1+2*35!\xA6  arg: ! 35 * 2 + 1\n"
+     "  7  calc_ausdruck   Zahl 1 abgelegt                   \xBB"
+     "1\xAB+2*35! od: 1           ot: -           Ebene: 0        wartend: 0\n"
+     "  8  calc_ausdruck   '+' wartet                        1\xBB+\xAB"
+     "2*35! od: 1           ot: +           Ebene: 0        wartend: 1\n"
+     "  9  calc_ausdruck   Zahl 2 abgelegt                   1+\xBB"
+     "2\xAB*35! od: 1 2         ot: +           Ebene: 0        wartend: 1\n"
+     " 10  calc_ausdruck   '*' wartet                        1+2\xBB*\xAB"
+     "35! od: 1 2         ot: + *         Ebene: 0        wartend: 2\n"
+     " 11  calc_ausdruck   Zahl 35 abgelegt                  1+2*\xBB"
+     "35\xAB! od: 1 2 35      ot: + *         Ebene: 0        wartend: 2\n"
+     " 12  calc_ausdruck   '!' wartet                        1+2*35\xBB!\xAB od: 1 2 35      ot: + "
+     "* !       Ebene: 0        wartend: 3\n",
      "Overflow"},
 };
 
@@ -276,9 +319,72 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
         std::string fehler;
         ASSERT_TRUE(pruefen::json_lesen(als_lf(json.err), schritte, fehler)) << fehler;
         EXPECT_FALSE(schritte.empty());
-        EXPECT_TRUE(pruefen::tabelle_passt(als_lf(tabelle.err), schritte, fehler))
-            << fehler << "\n"
-            << tabelle.err;
+        EXPECT_TRUE(pruefen::tabelle_passt(als_lf(tabelle.err), schritte, fehler)) << fehler << "\n"
+                                                                                   << tabelle.err;
+    }
+}
+
+// Every row that reads carries its stage's text and how far it has read:
+// positions never fall within a stage, a row about one token marks the token
+// it names, each number, operator and bracket row has one, and a run that
+// reaches its result has read each stage's text to its end.
+TEST(Steps, EachRowStandsWhereItReads) {
+    std::string zehn_tief = "((((((((((1+2)+3)+4)+5)+6)+7)+8)+9)+1)+2)";
+    std::string laengste_infix = "(" + std::string(96, '1');
+    for (int i = 1; i < 96; i += 2)
+        laengste_infix[static_cast<std::size_t>(i)] = '*';
+    laengste_infix += "1)";
+    const std::pair<std::string_view, std::string> faelle[] = {
+        {"postrech", ""},
+        {"infrech", "((1+2)*3!)"},
+        {"infrech", zehn_tief},
+        {"infrech", laengste_infix},
+        {"infrech", "(1/0)"},
+        {"funkrech", "((2+3)*(sin(pi/2)))"},
+        {"funkrech", "((cos 0)+(e*pi)) "},
+        {"funkrech", "(2+(35!))"},
+        {"funkrech", "2+3"},
+        {"funkrech", "((2+3)"},
+        {"funkrech", ""},
+        {"direktrech", "2*(3+4)-3!"},
+        {"direktrech", "2*(3+sin(pi/2))-3!/4"},
+        {"direktrech", "((((((((((1+2))))))))))"},
+        {"direktrech", "3!!+cos(0)*e"},
+        {"direktrech", " ( 1 + 2 ) 3x"},
+        {"direktrech", "cot(0)"},
+        {"direktrech", "1/0"},
+        {"direktrech", ")1+2("},
+        {"direktrech", laengste_zeile()},
+    };
+    for (const auto& [programm, zeile] : faelle) {
+        SCOPED_TRACE(std::string(programm) + " " + zeile);
+        std::string eingabe = zeile.ends_with("\n") ? zeile : zeile + "\n";
+        testlauf::ergebnis r =
+            testlauf::starte(testlauf::pfad(programm), eingabe, {"--schritte=json"});
+        std::string err = als_lf(r.err);
+        err.resize(err.rfind("}\n") + 2);
+        std::vector<pruefen::schritt> schritte;
+        std::string fehler;
+        ASSERT_TRUE(pruefen::json_lesen(err, schritte, fehler)) << fehler;
+        EXPECT_TRUE(pruefen::stellen_passen(schritte, fehler)) << fehler;
+
+        std::map<std::string, const pruefen::schritt*> letzte;
+        for (const pruefen::schritt& s : schritte) {
+            bool ende = s.vorgang.starts_with("Ergebnis") ||
+                        s.vorgang.starts_with("kein Ergebnis") ||
+                        s.vorgang.starts_with("Folge umgedreht");
+            if ((s.stufe == "cnv_ausdruck" || s.stufe == "calc_ausdruck") && !ende) {
+                EXPECT_GE(s.eingabe.von, 0) << s.nr << " " << s.vorgang;
+            }
+            if (s.eingabe.da) letzte[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe] = &s;
+        }
+        bool ergebnis = r.status == 0 && r.out.find("Ergebnis der Berechnung") != std::string::npos;
+        for (const auto& [stufe, s] : letzte) {
+            if (ergebnis) {
+                EXPECT_EQ(s->eingabe.stelle, static_cast<long long>(s->eingabe.text.size()))
+                    << stufe << ", row " << s->nr;
+            }
+        }
     }
 }
 
@@ -290,16 +396,16 @@ TEST(Steps, JsonVerbatim) {
     EXPECT_EQ(
         r.err,
         testlauf::zeilen(
-            R"({"nr":1,"stufe":"check_ausdruck","vorgang":"Klammern: 0 '(' und 0 ')'","stapel":[],"zaehler":[]}
-{"nr":2,"stufe":"check_ausdruck","vorgang":"2 Zahlen, 1 Operator","stapel":[],"zaehler":[]}
-{"nr":3,"stufe":"check_ausdruck","vorgang":"Text: 2*\"\\\u00e4\u00091","stapel":[],"zaehler":[]}
-{"nr":4,"stufe":"format_string","vorgang":"Text: 2*\"\\\u00e4\u00091","stapel":[],"zaehler":[]}
-{"nr":5,"stufe":"check_brackets","vorgang":"kein Klammerpaar umschlie\u00dft alles","stapel":[],"zaehler":[]}
-{"nr":6,"stufe":"parse","vorgang":"3 Token, das erste oben","stapel":[{"name":"arg","eintraege":["1","*","2"]}],"zaehler":[]}
-{"nr":7,"stufe":"calc_ausdruck","vorgang":"Zahl 2 abgelegt","stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":[]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
-{"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
-{"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","stapel":[{"name":"od","eintraege":["2","1"]},{"name":"ot","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
-{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":[]}],"zaehler":[]}
+            R"({"nr":1,"stufe":"check_ausdruck","vorgang":"Klammern: 0 '(' und 0 ')'","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":2,"stufe":"check_ausdruck","vorgang":"2 Zahlen, 1 Operator","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":3,"stufe":"check_ausdruck","vorgang":"Text: 2*\"\\\u00e4\u00091","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":4,"stufe":"format_string","vorgang":"Text: 2*\"\\\u00e4\u00091","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":5,"stufe":"check_brackets","vorgang":"kein Klammerpaar umschlie\u00dft alles","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":6,"stufe":"parse","vorgang":"3 Token, das erste oben","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"arg","eintraege":["1","*","2"]}],"zaehler":[]}
+{"nr":7,"stufe":"calc_ausdruck","vorgang":"Zahl 2 abgelegt","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":1,"von":0,"bis":1},"stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":[]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
+{"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":2,"von":1,"bis":2},"stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
+{"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7,"von":6,"bis":7},"stapel":[{"name":"od","eintraege":["2","1"]},{"name":"ot","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
+{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":[]}],"zaehler":[]}
 {"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","stapel":[{"name":"od","eintraege":[]}],"zaehler":[]}
 )"));
     EXPECT_EQ(r.status, 0);
