@@ -118,15 +118,16 @@ web-npm:
 	cp tests/web/package.json tests/web/package-lock.json build/npm/
 	cd build/npm && npm ci --no-audit --no-fund
 
-# The page in headless Chromium against the native programs of the release
-# build; it also writes screenshots to build/web-test.
+# The page in headless Chromium and Firefox ESR against the native programs
+# of the release build; it also writes screenshots to build/web-test.
+# poppler-utils reads the page's print back (pdfinfo, pdftotext).
 test-web: web build web-npm
-	tools/pakete.sh chromium
+	tools/pakete.sh chromium firefox-esr poppler-utils
 	NODE_PATH=build/npm/node_modules node --test tests/web/
 
-# The page's size and the median time of one run of each program.
+# The page's size and the time of one run of each program in each engine.
 bench-web: web web-npm
-	tools/pakete.sh chromium
+	tools/pakete.sh chromium firefox-esr
 	NODE_PATH=build/npm/node_modules node bench/web.js
 
 clean:

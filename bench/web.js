@@ -1,8 +1,9 @@
-// The page's cost (make bench-web): its size, and in headless Chromium the
-// median time of one run of each program with a 99-character line, once
-// the program is loaded and compiled. A run is a fresh start: a new
-// instance with fresh memory, the line, --schritte=json and all output.
+// The page's cost (make bench-web): its size, and in headless Chromium and
+// Firefox the median time of one run of each program with a 99-character
+// line, once the program is loaded and compiled. A run is a fresh start: a
+// new instance with fresh memory, the line, --schritte=json and all output.
 //   NODE_PATH=build/npm/node_modules node bench/web.js [runs]
+// (RECHNER_MOTOREN=chromium or firefox for one engine alone)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -38,43 +39,63 @@ function median(werte) {
   return s[Math.floor(s.length / 2)];
 }
 
-async function main() {
-  const umgebung = await browser.starte();
-  try {
-    const dateien = fs.readdirSync(umgebung.webOrdner).sort();
-    let summe = 0;
-    console.log('Seite (unkomprimiert):');
-    for (const d of dateien) {
-      const groesse = fs.statSync(path.join(umgebung.webOrdner, d)).size;
-      summe += groesse;
-      console.log(`  ${d.padEnd(20)} ${String(groesse).padStart(8)} B`);
-    }
-    console.log(`  ${'zusammen'.padEnd(20)} ${String(summe).padStart(8)} B  (${(summe / 1024).toFixed(1)} KiB)`);
+// The size of the page's files, listed and added up.
+function groessen(ordner) {
+  let summe = 0;
+  console.log('Seite (unkomprimiert):');
+  for (const d of fs.readdirSync(ordner).sort()) {
+    const groesse = fs.statSync(path.join(ordner, d)).size;
+    summe += groesse;
+    console.log(`  ${d.padEnd(20)} ${String(groesse).padStart(8)} B`);
+  }
+  console.log(`  ${'zusammen'.padEnd(20)} ${String(summe).padStart(8)} B  (${(summe / 1024).toFixed(1)} KiB)`);
+}
 
+async function zeiten(motor) {
+  const umgebung = await browser.starte(motor);
+  try {
     const { seite } = await browser.neueSeite(umgebung);
     await seite.goto(umgebung.url + 'index.html');
-    console.log(`\nEin Lauf mit 99 Zeichen, Median von ${laeufe} (ms):`);
-    console.log(`  ${'Programm'.padEnd(12)} ${'Lauf'.padStart(8)} ${'Schritte'.padStart(9)}`);
+    console.log(`\n${motor}: ein Lauf mit 99 Zeichen, von ${laeufe} Läufen (ms):`);
+    console.log(`  ${'Programm'.padEnd(12)} ${'Median'.padStart(8)} ${'Mittel'.padStart(8)} ${'Schritte'.padStart(9)} ${'Tabelle'.padStart(8)}`);
     for (const [programm, zeile] of Object.entries(zeilen)) {
       if (programm !== 'postrech' && zeile.length !== 99) throw new Error(`${programm}: ${zeile.length} Zeichen`);
+      // Firefox gives performance.now() in whole milliseconds: the mean of
+      // all runs, from one clock reading before and one after, shows what
+      // the median of single runs rounds away. Tabelle: the table of all
+      // steps of the run built once, mean of a tenth as many.
       const r = await seite.evaluate(async ([p, z, n]) => {
         const erster = await Lauf.starte(p, z);  // loads and compiles the program
         const zeiten = [];
+        const anfang = performance.now();
         for (let i = 0; i < n; i++) {
           const beginn = performance.now();
           await Lauf.starte(p, z);
           zeiten.push(performance.now() - beginn);
         }
-        return { zeiten, status: erster.status, schritte: erster.schritte.length };
+        const mittel = (performance.now() - anfang) / n;
+        const tabellen = Math.max(1, Math.floor(n / 10));
+        const t = performance.now();
+        for (let i = 0; i < tabellen; i++) Tabelle.zeichne(erster.schritte, p, p);
+        const tabelle = (performance.now() - t) / tabellen;
+        return { zeiten, mittel, tabelle, status: erster.status, schritte: erster.schritte.length };
       }, [programm, zeile, laeufe]);
       if (r.status === null) throw new Error(`${programm}: abgebrochen`);
-      console.log(`  ${programm.padEnd(12)} ${median(r.zeiten).toFixed(2).padStart(8)} ${String(r.schritte).padStart(9)}`);
-    }
-    for (const [programm, zeile] of Object.entries(zeilen)) {
-      if (zeile) console.log(`  ${programm}: ${zeile}`);
+      console.log(`  ${programm.padEnd(12)} ${median(r.zeiten).toFixed(2).padStart(8)} ${r.mittel.toFixed(2).padStart(8)}` +
+        ` ${String(r.schritte).padStart(9)} ${r.tabelle.toFixed(2).padStart(8)}`);
     }
   } finally {
     await umgebung.ende();
+  }
+}
+
+async function main() {
+  const webOrdner = path.resolve(process.env.RECHNER_WEB_DIR || path.join(browser.wurzel, 'build/web'));
+  groessen(webOrdner);
+  for (const motor of browser.motoren) await zeiten(motor);
+  console.log('');
+  for (const [programm, zeile] of Object.entries(zeilen)) {
+    if (zeile) console.log(`  ${programm}: ${zeile}`);
   }
 }
 

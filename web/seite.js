@@ -1,10 +1,12 @@
 // The page: the choice of program, the line, the examples and the address
-// (?programm=...&zeile=...), which always names the run shown, so that a
-// run can be handed on as a link.
+// (?programm=...&zeile=...&schritt=...&ansicht=alle), which always names the
+// run shown, its step and the view, so that a run can be handed on as a
+// link: to a step for a question, to the table for a handout.
 'use strict';
 
 (() => {
   let laufNr = 0;  // a later run wins over one still under way
+  let gezeigt = null;  // { programm, zeile } of the run shown
 
   // The buttons below the line; the first example stands in the form when
   // the address names no run.
@@ -67,14 +69,20 @@
     return werte;
   }
 
-  function adresse(programm, zeile) {
+  // Step 1 and the view of one step are what a bare link shows.
+  function adresse(programm, zeile, schritt, alle) {
     let a = '?programm=' + programm;
     if (liestZeile(programm)) a += '&zeile=' + encodeURIComponent(zeile);
+    if (schritt > 1) a += '&schritt=' + schritt;
+    if (alle) a += '&ansicht=alle';
     return a;
   }
 
-  function folgeAdresse(programm, zeile, neu) {
-    const ziel = adresse(programm, zeile);
+  // A new run gets an entry of the history of its own; a step or a change
+  // of view only changes the address, or every step would be one.
+  function folgeAdresse(neu) {
+    if (!gezeigt) return;
+    const ziel = adresse(gezeigt.programm, gezeigt.zeile, Schritte.aktuell(), Schritte.alleGezeigt());
     if (location.search === ziel) return;
     try {
       if (neu) history.pushState(null, '', ziel);
@@ -124,7 +132,14 @@
       element('p', { class: 'klein' }, statusText(r)));
   }
 
-  async function rechne(programm, zeile, neueAdresse) {
+  // The program and its expression, at the head of the table and on paper.
+  function titel(programm, zeile) {
+    return element('span', {}, element('b', {}, programm), ' ',
+      element('code', {}, Programme.von(programm).eingebaut || zeile));
+  }
+
+  // Runs the line and shows it from the step given (1 by default).
+  async function rechne(programm, zeile, neueAdresse, start = 1) {
     const nr = ++laufNr;
     document.body.classList.add('laeuft');
     let r;
@@ -140,8 +155,9 @@
     $('status').className = 'status ' + (r.status === 0 ? 'gut' : 'schlecht');
     $('dialog-bereich').hidden = false;
     $('schritte-bereich').hidden = false;
-    Schritte.setze(r.schritte, ergebnisKarte(r, programm));
-    folgeAdresse(programm, zeile, neueAdresse);
+    Schritte.setze(r.schritte, ergebnisKarte(r, programm), { programm, titel: titel(programm, zeile) }, start);
+    gezeigt = { programm, zeile };
+    folgeAdresse(neueAdresse);
     document.body.dataset.fertig = String(nr);
   }
 
@@ -154,8 +170,12 @@
     // console reads.
     const zeile = liestZeile(programm) ?
       (werte.get('zeile') || '').split('\n')[0].slice(0, Programme.laenge) : '';
+    // A step that is no whole number is left out: the run opens at its
+    // first step. Any other is taken into the run.
+    const schritt = /^[+-]?[0-9]+$/.test(werte.get('schritt') || '') ? Number(werte.get('schritt')) : 1;
+    Schritte.zeigeAlle(werte.get('ansicht') === 'alle');
     fuelle(programm, zeile);
-    rechne(programm, zeile, neueAdresse);
+    rechne(programm, zeile, neueAdresse, schritt);
     return true;
   }
 
@@ -180,7 +200,7 @@
 
   function einrichten() {
     baue();
-    Schritte.einrichten();
+    Schritte.einrichten(() => folgeAdresse(false));
     for (const r of document.querySelectorAll('input[name="programm"]')) {
       r.addEventListener('change', passeAn);
     }

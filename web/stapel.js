@@ -1,6 +1,7 @@
 // One step of the stack work as a picture: each stack a column of boxes from
 // the bottom up, what came on top since the step before marked "neu", what
-// was taken off drawn faded above it as "weg"; the counters as counters.
+// was taken off drawn faded above it as "weg"; the counters as counters; and
+// beside the stacks od and ot the text that direktrech has still to read.
 'use strict';
 
 const Stapel = (() => {
@@ -48,20 +49,35 @@ const Stapel = (() => {
     return n === 1 ? '1 Eintrag' : n + ' Einträge';
   }
 
+  // What was taken off is drawn above the top, in the order it lay there,
+  // but is a list of its own: a screen reader must not count it among the
+  // stack's entries.
   function zeichneStapel(stapel, vorher) {
     const { gleich, entnommen } = vergleiche(vorher, stapel.eintraege);
     const n = stapel.eintraege.length;
     const saeule = element('ol', { class: 'saeule', 'aria-label': stapel.name + ', von unten nach oben' },
       ...stapel.eintraege.map((text, i) => kasten(text, i >= gleich ? 'neu' : '', i === n - 1)),
-      n === 0 ? element('li', { class: 'leer' }, 'leer') : null,
-      // Drawn above the top, in the order they lay there.
-      ...entnommen.map((text) => kasten(text, 'entnommen')));
+      n === 0 ? element('li', { class: 'leer' }, 'leer') : null);
+    const weg = entnommen.length === 0 ? null :
+      element('ol', { class: 'weg', 'aria-label': stapel.name + ', oben entnommen' },
+        ...entnommen.map((text) => kasten(text, 'entnommen')));
     const titel = element('figcaption', {},
       element('code', { class: 'name' }, stapel.name),
       rollen[stapel.name] ? ' ' : null,
       rollen[stapel.name] ? element('span', { class: 'rolle' }, rollen[stapel.name]) : null,
       element('span', { class: 'anzahl' }, eintraege(n)));
-    return element('figure', { class: 'stapel' }, saeule, titel);
+    return element('figure', { class: 'stapel' }, saeule, weg, titel);
+  }
+
+  // direktrech reads its text while it works on od and ot: what is still to
+  // come stands beside them, as the third column of the classic picture.
+  function zeichneRest(rest) {
+    return element('figure', { class: 'stapel noch' },
+      element('p', { class: 'band' },
+        rest ? element('code', {}, rest) : element('span', { class: 'leer' }, 'nichts mehr')),
+      element('figcaption', {},
+        element('span', { class: 'name' }, 'noch zu lesen'),
+        element('span', { class: 'anzahl' }, rest.length === 1 ? '1 Zeichen' : rest.length + ' Zeichen')));
   }
 
   function zeichneZaehler(zaehler, vorher) {
@@ -89,11 +105,15 @@ const Stapel = (() => {
     return { stapel, zaehler };
   }
 
-  // The stacks and counters of step i against what came before.
-  function zeichne(schritte, i) {
+  // The stacks and counters of step i against what came before; rest is
+  // the text still to read (null if the step reads none).
+  function zeichne(schritte, i, rest) {
     const schritt = schritte[i];
     const vorher = zuletzt(schritte, i);
+    const namen = schritt.stapel.map((s) => s.name);
+    const mitRest = rest !== null && namen.includes('od') && namen.includes('ot');
     const reihe = element('div', { class: 'stapelreihe' },
+      mitRest ? zeichneRest(rest) : null,
       ...schritt.stapel.map((s) => zeichneStapel(s, vorher.stapel.get(s.name))),
       schritt.stapel.length === 0 ?
         element('p', { class: 'ohne' }, 'In diesem Schritt liegt nichts auf einem Stapel.') : null);
@@ -114,5 +134,5 @@ const Stapel = (() => {
     return entnommen.length === 1 && gleich === stapel.eintraege.length ? entnommen[0] : null;
   }
 
-  return { zeichne, ergebnis };
+  return { zeichne, ergebnis, vergleiche, istWert, rollen };
 })();

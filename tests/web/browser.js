@@ -1,40 +1,64 @@
-// Debian's Chromium, headless, driven by playwright-core, with the page
-// served from its folder on 127.0.0.1: shared by the browser tests and the
-// benchmark (bench/web.js).
+// Debian's Chromium and Firefox ESR, headless, driven by puppeteer-core
+// (Chromium over CDP, Firefox over WebDriver BiDi), with the page served
+// from its folder on 127.0.0.1: shared by the browser tests and the
+// benchmark (bench/web.js). Neither browser is downloaded: each is the one
+// installed, and each run gets a fresh profile of its own.
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { chromium } = require('playwright-core');
+const puppeteer = require('puppeteer-core');
 const seiteServer = require('../../tools/seite_server.js');
 
 const wurzel = path.resolve(__dirname, '../..');
 const webOrdner = path.resolve(process.env.RECHNER_WEB_DIR || path.join(wurzel, 'build/web'));
-const chromiumPfad = process.env.RECHNER_CHROMIUM || '/usr/bin/chromium';
 
-// Without the background services Chromium asks for nothing outside; they
-// would only be refused on a machine without a network.
-const schalter = [
-  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-];
+// How each engine is started. Chromium: without its sandbox, as the tests
+// run as root, and without the background services, which would ask for
+// things outside on a machine without a network. Firefox runs as root
+// headless as it is, given a fresh profile; puppeteer's profile already
+// turns off updates, telemetry and safe browsing, and these prefs the
+// checks for a captive portal and for the connection.
+const motoren = {
+  chromium: {
+    browser: 'chrome',
+    executablePath: process.env.RECHNER_CHROMIUM || '/usr/bin/chromium',
+    args: [
+      '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ],
+  },
+  firefox: {
+    browser: 'firefox',
+    executablePath: process.env.RECHNER_FIREFOX || '/usr/bin/firefox-esr',
+    extraPrefsFirefox: {
+      'network.captive-portal-service.enabled': false,
+      'network.connectivity-service.enabled': false,
+    },
+  },
+};
 
-// Starts the server and the browser. Returns { browser, url, anfragen, ende }.
-async function starte() {
+// RECHNER_MOTOREN=firefox (or chromium) runs one engine alone.
+const namen = (process.env.RECHNER_MOTOREN || 'chromium,firefox').split(',').filter((n) => n in motoren);
+
+const fenster = { width: 1100, height: 900 };
+
+// Starts the server and the browser. Returns { browser, motor, url,
+// anfragen, ende, webOrdner }.
+async function starte(motor) {
   if (!fs.existsSync(path.join(webOrdner, 'index.html'))) {
     throw new Error(`${webOrdner}/index.html fehlt: erst "make web"`);
   }
   const { server, url, anfragen } = await seiteServer.starte(webOrdner);
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-chromium-'));
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), `rechner-${motor}-`));
   let browser;
   try {
-    const kontext = await chromium.launchPersistentContext(profil, {
-      executablePath: chromiumPfad,
+    browser = await puppeteer.launch({
+      ...motoren[motor],
       headless: true,
-      args: schalter,
-      viewport: { width: 1100, height: 900 },
+      userDataDir: profil,
+      defaultViewport: fenster,
     });
-    browser = kontext;
   } catch (e) {
     server.close();
     fs.rmSync(profil, { recursive: true, force: true });
@@ -45,16 +69,16 @@ async function starte() {
     server.close();
     fs.rmSync(profil, { recursive: true, force: true });
   };
-  return { browser, url, anfragen, ende, webOrdner };
+  return { browser, motor, url, anfragen, ende, webOrdner };
 }
 
 // A new tab that notes every console error, page error and failed request.
 async function neueSeite(umgebung, viewport) {
   const seite = await umgebung.browser.newPage();
-  if (viewport) await seite.setViewportSize(viewport);
+  if (viewport) await seite.setViewport(viewport);
   const fehler = [];
   seite.on('console', (m) => { if (m.type() === 'error') fehler.push('console: ' + m.text()); });
-  seite.on('pageerror', (e) => fehler.push('pageerror: ' + e.message));
+  seite.on('pageerror', (e) => fehler.push('pageerror: ' + (e.message || e)));
   seite.on('requestfailed', (r) => fehler.push('requestfailed: ' + r.url()));
   const anfragen = [];
   seite.on('request', (r) => anfragen.push(r.url()));
@@ -67,4 +91,4 @@ async function oeffne(umgebung, seite, suche) {
   if (suche) await seite.waitForSelector('body[data-fertig]');
 }
 
-module.exports = { starte, neueSeite, oeffne, wurzel };
+module.exports = { starte, neueSeite, oeffne, wurzel, motoren: namen };
