@@ -88,8 +88,9 @@ bench: build
 	bench/run.sh build/release
 
 # The Debian package build/release/rechner_<version>_<arch>.deb, made by cpack
-# from the release build; an older one is removed first.
-package: build
+# from the release build and the page (make web); an older one is removed
+# first.
+package: build web
 	rm -f build/release/rechner_*.deb
 	cd build/release && cpack -G DEB
 
