@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built from the release build, lintian
-# without errors, each program run from the unpacked package, each manual page
-# rendered. Usage: tools/paket_pruefen.sh   (or make package-check)
+# without errors or warnings, each program run from the unpacked package, each
+# manual page rendered; then the page, as the package installs it and as the
+# zip of make web holds it, each opened from disk in headless Chromium.
+# Usage: tools/paket_pruefen.sh   (or make package-check)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C
@@ -18,7 +20,7 @@ version=$(dpkg-deb -f "$deb" Version)
 # A fresh machine has no lintian.
 tools/pakete.sh lintian
 echo "lintian $deb"
-lintian --fail-on error "$deb"
+lintian --fail-on error,warning "$deb"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -91,5 +93,51 @@ case $kopf in
     "rechner ($version) "*) melde changelog ok ;;
     *) melde changelog "first entry '$kopf', package version $version" ;;
 esac
+
+# The page: the zip holds one folder and nothing else, with the same files
+# as the package's. Each copy then gets the browser tests' own check of the
+# page opened from disk (a link to a funkrech line, its dialogue against the
+# program at a terminal) and their check that it asked for nothing outside
+# its folder; the program is the package's, put where the tests look for it.
+make --no-print-directory web-npm >"$scratch/npm" 2>&1 || { cat "$scratch/npm"; exit 1; }
+tools/pakete.sh chromium
+seite=$scratch/root/usr/share/rechner/seite
+oben=rechner-seite-$version
+zip=build/$oben.zip
+python3 -m zipfile -e "$zip" "$scratch/zip"
+inhalt=$(ls -A "$scratch/zip")
+if [ "$inhalt" != "$oben" ]; then
+    melde "$zip" "holds '$inhalt', not one folder $oben"
+elif ! diff -r "$scratch/zip/$oben" "$seite" >"$scratch/diff"; then
+    melde "$zip" "differs from the package's page: $(head -c 300 "$scratch/diff")"
+else
+    melde "$zip" ok
+fi
+
+nativ=$scratch/nativ
+mkdir -p "$nativ/tests/support"
+ln -s "$PWD/build/release/tests/support/am_terminal" "$nativ/tests/support/"
+for p in postrech infrech funkrech direktrech; do
+    mkdir "$nativ/$p"
+    ln -s "$bin/$p" "$nativ/$p/$p"
+done
+
+seite_von_platte() {  # name, folder of index.html
+    local status=0 bestanden
+    RECHNER_WEB_DIR=$2 RECHNER_NATIV_DIR=$nativ RECHNER_BILDER_DIR=$scratch/bilder \
+        RECHNER_MOTOREN=chromium NODE_PATH=build/npm/node_modules \
+        node --test --test-reporter=tap --test-name-pattern='opened straight from disk|outside its folder' \
+        tests/web/seite.test.js >"$scratch/tap" 2>&1 || status=$?
+    # A renamed test would match nothing and pass unseen: both must have run.
+    bestanden=$(sed -n 's/^# pass //p' "$scratch/tap")
+    if [ "$status" -ne 0 ] || [ "${bestanden:-0}" -lt 2 ]; then
+        melde "$1 from disk" "status $status, $bestanden passed"
+        grep -E '^ *not ok|Error' "$scratch/tap" | head -20 || tail -20 "$scratch/tap"
+    else
+        melde "$1 from disk" ok
+    fi
+}
+seite_von_platte "/usr/share/rechner/seite/index.html" "$seite"
+seite_von_platte "$oben/index.html of the zip" "$scratch/zip/$oben"
 
 exit "$fehler"
