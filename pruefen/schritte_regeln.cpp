@@ -319,8 +319,9 @@ bool gegenstand_von(const std::string& vorgang, gegenstand& g) {
         g.wert = std::strtod(vorgang.c_str() + 5, nullptr);
         return true;
     }
+    // A quoted text is never empty, so a quote is quoted as ''' too.
     if (std::size_t a = vorgang.find('\''); a != std::string::npos) {
-        g.text = vorgang.substr(a + 1, vorgang.find('\'', a + 1) - a - 1);
+        g.text = vorgang.substr(a + 1, vorgang.find('\'', a + 2) - a - 1);
         return true;
     }
     std::string erstes = vorgang.substr(0, vorgang.find(' '));

@@ -344,6 +344,7 @@ TEST(Steps, EachRowStandsWhereItReads) {
         {"funkrech", "((cos 0)+(e*pi)) "},
         {"funkrech", "(2+(35!))"},
         {"funkrech", "2+3"},
+        {"funkrech", "'1/3)"},
         {"funkrech", "((2+3)"},
         {"funkrech", ""},
         {"direktrech", "2*(3+4)-3!"},
