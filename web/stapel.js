@@ -122,12 +122,15 @@ const Stapel = (() => {
   }
 
   // The stacks and counters as they stand before step i, without marks:
-  // those the step before showed and those step i will show, so that a
-  // question about step i has in sight what the step works on.
+  // those step i will show, and within a stage those the step before
+  // showed, so that a question about step i has in sight what the step
+  // works on (the conversion's last step turns ausdr round into s). A new
+  // stage starts on stacks of its own.
   function zeichneVorher(schritte, i) {
     const vorher = zuletzt(schritte, i);
-    const namen = (art) => [...new Set([schritte[i - 1], schritte[i]]
-      .flatMap((s) => (s ? s[art].map((x) => x.name) : [])))];
+    const davor = schritte[i - 1];
+    const quellen = davor && davor.stufe === schritte[i].stufe ? [davor, schritte[i]] : [schritte[i]];
+    const namen = (art) => [...new Set(quellen.flatMap((s) => s[art].map((x) => x.name)))];
     const stapel = namen('stapel').map((name) => ({ name, eintraege: vorher.stapel.get(name) || [] }));
     const zaehler = namen('zaehler').filter((name) => vorher.zaehler.has(name))
       .map((name) => ({ name, wert: vorher.zaehler.get(name) }));

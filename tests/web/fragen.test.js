@@ -9,6 +9,7 @@ const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
+const { ausDenWorten } = require('./vorgaenge.js');
 
 const wurzel = path.resolve(__dirname, '../..');
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
@@ -24,20 +25,6 @@ function zeilenVon(programm, zeile) {
   const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
     { input: programm === 'postrech' ? '' : zeile + '\n' });
   return r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
-}
-
-// What the program says a step did, read from its words.
-function ausDenWorten(vorgang) {
-  const regeln = [
-    [/öffnet eine Ebene/, 'oeffnen'],
-    [/schließt die Ebene/, 'schliessen'],
-    [/ = |Division durch Null/, 'rechnen'],
-    [/gibt '.*' frei/, 'umlegen'],
-    [/wartet|geschrieben|abgelegt|^[1-9][0-9]* Token, das erste oben|umgedreht übergeben/, 'ablegen'],
-    [/vom Stapel$/, 'entnehmen'],
-  ];
-  const r = regeln.find(([muster]) => muster.test(vorgang));
-  return r ? r[1] : 'nichts';
 }
 
 // Lines that reach every path, and some whose result looks like an operand
