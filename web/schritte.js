@@ -110,6 +110,12 @@ const Schritte = (() => {
     index = neu;
     zeige();
     gemeldet();
+    // A question in place of the step: the button that led here is off now,
+    // and the answers are where the keyboard goes on.
+    const aktiv = document.activeElement;
+    if (Raten.offen(index) && (!aktiv || aktiv === document.body || aktiv.disabled)) {
+      document.querySelector('#schritt .frage button, #frage-zahl').focus();
+    }
   }
 
   // After an answer: the step it was about, and the way on.

@@ -804,7 +804,9 @@ for (const motor of browser.motoren) {
       await seite.keyboard.press('Enter');
       assert.match(await text(seite, '#ansage'), /^Schritt 23 von 26: ✓ Richtig: 1\.570796 – »3\.141593 \/ 2 = 1\.570796«.* 1 von 1 richtig\.$/);
       assert.equal(await seite.evaluate(() => document.activeElement.id), 'weiter');
+      // The next question takes the keyboard: its field, as it asks a number.
       await seite.keyboard.press('ArrowRight');
+      assert.equal(await seite.evaluate(() => document.activeElement.id), 'frage-zahl');
       await seite.click('#schritt .aufloesen');
       assert.match(await text(seite, '#schritt .urteil'), /^✗ Nicht ganz \(nicht gewusst\)\. Richtig: 1 – »sin 1\.570796 = 1«/);
       assert.equal(await text(seite, '#stand'), 'Selbst rechnen: 1 von 2 richtig');
