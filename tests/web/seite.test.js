@@ -900,7 +900,8 @@ for (const motor of browser.motoren) {
           adresse('infrech', '(99999999999999999999999999999999999999999*10)') + '&schritt=999')],
         ['rejected line', async () => browser.oeffne(umgebung, seite, adresse('funkrech', '((1/0)'))],
         ['table', async () => browser.oeffne(umgebung, seite, adresse('direktrech', '2*(3+4)-3!') + '&ansicht=alle')],
-        ['two programs', async () => browser.oeffne(umgebung, seite, '?programm=funkrech,direktrech&zeile=((2%2B3)*4)&schritt=8')],
+        // Tick 10: direktrech has parsed and waits for funkrech's conversion.
+        ['two programs, one waiting', async () => browser.oeffne(umgebung, seite, '?programm=funkrech,direktrech&zeile=((2%2B3)*4)&schritt=10')],
         ['a question', async () => browser.oeffne(umgebung, seite, adresse('direktrech', '2*(3+4)-3!') + '&modus=raten&schritt=12')],
         ['a wrong answer', async () => seite.click('#schritt .aufloesen')],
         ['a number to type', async () => browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*4)') + '&modus=raten&schritt=15')],
