@@ -43,7 +43,10 @@ const Schritte = (() => {
   // At the end of a run asked step by step: the tally and a fresh start.
   function bilanz() {
     const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
-    neu.addEventListener('click', () => raten(true, 0));
+    neu.addEventListener('click', () => {
+      raten(true, 0);
+      fokus();
+    });
     return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + Raten.stand() + '.'), ' ', neu);
   }
 
@@ -110,12 +113,14 @@ const Schritte = (() => {
     index = neu;
     zeige();
     gemeldet();
-    // A question in place of the step: the button that led here is off now,
-    // and the answers are where the keyboard goes on.
+    // A question in place of the step: the button that led here is off now.
     const aktiv = document.activeElement;
-    if (Raten.offen(index) && (!aktiv || aktiv === document.body || aktiv.disabled)) {
-      document.querySelector('#schritt .frage button, #frage-zahl').focus();
-    }
+    if (Raten.offen(index) && (!aktiv || aktiv === document.body || aktiv.disabled)) fokus();
+  }
+
+  // Where the keyboard goes on: to the answers of an open question, or on.
+  function fokus() {
+    (document.querySelector('#schritt .frage button, #frage-zahl') || $('weiter')).focus();
   }
 
   // After an answer: the step it was about, and the way on.
