@@ -706,7 +706,8 @@ for (const motor of browser.motoren) {
       assert.equal(await seite.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth), true);
       const ergebnis = await seite.$$eval('#paar-summe tbody tr:last-child td', (z) => z.map((c) => c.textContent));
       assert.deepEqual(ergebnis, ["Erstes Zeichen muss ein '(' sein ! Kein gültiger Ausdruck !", '10']);
-      await seite.keyboard.press('End');
+      await seite.click('#vergleich-bereich [data-gehe="letzter"]');
+      assert.equal(await text(seite, '#vergleich-bereich .nummer'), 'Takt 15 von 15 · Auswertung');
       assert.deepEqual(await barrieren(seite), []);
       await seite.screenshot({ path: path.join(bilder, `paar-telefon-${motor}.png`), fullPage: true });
     });
