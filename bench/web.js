@@ -1,7 +1,8 @@
 // The page's cost (make bench-web): its size, and in headless Chromium and
 // Firefox the median time of one run of each program with a 99-character
-// line, once the program is loaded and compiled. A run is a fresh start: a
-// new instance with fresh memory, the line, --schritte=json and all output.
+// line, once the program is loaded and compiled, and of one run of two
+// programs side by side. A run is a fresh start: a new instance with fresh
+// memory, the line, --schritte=json and all output.
 //   NODE_PATH=build/npm/node_modules node bench/web.js [runs]
 // (RECHNER_MOTOREN=chromium or firefox for one engine alone)
 'use strict';
@@ -57,13 +58,15 @@ async function zeiten(motor) {
     const { seite } = await browser.neueSeite(umgebung);
     await seite.goto(umgebung.url + 'index.html');
     console.log(`\n${motor}: ein Lauf mit 99 Zeichen, von ${laeufe} Läufen (ms):`);
-    console.log(`  ${'Programm'.padEnd(12)} ${'Median'.padStart(8)} ${'Mittel'.padStart(8)} ${'Schritte'.padStart(9)} ${'Tabelle'.padStart(8)}`);
+    console.log(`  ${'Programm'.padEnd(12)} ${'Median'.padStart(8)} ${'Mittel'.padStart(8)} ${'Schritte'.padStart(9)}` +
+      ` ${'Tabelle'.padStart(8)} ${'Fragen'.padStart(8)}`);
     for (const [programm, zeile] of Object.entries(zeilen)) {
       if (programm !== 'postrech' && zeile.length !== 99) throw new Error(`${programm}: ${zeile.length} Zeichen`);
       // Firefox gives performance.now() in whole milliseconds: the mean of
       // all runs, from one clock reading before and one after, shows what
       // the median of single runs rounds away. Tabelle: the table of all
-      // steps of the run built once, mean of a tenth as many.
+      // steps of the run built once, Fragen: the questions of "Selbst
+      // rechnen" made once, each the mean of a tenth as many.
       const r = await seite.evaluate(async ([p, z, n]) => {
         const erster = await Lauf.starte(p, z);  // loads and compiles the program
         const zeiten = [];
@@ -78,12 +81,29 @@ async function zeiten(motor) {
         const t = performance.now();
         for (let i = 0; i < tabellen; i++) Tabelle.zeichne(erster.schritte, p, p);
         const tabelle = (performance.now() - t) / tabellen;
-        return { zeiten, mittel, tabelle, status: erster.status, schritte: erster.schritte.length };
+        const f = performance.now();
+        for (let i = 0; i < tabellen; i++) Fragen.fuerLauf(erster.schritte);
+        const fragen = (performance.now() - f) / tabellen;
+        return { zeiten, mittel, tabelle, fragen, status: erster.status, schritte: erster.schritte.length };
       }, [programm, zeile, laeufe]);
       if (r.status === null) throw new Error(`${programm}: abgebrochen`);
       console.log(`  ${programm.padEnd(12)} ${median(r.zeiten).toFixed(2).padStart(8)} ${r.mittel.toFixed(2).padStart(8)}` +
-        ` ${String(r.schritte).padStart(9)} ${r.tabelle.toFixed(2).padStart(8)}`);
+        ` ${String(r.schritte).padStart(9)} ${r.tabelle.toFixed(2).padStart(8)} ${r.fragen.toFixed(2).padStart(8)}`);
     }
+    // Two side by side: both runs of the line, one after the other.
+    const paar = await seite.evaluate(async ([z, n]) => {
+      const beide = () => Promise.all([Lauf.starte('funkrech', z), Lauf.starte('direktrech', z)]);
+      await beide();
+      const zeiten = [];
+      const anfang = performance.now();
+      for (let i = 0; i < n; i++) {
+        const beginn = performance.now();
+        await beide();
+        zeiten.push(performance.now() - beginn);
+      }
+      return { zeiten, mittel: (performance.now() - anfang) / n };
+    }, [zeilen.funkrech, laeufe]);
+    console.log(`  ${'funk+direkt'.padEnd(12)} ${median(paar.zeiten).toFixed(2).padStart(8)} ${paar.mittel.toFixed(2).padStart(8)}`);
   } finally {
     await umgebung.ende();
   }

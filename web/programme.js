@@ -31,6 +31,16 @@ const Programme = (() => {
   // The stages that read the line as it was typed.
   const lesenDieZeile = ['check_ausdruck', 'cnv_ausdruck'];
 
+  // The three parts every program's work falls into, in order, so that two
+  // runs can be set side by side: the checks, the conversion (infrech and
+  // funkrech into postfix; direktrech prepares its text and cuts it into
+  // tokens) and the evaluation.
+  const phasen = Object.freeze([
+    { name: 'Prüfung', stufen: ['check_ausdruck'] },
+    { name: 'Umformung', stufen: ['format_string', 'check_brackets', 'entferne_klammer', 'parse', 'cnv_ausdruck'] },
+    { name: 'Auswertung', stufen: ['calc_ausdruck', 'one_step'] },
+  ].map(Object.freeze));
+
   const von = (name) => liste.find((p) => p.name === name);
 
   return Object.freeze({
@@ -38,6 +48,11 @@ const Programme = (() => {
     // What the console reads of a line.
     laenge: 99,
     stufen,
+    phasen,
+    // The part of the work a stage belongs to (an index of phasen), or -1.
+    phase: (stufe) => phasen.findIndex((p) => p.stufen.includes(stufe)),
+    // The counter of direktrech that holds the bracket level.
+    ebene: 'Ebene',
     // The program of that name, or undefined for any other text.
     von,
     // The name of the text that a stage of the program reads.

@@ -2,7 +2,7 @@
 // happened, where the step reads, the stacks, and at the last step the
 // result. The buttons, the slider and the keys ← → (Home, End) move through
 // them. Or all at once: the table of every step, which is also what goes on
-// paper.
+// paper. Or "Selbst rechnen" (raten.js): a question before each step.
 'use strict';
 
 const Schritte = (() => {
@@ -14,12 +14,40 @@ const Schritte = (() => {
   let tabelle = null;   // built when first wanted: most runs are never seen whole
   let gemeldet = () => {};
 
-  function kopfzeile(s) {
+  function kopfzeile(s, was = s.vorgang) {
     return element('p', { class: 'vorgang' },
       element('span', { class: 'stufe' },
         element('code', {}, s.stufe),
         Programme.stufen[s.stufe] ? ' · ' + Programme.stufen[s.stufe] : null),
-      element('span', { class: 'was' }, s.vorgang));
+      element('span', { class: 'was' }, was));
+  }
+
+  // Step i as a picture: what happened, where it reads, the stacks. The
+  // view of two runs side by side draws its steps with it too.
+  function bild(liste, i, prog) {
+    const s = liste[i];
+    return [kopfzeile(s), Lesestelle.zeichne(s, prog), Stapel.zeichne(liste, i, Lesestelle.rest(s))]
+      .filter(Boolean);
+  }
+
+  // Before step i is shown: where it will read, its question, and the
+  // stacks as they stand; what it does stays to be guessed.
+  function frageBild(i) {
+    const s = schritte[i];
+    return [kopfzeile(s, '?'), Lesestelle.zeichne(s, programm),
+      Raten.zeichneFrage(i, beantwortet),
+      element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
+      Stapel.zeichneVorher(schritte, i)].filter(Boolean);
+  }
+
+  // At the end of a run asked step by step: the tally and a fresh start.
+  function bilanz() {
+    const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
+    neu.addEventListener('click', () => {
+      raten(true, 0);
+      fokus();
+    });
+    return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + Raten.stand() + '.'), ' ', neu);
   }
 
   function baueTabelle() {
@@ -44,46 +72,90 @@ const Schritte = (() => {
     }
   }
 
+  // The last step that may be shown: in "Selbst rechnen" none after the
+  // question still open.
+  const grenze = () => Math.min(schritte.length - 1, Raten.grenze());
+
+  // What a screen reader hears after each move: where we are and what
+  // happened, or the question, or the verdict on the answer just given.
+  function ansage(frage) {
+    const m = schritte.length;
+    if (m === 0 || alle) return '';
+    const wo = `Schritt ${index + 1} von ${m}: `;
+    if (frage) return wo + frage.textContent;
+    const urteil = Raten.urteil(index);
+    const was = urteil ? urteil.textContent + ' ' + Raten.stand() + '.' : schritte[index].vorgang;
+    return wo + was + (index === m - 1 ? '. ' + $('ergebnis').textContent : '');
+  }
+
   function zeige() {
     const m = schritte.length;
     const nummer = m === 0 ? 'Keine Schritte' : `Schritt ${index + 1} von ${m}`;
-    $('nummer').textContent = nummer;
-    $('erster').disabled = $('zurueck').disabled = index <= 0;
-    $('weiter').disabled = $('letzter').disabled = index >= m - 1;
-    $('regler').max = String(Math.max(m, 1));
-    $('regler').value = String(index + 1);
-    $('regler').disabled = m <= 1;
-    $('regler').setAttribute('aria-valuetext', nummer);
+    Steuerung.zeige($('einzeln'), { index, anzahl: m, grenze: grenze(), text: nummer });
+    $('stand').hidden = !Raten.istAn();
+    $('dialog-bereich').classList.toggle('verdeckt', Raten.istAn() && !Raten.fertig());
+    $('stand').textContent = 'Selbst rechnen: ' + Raten.stand();
+    const fragt = m > 0 && Raten.offen(index);
     const feld = $('schritt');
     feld.replaceChildren();
-    if (m > 0) {
-      const s = schritte[index];
-      const stelle = Lesestelle.zeichne(s, programm);
-      feld.append(kopfzeile(s), ...(stelle ? [stelle] : []),
-        Stapel.zeichne(schritte, index, Lesestelle.rest(s)));
-    }
-    $('ergebnis').hidden = !alle && index < m - 1;
+    if (fragt) feld.append(...frageBild(index));
+    else if (m > 0) feld.append(...[Raten.urteil(index), ...bild(schritte, index, programm)].filter(Boolean));
+    if (Raten.istAn() && !fragt && index === m - 1 && Raten.fertig()) feld.prepend(bilanz());
+    $('ergebnis').hidden = fragt || (!alle && index < m - 1);
     markiereZeile();
-    // Read out by a screen reader: where we are and what happened.
-    $('ansage').textContent = m === 0 || alle ? '' :
-      `Schritt ${index + 1} von ${m}: ${schritte[index].vorgang}` +
-      (index === m - 1 ? '. ' + $('ergebnis').textContent : '');
+    $('ansage').textContent = ansage(fragt && feld.querySelector('.frage h3'));
   }
 
   function gehe(i) {
     if (schritte.length === 0) return;
-    index = Math.max(0, Math.min(schritte.length - 1, i));
+    const neu = Math.max(0, Math.min(grenze(), i));
+    if (neu === index) return;
+    index = neu;
     zeige();
     gemeldet();
+    // A question in place of the step: the button that led here is off now.
+    const aktiv = document.activeElement;
+    if (Raten.offen(index) && (!aktiv || aktiv === document.body || aktiv.disabled)) fokus();
+  }
+
+  // Where the keyboard goes on: to the answers of an open question, or on.
+  function fokus() {
+    (document.querySelector('#schritt .frage button, #frage-zahl') || $('weiter')).focus();
+  }
+
+  // After an answer: the step it was about, and the way on.
+  function beantwortet() {
+    zeige();
+    const weiter = $('weiter');
+    (weiter.disabled ? document.querySelector('#schritt .nochmal') || $('zurueck') : weiter).focus();
   }
 
   function zeigeAlle(an) {
-    alle = an;
-    $('ansicht').setAttribute('aria-pressed', String(an));
-    $('einzeln').hidden = an;
-    $('alle').hidden = !an;
-    if (an) baueTabelle();
+    alle = an && !Raten.istAn();
+    $('ansicht').setAttribute('aria-pressed', String(alle));
+    $('einzeln').hidden = alle;
+    $('alle').hidden = !alle;
+    if (alle) baueTabelle();
     zeige();
+  }
+
+  // "Selbst rechnen" on or off, for the next run. The table would give the
+  // steps away: it goes while asking.
+  function modus(an) {
+    Raten.schalte(an, index);
+    $('raten').setAttribute('aria-pressed', String(an));
+    $('ansicht').hidden = an;
+    if (an) zeigeAlle(false);
+  }
+
+  // The same for the run shown, from step ab (0-based; those before it
+  // are given), with a fresh tally.
+  function raten(an, ab = index) {
+    modus(an);
+    Raten.schalte(an, ab);
+    index = Math.max(0, Math.min(schritte.length - 1, ab));
+    zeige();
+    gemeldet();
   }
 
   // A new run's steps, shown from the step given (1-based, clamped). lauf
@@ -99,36 +171,30 @@ const Schritte = (() => {
     const liest = schritte.some((s) => Lesestelle.teile(s.eingabe));
     for (const e of document.querySelectorAll('.legende .zum-text')) e.hidden = !liest;
     index = Math.max(0, Math.min(schritte.length - 1, start - 1));
+    Raten.setze(schritte, index);
     if (alle) baueTabelle();
     zeige();
-  }
-
-  // The keys move the steps, except in a field that needs them itself (the
-  // line's cursor, the choice of program, the slider) and in the table,
-  // where they scroll.
-  function taste(e) {
-    if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || $('schritte-bereich').hidden || alle) return;
-    if (e.target instanceof HTMLInputElement) return;
-    const ziel = { ArrowLeft: index - 1, ArrowRight: index + 1, Home: 0, End: schritte.length - 1 };
-    if (!(e.key in ziel)) return;
-    e.preventDefault();
-    gehe(ziel[e.key]);
   }
 
   // beiWechsel is called after each step or change of view that the reader
   // made, not after a new run.
   function einrichten(beiWechsel) {
     gemeldet = beiWechsel;
-    $('erster').addEventListener('click', () => gehe(0));
-    $('zurueck').addEventListener('click', () => gehe(index - 1));
-    $('weiter').addEventListener('click', () => gehe(index + 1));
-    $('letzter').addEventListener('click', () => gehe(schritte.length - 1));
-    $('regler').addEventListener('input', () => gehe(Number($('regler').value) - 1));
+    Steuerung.verbinde($('einzeln'), {
+      gehe,
+      index: () => index,
+      anzahl: () => schritte.length,
+      // In the table the keys scroll.
+      aktiv: () => !$('schritte-bereich').hidden && !alle,
+    });
+    document.addEventListener('keydown', (e) => {
+      if (!$('schritte-bereich').hidden) Raten.taste(e, index);
+    });
     $('ansicht').addEventListener('click', () => {
       zeigeAlle(!alle);
       gemeldet();
     });
-    document.addEventListener('keydown', taste);
+    $('raten').addEventListener('click', () => raten(!Raten.istAn()));
     // Paper always gets the table, also when one step is shown.
     window.addEventListener('beforeprint', baueTabelle);
   }
@@ -138,7 +204,11 @@ const Schritte = (() => {
     setze,
     gehe,
     zeigeAlle,
+    modus,
+    raten,
+    bild,
     aktuell: () => index + 1,
     alleGezeigt: () => alle,
+    ratenAn: () => Raten.istAn(),
   };
 })();

@@ -121,6 +121,24 @@ const Stapel = (() => {
       schritt.zaehler.length > 0 ? zeichneZaehler(schritt.zaehler, vorher.zaehler) : null);
   }
 
+  // The stacks and counters as they stand before step i, without marks:
+  // those step i will show, and within a stage those the step before
+  // showed, so that a question about step i has in sight what the step
+  // works on (the conversion's last step turns ausdr round into s). A new
+  // stage starts on stacks of its own.
+  function zeichneVorher(schritte, i) {
+    const vorher = zuletzt(schritte, i);
+    const davor = schritte[i - 1];
+    const quellen = davor && davor.stufe === schritte[i].stufe ? [davor, schritte[i]] : [schritte[i]];
+    const namen = (art) => [...new Set(quellen.flatMap((s) => s[art].map((x) => x.name)))];
+    const stapel = namen('stapel').map((name) => ({ name, eintraege: vorher.stapel.get(name) || [] }));
+    const zaehler = namen('zaehler').filter((name) => vorher.zaehler.has(name))
+      .map((name) => ({ name, wert: vorher.zaehler.get(name) }));
+    return element('div', { class: 'bild' },
+      element('div', { class: 'stapelreihe' }, ...stapel.map((s) => zeichneStapel(s, s.eintraege))),
+      zaehler.length > 0 ? zeichneZaehler(zaehler, vorher.zaehler) : null);
+  }
+
   // The result of a run: the one entry that its last step, the end of the
   // evaluation, took off the top of the stack it shows. A run that ends
   // otherwise (a rejected line, a division by zero, an empty stack at the
@@ -134,5 +152,5 @@ const Stapel = (() => {
     return entnommen.length === 1 && gleich === stapel.eintraege.length ? entnommen[0] : null;
   }
 
-  return { zeichne, ergebnis, vergleiche, istWert, rollen };
+  return { zeichne, zeichneVorher, ergebnis, vergleiche, zuletzt, istWert, rollen };
 })();

@@ -4,9 +4,11 @@
 // terminal, with the same exit status and as many steps as its --schritte
 // table has rows, and the result shown is the row's. Then the form, the
 // keys, the address with its step, the examples, the page from disk, where
-// a step reads, the table of all steps and its print, that axe finds no
-// barrier in any state, and that the page loads without an error and asks
-// for nothing outside its folder. Every test runs in each engine.
+// a step reads, the table of all steps and its print, two programs side by
+// side, "Selbst rechnen" answered right and wrong, the compact view in a
+// frame of 800 × 600, that axe finds no barrier in any state, and that the
+// page loads without an error and asks for nothing outside its folder.
+// Every test runs in each engine.
 'use strict';
 const { describe, test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -15,6 +17,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const browser = require('./browser.js');
+const { ausDenWorten } = require('./vorgaenge.js');
 
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(browser.wurzel, 'build/release');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
@@ -52,6 +55,12 @@ const amTerminal = einmal((programm, zeile) => {
 const schrittZeilen = einmal((programm, zeile) => {
   const r = spawnSync(programmPfad(programm), ['--schritte'], { input: eingabe(programm, zeile) });
   return r.stderr.toString('latin1').split('\n').filter((z) => /^ *[0-9]+ {2}/.test(z)).length;
+});
+
+// The rows of --schritte=json, for the answers to the page's questions.
+const jsonZeilen = einmal((programm, zeile) => {
+  const r = spawnSync(programmPfad(programm), ['--schritte=json'], { input: eingabe(programm, zeile) });
+  return r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
 });
 
 function adresse(programm, zeile) {
@@ -109,6 +118,97 @@ async function barrieren(seite) {
     });
     return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
   });
+}
+
+// The part of the work each stage belongs to, for runs side by side.
+const teilVon = {
+  check_ausdruck: 0, format_string: 1, check_brackets: 1, entferne_klammer: 1, parse: 1, cnv_ausdruck: 1,
+  calc_ausdruck: 2, one_step: 2,
+};
+
+// The answer to the question before step i, from the native rows: the top
+// of the stack asked about, or what the program says the step did, on the
+// stack that grew or shrank.
+function richtigeAntwort(zeilen, i, frage) {
+  const s = zeilen[i];
+  if (frage.stapel) {
+    const e = s.stapel.find((st) => st.name === frage.stapel).eintraege;
+    return e[e.length - 1];
+  }
+  const vorher = new Map();
+  for (const z of zeilen.slice(0, i)) for (const st of z.stapel) vorher.set(st.name, st.eintraege.length);
+  const wo = (wie) => s.stapel.find((st) => wie(st.eintraege.length, vorher.get(st.name) || 0)).name;
+  const worte = {
+    ablegen: () => `auf ${wo((n, alt) => n > alt)} ablegen`,
+    entnehmen: () => `von ${wo((n, alt) => n < alt)} entnehmen`,
+    umlegen: () => `von ${wo((n, alt) => n < alt)} nach ${wo((n, alt) => n > alt)} umlegen`,
+    rechnen: () => 'rechnen (Operator anwenden)',
+    oeffnen: () => 'Klammerebene öffnen',
+    schliessen: () => 'Klammerebene schließen',
+    nichts: () => 'nichts ändert sich',
+  };
+  return worte[ausDenWorten(s.vorgang)]();
+}
+
+// The question open on the page, or null.
+function offeneFrage(seite) {
+  return seite.evaluate(() => {
+    const f = document.querySelector('#schritt .frage');
+    return f && {
+      text: f.querySelector('h3').textContent,
+      stapel: f.querySelector('h3 code') ? f.querySelector('h3 code').textContent : null,
+      zahl: Boolean(f.querySelector('#frage-zahl')),
+      optionen: [...f.querySelectorAll('.antworten button:not(.aufloesen)')].map((b) => b.lastChild.textContent),
+      schritt: Number(/Schritt ([0-9]+)/.exec(document.getElementById('nummer').textContent)[1]),
+      weiter: document.getElementById('weiter').disabled,
+      letzte: /Schritt ([0-9]+) von \1$/.test(document.getElementById('nummer').textContent),
+    };
+  });
+}
+
+// Answers every question of the run on the page through its controls, a
+// choice by its digit or by the mouse in turn, a number typed with Enter,
+// and moves on with the arrow key; falsch(frage) answers that one wrong.
+// Returns how many were asked and how many answered wrong.
+async function rateDurch(seite, programm, zeile, falsch = () => false) {
+  const zeilen = jsonZeilen(programm, zeile);
+  let gefragt = 0;
+  let daneben = 0;
+  for (;;) {
+    const f = await offeneFrage(seite);
+    if (f) {
+      assert.equal(f.weiter, true, 'no step past an open question');
+      const soll = richtigeAntwort(zeilen, f.schritt - 1, f);
+      const fehl = falsch(f);
+      const antwort = !fehl ? soll : f.zahl ? String(Number(soll) + 1) : f.optionen.find((o) => o !== soll);
+      if (f.zahl) {
+        await seite.type('#frage-zahl', antwort);
+        await seite.keyboard.press('Enter');
+      } else if (gefragt % 2 === 0) {
+        await seite.keyboard.press(String(f.optionen.indexOf(antwort) + 1));
+      } else {
+        const knoepfe = await seite.$$('#schritt .antworten button:not(.aufloesen)');
+        await knoepfe[f.optionen.indexOf(antwort)].click();
+      }
+      gefragt++;
+      const { urteil, ansage } = await seite.evaluate(() => ({
+        urteil: document.querySelector('#schritt .urteil').textContent,
+        ansage: document.getElementById('ansage').textContent,
+      }));
+      const fall = `${programm} Schritt ${f.schritt}: ${f.text} ${antwort}`;
+      if (fehl) {
+        daneben++;
+        assert.match(urteil, /^✗ Nicht ganz/, fall);
+        assert.ok(urteil.includes(`Richtig: ${soll} – »${zeilen[f.schritt - 1].vorgang}«`), `${fall}: ${urteil}`);
+      } else {
+        assert.ok(urteil.startsWith(`✓ Richtig: ${soll} – `), `${fall}: ${urteil}`);
+      }
+      assert.ok(ansage.includes(urteil), fall);
+    }
+    if (f ? f.letzte : await seite.$eval('#weiter', (b) => b.disabled)) break;
+    await seite.keyboard.press('ArrowRight');
+  }
+  return { gefragt, daneben };
 }
 
 const lang = '(' + '1*'.repeat(48) + '1)';  // 99 characters
@@ -527,9 +627,270 @@ for (const motor of browser.motoren) {
       }
     });
 
+    // Each pane is its native program at a terminal with all its steps, in
+    // order; every tick shows both in the same part of the work, the one
+    // with fewer steps there waiting; the summary counts as they do.
+    test('two programs side by side, each as at a terminal, moved part by part', async (t) => {
+      const seite = await neueSeite();
+      for (const [a, b, zeile] of [
+        ['funkrech', 'direktrech', '((2+3)*4)'],
+        ['infrech', 'direktrech', '2*3+4'],  // infrech refuses what direktrech computes
+        ['direktrech', 'infrech', '(1/0)'],
+        ['postrech', 'funkrech', '((2+3)*(sin(pi/2)))'],
+        ['funkrech', 'infrech', '((2+3)*(sin(pi/2)))'],
+        ['infrech', 'funkrech', lang],
+      ]) {
+        await t.test(`${a} + ${b} ${JSON.stringify(zeile)}`, async () => {
+          await browser.oeffne(umgebung, seite, `?programm=${a},${b}&zeile=${encodeURIComponent(zeile)}`);
+          assert.equal(await sichtbar(seite, '#schritte-bereich'), false);
+          const seiten = await seite.$$eval('#paar .seite', (e) => e.map((s) => ({
+            titel: s.querySelector('h3').textContent,
+            text: [...s.querySelectorAll('.terminal span:not(.echo)')].map((t) => t.textContent).join(''),
+            status: s.querySelector('.status').textContent,
+          })));
+          const takte = await seite.evaluate(() => {
+            const wurzel = document.getElementById('vergleich-bereich');
+            const weiter = wurzel.querySelector('[data-gehe="weiter"]');
+            const liste = [];
+            for (;;) {
+              liste.push([...wurzel.querySelectorAll('#paar .seite')].map((s) => ({
+                stand: s.querySelector('.nummer-seite').textContent,
+                stufe: s.querySelector('.schritt .stufe code') && s.querySelector('.schritt .stufe code').textContent,
+                ergebnis: !s.querySelector('.ergebnis').hidden,
+              })));
+              if (weiter.disabled) return liste;
+              weiter.click();
+            }
+          });
+          const summe = await seite.$$eval('#paar-summe tbody tr', (z) => z.map((r) => [...r.cells].map((c) => c.textContent)));
+          [a, b].forEach((programm, j) => {
+            const soll = amTerminal(programm, zeile);
+            const m = schrittZeilen(programm, zeile);
+            assert.equal(seiten[j].text, soll.text, programm);
+            assert.match(seiten[j].status, new RegExp(`^Exit-Status ${soll.status}\\b`));
+            assert.ok(seiten[j].titel.startsWith(programm));
+            // Its steps one by one, each shown, none skipped or gone back to.
+            const nummern = takte.map((k) => /^Schritt ([0-9]+) von ([0-9]+)/.exec(k[j].stand)).filter(Boolean);
+            assert.ok(nummern.every((n) => Number(n[2]) === m), programm);
+            assert.deepEqual([...new Set(nummern.map((n) => Number(n[1])))], Array.from({ length: m }, (_, i) => i + 1));
+            assert.deepEqual(takte[takte.length - 1][j].ergebnis, true);
+            assert.deepEqual(summe[3], ['zusammen', ...[a, b].map((p) => `${schrittZeilen(p, zeile)} Schritte`)]);
+          });
+          for (const [k, takt] of takte.entries()) {
+            const teile = takt.filter((p) => !p.stand.includes('·')).map((p) => teilVon[p.stufe]);
+            assert.ok(teile.every((x) => x === teile[0]), `Takt ${k + 1}: ${JSON.stringify(takt)}`);
+          }
+        });
+      }
+      // The link of the example shows both runs and keeps their tick.
+      assert.equal(await suche(seite), `?programm=infrech,funkrech&zeile=${encodeURIComponent(lang)}&schritt=` +
+        (await seite.$eval('#vergleich-bereich .regler', (r) => r.max)));
+    });
+
+    // The second program from the form; the first is no choice for it. On
+    // a telephone the two stand one above the other, nothing sticking out.
+    test('two programs chosen in the form, one above the other on a narrow screen', async () => {
+      const seite = await neueSeite({ width: 390, height: 900 });
+      await seite.goto(umgebung.url + 'index.html');
+      await seite.click('input[value="infrech"]');
+      await seite.select('#zweites', 'infrech');
+      assert.equal(await feldWert(seite, '#zweites'), '');
+      await seite.select('#zweites', 'direktrech');
+      await seite.$eval('#zeile', (e) => { e.value = ''; });
+      await seite.type('#zeile', '2*3+4');
+      await seite.keyboard.press('Enter');
+      await seite.waitForSelector('body[data-fertig]');
+      assert.equal(await suche(seite), '?programm=infrech,direktrech&zeile=2*3%2B4');
+      const lage = await seite.$$eval('#paar .seite', (e) => e.map((s) => s.getBoundingClientRect().toJSON()));
+      assert.ok(lage[1].top >= lage[0].bottom, JSON.stringify(lage));
+      assert.equal(await seite.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth), true);
+      const ergebnis = await seite.$$eval('#paar-summe tbody tr:last-child td', (z) => z.map((c) => c.textContent));
+      assert.deepEqual(ergebnis, ["Erstes Zeichen muss ein '(' sein ! Kein gültiger Ausdruck !", '10']);
+      await seite.click('#vergleich-bereich [data-gehe="letzter"]');
+      assert.equal(await text(seite, '#vergleich-bereich .nummer'), 'Takt 15 von 15 · Auswertung');
+      assert.deepEqual(await barrieren(seite), []);
+      await seite.screenshot({ path: path.join(bilder, `paar-telefon-${motor}.png`), fullPage: true });
+    });
+
+    // Links for the pair, the mode and the view; what a link names that the
+    // page does not know, or cannot combine, is left out, the default taken.
+    test('links name the pair, the mode and the view, and drop what they cannot show', async () => {
+      const seite = await neueSeite();
+      const zustand = () => seite.evaluate(() => ({
+        programme: document.getElementById('vergleich-bereich').hidden ?
+          [document.querySelector('input[name="programm"]:checked').value] :
+          [...document.querySelectorAll('#paar .seite h3 b')].map((b) => b.textContent),
+        raten: document.getElementById('raten').getAttribute('aria-pressed') === 'true' &&
+          !document.getElementById('schritte-bereich').hidden,
+        alle: !document.getElementById('alle').hidden && !document.getElementById('schritte-bereich').hidden,
+        kompakt: document.body.classList.contains('kompakt'),
+      }));
+      const eins = '?programm=funkrech&zeile=((2%2B3)*4)';
+      const zwei = '?programm=funkrech,direktrech&zeile=((2%2B3)*4)';
+      const sonst = { raten: false, alle: false, kompakt: false };
+      for (const [link, soll, danach] of [
+        ['?programm=funkrech,quatsch&zeile=((2%2B3)*4)', { programme: ['funkrech'], ...sonst }, eins],
+        ['?programm=quatsch,funkrech,direktrech,infrech&zeile=((2%2B3)*4)', { programme: ['funkrech', 'direktrech'], ...sonst }, zwei],
+        ['?programm=funkrech,funkrech&zeile=((2%2B3)*4)', { programme: ['funkrech'], ...sonst }, eins],
+        [eins + '&modus=quatsch&ansicht=quatsch', { programme: ['funkrech'], ...sonst }, eins],
+        [eins + '&modus=raten', { programme: ['funkrech'], ...sonst, raten: true }, eins + '&modus=raten'],
+        [eins + '&ansicht=quatsch,alle', { programme: ['funkrech'], ...sonst, alle: true }, eins + '&ansicht=alle'],
+        [eins + '&ansicht=alle,kompakt', { programme: ['funkrech'], ...sonst, alle: true, kompakt: true }, eins + '&ansicht=kompakt,alle'],
+        // The table would give the answers away: asking wins.
+        [eins + '&modus=raten&ansicht=alle', { programme: ['funkrech'], ...sonst, raten: true }, eins + '&modus=raten'],
+        // Both are for one program.
+        [zwei + '&schritt=5&modus=raten&ansicht=alle', { programme: ['funkrech', 'direktrech'], ...sonst }, zwei + '&schritt=5'],
+        [zwei + '&schritt=99&ansicht=kompakt', { programme: ['funkrech', 'direktrech'], ...sonst, kompakt: true },
+          zwei + '&schritt=22&ansicht=kompakt'],
+      ]) {
+        await browser.oeffne(umgebung, seite, link);
+        assert.deepEqual(await zustand(), soll, link);
+        assert.equal(await suche(seite), danach, link);
+      }
+      // A link naming no program it knows opens the page as it is, no error.
+      await seite.goto(umgebung.url + 'index.html?programm=quatsch&modus=raten&ansicht=kompakt');
+      assert.equal(await sichtbar(seite, '#schritte-bereich'), false);
+      assert.equal(await feldWert(seite, '#zeile'), '((2+3)*(sin(pi/2)))');
+    });
+
+    // "Selbst rechnen" for each program: a question before each step that
+    // shows a stack, no step past it, the verdict at once; all right gives
+    // the full tally, wrong answers show what was right and why. What the
+    // program writes after the line stays covered until the end.
+    test('Selbst rechnen: every question answered right, then some wrong, in all four programs', async (t) => {
+      const seite = await neueSeite();
+      for (const [programm, zeile] of [
+        ['postrech', ''], ['infrech', '((2+3)*4)'], ['funkrech', '((2+3)*(sin(pi/2)))'], ['direktrech', '2*(3+4)-3!'],
+      ]) {
+        await t.test(programm, async () => {
+          const lauf = adresse(programm, zeile);
+          await browser.oeffne(umgebung, seite, lauf);
+          await seite.click('#raten');
+          assert.equal(await suche(seite), lauf + '&modus=raten');
+          assert.equal(await sichtbar(seite, '#ansicht'), false);
+          const nachEcho = '#dialog .danach';
+          assert.equal(await seite.$$eval(nachEcho, (e) => e.some((x) => x.checkVisibility())), false);
+          const fragen = jsonZeilen(programm, zeile).filter((z) => z.stapel.length > 0 || z.zaehler.length > 0).length;
+          assert.deepEqual(await rateDurch(seite, programm, zeile), { gefragt: fragen, daneben: 0 });
+          assert.equal(await text(seite, '#stand'), `Selbst rechnen: ${fragen} von ${fragen} richtig`);
+          assert.equal(await text(seite, '#schritt .bilanz b'), `Geschafft: ${fragen} von ${fragen} richtig.`);
+          assert.equal(await seite.$$eval(nachEcho, (e) => e.every((x) => x.checkVisibility())), true);
+
+          // Again from the start: one answer of each kind wrong.
+          await seite.click('#schritt .nochmal');
+          const arten = new Set();
+          const r = await rateDurch(seite, programm, zeile, (f) => {
+            const art = f.zahl ? 'zahl' : f.stapel ? 'oben' : 'handlung';
+            return !arten.has(art) && arten.add(art);
+          });
+          assert.equal(r.gefragt, fragen);
+          assert.ok(r.daneben >= 2, String(r.daneben));
+          assert.equal(await text(seite, '#stand'), `Selbst rechnen: ${fragen - r.daneben} von ${fragen} richtig`);
+          await seite.screenshot({ path: path.join(bilder, `raten-${programm}-${motor}.png`), fullPage: true });
+          await seite.click('#raten');
+          assert.equal(await suche(seite), lauf + `&schritt=${schrittZeilen(programm, zeile)}`);
+          assert.equal(await sichtbar(seite, '#ansicht'), true);
+        });
+      }
+    });
+
+    // A question is heard and so is its verdict; "Weiß nicht" shows the
+    // answer and counts as not known; a typed number may be rounded.
+    test('Selbst rechnen: read out, given up, rounded', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*(sin(pi/2)))') + '&modus=raten&schritt=23');
+      // 3.141593 / 2: the steps before are given, the question is the first.
+      assert.equal(await text(seite, '#ansage'), 'Schritt 23 von 26: Welche Zahl liegt nach diesem Schritt oben auf st?');
+      await seite.type('#frage-zahl', '1,57');
+      await seite.keyboard.press('Enter');
+      assert.match(await text(seite, '#ansage'), /^Schritt 23 von 26: ✓ Richtig: 1\.570796 – »3\.141593 \/ 2 = 1\.570796«.* 1 von 1 richtig\.$/);
+      assert.equal(await seite.evaluate(() => document.activeElement.id), 'weiter');
+      // The next question takes the keyboard: its field, as it asks a number.
+      await seite.keyboard.press('ArrowRight');
+      assert.equal(await seite.evaluate(() => document.activeElement.id), 'frage-zahl');
+      await seite.click('#schritt .aufloesen');
+      assert.match(await text(seite, '#schritt .urteil'), /^✗ Nicht ganz \(nicht gewusst\)\. Richtig: 1 – »sin 1\.570796 = 1«/);
+      assert.equal(await text(seite, '#stand'), 'Selbst rechnen: 1 von 2 richtig');
+      // Back is free, and forward again to where the questions are.
+      await seite.keyboard.press('Home');
+      assert.equal((await gezeigt(seite)).schritt, 1);
+      await seite.keyboard.press('End');
+      assert.equal((await gezeigt(seite)).schritt, 25);
+      assert.notEqual(await offeneFrage(seite), null);
+    });
+
+    // In a frame of 800 × 600 on a course page: the line, the dialogue and
+    // the steps, nothing cut off at any step, looked at or predicted.
+    test('the compact view fits a frame of 800 × 600 at every step', async (t) => {
+      const seite = await neueSeite({ width: 860, height: 720 });
+      for (const [programm, zeile, schritt] of [
+        ['funkrech', '((2+3)*(sin(pi/2)))', 15], ['direktrech', '2*(3+4)-3!', 12], ['postrech', '', 4],
+      ]) {
+        await t.test(programm, async () => {
+          const ziel = umgebung.url + 'index.html' + adresse(programm, zeile) + `&schritt=${schritt}&ansicht=kompakt`;
+          await seite.setContent('<!DOCTYPE html><html lang="de"><head><title>Kurs: Stapel</title></head>' +
+            '<body style="margin:16px;font-family:sans-serif;background:#fff"><h1 style="font-size:20px;margin:0 0 12px">' +
+            'Kurs: Zwei Stapel rechnen</h1><iframe src="' + ziel + '" width="800" height="600" title="Rechner" ' +
+            'style="border:1px solid #999;display:block"></iframe></body></html>');
+          let rahmen;
+          for (let i = 0; i < 50 && !rahmen; i++) {
+            rahmen = seite.frames().find((f) => f.url().includes('ansicht=kompakt'));
+            if (!rahmen) await new Promise((r) => setTimeout(r, 100));
+          }
+          await rahmen.waitForSelector('body[data-fertig]');
+          if (programm === 'funkrech') {
+            await seite.screenshot({ path: path.join(bilder, `kompakt-${motor}.png`) });
+          }
+          // Each step, then each question and its answer ("Weiß nicht").
+          const ueber = await rahmen.evaluate(() => {
+            const zu = [];
+            const pruefe = (wo) => {
+              const d = document.documentElement;
+              if (d.scrollWidth > innerWidth || d.scrollHeight > innerHeight) zu.push(`${wo}: ${d.scrollWidth} × ${d.scrollHeight}`);
+              for (const weg of ['header', 'footer', '.programme', '.beispiele']) {
+                if (document.querySelector(weg).checkVisibility()) zu.push(`${wo}: ${weg}`);
+              }
+              for (const da of ['#zeile', '#dialog', '#schritt', '#weiter']) {
+                if (!document.querySelector(da).checkVisibility()) zu.push(`${wo}: ohne ${da}`);
+              }
+            };
+            const weiter = document.getElementById('weiter');
+            document.getElementById('erster').click();
+            for (;;) {
+              pruefe(document.getElementById('nummer').textContent);
+              if (weiter.disabled) break;
+              weiter.click();
+            }
+            document.getElementById('erster').click();
+            document.getElementById('raten').click();
+            let fragen = 0;
+            for (;;) {
+              pruefe(document.getElementById('nummer').textContent + ' (Frage)');
+              const zeigen = document.querySelector('#schritt .aufloesen');
+              if (zeigen) {
+                zeigen.click();
+                fragen++;
+              }
+              pruefe(document.getElementById('nummer').textContent + ' (Urteil)');
+              if (weiter.disabled) break;
+              weiter.click();
+            }
+            return { zu, fragen };
+          });
+          assert.deepEqual(ueber.zu, []);
+          assert.equal(ueber.fragen, jsonZeilen(programm, zeile).filter((z) => z.stapel.length > 0).length);
+          if (programm === 'direktrech') {
+            await seite.screenshot({ path: path.join(bilder, `kompakt-raten-${motor}.png`) });
+          }
+        });
+      }
+    });
+
     // axe finds no violation of WCAG 2.1 A and AA: before a run, at the
-    // first and the last step, after a floating-point fault, in the table
-    // (the marks of a text are checked with the rows that have them).
+    // first and the last step, after a floating-point fault, in the table,
+    // with two programs, at a question and after a wrong answer, in the
+    // compact view (the marks of a text are checked with the rows that have
+    // them, the narrow pair with its test).
     test('axe finds no barrier in any state of the page', async (t) => {
       const seite = await neueSeite();
       const zustaende = [
@@ -540,6 +901,13 @@ for (const motor of browser.motoren) {
           adresse('infrech', '(99999999999999999999999999999999999999999*10)') + '&schritt=999')],
         ['rejected line', async () => browser.oeffne(umgebung, seite, adresse('funkrech', '((1/0)'))],
         ['table', async () => browser.oeffne(umgebung, seite, adresse('direktrech', '2*(3+4)-3!') + '&ansicht=alle')],
+        // Tick 10: direktrech has parsed and waits for funkrech's conversion.
+        ['two programs, one waiting', async () => browser.oeffne(umgebung, seite, '?programm=funkrech,direktrech&zeile=((2%2B3)*4)&schritt=10')],
+        ['a question', async () => browser.oeffne(umgebung, seite, adresse('direktrech', '2*(3+4)-3!') + '&modus=raten&schritt=12')],
+        ['a wrong answer', async () => seite.click('#schritt .aufloesen')],
+        ['a number to type', async () => browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*4)') + '&modus=raten&schritt=15')],
+        ['compact', async () => browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*4)') + '&ansicht=kompakt&schritt=8')],
+        ['compact, asking', async () => browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*4)') + '&ansicht=kompakt&modus=raten&schritt=8')],
       ];
       for (const [name, herstellen] of zustaende) {
         await t.test(name, async () => {

@@ -1,0 +1,101 @@
+// The questions of "Selbst rechnen", without a browser, on the rows of the
+// native programs of build/release: what each step does, told from its
+// stacks alone, must agree with the program's own words for it, and every
+// question's answer must be what the row shows. Then the typed numbers.
+'use strict';
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { spawnSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const vm = require('vm');
+const { ausDenWorten } = require('./vorgaenge.js');
+
+const wurzel = path.resolve(__dirname, '../..');
+const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
+
+// The page's classic scripts share one global scope, as in the page.
+const seite = vm.createContext({});
+for (const datei of ['programme.js', 'lesestelle.js', 'stapel.js', 'fragen.js']) {
+  vm.runInContext(fs.readFileSync(path.join(wurzel, 'web', datei), 'utf8'), seite, { filename: datei });
+}
+const Fragen = vm.runInContext('Fragen', seite);
+
+function zeilenVon(programm, zeile) {
+  const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
+    { input: programm === 'postrech' ? '' : zeile + '\n' });
+  return r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
+}
+
+// Lines that reach every path, and some whose result looks like an operand
+// (1! = 1, 0 * 5 = 0), which the stacks alone do not show as computed.
+const eigene = ['((1!)+(0*5))', '(sin 0)', '1!+0*5', '2*3+4', '(1/0)', '1/0', '((2+3)*4)', '2*(3+4)-3!', '(2+0)'];
+const erzeugt = JSON.parse(spawnSync('python3', [path.join(wurzel, 'tools/vergleich.py'), '--zeilen', '-n', '60'])
+  .stdout).filter((z) => z.endsWith('\n')).map((z) => z.slice(0, -1));
+
+test('each step is asked as the program itself describes it, and answered by its row', () => {
+  let fragen = 0;
+  const arten = new Set();
+  for (const programm of ['postrech', 'infrech', 'funkrech', 'direktrech']) {
+    for (const zeile of programm === 'postrech' ? [''] : [...eigene, ...erzeugt]) {
+      const schritte = zeilenVon(programm, zeile);
+      const liste = Fragen.fuerLauf(schritte);
+      assert.equal(liste.length, schritte.length);
+      schritte.forEach((s, i) => {
+        const fall = `${programm} ${JSON.stringify(zeile)} Schritt ${i + 1}: ${s.vorgang}`;
+        const f = liste[i];
+        if (s.stapel.length === 0 && s.zaehler.length === 0) {
+          assert.equal(f, null, fall);
+          return;
+        }
+        fragen++;
+        arten.add(f.art);
+        assert.equal(f.handlung.split(':')[0], ausDenWorten(s.vorgang), fall);
+        assert.match(f.warum, /^».*«: .+\.$/, fall);
+        if (f.art === 'handlung') {
+          assert.ok(f.optionen.includes(f.richtig) && f.optionen.length >= 2, fall);
+        } else {
+          const st = s.stapel.find((x) => x.name === f.stapel);
+          assert.equal(f.richtig, st.eintraege[st.eintraege.length - 1], fall);
+        }
+        if (f.art === 'oben') {
+          assert.ok(f.optionen.includes(f.richtig) && f.optionen.length >= 2 && f.optionen.length <= 6, fall);
+          assert.equal(new Set(f.optionen).size, f.optionen.length, fall);
+        }
+        assert.ok(Fragen.pruefe(f, f.richtig), fall);
+      });
+    }
+  }
+  assert.deepEqual([...arten].sort(), ['handlung', 'oben', 'zahl']);
+  assert.ok(fragen > 1000, String(fragen));
+});
+
+// direktrech's choice when it reads "+" after "2*3": wait on ot, or compute
+// first, or leave the stacks as they are; its parse is asked as the top of
+// arg, where the first token lies.
+test('the choices of a step are what steps of its part of the work do in the run', () => {
+  const schritte = zeilenVon('direktrech', '2*3+4');
+  const liste = Fragen.fuerLauf(schritte);
+  const i = schritte.findIndex((s) => s.vorgang === "'+' noch nicht zugelassen");
+  assert.deepEqual(Array.from(liste[i].optionen), ['ablegen:od', 'ablegen:ot', 'rechnen', 'entnehmen:od', 'nichts']);
+  assert.equal(liste[i].richtig, 'nichts');
+  assert.equal(Fragen.benenne('ablegen:ot'), 'auf ot ablegen');
+  const parse = liste[schritte.findIndex((s) => s.stufe === 'parse')];
+  assert.deepEqual({ art: parse.art, stapel: parse.stapel, richtig: parse.richtig },
+    { art: 'oben', stapel: 'arg', richtig: '2' });
+  assert.ok(parse.optionen.includes('4'));  // the last token: the order turned round is the point
+});
+
+test('a typed number counts if it is the entry rounded to the places typed', () => {
+  const faelle = [
+    ['5', '5', true], ['5.0', '5', true], ['5,0', '5', true], [' 20 ', '20', true],
+    ['20.4', '20', false], ['21', '20', false], ['', '20', false], ['zwanzig', '20', false],
+    ['0.67', '0.666667', true], ['0,6667', '0.666667', true], ['0.7', '0.666667', false], ['1', '0.666667', false],
+    ['3.14', '3.141593', true], ['3.15', '3.141593', false], ['-1', '-1', true], ['1', '-1', false],
+    ['1e17', '1e+17', true], ['100000000000000000', '1e+17', true], ['9.999999e-18', '9.999999e-18', true],
+    ['nan', 'NaN', true], ['0', 'NaN', false],
+  ];
+  for (const [getippt, eintrag, soll] of faelle) {
+    assert.equal(Fragen.passtZahl(getippt, eintrag), soll, `${getippt} für ${eintrag}`);
+  }
+});

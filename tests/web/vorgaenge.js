@@ -1,0 +1,19 @@
+// What a program says a step did, read from its own words for the step:
+// the check on the page's questions, which tell it from the stacks alone.
+'use strict';
+
+const regeln = [
+  [/öffnet eine Ebene/, 'oeffnen'],
+  [/schließt die Ebene/, 'schliessen'],
+  [/ = |Division durch Null/, 'rechnen'],
+  [/gibt '.*' frei/, 'umlegen'],
+  [/wartet|geschrieben|abgelegt|^[1-9][0-9]* Token, das erste oben|umgedreht übergeben/, 'ablegen'],
+  [/vom Stapel$/, 'entnehmen'],
+];
+
+function ausDenWorten(vorgang) {
+  const r = regeln.find(([muster]) => muster.test(vorgang));
+  return r ? r[1] : 'nichts';
+}
+
+module.exports = { ausDenWorten };
