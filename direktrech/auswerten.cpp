@@ -214,7 +214,7 @@ int calc_ausdruck(stack* a, float* e) {
         }
     }
     // The whole text is read; what still waits is applied.
-    if (schritte::an) schritte::lies_bis(schritte::text().size());
+    if (schritte::an) schritte::alles_gelesen();
     while (!ot.empty()) {
         if (!one_step(&od, &ot)) return 0;
     }

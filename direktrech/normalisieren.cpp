@@ -16,14 +16,7 @@ using schritte::schritt;
 // The text as the stage leaves it, for --schritte: read to its end.
 void melde_text(std::string_view stufe, const char* s) {
     schritte::setze_text(s);
-    schritt z(stufe);
-    z.stelle(schritte::text().size()) << "Text: " << std::string_view(s);
-}
-
-// A row about the whole text a.
-schritt& ganz(schritt& z, const char* a) {
-    schritte::setze_text(a);
-    return z.stelle(schritte::text().size());
+    schritt(stufe).alles_gelesen() << "Text: " << std::string_view(s);
 }
 
 }  // namespace
@@ -31,8 +24,9 @@ schritt& ganz(schritt& z, const char* a) {
 int check_ausdruck(const char* a) {
     common::klammern k = common::zaehle_klammern(a);
     if (schritte::an) {
+        schritte::setze_text(a);
         schritt z("check_ausdruck");
-        ganz(z, a) << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
+        z.alles_gelesen() << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
     }
     if (!k.gleich()) {
         rt::schreibe(common::texte::klammern);
@@ -42,7 +36,7 @@ int check_ausdruck(const char* a) {
     if (schritte::an) {
         {
             schritt z("check_ausdruck");
-            ganz(z, a) << n << (n.stimmt() ? "" : ": passt nicht, nur eine Warnung");
+            z.alles_gelesen() << n << (n.stimmt() ? "" : ": passt nicht, nur eine Warnung");
         }
         melde_text("check_ausdruck", a);
     }
@@ -75,11 +69,12 @@ int check_brackets(const char* a) {
         ergebnis = *c == ')' && c[1] == '\0' ? 1 : 0;
     }
     if (schritte::an) {
+        schritte::setze_text(a);
         schritt z("check_brackets");
-        ganz(z, a) << (ergebnis ? "ein Klammerpaar umschlie\xDF"
-                                  "t alles"
-                                : "kein Klammerpaar umschlie\xDF"
-                                  "t alles");
+        z.alles_gelesen() << (ergebnis ? "ein Klammerpaar umschlie\xDF"
+                                         "t alles"
+                                       : "kein Klammerpaar umschlie\xDF"
+                                         "t alles");
     }
     return ergebnis;
 }

@@ -23,7 +23,7 @@ int parse(const char* i, stack* s) {
     if (schritte::an) {
         schritte::setze_text(i);
         schritte::schritt z("parse");
-        z.stelle(schritte::text().size()) << anzahl << " Token, das erste oben";
+        z.alles_gelesen() << anzahl << " Token, das erste oben";
         schritte::zeige(z, "arg", *s);
     }
     return 1;

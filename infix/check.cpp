@@ -26,14 +26,12 @@ void zeige_erstes(char c) {
 // The counts cover the whole text.
 void zeige_klammern(common::klammern k) {
     schritt z(stufe);
-    z.stelle(schritte::text().size());
-    z << k << (k.gleich() ? "" : ": ungleich");
+    z.alles_gelesen() << k << (k.gleich() ? "" : ": ungleich");
 }
 
 void zeige_anzahlen(common::anzahlen n) {
     schritt z(stufe);
-    z.stelle(schritte::text().size());
-    z << n << (n.stimmt() ? "" : ": passt nicht");
+    z.alles_gelesen() << n << (n.stimmt() ? "" : ": passt nicht");
 }
 
 int urteil(int ergebnis) {

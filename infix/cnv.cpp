@@ -112,9 +112,8 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
     // Operators still on op had no ")" of their own: they are dropped.
     if (schritte::an) {
         schritte::schritt z("cnv_ausdruck");
-        // The whole line is read.
-        z.stelle(static_cast<std::size_t>(c - i)) << "Folge umgedreht \xFC"
-                                                     "bergeben";
+        z.alles_gelesen() << "Folge umgedreht \xFC"
+                             "bergeben";
         schritte::zeige(z, "s", *s);
         schritte::zeige(z, "op", op);
     }

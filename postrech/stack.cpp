@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "postrech/texte.h"
 #include "runtime/ausgabe.h"
 
 namespace postrech {
@@ -14,7 +15,7 @@ stack::~stack() {
 void stack::push(float d) {
     knoten* k = new (std::nothrow) knoten{d, root};
     if (k == nullptr) {
-        rt::schreibe("Speicher reicht nicht.\n");
+        rt::schreibe(texte::speicher);
         return;
     }
     root = k;

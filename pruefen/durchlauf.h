@@ -26,7 +26,7 @@ struct vorgaben {
 
 // What a run left.
 struct mitschnitt {
-    std::string out;                      // everything written through rt::put
+    std::string out;                      // everything written through rt::schreibe
     std::string err;                      // what reached file descriptor 2, where it was caught
     std::string schritte;                 // what the steps wrote
     bool fault = false;                   // a floating-point fault ended the run

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "arithmetik/float_format.h"
 #include "runtime/aufruf.h"
@@ -70,9 +71,7 @@ std::FILE* ausgabe_strom() {
 }
 
 std::FILE* setze_ausgabe(std::FILE* f) {
-    std::FILE* vorher = ziel;
-    ziel = f;
-    return vorher;
+    return std::exchange(ziel, f);
 }
 
 void schreibe(std::string_view text) {

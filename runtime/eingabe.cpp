@@ -1,6 +1,7 @@
 #include "runtime/eingabe.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "runtime/ausgabe.h"
 
@@ -15,9 +16,7 @@ std::FILE* eingabe_strom() {
 }
 
 std::FILE* setze_eingabe(std::FILE* f) {
-    std::FILE* vorher = quelle;
-    quelle = f;
-    return vorher;
+    return std::exchange(quelle, f);
 }
 
 void lies_zeile(char (&buf)[puffer_groesse]) {

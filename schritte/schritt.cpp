@@ -82,6 +82,10 @@ void lies_bis(std::size_t n) {
     if (im_text(n) >= 0) stand = static_cast<int>(n);
 }
 
+void alles_gelesen() {
+    stand = static_cast<int>(gelesen.size());
+}
+
 void ende() {
     if (an && gewaehlt == form::tabelle) tabelle::schreiben();
     nummer = 0;
@@ -180,6 +184,10 @@ schritt& schritt::stelle(std::size_t n, std::size_t von, std::size_t bis) {
 
 schritt& schritt::stelle() {
     return stelle(static_cast<std::size_t>(stand));
+}
+
+schritt& schritt::alles_gelesen() {
+    return stelle(gelesen.size());
 }
 
 }  // namespace schritte

@@ -47,7 +47,9 @@ std::string_view text();
 // n characters of the text are read, also where no row says so (the
 // evaluation has taken a token off its stack and applies operators before it
 // writes the token's row): a row's stelle() without arguments carries it.
+// alles_gelesen: the whole text is read.
 void lies_bis(std::size_t n);
+void alles_gelesen();
 
 // The limits of a row. What happened quotes at most the whole line of 99
 // characters with a few words around it; the columns hold at most one entry
@@ -91,6 +93,8 @@ class schritt {
     schritt& stelle(std::size_t n);
     schritt& stelle(std::size_t n, std::size_t von, std::size_t bis);
     schritt& stelle();
+    // The row has read the whole text set.
+    schritt& alles_gelesen();
 
   private:
     // Only whole items: once one does not fit, the row takes no more.

@@ -12,14 +12,13 @@ namespace {
 // The rows of a run, one after the other: [length, 2 bytes][length of the
 // stage][stage][length of what happened][what happened][where it reads:
 // position, token start and end, text length, 2 bytes each, and the
-// text][columns]. Sized for
-// the longest run that a line of 99 characters brings: direktrech makes at
-// most about 310 rows of it (a row per token, two more per operator that has
-// to wait, a few for the checks), each under 1900 bytes (99 entries of at
-// most 15 bytes, a text of at most 300); the longest runs found hold about
-// 95 KB. A longer run (only
-// a caller with a longer text makes one) is written in parts, each a table of
-// its own. Without the option the store is never touched.
+// text][columns]. Sized for the longest run that a line of 99 characters
+// brings: direktrech makes at most about 310 rows of it (a row per token, two
+// more per operator that has to wait, a few for the checks), each under 1900
+// bytes (99 entries of at most 15 bytes, a text of at most 300); the longest
+// runs tried write tables of about 60 KB. A longer run (only a caller with a
+// longer text makes one) is written in parts, each a table of its own.
+// Without the option the store is never touched.
 constexpr std::size_t lager_groesse = 512 * 1024;
 char lager[lager_groesse];
 std::size_t belegt = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Catches what the code under test writes through rt::put while it lives.
+// Catches what the code under test writes through rt::schreibe while it lives.
 #include <cstdio>
 #include <string>
 
