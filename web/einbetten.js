@@ -1,16 +1,23 @@
-// Build step of the page, not part of it: node einbetten.js NAME IN.wasm OUT.js
-// writes the program's WebAssembly into a script (Base64) that the page
-// loads with a script element. A page opened straight from disk may load
-// scripts beside it, but fetch no files.
-'use strict';
-const fs = require('fs');
+// Build step of the page, not part of it:
+//   node einbetten.js NAME IN.wasm FOLDER
+// writes the program's WebAssembly in its two forms for the page:
+// NAME.wasm.deflate, the bytes deflated, which a served page compiles while
+// it streams in; and NAME.wasm.js, the same deflated bytes as Base64 in a
+// script, which a page opened from disk loads with a script element, as it
+// may fetch no file there. The script hands its text to the element that
+// loaded it, so that it sets no global.
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
 
-const [name, ein, aus] = process.argv.slice(2);
-if (!aus) {
-  console.error('Aufruf: node einbetten.js NAME EIN.wasm AUS.js');
+const [name, ein, ordner] = process.argv.slice(2);
+if (!ordner || !/^[a-z]+$/.test(name)) {
+  console.error('Aufruf: node einbetten.js NAME EIN.wasm ORDNER');
   process.exit(2);
 }
-const base64 = fs.readFileSync(ein).toString('base64');
-fs.writeFileSync(aus,
-  `// ${name} als WebAssembly (Base64), gebaut aus ${name}.wasm\n` +
-  `(self.rechner_wasm = self.rechner_wasm || {})[${JSON.stringify(name)}] = '${base64}';\n`);
+// Level 9 and the default memory level: the same bytes on every build.
+const gepackt = zlib.deflateRawSync(fs.readFileSync(ein), { level: 9 });
+fs.writeFileSync(path.join(ordner, name + '.wasm.deflate'), gepackt);
+fs.writeFileSync(path.join(ordner, name + '.wasm.js'),
+  `// ${name} als WebAssembly, deflate-komprimiert, Base64\n` +
+  `document.currentScript.dispatchEvent(new CustomEvent('wasm', { detail: '${gepackt.toString('base64')}' }));\n`);
