@@ -128,7 +128,7 @@ function wasi(argumente, lies, schreibe) {
 }
 
 // One run of the program with the line (ignored by postrech, which reads
-// nothing). Resolves to { dialog, schritte, status, abbruch, fehlt, ms }:
+// nothing). Resolves to { dialog, schritte, status, abbruch, fehlt }:
 // status is the exit status, or null when the run broke off (abbruch says
 // why); fehlt names the file of the program that could not be loaded.
 export async function starte(programm, zeile) {
@@ -136,7 +136,7 @@ export async function starte(programm, zeile) {
   try {
     wasm = await modul(programm);
   } catch (e) {
-    return { dialog: [], schritte: [], status: null, abbruch: e.message || String(e), fehlt: e.datei || null, ms: 0 };
+    return { dialog: [], schritte: [], status: null, abbruch: e.message || String(e), fehlt: e.datei || null };
   }
   // The line as a UTF-8 terminal sends it, and shows it.
   const eingabe = new TextEncoder().encode(zeile + '\n');
@@ -166,5 +166,7 @@ export async function starte(programm, zeile) {
     if (e instanceof Ende) status = e.status;
     else abbruch = String(e && e.message ? e.message : e);
   }
-  return { dialog: dialog.texte(), schritte: fehler.schritte, status, abbruch, fehlt: null, ms: performance.now() - beginn };
+  // The run's time, for the browser's tools and the benchmark.
+  performance.measure('rechner:lauf', { start: beginn });
+  return { dialog: dialog.texte(), schritte: fehler.schritte, status, abbruch, fehlt: null };
 }

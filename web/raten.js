@@ -10,7 +10,11 @@ import { fuerLauf, pruefe, benenne } from './fragen.js';
 
 const fragen = new WeakMap();  // run model -> its questions
 const liste = (m) => {
-  if (!fragen.has(m)) fragen.set(m, fuerLauf(m));
+  if (!fragen.has(m)) {
+    const beginn = performance.now();
+    fragen.set(m, fuerLauf(m));
+    performance.measure('rechner:fragen', { start: beginn });
+  }
   return fragen.get(m);
 };
 

@@ -67,8 +67,10 @@ function bilanz(z) {
 
 function baueTabelle(m) {
   if (tabelle || m.schritte.length === 0) return;
+  const beginn = performance.now();
   tabelle = zeichneTabelle(m, titel(m));
   $('alle').replaceChildren(tabelle);
+  performance.measure('rechner:tabelle', { start: beginn });
 }
 
 // The row of the step that one-at-a-time shows, to find one's place.

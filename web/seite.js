@@ -92,6 +92,8 @@ async function zeige(z, neu) {
     zustand.ratenAb = zustand.schritt - 1;
   }
   zeichne();
+  // The exit status shows from here: the mark is what the benchmark times.
+  performance.mark('rechner:exit-status');
   folgeAdresse(neu);
   document.body.dataset.fertig = String(nr);
 }
