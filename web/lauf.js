@@ -16,6 +16,10 @@ class Ende {
   constructor(status) { this.status = status; }
 }
 
+// The program writes UTF-8, as to a terminal of that character set; its
+// steps are ASCII.
+const utf8 = new TextDecoder('utf-8');
+
 // The dialogue as a terminal shows it: pieces of standard output ('aus'),
 // of standard error ('err') and the echo of the typed line ('echo'), in
 // the order they came. Neighbouring bytes of one kind form one piece.
@@ -26,40 +30,44 @@ class Dialog {
     if (letztes && letztes.art === art) letztes.bytes.push(...bytes);
     else this.teile.push({ art, bytes: Array.from(bytes) });
   }
-  // The program writes UTF-8, as to a terminal of that character set.
   texte() {
-    const utf8 = new TextDecoder('utf-8');
     return this.teile.map((t) => ({ art: t.art, text: utf8.decode(new Uint8Array(t.bytes)) }));
   }
 }
 
 // Standard error carries the steps, one JSON object a line, beside the
 // program's own reports (a fault), which belong to the dialogue: a line
-// that begins with "{" is a step.
+// that begins with "{" is a step. The bytes come a row or more at a time,
+// and are cut at the line ends, not looked at one by one.
 class Fehlerkanal {
   constructor(dialog) {
     this.dialog = dialog;
     this.anfang = true;
-    this.schritt = null;  // the bytes of the step line being read
+    this.schritt = null;  // the pieces of the step line being read, or null
     this.schritte = [];
   }
   dazu(bytes) {
-    for (const b of bytes) {
-      if (this.anfang) this.schritt = b === 0x7b ? [] : null;
-      this.anfang = b === 0x0a;
-      if (this.schritt === null) this.dialog.dazu('err', [b]);
-      else if (!this.anfang) this.schritt.push(b);
-      else this.schrittZuEnde();
+    for (let von = 0; von < bytes.length;) {
+      if (this.anfang) this.schritt = bytes[von] === 0x7b ? [] : null;
+      const ende = bytes.indexOf(0x0a, von);
+      const bis = ende < 0 ? bytes.length : ende;
+      if (this.schritt === null) this.dialog.dazu('err', bytes.subarray(von, ende < 0 ? bis : bis + 1));
+      else this.schritt.push(bytes.subarray(von, bis));
+      this.anfang = ende >= 0;
+      if (this.anfang && this.schritt !== null) this.schrittZuEnde();
+      von = ende < 0 ? bis : bis + 1;
     }
   }
   // The steps are pure ASCII: every other byte is written \u00XX. A line
-  // that is no step after all stays in sight, in the dialogue.
+  // that is no step after all stays in sight, in the dialogue, as it came.
   schrittZuEnde() {
-    const text = String.fromCharCode(...this.schritt);
+    const zeile = new Uint8Array(this.schritt.reduce((n, t) => n + t.length, 0));
+    this.schritt.reduce((n, t) => (zeile.set(t, n), n + t.length), 0);
     try {
-      this.schritte.push(JSON.parse(text));
+      this.schritte.push(JSON.parse(utf8.decode(zeile)));
     } catch (e) {
-      this.dialog.dazu('err', new TextEncoder().encode(text + '\n'));
+      this.dialog.dazu('err', zeile);
+      this.dialog.dazu('err', [0x0a]);
     }
   }
 }

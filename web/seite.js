@@ -176,15 +176,16 @@ const formular = {
   },
 };
 
-// The state an address names, shown; an address that names no run leaves
-// the page as it is.
-function ausDerAdresse(neu) {
+// The state an address names, shown once its runs are there; an address
+// that names no run leaves the page as it is, but for its view.
+function ausDerAdresse() {
   const z = ausAdresse(location.search);
-  document.body.classList.toggle('kompakt', z.ansicht.kompakt);
-  if (z.programme.length === 0) return false;
+  if (z.programme.length === 0) {
+    document.body.classList.toggle('kompakt', z.ansicht.kompakt);
+    return;
+  }
   formular.fuelle(z.programme, z.zeile);
-  zeige(z, neu);
-  return true;
+  zeige(z, false);
 }
 
 function einrichten() {
@@ -197,7 +198,7 @@ function einrichten() {
   paarEinrichten(() => ({ z: zustand, modelle }), aendere);
   if (erster) formular.fuelle(z.programme, z.zeile);
   else formular.fuelle(beispiele[0].programme, beispiele[0].zeile);
-  window.addEventListener('popstate', () => ausDerAdresse(false));
+  window.addEventListener('popstate', ausDerAdresse);
 }
 
 einrichten();
