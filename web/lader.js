@@ -34,7 +34,14 @@ function ausSkript(datei) {
     const roh = atob(text);
     const bytes = new Uint8Array(roh.length);
     for (let i = 0; i < roh.length; i++) bytes[i] = roh.charCodeAt(i);
-    return new Blob([bytes]).stream();
+    // A stream of its own, not a Blob's: that would take a trip through
+    // the browser's store of blobs.
+    return new ReadableStream({
+      start(strom) {
+        strom.enqueue(bytes);
+        strom.close();
+      },
+    });
   });
 }
 

@@ -90,7 +90,7 @@ function markiereZeile(index) {
 
 // The last step that may be shown: in "Selbst rechnen" none after the
 // question still open.
-export const grenze = (z, m) => Math.min(m.schritte.length - 1, rateGrenze(z, m));
+const grenze = (z, m) => Math.min(m.schritte.length - 1, rateGrenze(z, m));
 
 // What a screen reader hears after each move: where we are and what
 // happened, or the question, or the verdict on the answer just given.

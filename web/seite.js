@@ -5,6 +5,7 @@
 // view changes the state and draws it again; a new line or program starts
 // new runs, and nothing is drawn until they are there.
 import { $, element } from './elemente.js';
+import { modul } from './lader.js';
 import { starte } from './lauf.js';
 import { laufModell } from './laufmodell.js';
 import { programm, programme, zeilenLaenge } from './programme.js';
@@ -188,10 +189,9 @@ function ausDerAdresse() {
   zeige(z, false);
 }
 
-function einrichten() {
-  // The runs of a link start first: the form is built while they load.
-  const z = ausAdresse(location.search);
+function einrichten(z) {
   document.body.classList.toggle('kompakt', z.ansicht.kompakt);
+  // The runs of a link start first: the form is built while they run.
   const erster = z.programme.length > 0 ? zeige(z, false) : null;
   formular.baue();
   einzelnEinrichten(() => ({ z: zustand, m: modelle[0] }), aendere);
@@ -201,4 +201,10 @@ function einrichten() {
   window.addEventListener('popstate', ausDerAdresse);
 }
 
-einrichten();
+// The script runs as soon as it is there (async), not after the style
+// sheet: the programs a link names start loading at once, and the page is
+// set up when the document has been read.
+const start = ausAdresse(location.search);
+for (const p of start.programme) modul(p);
+if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', () => einrichten(start), { once: true });
+else einrichten(start);

@@ -9,7 +9,7 @@
 // The learner's answers belong to the state but not to a link.
 import { programm, liestZeile, zeilenLaenge } from './programme.js';
 
-export const modi = Object.freeze(['ansehen', 'raten']);
+const modi = Object.freeze(['ansehen', 'raten']);
 
 export function grundzustand() {
   return {
