@@ -1,23 +1,18 @@
 // Build step of the page, not part of it:
-//   node einbetten.js NAME IN.wasm FOLDER
-// writes the program's WebAssembly in its two forms for the page:
-// NAME.wasm.deflate, the bytes deflated, which a served page compiles while
-// it streams in; and NAME.wasm.js, the same deflated bytes as Base64 in a
-// script, which a page opened from disk loads with a script element, as it
-// may fetch no file there. The script hands its text to the element that
-// loaded it, so that it sets no global.
+//   node einbetten.js NAME IN.wasm OUT.js
+// writes the program's WebAssembly, deflated, as Base64 into a script that
+// index.html loads: a page opened from disk may load scripts beside it but
+// fetch no files. The script puts the text on its own element (data-wasm),
+// so that it sets no global and the page finds it whenever it ran.
 import fs from 'node:fs';
-import path from 'node:path';
 import zlib from 'node:zlib';
 
-const [name, ein, ordner] = process.argv.slice(2);
-if (!ordner || !/^[a-z]+$/.test(name)) {
-  console.error('Aufruf: node einbetten.js NAME EIN.wasm ORDNER');
+const [name, ein, aus] = process.argv.slice(2);
+if (!aus) {
+  console.error('Aufruf: node einbetten.js NAME EIN.wasm AUS.js');
   process.exit(2);
 }
 // Level 9 and the default memory level: the same bytes on every build.
 const gepackt = zlib.deflateRawSync(fs.readFileSync(ein), { level: 9 });
-fs.writeFileSync(path.join(ordner, name + '.wasm.deflate'), gepackt);
-fs.writeFileSync(path.join(ordner, name + '.wasm.js'),
-  `// ${name} als WebAssembly, deflate-komprimiert, Base64\n` +
-  `document.currentScript.dispatchEvent(new CustomEvent('wasm', { detail: '${gepackt.toString('base64')}' }));\n`);
+fs.writeFileSync(aus, `// ${name} als WebAssembly, deflate-komprimiert, Base64\n` +
+  `document.currentScript.dataset.wasm = '${gepackt.toString('base64')}';\n`);

@@ -166,7 +166,7 @@ export async function starte(programm, zeile) {
   let abbruch = null;
   try {
     const w = wasi([programm, '--schritte=json'], lies, schreibe);
-    const instanz = await WebAssembly.instantiate(wasm, w.importe);
+    const instanz = new WebAssembly.Instance(wasm, w.importe);
     w.verbinde(instanz);
     instanz.exports._start();
     status = 0;

@@ -48,12 +48,10 @@ function schreibtFehler(text) {
   ]);
 }
 
-// The program's files in the folder, as the build writes them.
+// The program's script in the folder, as the build writes it.
 function legeProgrammAb(ordner, programm, wasm) {
-  const gepackt = zlib.deflateRawSync(wasm);
-  fs.writeFileSync(path.join(ordner, programm + '.wasm.deflate'), gepackt);
   fs.writeFileSync(path.join(ordner, programm + '.wasm.js'),
-    `document.currentScript.dispatchEvent(new CustomEvent('wasm', { detail: '${gepackt.toString('base64')}' }));\n`);
+    `document.currentScript.dataset.wasm = '${zlib.deflateRawSync(wasm).toString('base64')}';\n`);
 }
 
 // A copy of the page's folder: ohne lists files to leave out, zeilen maps a

@@ -480,17 +480,14 @@ for (const motor of browser.motoren) {
     // program runs from the form as ever. Its failed load is the point, so
     // the tab is not among those checked for errors.
     test('a missing program file is named, and the rest of the page works', async (t) => {
-      const ersatz = await ersatzSeite(umgebung.webOrdner, { ohne: ['funkrech.wasm.js', 'funkrech.wasm.deflate'] });
+      const ersatz = await ersatzSeite(umgebung.webOrdner, { ohne: ['funkrech.wasm.js'] });
       t.after(ersatz.ende);
       const { seite } = await browser.neueSeite(umgebung);
-      for (const [wo, datei] of [
-        ['file://' + path.join(ersatz.ordner, 'index.html'), 'funkrech.wasm.js'],
-        [ersatz.url + 'index.html', 'funkrech.wasm.deflate'],
-      ]) {
+      for (const wo of ['file://' + path.join(ersatz.ordner, 'index.html'), ersatz.url + 'index.html']) {
         await seite.goto(wo + adresse('funkrech', '((2+3)*4)'));
         await seite.waitForSelector('body[data-fertig]');
-        assert.match(await text(seite, '#dialog'), new RegExp(`^funkrech kann hier nicht laufen: die Datei ${datei} fehlt`));
-        assert.equal(await text(seite, '#status'), `Nicht gestartet: ${datei} fehlt`);
+        assert.match(await text(seite, '#dialog'), /^funkrech kann hier nicht laufen: die Datei funkrech\.wasm\.js fehlt/);
+        assert.equal(await text(seite, '#status'), 'Nicht gestartet: funkrech.wasm.js fehlt');
         assert.equal(await text(seite, '#nummer'), 'Keine Schritte');
         await seite.click('input[value="direktrech"]');
         await seite.$eval('#zeile', (e) => { e.value = ''; });
