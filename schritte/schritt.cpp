@@ -13,10 +13,10 @@ int nummer = 0;
 std::string_view gelesen;  // the text of the stage
 int stand = 0;             // how much of it is read
 
-// A position within the text, or -1 for one beyond it (a caller that set no
-// text, or another one).
+// A position within the text, or -1 for one beyond it or when no text is
+// set.
 int im_text(std::size_t n) {
-    return n <= gelesen.size() ? static_cast<int>(n) : -1;
+    return gelesen.data() != nullptr && n <= gelesen.size() ? static_cast<int>(n) : -1;
 }
 
 // A value as the results are written; a NaN (never written as a result, it
@@ -69,13 +69,10 @@ void ausgeben(std::string_view text) {
     }
 }
 
-void setze_text(const char* t) {
+std::size_t setze_text(const char* t) {
     gelesen = t ? vorn(t, max_text) : std::string_view();
     stand = 0;
-}
-
-std::string_view text() {
-    return gelesen;
+    return gelesen.size();
 }
 
 void lies_bis(std::size_t n) {
