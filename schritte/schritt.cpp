@@ -46,17 +46,6 @@ void einschalten(form f) {
     rt::setze_ende_haken(ende);
 }
 
-bool waehle(std::string_view form_name) {
-    if (form_name == "tabelle") {
-        einschalten(form::tabelle);
-    } else if (form_name == "json") {
-        einschalten(form::json);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 void setze_senke(senke s) {
     ziel = s;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/aufruf.h"
 #include "schritte/fester_text.h"
 
 namespace schritte {
@@ -23,9 +24,10 @@ enum class form { tabelle, json };
 // what is kept.
 void einschalten(form f);
 
-// The value of --schritte=... from the command line ("tabelle" or "json"):
-// turns the steps on in that form; false for any other value.
-[[nodiscard]] bool waehle(std::string_view form_name);
+// The option --schritte[=tabelle|=json] of every program, with its part of
+// --help: an argument of one of these forms turns the steps on in that form
+// (--schritte alone is the table).
+extern const rt::option option;
 
 // Where the finished text goes, whole lines with their "\n"; nullptr (the
 // default) is standard error. The fuzz targets catch the steps here.
