@@ -6,6 +6,7 @@
 #include "common/texte.h"
 #include "direktrech/texte.h"
 #include "infix/texte.h"
+#include "postrech/texte.h"
 #include "pruefen/leser.h"
 
 namespace pruefen {
@@ -161,8 +162,6 @@ bool direkt_dialog(std::string_view out, bool abgebrochen) {
 }
 
 bool postfix_meldungen(std::string_view out, std::string_view text, bool abgebrochen) {
-    constexpr std::string_view division = "Division durch Null !\nErgebnis fehlerhaft !\n";
-    constexpr std::string_view nie = "Fehler, der NIE auftreten sollte ...\n";
     std::size_t fremde = 0;
     std::size_t geteilt = 0;
     for (char c : text) {
@@ -174,9 +173,10 @@ bool postfix_meldungen(std::string_view out, std::string_view text, bool abgebro
     std::size_t n_nie = 0;
     std::size_t n_division = 0;
     for (;;) {
-        if (l.nimm(nie)) {
+        if (l.nimm(postrech::texte::nie)) {
             ++n_nie;
-        } else if (l.nimm(division)) {
+        } else if (l.nimm(postrech::texte::division)) {
+            if (!l.nimm(postrech::texte::fehlerhaft)) return false;
             ++n_division;
         } else {
             break;
@@ -188,13 +188,12 @@ bool postfix_meldungen(std::string_view out, std::string_view text, bool abgebro
 
 bool postrech_dialog(std::string_view out) {
     leser l(out);
-    if (!l.nimm("\nAuswertung eines algorithmischen Ausdruckes in Postfix-Notation.\n")) {
-        return false;
-    }
+    if (!l.nimm(postrech::texte::kopf)) return false;
     // A failed push drops a value: the division messages may appear then.
-    while (l.nimm("Division durch Null !\nErgebnis fehlerhaft !\n")) {
+    while (l.nimm(postrech::texte::division)) {
+        if (!l.nimm(postrech::texte::fehlerhaft)) return false;
     }
-    return l.nimm("Ergebnis der Berechnung von 598+46**7+* :") && ergebnis_zeile(l, false);
+    return l.nimm(postrech::texte::ergebnis) && ergebnis_zeile(l, false);
 }
 
 bool fehlerausgabe(std::string_view err, bool abgebrochen,
