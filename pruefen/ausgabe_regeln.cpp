@@ -121,7 +121,7 @@ bool postfix_text(std::string_view s, bool woerter) {
 
 bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
     leser l(out);
-    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::eingabe)) return false;
+    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::aufforderung)) return false;
     for (std::string_view m : {infix::texte::erstes_zeichen, common::texte::klammern, common::texte::anzahl}) {
         if (l.nimm(m)) return l.nimm(infix::texte::kein_ausdruck) && ende(l, abgebrochen);
     }
@@ -144,7 +144,7 @@ bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
 
 bool direkt_dialog(std::string_view out, bool abgebrochen) {
     leser l(out);
-    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::eingabe)) return false;
+    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::aufforderung)) return false;
     if (l.nimm(common::texte::klammern)) {
         return l.nimm(direktrech::texte::kein_ausdruck) && ende(l, abgebrochen);
     }

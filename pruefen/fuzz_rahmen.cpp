@@ -74,7 +74,7 @@ void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json) {
     if (tabelle.out != json.out || tabelle.err != json.err || tabelle.fault != json.fault) {
         befund("the two forms of the steps ended differently (the JSON run)", json);
     }
-    std::vector<schritt> json_schritte;
+    std::vector<ein_schritt> json_schritte;
     std::string fehler;
     if (!json_lesen(json.schritte, json_schritte, fehler)) {
         std::fprintf(stderr, "%s\n", fehler.c_str());

@@ -69,7 +69,7 @@ void spalten(zeilen_text& z, const satz& s, bool zaehler) {
 }
 
 // {"text":...,"stelle":n} and, for a token, "von" and "bis".
-void eingabe_objekt(zeilen_text& z, const eingabe& e) {
+void lesestelle_objekt(zeilen_text& z, const lesestelle& e) {
     char buf[12];
     z.dazu("{\"text\":");
     zeichenkette(z, e.text);
@@ -96,9 +96,9 @@ void schreiben(const satz& s) {
     zeichenkette(z, s.stufe);
     z.dazu(",\"vorgang\":");
     zeichenkette(z, s.vorgang);
-    if (s.ein.stelle >= 0) {
+    if (s.lesestelle.stelle >= 0) {
         z.dazu(",\"eingabe\":");
-        eingabe_objekt(z, s.ein);
+        lesestelle_objekt(z, s.lesestelle);
     }
     z.dazu(",\"stapel\":");
     spalten(z, s, false);

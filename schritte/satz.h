@@ -19,7 +19,7 @@ inline constexpr char art_eintrag = 'e';
 
 // Where a row stands in the text of its stage; stelle -1: it reads nothing,
 // von -1: it is about no single token.
-struct eingabe {
+struct lesestelle {
     std::string_view text;
     int stelle = -1;
     int von = -1;
@@ -30,7 +30,7 @@ struct satz {
     int nr = 0;
     std::string_view stufe;
     std::string_view vorgang;
-    eingabe ein;
+    struct lesestelle lesestelle;
     std::string_view spalten;  // the items
 };
 

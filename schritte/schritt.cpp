@@ -81,9 +81,9 @@ void ende() {
 schritt::schritt(std::string_view stufe) : stufe_(vorn(stufe, max_stufe)) {}
 
 schritt::~schritt() {
-    eingabe ein;
-    if (stelle_ >= 0) ein = {gelesen, stelle_, von_, bis_};
-    satz s{++nummer, stufe_, vorgang_.inhalt(), ein, spalten_.inhalt()};
+    lesestelle l;
+    if (stelle_ >= 0) l = {gelesen, stelle_, von_, bis_};
+    satz s{++nummer, stufe_, vorgang_.inhalt(), l, spalten_.inhalt()};
     if (gewaehlt == form::json) {
         json::schreiben(s);
     } else {
