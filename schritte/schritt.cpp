@@ -1,4 +1,4 @@
-#include "arithmetik/float_format.h"
+#include "arithmetik/zahlformat.h"
 #include "runtime/aufruf.h"
 #include "runtime/ausgabe.h"
 #include "schritte/formen.h"
@@ -21,8 +21,8 @@ int im_text(std::size_t n) {
 
 // A value as the results are written; a NaN (never written as a result, it
 // is a fault there) shows as such.
-std::string_view text_von(float wert, char (&buf)[arith::float_text_size]) {
-    std::size_t n = arith::format_float(wert, buf);
+std::string_view text_von(float wert, char (&buf)[arith::zahl_text_groesse]) {
+    std::size_t n = arith::zahl_text(wert, buf);
     if (n == 0) return wert != wert ? "NaN" : "unendlich";
     return {buf, n};
 }
@@ -108,7 +108,7 @@ schritt& schritt::operator<<(std::string_view text) {
 }
 
 schritt& schritt::operator<<(float wert) {
-    char buf[arith::float_text_size];
+    char buf[arith::zahl_text_groesse];
     vorgang_.dazu(text_von(wert, buf));
     return *this;
 }
@@ -131,7 +131,7 @@ schritt& schritt::eintrag(std::string_view text) {
 }
 
 schritt& schritt::eintrag(float wert) {
-    char buf[arith::float_text_size];
+    char buf[arith::zahl_text_groesse];
     return eintrag(text_von(wert, buf));
 }
 

@@ -1,4 +1,4 @@
-#include "arithmetik/float_format.h"
+#include "arithmetik/zahlformat.h"
 
 #include <bit>
 #include <cstdint>
@@ -176,7 +176,7 @@ char* exponentiell(char* out, wissenschaftlich w) {
 
 }  // namespace
 
-std::size_t format_float(float v, char* buf) {
+std::size_t zahl_text(float v, char* buf) {
     std::uint32_t bits = bit_cast<std::uint32_t>(v);
     std::uint32_t betrag = bits & 0x7FFFFFFFu;
     char* out = buf;
