@@ -8,7 +8,7 @@
 namespace schritte::json {
 namespace {
 
-// Each byte of the record can grow fourteenfold at most (an item of an empty
+// Each byte of the record can grow fourteenfold at most (a field of an empty
 // name becomes {"name":"","eintraege":[]},), a byte of text sixfold (\u00fc).
 constexpr std::size_t groesse = 14 * max_spalten + 6 * (max_stufe + max_vorgang + max_text) + 192;
 

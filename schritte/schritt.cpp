@@ -91,7 +91,7 @@ schritt::~schritt() {
     }
 }
 
-void schritt::item(char art, std::string_view text) {
+void schritt::feld(char art, std::string_view text) {
     text = vorn(text, 255);
     if (voll_ || !spalten_.passt(2 + text.size())) {
         voll_ = true;
@@ -120,13 +120,13 @@ schritt& schritt::operator<<(int wert) {
 }
 
 schritt& schritt::stapel(std::string_view name) {
-    item(art_stapel, name);
+    feld(art_stapel, name);
     in_stapel_ = !voll_;
     return *this;
 }
 
 schritt& schritt::eintrag(std::string_view text) {
-    if (in_stapel_) item(art_eintrag, text);
+    if (in_stapel_) feld(art_eintrag, text);
     return *this;
 }
 
@@ -147,8 +147,8 @@ schritt& schritt::zaehler(std::string_view name, int wert) {
     std::string_view text = dezimal(wert, buf);
     name = vorn(name, 255);
     if (!voll_ && !spalten_.passt(4 + name.size() + text.size())) voll_ = true;
-    item(art_zaehler, name);
-    item(art_eintrag, text);
+    feld(art_zaehler, name);
+    feld(art_eintrag, text);
     return *this;
 }
 

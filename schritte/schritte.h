@@ -56,7 +56,7 @@ void alles_gelesen();
 
 // The limits of a row. What happened quotes at most the whole line of 99
 // characters with a few words around it; the columns hold at most one entry
-// per character of the line, each at most 15 bytes with its item head, and
+// per character of the line, each at most 15 bytes with its field head, and
 // the names of the columns.
 inline constexpr std::size_t max_stufe = 32;
 inline constexpr std::size_t max_vorgang = 160;
@@ -139,8 +139,8 @@ class schritt {
     schritt& alles_gelesen();
 
   private:
-    // Only whole items: once one does not fit, the row takes no more.
-    void item(char art, std::string_view text);
+    // Only whole fields: once one does not fit, the row takes no more.
+    void feld(char art, std::string_view text);
 
     std::string_view stufe_;
     fester_text<max_vorgang> vorgang_;
