@@ -10,7 +10,7 @@
 namespace infix {
 
 // One more than the largest tag that the two programs assign ("!", 9).
-using stack = common::basic_stack<10>;
+using stack = common::stack<10>;
 namespace tag = common::tag;
 
 inline constexpr bool mit_funktionen = true;    // funkrech
