@@ -62,7 +62,7 @@ void schritte_ausschalten(mitschnitt& m) {
 }
 
 // Calls rumpf; true when a floating-point fault ended it.
-bool endet_mit_fault(const std::function<void()>& rumpf, bool schritte_an) {
+bool endet_mit_abbruch(const std::function<void()>& rumpf, bool schritte_an) {
     if (setjmp(zurueck) != 0) return true;
     rumpf();
     if (schritte_an) schritte::ende();
@@ -82,10 +82,10 @@ mitschnitt durchlaufen(const std::function<void()>& rumpf, const vorgaben& v) {
     if (v.verfolgen) verfolgung_beginnen();
     scheitere_bei(v.scheitern);
 
-    bool fault = endet_mit_fault(rumpf, v.schritte.has_value());
+    bool abgebrochen = endet_mit_abbruch(rumpf, v.schritte.has_value());
 
     mitschnitt m;
-    m.fault = fault;
+    m.abgebrochen = abgebrochen;
     m.allokationen = allokationen();
     scheitere_bei(0);
     if (v.verfolgen) m.offen = verfolgung_beenden();
