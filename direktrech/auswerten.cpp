@@ -33,11 +33,12 @@ bool zugelassen(int t, int wartend, stack& ot) {
 // How far the evaluation has read its text, from the places that parse
 // kept with the tokens, in the order it took them. An operator that has to
 // wait is put back and taken again at its place. With the last token the
-// whole text is read: what follows it is passed over.
+// whole text is read: what follows it is passed over. Without places (or
+// without the steps) the rows read nothing.
 class lesestand {
   public:
-    explicit lesestand(const schritte::orte* orte) : orte_(orte) {
-        if (orte_) laenge_ = schritte::setze_text(orte_->text());
+    explicit lesestand(const schritte::orte* orte) : orte_(schritte::an ? orte : nullptr) {
+        if (schritte::an) laenge_ = schritte::setze_text(orte_ ? orte_->text() : nullptr);
     }
 
     // The next token, or the one put back again.
@@ -135,7 +136,7 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     anz_ops[0] = 0;
     float f = 0.0f;
     int t = 0;
-    lesestand stand(schritte::an ? orte : nullptr);
+    lesestand stand(orte);
     auto melde_wenn = [&](std::string_view was) {
         if (schritte::an) melde({od, ot, anz_ops, kl_cnt}, stand, t, f, was);
     };

@@ -15,10 +15,11 @@ constexpr std::string_view stufe = "calc_ausdruck";
 // Where the element just taken stands in the postfix text, from the places
 // that the conversion kept, in the order of the sequence: a number or
 // constant in its brackets, a function by its name, an operator by its sign.
+// Without places (or without the steps) the rows read nothing.
 class postfix_stelle {
   public:
-    explicit postfix_stelle(const schritte::orte* orte) : orte_(orte) {
-        if (orte_) schritte::setze_text(orte_->text());
+    explicit postfix_stelle(const schritte::orte* orte) : orte_(schritte::an ? orte : nullptr) {
+        if (schritte::an) schritte::setze_text(orte_ ? orte_->text() : nullptr);
     }
 
     // The next element; one without a kept place shows none.
@@ -80,7 +81,7 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     float d = 0.0f;
     int t = 0;
     common::anwendung was;
-    postfix_stelle ort(schritte::an ? orte : nullptr);
+    postfix_stelle ort(orte);
     while (!a->empty()) {
         a->pop(&d, &t);
         if (schritte::an) ort.weiter();
