@@ -10,7 +10,7 @@
 namespace pruefen {
 namespace {
 
-int hex(char c) {
+int hexwert(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -100;
@@ -49,7 +49,7 @@ bool text(leser& l, std::string& t) {
         } else if (l.nimm("\\")) {
             t += '\\';
         } else if (l.nimm("u00") && l.rest().size() >= 2) {
-            int h = hex(l.rest()[0]), n = hex(l.rest()[1]);
+            int h = hexwert(l.rest()[0]), n = hexwert(l.rest()[1]);
             int b = h * 16 + n;
             if (h < 0 || n < 0 || (b >= 0x20 && b < 0x7F)) return false;
             t += static_cast<char>(b);
@@ -124,7 +124,7 @@ class tabellen_leser {
         spalte_ += t.size();
         return true;
     }
-    std::size_t blanks() {
+    std::size_t leerzeichen() {
         std::size_t n = 0;
         while (nimm(" "))
             ++n;
@@ -164,16 +164,16 @@ struct kopf {
 };
 
 bool kopf_lesen(tabellen_leser& l, kopf& k) {
-    l.blanks();
+    l.leerzeichen();
     if (!l.nimm("Nr  ")) return false;
     k.stufe = l.spalte();
-    if (!l.nimm("Stufe") || l.blanks() == 0) return false;
+    if (!l.nimm("Stufe") || l.leerzeichen() == 0) return false;
     k.vorgang = l.spalte();
-    if (!l.nimm("Vorgang") || l.blanks() == 0) return false;
+    if (!l.nimm("Vorgang") || l.leerzeichen() == 0) return false;
     k.lesestelle = 0;
     if (l.nimm("Eingabe")) {
         k.lesestelle = l.spalte() - 7;
-        if (l.blanks() == 0) return false;
+        if (l.leerzeichen() == 0) return false;
     }
     k.stapel = l.spalte();
     return l.nimm("Stapel (unten ... oben)") && l.zeilenende();
@@ -270,7 +270,7 @@ class tabellen_pruefung {
         }
         std::string namen;
         for (std::size_t i = 0; i < spalten.size(); ++i) {
-            if (i > 0 && l_.blanks() == 0) return falsch(wo_ + "no blank between columns");
+            if (i > 0 && l_.leerzeichen() == 0) return falsch(wo_ + "no blank between columns");
             namen += spalten[i].first + ":";
             if (!spalte_passt(namen, spalten[i].first, spalten[i].second)) return false;
         }

@@ -22,7 +22,7 @@ constinit zeilen_text puffer;
 // Quotes and backslashes escaped, every control character and every byte from
 // 0x7F on as \u00XX: the byte is the code point in ISO 8859-1.
 void zeichenkette(zeilen_text& z, std::string_view s) {
-    constexpr char hex[] = "0123456789abcdef";
+    constexpr char hexziffern[] = "0123456789abcdef";
     z.dazu("\"");
     for (char c : s) {
         auto u = static_cast<unsigned char>(c);
@@ -30,7 +30,7 @@ void zeichenkette(zeilen_text& z, std::string_view s) {
             char esc[2] = {'\\', c};
             z.dazu({esc, 2});
         } else if (u < 0x20 || u >= 0x7F) {
-            char esc[6] = {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 0xF]};
+            char esc[6] = {'\\', 'u', '0', '0', hexziffern[u >> 4], hexziffern[u & 0xF]};
             z.dazu({esc, 6});
         } else {
             z.dazu({&c, 1});
