@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pruefen::mitschnitt m = pruefen::fuzz_durchlauf(rechne, data, size, form);
         if (!pruefen::postfix_meldungen(m.out, text, m.abgebrochen)) pruefen::befund("stdout", m);
         // Only sums and products of digits: nothing but overflow can arise.
-        if (!pruefen::fehlerausgabe(m.err, m.abgebrochen, {"Overflow"})) pruefen::befund("stderr", m);
+        if (!pruefen::fehlerausgabe(m.err, m.abgebrochen, {"Overflow"}))
+            pruefen::befund("stderr", m);
         if (m.abgebrochen) return m;
         if (rueck != 1) pruefen::befund("calc_ausdruck did not return 1", m);
         // The value as postrech would write it: never a NaN or an infinity.

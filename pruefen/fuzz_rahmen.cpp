@@ -71,7 +71,8 @@ mitschnitt fuzz_durchlauf(const std::function<void()>& rumpf, const std::uint8_t
 }
 
 void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json) {
-    if (tabelle.out != json.out || tabelle.err != json.err || tabelle.abgebrochen != json.abgebrochen) {
+    if (tabelle.out != json.out || tabelle.err != json.err ||
+        tabelle.abgebrochen != json.abgebrochen) {
         befund("the two forms of the steps ended differently (the JSON run)", json);
     }
     std::vector<ein_schritt> json_schritte;

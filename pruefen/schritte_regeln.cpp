@@ -106,9 +106,9 @@ bool json_zeile(std::string_view z, ein_schritt& s) {
     };
     return l.nimm("{\"nr\":") && zahl(l, s.nr) && l.nimm(",\"stufe\":") && text(l, s.stufe) &&
            l.nimm(",\"vorgang\":") && text(l, s.vorgang) &&
-           (!l.nimm(",\"eingabe\":") || lesestelle_lesen(l, s.lesestelle)) && l.nimm(",\"stapel\":") &&
-           liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") && liste(l, zaehler_lesen) &&
-           l.nimm("}") && l.leer();
+           (!l.nimm(",\"eingabe\":") || lesestelle_lesen(l, s.lesestelle)) &&
+           l.nimm(",\"stapel\":") && liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") &&
+           liste(l, zaehler_lesen) && l.nimm("}") && l.leer();
 }
 
 // Walks the table from the front; every position counts from the start of
@@ -253,7 +253,8 @@ class tabellen_pruefung {
     // Where the row reads, in its column.
     bool lesestelle_passt(const ein_schritt& s) {
         if (!s.lesestelle.da) return true;
-        if (k_.lesestelle == 0 || !l_.bis(k_.lesestelle)) return falsch(wo_ + "no column for the text");
+        if (k_.lesestelle == 0 || !l_.bis(k_.lesestelle))
+            return falsch(wo_ + "no column for the text");
         return l_.nimm(markiert(s.lesestelle)) || falsch(wo_ + "the text read differs");
     }
 

@@ -167,7 +167,8 @@ breiten messen() {
         b.nr = std::max(b.nr, dezimal(s.nr, buf).size());
         b.stufe = std::max(b.stufe, s.stufe.size() + 1);
         if (s.lesestelle.stelle >= 0)
-            b.lesestelle = std::max({b.lesestelle, min_lesestelle, markiert_laenge(s.lesestelle) + 1});
+            b.lesestelle =
+                std::max({b.lesestelle, min_lesestelle, markiert_laenge(s.lesestelle) + 1});
         if (s.spalten.empty() && s.lesestelle.stelle < 0) continue;
         b.vorgang = std::max(b.vorgang, s.vorgang.size() + 1);
         in_folge(s.spalten, [&](const spalte& sp, bool letzte) {

@@ -40,8 +40,9 @@ long fege(const std::function<void()>& rumpf, std::string_view eingabe, const re
         // A defect usually shows for many k alike: the first report is enough.
         if (m.abgebrochen || !einmal || !r(out)) {
             ADD_FAILURE() << "with allocation " << k << " of " << basis.allokationen << " failing"
-                          << (m.abgebrochen ? " a floating-point fault struck;" : "") << " the output"
-                          << (einmal ? " (memory message removed)" : "") << " is:\n"
+                          << (m.abgebrochen ? " a floating-point fault struck;" : "")
+                          << " the output" << (einmal ? " (memory message removed)" : "")
+                          << " is:\n"
                           << out;
             break;
         }
