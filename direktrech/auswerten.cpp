@@ -3,7 +3,6 @@
 #include "common/rechnen.h"
 #include "common/tags.h"
 #include "direktrech/texte.h"
-#include "direktrech/zerlegen.h"
 #include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
 #include "schritte/schritte.h"
@@ -31,62 +30,43 @@ bool zugelassen(int t, int wartend, stack& ot) {
     return strich(oben) || punkt(oben);
 }
 
-// Where each token that the evaluation takes stands in the text of the
-// steps, found as parse found the tokens: the stacks know nothing of it.
-// An operator that has to wait is put back and taken again at its place.
-// With the last token the whole text is read: what follows it is passed over.
-class token_ort {
+// How far the evaluation has read its text, from the places that parse
+// kept with the tokens, in the order it took them. An operator that has to
+// wait is put back and taken again at its place. With the last token the
+// whole text is read: what follows it is passed over. Without places (or
+// without the steps) the rows read nothing.
+class lesestand {
   public:
-    // The tokens of the text of the steps, which ends in a NUL (it is the
-    // buffer that parse read).
-    void lies() {
-        anzahl_ = naechster_ = 0;
-        jetzt_ = {};
-        zurueck_ = false;
-        const char* anfang = schritte::text().data();
-        laenge_ = schritte::text().size();
-        if (anfang == nullptr) return;
-        auto ueberspringe = [](const char* c, float*) { return common::ueberspringe_zahl(c); };
-        zerlege(anfang, ueberspringe, [&](int, float, const char* von, const char* bis) {
-            if (anzahl_ < std::size(orte_))
-                orte_[anzahl_++] = {static_cast<std::size_t>(von - anfang),
-                                    static_cast<std::size_t>(bis - anfang)};
-        });
+    explicit lesestand(const schritte::orte* orte) : orte_(schritte::an ? orte : nullptr) {
+        if (schritte::an) laenge_ = schritte::setze_text(orte_ ? orte_->text() : nullptr);
     }
 
     // The next token, or the one put back again.
     void weiter() {
+        if (!orte_) return;
         if (zurueck_) {
             zurueck_ = false;
-        } else if (naechster_ < anzahl_) {
-            jetzt_ = orte_[naechster_++];
+        } else if (naechster_ < orte_->anzahl()) {
+            jetzt_ = (*orte_)[naechster_++];
         }
         schritte::lies_bis(gelesen());
     }
     void zurueck() { zurueck_ = true; }
 
     schritte::schritt& zeige(schritte::schritt& z) const {
-        return z.stelle(gelesen(), jetzt_.von, jetzt_.bis);
+        if (orte_) z.stelle(gelesen(), jetzt_.von, jetzt_.bis);
+        return z;
     }
 
   private:
-    struct ort {
-        std::size_t von = 0;
-        std::size_t bis = 0;
-    };
-    std::size_t gelesen() const { return naechster_ < anzahl_ ? jetzt_.bis : laenge_; }
+    std::size_t gelesen() const { return naechster_ < orte_->anzahl() ? jetzt_.bis : laenge_; }
 
-    ort orte_[schritte::max_text];
+    const schritte::orte* orte_;
     std::size_t laenge_ = 0;
-    std::size_t anzahl_ = 0;
     std::size_t naechster_ = 0;
-    ort jetzt_;
+    schritte::ort jetzt_ = {0, 0};
     bool zurueck_ = false;
 };
-
-// Only used with --schritte; at namespace scope it costs a run without
-// them nothing.
-token_ort orte;
 
 // The state of the reduction after one token, for --schritte.
 struct lage {
@@ -98,9 +78,9 @@ struct lage {
 
 // The token (value or sign) and what became of it, then the stacks and the
 // bracket level with its count of waiting operators.
-void melde(const lage& l, int t, float f, std::string_view was) {
+void melde(const lage& l, const lesestand& stand, int t, float f, std::string_view was) {
     schritt z("calc_ausdruck");
-    orte.zeige(z);
+    stand.zeige(z);
     if (t == tag::zahl) {
         z << "Zahl " << f;
     } else {
@@ -148,7 +128,7 @@ int one_step(stack* od, stack* ot) {
     return 1;
 }
 
-int calc_ausdruck(stack* a, float* e) {
+int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     stack od;
     stack ot;
     int anz_ops[max_ebenen];
@@ -156,13 +136,13 @@ int calc_ausdruck(stack* a, float* e) {
     anz_ops[0] = 0;
     float f = 0.0f;
     int t = 0;
+    lesestand stand(orte);
     auto melde_wenn = [&](std::string_view was) {
-        if (schritte::an) melde({od, ot, anz_ops, kl_cnt}, t, f, was);
+        if (schritte::an) melde({od, ot, anz_ops, kl_cnt}, stand, t, f, was);
     };
-    if (schritte::an) orte.lies();
     while (!a->empty()) {
         a->pop(&f, &t);
-        if (schritte::an) orte.weiter();
+        stand.weiter();
         if (t == tag::zahl) {
             od.push(f, tag::zahl);
             melde_wenn("abgelegt");
@@ -206,7 +186,7 @@ int calc_ausdruck(stack* a, float* e) {
                 if (!one_step(&od, &ot)) return 0;
                 --anz_ops[kl_cnt];
                 a->push(0.0f, t);
-                if (schritte::an) orte.zurueck();
+                stand.zurueck();
             }
         } else {
             melde_wenn("unbekannt");

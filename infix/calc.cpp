@@ -12,40 +12,48 @@ namespace {
 using schritte::schritt;
 constexpr std::string_view stufe = "calc_ausdruck";
 
-// Where each element of the sequence stands in the postfix text that the
-// steps show, in the order the evaluation takes them: a number or constant
-// in its brackets, a function by its name, an operator by its sign. The
-// stacks know nothing of it; only the rows use it.
-class postfix_ort {
+// Where the element just taken stands in the postfix text, from the places
+// that the conversion kept, in the order of the sequence: a number or
+// constant in its brackets, a function by its name, an operator by its sign.
+// Without places (or without the steps) the rows read nothing.
+class postfix_stelle {
   public:
-    explicit postfix_ort(std::string_view text) : text_(text) {}
-
-    // The element with tag t is the next token: its start and end.
-    void weiter(int t) {
-        von = bis;
-        std::size_t laenge = tag::text(t).size();
-        if (t == tag::zahl) {
-            std::size_t zu = text_.find(']', von);
-            laenge = zu == std::string_view::npos ? text_.size() - von : zu + 1 - von;
-        }
-        bis = von + laenge < text_.size() ? von + laenge : text_.size();
+    explicit postfix_stelle(const schritte::orte* orte) : orte_(schritte::an ? orte : nullptr) {
+        if (schritte::an) schritte::setze_text(orte_ ? orte_->text() : nullptr);
     }
-    std::size_t von = 0;
-    std::size_t bis = 0;
+
+    // The next element; one without a kept place shows none.
+    void weiter() {
+        if (orte_ && naechster_ < orte_->anzahl()) {
+            jetzt_ = (*orte_)[naechster_++];
+            da_ = true;
+        } else {
+            da_ = false;
+        }
+    }
+
+    schritt& zeige(schritt& z) const {
+        if (da_) z.stelle(jetzt_.bis, jetzt_.von, jetzt_.bis);
+        return z;
+    }
 
   private:
-    std::string_view text_;
+    const schritte::orte* orte_;
+    std::size_t naechster_ = 0;
+    schritte::ort jetzt_ = {0, 0};
+    bool da_ = false;
 };
 
-void melde_zahl(float d, const stack& st, const postfix_ort& o) {
+void melde_zahl(float d, const stack& st, const postfix_stelle& o) {
     schritt z(stufe);
-    z.stelle(o.bis, o.von, o.bis) << "Zahl " << d << " abgelegt";
+    o.zeige(z) << "Zahl " << d << " abgelegt";
     schritte::zeige(z, "st", st);
 }
 
-void melde(common::ausgang s, const common::anwendung& a, const stack& st, const postfix_ort& o) {
+void melde(common::ausgang s, const common::anwendung& a, const stack& st,
+           const postfix_stelle& o) {
     schritt z(stufe);
-    z.stelle(o.bis, o.von, o.bis);
+    o.zeige(z);
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
     } else {
@@ -68,15 +76,15 @@ void melde_ergebnis(bool da, float e, const stack& st) {
 }  // namespace
 
 template <bool funktionen>
-int calc_ausdruck(stack* a, float* e) {
+int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     stack st;
     float d = 0.0f;
     int t = 0;
     common::anwendung was;
-    postfix_ort ort(schritte::text());
+    postfix_stelle ort(orte);
     while (!a->empty()) {
         a->pop(&d, &t);
-        if (schritte::an) ort.weiter(t);
+        if (schritte::an) ort.weiter();
         if (t == tag::zahl) {
             st.push(d, tag::zahl);
             if (schritte::an) melde_zahl(d, st, ort);
@@ -102,7 +110,7 @@ int calc_ausdruck(stack* a, float* e) {
     return 1;
 }
 
-template int calc_ausdruck<mit_funktionen>(stack*, float*);
-template int calc_ausdruck<ohne_funktionen>(stack*, float*);
+template int calc_ausdruck<mit_funktionen>(stack*, float*, const schritte::orte*);
+template int calc_ausdruck<ohne_funktionen>(stack*, float*, const schritte::orte*);
 
 }  // namespace infix

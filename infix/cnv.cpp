@@ -16,33 +16,53 @@ namespace infix {
 
 namespace {
 
-// The postfix text under construction. The buffer starts all NUL and its last
-// byte is never written, so the text is always terminated; a text of a
-// 99-character input always fits, longer inputs from other callers are cut.
+// The postfix text under construction, element by element. The buffer
+// starts all NUL and its last byte is never written, so the text is always
+// terminated; a text of a 99-character input always fits, longer inputs from
+// other callers are cut. With orte each element's place in it is kept.
 class postfix_text {
   public:
-    explicit postfix_text(char (&p)[postfix_groesse]) : p_(p) {
+    postfix_text(char (&p)[postfix_groesse], schritte::orte* orte) : p_(p), orte_(orte) {
         std::fill(std::begin(p), std::end(p), '\0');
+        if (orte_) orte_->beginne(p);
     }
 
+    // The text of one element: an operator or function, or a number or
+    // constant between its brackets.
+    void element(std::string_view s) {
+        std::size_t von = n_;
+        anhaengen(s);
+        if (orte_) orte_->dazu(von, n_);
+    }
+    void in_klammern(std::string_view s) {
+        std::size_t von = n_;
+        anhaengen("[");
+        anhaengen(s);
+        anhaengen("]");
+        if (orte_) orte_->dazu(von, n_);
+    }
+
+  private:
     void anhaengen(std::string_view s) {
         for (char z : s) {
             if (n_ < postfix_groesse - 1) p_[n_++] = z;
         }
     }
 
-  private:
     char* p_;
+    schritte::orte* orte_;
     std::size_t n_ = 0;
 };
 
 }  // namespace
 
 template <bool funktionen>
-int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
+int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s, schritte::orte* orte) {
     stack op;
     stack ausdr;
-    postfix_text text(p);
+    // ausdr is reversed onto s, so the places are kept in the order of the
+    // output: the order in which the evaluation takes the elements.
+    postfix_text text(p, schritte::an ? orte : nullptr);
     float f = 0.0f;
     int x = 0;
     // A row of --schritte about the token [von, bis) of i: what happened,
@@ -67,9 +87,7 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
                         return;
                     }
                     ausdr.push(w.wert, tag::zahl);
-                    text.anhaengen("[");
-                    text.anhaengen(w.name);
-                    text.anhaengen("]");
+                    text.in_klammern(w.name);
                     if (schritte::an)
                         melde(wo, wo + w.name.size(), "Konstante [", w.name, "] geschrieben");
                 });
@@ -78,12 +96,10 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
         if (common::ist_ziffer(*c)) {
             const char* anfang = c;
             c = common::lies_zahl(c, &f);
-            ausdr.push(f, tag::zahl);
             // The digits exactly as typed, leading zeros and a bare "." kept.
             std::string_view ziffern(anfang, static_cast<std::size_t>(c - anfang));
-            text.anhaengen("[");
-            text.anhaengen(ziffern);
-            text.anhaengen("]");
+            ausdr.push(f, tag::zahl);
+            text.in_klammern(ziffern);
             if (schritte::an) melde(anfang, c, "Zahl [", ziffern, "] geschrieben");
         }
         if (int t = tag::operator_tag(*c); t != tag::keiner) {
@@ -96,7 +112,7 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
             } else {
                 op.pop(&f, &x);
                 ausdr.push(0.0f, x);
-                text.anhaengen(tag::text(x));
+                text.element(tag::text(x));
                 if (schritte::an) melde(c, c + 1, "')' gibt '", tag::text(x), "' frei");
             }
         }
@@ -120,7 +136,9 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
     return 1;
 }
 
-template int cnv_ausdruck<mit_funktionen>(const char*, char (&)[postfix_groesse], stack*);
-template int cnv_ausdruck<ohne_funktionen>(const char*, char (&)[postfix_groesse], stack*);
+template int cnv_ausdruck<mit_funktionen>(const char*, char (&)[postfix_groesse], stack*,
+                                          schritte::orte*);
+template int cnv_ausdruck<ohne_funktionen>(const char*, char (&)[postfix_groesse], stack*,
+                                           schritte::orte*);
 
 }  // namespace infix

@@ -10,7 +10,7 @@
 namespace pruefen {
 namespace {
 
-int hex(char c) {
+int hexwert(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -100;
@@ -49,7 +49,7 @@ bool text(leser& l, std::string& t) {
         } else if (l.nimm("\\")) {
             t += '\\';
         } else if (l.nimm("u00") && l.rest().size() >= 2) {
-            int h = hex(l.rest()[0]), n = hex(l.rest()[1]);
+            int h = hexwert(l.rest()[0]), n = hexwert(l.rest()[1]);
             int b = h * 16 + n;
             if (h < 0 || n < 0 || (b >= 0x20 && b < 0x7F)) return false;
             t += static_cast<char>(b);
@@ -74,7 +74,7 @@ bool liste(leser& l, F f) {
 
 // {"text":...,"stelle":n} or with "von" and "bis" too; every position
 // within the text, a token not empty.
-bool eingabe_lesen(leser& l, eingabe& e) {
+bool lesestelle_lesen(leser& l, lesestelle& e) {
     e.da = true;
     if (!l.nimm("{\"text\":") || !text(l, e.text) || !l.nimm(",\"stelle\":") ||
         !zahl(l, e.stelle)) {
@@ -88,7 +88,7 @@ bool eingabe_lesen(leser& l, eingabe& e) {
     return l.nimm("}") && 0 <= e.stelle && e.stelle <= laenge && token_ok;
 }
 
-bool json_zeile(std::string_view z, schritt& s) {
+bool json_zeile(std::string_view z, ein_schritt& s) {
     leser l(z);
     auto stapel_lesen = [&] {
         ein_stapel st;
@@ -106,9 +106,9 @@ bool json_zeile(std::string_view z, schritt& s) {
     };
     return l.nimm("{\"nr\":") && zahl(l, s.nr) && l.nimm(",\"stufe\":") && text(l, s.stufe) &&
            l.nimm(",\"vorgang\":") && text(l, s.vorgang) &&
-           (!l.nimm(",\"eingabe\":") || eingabe_lesen(l, s.eingabe)) && l.nimm(",\"stapel\":") &&
-           liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") && liste(l, zaehler_lesen) &&
-           l.nimm("}") && l.leer();
+           (!l.nimm(",\"eingabe\":") || lesestelle_lesen(l, s.lesestelle)) &&
+           l.nimm(",\"stapel\":") && liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") &&
+           liste(l, zaehler_lesen) && l.nimm("}") && l.leer();
 }
 
 // Walks the table from the front; every position counts from the start of
@@ -124,7 +124,7 @@ class tabellen_leser {
         spalte_ += t.size();
         return true;
     }
-    std::size_t blanks() {
+    std::size_t leerzeichen() {
         std::size_t n = 0;
         while (nimm(" "))
             ++n;
@@ -159,21 +159,21 @@ class tabellen_leser {
 struct kopf {
     std::size_t stufe = 0;
     std::size_t vorgang = 0;
-    std::size_t eingabe = 0;  // 0: no row reads
+    std::size_t lesestelle = 0;  // the column "Eingabe"; 0: no row reads
     std::size_t stapel = 0;
 };
 
 bool kopf_lesen(tabellen_leser& l, kopf& k) {
-    l.blanks();
+    l.leerzeichen();
     if (!l.nimm("Nr  ")) return false;
     k.stufe = l.spalte();
-    if (!l.nimm("Stufe") || l.blanks() == 0) return false;
+    if (!l.nimm("Stufe") || l.leerzeichen() == 0) return false;
     k.vorgang = l.spalte();
-    if (!l.nimm("Vorgang") || l.blanks() == 0) return false;
-    k.eingabe = 0;
+    if (!l.nimm("Vorgang") || l.leerzeichen() == 0) return false;
+    k.lesestelle = 0;
     if (l.nimm("Eingabe")) {
-        k.eingabe = l.spalte() - 7;
-        if (l.blanks() == 0) return false;
+        k.lesestelle = l.spalte() - 7;
+        if (l.leerzeichen() == 0) return false;
     }
     k.stapel = l.spalte();
     return l.nimm("Stapel (unten ... oben)") && l.zeilenende();
@@ -190,7 +190,7 @@ std::string spalten_text(std::string_view name, const std::vector<std::string>& 
 }
 
 // The column "Eingabe" of a row that reads.
-std::string markiert(const eingabe& e) {
+std::string markiert(const lesestelle& e) {
     std::string t;
     auto bei = [](long long n, std::size_t k) {
         return n >= 0 && static_cast<std::size_t>(n) == k;
@@ -212,9 +212,9 @@ class tabellen_pruefung {
         : l_(tabelle), fehler_(fehler) {}
 
     // The row of s, under a heading (a new one may come before it).
-    bool reihe_passt(const schritt& s) {
+    bool reihe_passt(const ein_schritt& s) {
         wo_ = "row " + std::to_string(s.nr) + ": ";
-        return kopf_passt() && anfang_passt(s) && eingabe_passt(s) && spalten_passen(s) &&
+        return kopf_passt() && anfang_passt(s) && lesestelle_passt(s) && spalten_passen(s) &&
                (l_.zeilenende() || falsch(wo_ + "more than the row holds"));
     }
 
@@ -238,7 +238,7 @@ class tabellen_pruefung {
     }
 
     // The number right-aligned before the stage, the stage, what happened.
-    bool anfang_passt(const schritt& s) {
+    bool anfang_passt(const ein_schritt& s) {
         std::string nr = std::to_string(s.nr);
         if (k_.stufe < nr.size() + 2 || !l_.nimm(std::string(k_.stufe - 2 - nr.size(), ' ')) ||
             !l_.nimm(nr) || !l_.nimm("  ")) {
@@ -251,15 +251,16 @@ class tabellen_pruefung {
     }
 
     // Where the row reads, in its column.
-    bool eingabe_passt(const schritt& s) {
-        if (!s.eingabe.da) return true;
-        if (k_.eingabe == 0 || !l_.bis(k_.eingabe)) return falsch(wo_ + "no column for the text");
-        return l_.nimm(markiert(s.eingabe)) || falsch(wo_ + "the text read differs");
+    bool lesestelle_passt(const ein_schritt& s) {
+        if (!s.lesestelle.da) return true;
+        if (k_.lesestelle == 0 || !l_.bis(k_.lesestelle))
+            return falsch(wo_ + "no column for the text");
+        return l_.nimm(markiert(s.lesestelle)) || falsch(wo_ + "the text read differs");
     }
 
     // The stacks, then the counters, from the stack column on, a blank or
     // more between two.
-    bool spalten_passen(const schritt& s) {
+    bool spalten_passen(const ein_schritt& s) {
         std::vector<std::pair<std::string, std::string>> spalten;
         for (const ein_stapel& st : s.stapel)
             spalten.emplace_back(st.name, spalten_text(st.name, st.eintraege));
@@ -270,7 +271,7 @@ class tabellen_pruefung {
         }
         std::string namen;
         for (std::size_t i = 0; i < spalten.size(); ++i) {
-            if (i > 0 && l_.blanks() == 0) return falsch(wo_ + "no blank between columns");
+            if (i > 0 && l_.leerzeichen() == 0) return falsch(wo_ + "no blank between columns");
             namen += spalten[i].first + ":";
             if (!spalte_passt(namen, spalten[i].first, spalten[i].second)) return false;
         }
@@ -345,8 +346,8 @@ double token_wert(std::string t) {
     return std::strtod(t.c_str(), nullptr);
 }
 
-bool token_passt(const schritt& s, std::string& fehler) {
-    const eingabe& e = s.eingabe;
+bool token_passt(const ein_schritt& s, std::string& fehler) {
+    const lesestelle& e = s.lesestelle;
     std::string token =
         e.text.substr(static_cast<std::size_t>(e.von), static_cast<std::size_t>(e.bis - e.von));
     gegenstand g;
@@ -364,26 +365,26 @@ bool token_passt(const schritt& s, std::string& fehler) {
 
 }  // namespace
 
-bool stellen_passen(const std::vector<schritt>& schritte, std::string& fehler) {
+bool stellen_passen(const std::vector<ein_schritt>& schritte, std::string& fehler) {
     // The last row that read, by stage.
-    std::map<std::string, const schritt*> zuletzt;
-    for (const schritt& s : schritte) {
-        if (!s.eingabe.da) continue;
-        const schritt*& vorher = zuletzt[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe];
-        if (vorher && vorher->eingabe.text == s.eingabe.text &&
-            s.eingabe.stelle < vorher->eingabe.stelle) {
+    std::map<std::string, const ein_schritt*> zuletzt;
+    for (const ein_schritt& s : schritte) {
+        if (!s.lesestelle.da) continue;
+        const ein_schritt*& vorher = zuletzt[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe];
+        if (vorher && vorher->lesestelle.text == s.lesestelle.text &&
+            s.lesestelle.stelle < vorher->lesestelle.stelle) {
             fehler = "row " + std::to_string(s.nr) + ": the position falls from " +
-                     std::to_string(vorher->eingabe.stelle) + " to " +
-                     std::to_string(s.eingabe.stelle);
+                     std::to_string(vorher->lesestelle.stelle) + " to " +
+                     std::to_string(s.lesestelle.stelle);
             return false;
         }
         vorher = &s;
-        if (s.eingabe.von >= 0 && !token_passt(s, fehler)) return false;
+        if (s.lesestelle.von >= 0 && !token_passt(s, fehler)) return false;
     }
     return true;
 }
 
-bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::string& fehler) {
+bool json_lesen(std::string_view text, std::vector<ein_schritt>& schritte, std::string& fehler) {
     schritte.clear();
     for (leser zeilen(text); !zeilen.leer();) {
         std::string_view z;
@@ -391,7 +392,7 @@ bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::stri
             fehler = "the last line has no line end";
             return false;
         }
-        schritt& s = schritte.emplace_back();
+        ein_schritt& s = schritte.emplace_back();
         if (!json_zeile(z, s)) {
             fehler = "not a step object: " + std::string(z);
             return false;
@@ -405,10 +406,10 @@ bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::stri
     return true;
 }
 
-bool tabelle_passt(std::string_view tabelle, const std::vector<schritt>& schritte,
+bool tabelle_passt(std::string_view tabelle, const std::vector<ein_schritt>& schritte,
                    std::string& fehler) {
     tabellen_pruefung pruefung(tabelle, fehler);
-    for (const schritt& s : schritte) {
+    for (const ein_schritt& s : schritte) {
         if (!pruefung.reihe_passt(s)) return false;
     }
     return pruefung.ende_passt();

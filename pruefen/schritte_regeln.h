@@ -20,7 +20,7 @@ struct ein_zaehler {
 };
 
 // Where a row stands in the text that its stage reads.
-struct eingabe {
+struct lesestelle {
     bool da = false;  // the row reads
     std::string text;
     long long stelle = 0;
@@ -28,11 +28,11 @@ struct eingabe {
     long long bis = -1;
 };
 
-struct schritt {
+struct ein_schritt {
     long long nr = 0;
     std::string stufe;
     std::string vorgang;  // ISO 8859-1, the escapes resolved
-    struct eingabe eingabe;
+    struct lesestelle lesestelle;
     std::vector<ein_stapel> stapel;
     std::vector<ein_zaehler> zaehler;
 };
@@ -41,7 +41,7 @@ struct schritt {
 // fixed form with its members in order, printable ASCII with escapes exactly
 // where they are needed, and the rows numbered 1, 2, 3, ... False with the
 // reason when a line is not.
-[[nodiscard]] bool json_lesen(std::string_view text, std::vector<schritt>& schritte,
+[[nodiscard]] bool json_lesen(std::string_view text, std::vector<ein_schritt>& schritte,
                               std::string& fehler);
 
 // Whether the rows stand where they read: within each stage (the direct
@@ -49,7 +49,7 @@ struct schritt {
 // the text stays the same, and the token of a row is the one that it names
 // (the number, operator, bracket or word in what happened). False with the
 // reason otherwise.
-[[nodiscard]] bool stellen_passen(const std::vector<schritt>& schritte, std::string& fehler);
+[[nodiscard]] bool stellen_passen(const std::vector<ein_schritt>& schritte, std::string& fehler);
 
 // Whether the table of --schritte shows exactly these rows: under its heading
 // (repeated for each part of a table written in parts) each row's number,
@@ -58,7 +58,7 @@ struct schritt {
 // end) and columns (the stacks, then the counters) stand in
 // their columns, and each column starts at the same place in every row that
 // shows the same columns before it. False with the reason otherwise.
-[[nodiscard]] bool tabelle_passt(std::string_view tabelle, const std::vector<schritt>& schritte,
+[[nodiscard]] bool tabelle_passt(std::string_view tabelle, const std::vector<ein_schritt>& schritte,
                                  std::string& fehler);
 
 }  // namespace pruefen

@@ -8,7 +8,7 @@
 namespace schritte::json {
 namespace {
 
-// Each byte of the record can grow fourteenfold at most (an item of an empty
+// Each byte of the record can grow fourteenfold at most (a field of an empty
 // name becomes {"name":"","eintraege":[]},), a byte of text sixfold (\u00fc).
 constexpr std::size_t groesse = 14 * max_spalten + 6 * (max_stufe + max_vorgang + max_text) + 192;
 
@@ -22,7 +22,7 @@ constinit zeilen_text puffer;
 // Quotes and backslashes escaped, every control character and every byte from
 // 0x7F on as \u00XX: the byte is the code point in ISO 8859-1.
 void zeichenkette(zeilen_text& z, std::string_view s) {
-    constexpr char hex[] = "0123456789abcdef";
+    constexpr char hexziffern[] = "0123456789abcdef";
     z.dazu("\"");
     for (char c : s) {
         auto u = static_cast<unsigned char>(c);
@@ -30,7 +30,7 @@ void zeichenkette(zeilen_text& z, std::string_view s) {
             char esc[2] = {'\\', c};
             z.dazu({esc, 2});
         } else if (u < 0x20 || u >= 0x7F) {
-            char esc[6] = {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 0xF]};
+            char esc[6] = {'\\', 'u', '0', '0', hexziffern[u >> 4], hexziffern[u & 0xF]};
             z.dazu({esc, 6});
         } else {
             z.dazu({&c, 1});
@@ -69,7 +69,7 @@ void spalten(zeilen_text& z, const satz& s, bool zaehler) {
 }
 
 // {"text":...,"stelle":n} and, for a token, "von" and "bis".
-void eingabe_objekt(zeilen_text& z, const eingabe& e) {
+void lesestelle_objekt(zeilen_text& z, const lesestelle& e) {
     char buf[12];
     z.dazu("{\"text\":");
     zeichenkette(z, e.text);
@@ -96,9 +96,9 @@ void schreiben(const satz& s) {
     zeichenkette(z, s.stufe);
     z.dazu(",\"vorgang\":");
     zeichenkette(z, s.vorgang);
-    if (s.ein.stelle >= 0) {
+    if (s.lesestelle.stelle >= 0) {
         z.dazu(",\"eingabe\":");
-        eingabe_objekt(z, s.ein);
+        lesestelle_objekt(z, s.lesestelle);
     }
     z.dazu(",\"stapel\":");
     spalten(z, s, false);

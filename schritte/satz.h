@@ -3,7 +3,7 @@
 // builder fills and what both forms, the table and the JSON lines, read.
 // Keeping one record for both is what keeps them from ever disagreeing.
 //
-// The columns of a row are a run of items, each [art][length][text]: a stack
+// The columns of a row are a run of fields, each [art][length][text]: a stack
 // ('s', its name) or a counter ('z', its name), each followed by its entries
 // ('e'); a counter has exactly one, its decimal value.
 #include <cstddef>
@@ -19,7 +19,7 @@ inline constexpr char art_eintrag = 'e';
 
 // Where a row stands in the text of its stage; stelle -1: it reads nothing,
 // von -1: it is about no single token.
-struct eingabe {
+struct lesestelle {
     std::string_view text;
     int stelle = -1;
     int von = -1;
@@ -30,20 +30,20 @@ struct satz {
     int nr = 0;
     std::string_view stufe;
     std::string_view vorgang;
-    eingabe ein;
-    std::string_view spalten;  // the items
+    struct lesestelle lesestelle;
+    std::string_view spalten;  // the fields
 };
 
 struct spalte {
     std::string_view name;
     bool zaehler = false;
-    std::string_view eintraege;  // its 'e' items
+    std::string_view eintraege;  // its 'e' fields
 };
 
-// Reads the items one after the other.
-class item_leser {
+// Reads the fields one after the other.
+class feld_leser {
   public:
-    explicit item_leser(std::string_view roh) : rest_(roh) {}
+    explicit feld_leser(std::string_view roh) : rest_(roh) {}
     bool naechstes(char& art, std::string_view& text) {
         if (rest_.size() < 2) return false;
         auto n = static_cast<unsigned char>(rest_[1]);
@@ -62,40 +62,40 @@ class item_leser {
 // The columns of a row, in the order they were added.
 class spalten_leser {
   public:
-    explicit spalten_leser(std::string_view roh) : items_(roh) {}
+    explicit spalten_leser(std::string_view roh) : felder_(roh) {}
     bool naechste(spalte& s) {
         char art = 0;
         std::string_view text;
-        if (!items_.naechstes(art, text)) return false;
+        if (!felder_.naechstes(art, text)) return false;
         s.name = text;
         s.zaehler = art == art_zaehler;
-        std::string_view anfang = items_.rest();
+        std::string_view anfang = felder_.rest();
         // Entries run up to the next column.
-        item_leser blick(anfang);
+        feld_leser blick(anfang);
         std::size_t laenge = 0;
         while (blick.naechstes(art, text) && art == art_eintrag) {
             laenge = anfang.size() - blick.rest().size();
-            items_ = blick;
+            felder_ = blick;
         }
         s.eintraege = vorn(anfang, laenge);
         return true;
     }
 
   private:
-    item_leser items_;
+    feld_leser felder_;
 };
 
 // The entries of one column.
 class eintrag_leser {
   public:
-    explicit eintrag_leser(std::string_view roh) : items_(roh) {}
+    explicit eintrag_leser(std::string_view roh) : felder_(roh) {}
     bool naechster(std::string_view& text) {
         char art = 0;
-        return items_.naechstes(art, text);
+        return felder_.naechstes(art, text);
     }
 
   private:
-    item_leser items_;
+    feld_leser felder_;
 };
 
 }  // namespace schritte

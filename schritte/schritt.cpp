@@ -1,4 +1,4 @@
-#include "arithmetik/float_format.h"
+#include "arithmetik/zahlformat.h"
 #include "runtime/aufruf.h"
 #include "runtime/ausgabe.h"
 #include "schritte/formen.h"
@@ -13,16 +13,16 @@ int nummer = 0;
 std::string_view gelesen;  // the text of the stage
 int stand = 0;             // how much of it is read
 
-// A position within the text, or -1 for one beyond it (a caller that set no
-// text, or another one).
+// A position within the text, or -1 for one beyond it or when no text is
+// set.
 int im_text(std::size_t n) {
-    return n <= gelesen.size() ? static_cast<int>(n) : -1;
+    return gelesen.data() != nullptr && n <= gelesen.size() ? static_cast<int>(n) : -1;
 }
 
 // A value as the results are written; a NaN (never written as a result, it
 // is a fault there) shows as such.
-std::string_view text_von(float wert, char (&buf)[arith::float_text_size]) {
-    std::size_t n = arith::format_float(wert, buf);
+std::string_view text_von(float wert, char (&buf)[arith::zahl_text_groesse]) {
+    std::size_t n = arith::zahl_text(wert, buf);
     if (n == 0) return wert != wert ? "NaN" : "unendlich";
     return {buf, n};
 }
@@ -46,17 +46,6 @@ void einschalten(form f) {
     rt::setze_ende_haken(ende);
 }
 
-bool waehle(std::string_view form_name) {
-    if (form_name == "tabelle") {
-        einschalten(form::tabelle);
-    } else if (form_name == "json") {
-        einschalten(form::json);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 void setze_senke(senke s) {
     ziel = s;
 }
@@ -69,13 +58,10 @@ void ausgeben(std::string_view text) {
     }
 }
 
-void setze_text(const char* t) {
+std::size_t setze_text(const char* t) {
     gelesen = t ? vorn(t, max_text) : std::string_view();
     stand = 0;
-}
-
-std::string_view text() {
-    return gelesen;
+    return gelesen.size();
 }
 
 void lies_bis(std::size_t n) {
@@ -95,9 +81,9 @@ void ende() {
 schritt::schritt(std::string_view stufe) : stufe_(vorn(stufe, max_stufe)) {}
 
 schritt::~schritt() {
-    eingabe ein;
-    if (stelle_ >= 0) ein = {gelesen, stelle_, von_, bis_};
-    satz s{++nummer, stufe_, vorgang_.inhalt(), ein, spalten_.inhalt()};
+    lesestelle l;
+    if (stelle_ >= 0) l = {gelesen, stelle_, von_, bis_};
+    satz s{++nummer, stufe_, vorgang_.inhalt(), l, spalten_.inhalt()};
     if (gewaehlt == form::json) {
         json::schreiben(s);
     } else {
@@ -105,7 +91,7 @@ schritt::~schritt() {
     }
 }
 
-void schritt::item(char art, std::string_view text) {
+void schritt::feld(char art, std::string_view text) {
     text = vorn(text, 255);
     if (voll_ || !spalten_.passt(2 + text.size())) {
         voll_ = true;
@@ -122,7 +108,7 @@ schritt& schritt::operator<<(std::string_view text) {
 }
 
 schritt& schritt::operator<<(float wert) {
-    char buf[arith::float_text_size];
+    char buf[arith::zahl_text_groesse];
     vorgang_.dazu(text_von(wert, buf));
     return *this;
 }
@@ -134,18 +120,18 @@ schritt& schritt::operator<<(int wert) {
 }
 
 schritt& schritt::stapel(std::string_view name) {
-    item(art_stapel, name);
+    feld(art_stapel, name);
     in_stapel_ = !voll_;
     return *this;
 }
 
 schritt& schritt::eintrag(std::string_view text) {
-    if (in_stapel_) item(art_eintrag, text);
+    if (in_stapel_) feld(art_eintrag, text);
     return *this;
 }
 
 schritt& schritt::eintrag(float wert) {
-    char buf[arith::float_text_size];
+    char buf[arith::zahl_text_groesse];
     return eintrag(text_von(wert, buf));
 }
 
@@ -161,8 +147,8 @@ schritt& schritt::zaehler(std::string_view name, int wert) {
     std::string_view text = dezimal(wert, buf);
     name = vorn(name, 255);
     if (!voll_ && !spalten_.passt(4 + name.size() + text.size())) voll_ = true;
-    item(art_zaehler, name);
-    item(art_eintrag, text);
+    feld(art_zaehler, name);
+    feld(art_eintrag, text);
     return *this;
 }
 

@@ -8,8 +8,10 @@
 // widest entry. The JSON form (--schritte=json) writes each row at once as one
 // object on a line of its own, for programs that read the steps.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "runtime/aufruf.h"
 #include "schritte/fester_text.h"
 
 namespace schritte {
@@ -22,9 +24,10 @@ enum class form { tabelle, json };
 // what is kept.
 void einschalten(form f);
 
-// The value of --schritte=... from the command line ("tabelle" or "json"):
-// turns the steps on in that form; false for any other value.
-[[nodiscard]] bool waehle(std::string_view form_name);
+// The option --schritte[=tabelle|=json] of every program, with its part of
+// --help: an argument of one of these forms turns the steps on in that form
+// (--schritte alone is the table).
+extern const rt::option option;
 
 // Where the finished text goes, whole lines with their "\n"; nullptr (the
 // default) is standard error. The fuzz targets catch the steps here.
@@ -40,9 +43,9 @@ void ende();
 // reads carries it with the position that it reports (schritt::stelle). The
 // text must stay where it is until the rows that show it are written; a
 // stage that changes it in place sets it again. Setting a text starts at
-// position 0.
-void setze_text(const char* text);
-std::string_view text();
+// position 0; the result is its length as the rows show it. Without a text
+// (nullptr) a row reads nothing.
+std::size_t setze_text(const char* text);
 
 // n characters of the text are read, also where no row says so (the
 // evaluation has taken a token off its stack and applies operators before it
@@ -53,13 +56,52 @@ void alles_gelesen();
 
 // The limits of a row. What happened quotes at most the whole line of 99
 // characters with a few words around it; the columns hold at most one entry
-// per character of the line, each at most 15 bytes with its item head, and
+// per character of the line, each at most 15 bytes with its field head, and
 // the names of the columns.
 inline constexpr std::size_t max_stufe = 32;
 inline constexpr std::size_t max_vorgang = 160;
 inline constexpr std::size_t max_spalten = 2048;
 // The longest text a stage reads: the postfix text of a 99-character line.
 inline constexpr std::size_t max_text = 300;
+
+// Where one token stands in the text that its stage read: text[von, bis).
+struct ort {
+    std::uint16_t von;
+    std::uint16_t bis;
+};
+
+// The places of the tokens that a stage hands on with its sequence, in the
+// order in which the next stage takes them, and the text they stand in: the
+// next stage's rows show where it reads from its own parameter, not from
+// that text read again. Only the steps need them, so a stage fills the list
+// only while they are on: without them it costs a test per token, and its
+// places are never set (nor cleared) at all.
+class orte {
+  public:
+    // A new list for the tokens of text, which must stay where it is while
+    // the rows that show it are made.
+    void beginne(const char* text) {
+        text_ = text;
+        anzahl_ = 0;
+    }
+    // The next token is text[von, bis). The rows show no text beyond
+    // max_text characters, so no token beyond it has a place kept (and no
+    // text holds more tokens than characters).
+    void dazu(std::size_t von, std::size_t bis) {
+        if (bis <= max_text && anzahl_ < max_text)
+            orte_[anzahl_++] = {static_cast<std::uint16_t>(von), static_cast<std::uint16_t>(bis)};
+    }
+
+    const char* text() const { return text_; }
+    std::size_t anzahl() const { return anzahl_; }
+    // The place of token i (from 0), i < anzahl().
+    ort operator[](std::size_t i) const { return orte_[i]; }
+
+  private:
+    const char* text_ = nullptr;
+    std::size_t anzahl_ = 0;
+    ort orte_[max_text];
+};
 
 // One step: the stage, what happened, and the stacks after it (each bottom to
 // top) and the counters. The row is handed on when it goes out of scope. No
@@ -97,8 +139,8 @@ class schritt {
     schritt& alles_gelesen();
 
   private:
-    // Only whole items: once one does not fit, the row takes no more.
-    void item(char art, std::string_view text);
+    // Only whole fields: once one does not fit, the row takes no more.
+    void feld(char art, std::string_view text);
 
     std::string_view stufe_;
     fester_text<max_vorgang> vorgang_;

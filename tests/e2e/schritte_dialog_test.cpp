@@ -315,7 +315,7 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
         json.err.resize(json.err.size() - bericht.size());
         tabelle.err.resize(tabelle.err.size() - bericht.size());
 
-        std::vector<pruefen::schritt> schritte;
+        std::vector<pruefen::ein_schritt> schritte;
         std::string fehler;
         ASSERT_TRUE(pruefen::json_lesen(als_lf(json.err), schritte, fehler)) << fehler;
         EXPECT_FALSE(schritte.empty());
@@ -364,25 +364,25 @@ TEST(Steps, EachRowStandsWhereItReads) {
             testlauf::starte(testlauf::pfad(programm), eingabe, {"--schritte=json"});
         std::string err = als_lf(r.err);
         err.resize(err.rfind("}\n") + 2);
-        std::vector<pruefen::schritt> schritte;
+        std::vector<pruefen::ein_schritt> schritte;
         std::string fehler;
         ASSERT_TRUE(pruefen::json_lesen(err, schritte, fehler)) << fehler;
         EXPECT_TRUE(pruefen::stellen_passen(schritte, fehler)) << fehler;
 
-        std::map<std::string, const pruefen::schritt*> letzte;
-        for (const pruefen::schritt& s : schritte) {
+        std::map<std::string, const pruefen::ein_schritt*> letzte;
+        for (const pruefen::ein_schritt& s : schritte) {
             bool ende = s.vorgang.starts_with("Ergebnis") ||
                         s.vorgang.starts_with("kein Ergebnis") ||
                         s.vorgang.starts_with("Folge umgedreht");
             if ((s.stufe == "cnv_ausdruck" || s.stufe == "calc_ausdruck") && !ende) {
-                EXPECT_GE(s.eingabe.von, 0) << s.nr << " " << s.vorgang;
+                EXPECT_GE(s.lesestelle.von, 0) << s.nr << " " << s.vorgang;
             }
-            if (s.eingabe.da) letzte[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe] = &s;
+            if (s.lesestelle.da) letzte[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe] = &s;
         }
         bool ergebnis = r.status == 0 && r.out.find("Ergebnis der Berechnung") != std::string::npos;
         for (const auto& [stufe, s] : letzte) {
             if (ergebnis) {
-                EXPECT_EQ(s->eingabe.stelle, static_cast<long long>(s->eingabe.text.size()))
+                EXPECT_EQ(s->lesestelle.stelle, static_cast<long long>(s->lesestelle.text.size()))
                     << stufe << ", row " << s->nr;
             }
         }
@@ -423,7 +423,7 @@ TEST(Steps, LongestRowArrivesWhole) {
     EXPECT_EQ(r.status, 0);
 
     r = testlauf::starte(p, laengste_zeile(), {"--schritte=json"});
-    std::vector<pruefen::schritt> schritte;
+    std::vector<pruefen::ein_schritt> schritte;
     std::string fehler;
     ASSERT_TRUE(pruefen::json_lesen(als_lf(r.err), schritte, fehler)) << fehler;
     ASSERT_GE(schritte.size(), 6u);

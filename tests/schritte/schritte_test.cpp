@@ -59,13 +59,13 @@ TEST(StepRows, BeyondTheBuffersStillWellFormed) {
         SCOPED_TRACE(f.eintraege);
         std::string json = lauf(schritte::form::json, f.zeilen, f.eintraege);
         std::string tabelle = lauf(schritte::form::tabelle, f.zeilen, f.eintraege);
-        std::vector<pruefen::schritt> schritte;
+        std::vector<pruefen::ein_schritt> schritte;
         std::string fehler;
         ASSERT_TRUE(pruefen::json_lesen(json, schritte, fehler)) << fehler;
         ASSERT_EQ(schritte.size(), static_cast<std::size_t>(f.zeilen));
         EXPECT_TRUE(pruefen::tabelle_passt(tabelle, schritte, fehler)) << fehler;
         EXPECT_EQ(koepfe(tabelle), f.koepfe);
-        const pruefen::schritt& letzte = schritte.back();
+        const pruefen::ein_schritt& letzte = schritte.back();
         EXPECT_EQ(letzte.nr, f.zeilen);
         if (f.eintraege <= 100) {
             ASSERT_EQ(letzte.stapel.size(), 2u);
