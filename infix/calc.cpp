@@ -1,5 +1,6 @@
 #include "common/rechnen.h"
 #include "infix/infix.h"
+#include "infix/regeln.h"
 #include "infix/texte.h"
 #include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
@@ -11,6 +12,16 @@ namespace {
 
 using schritte::schritt;
 constexpr std::string_view stufe = "calc_ausdruck";
+namespace regel = regeln::calc_ausdruck;
+
+// The rule of an element of the sequence, by its tag and how it ended.
+const schritte::regel& regel_von(int t, common::ausgang s) {
+    if (s == common::ausgang::unbekannt) return regel::unbekannt;
+    if (s == common::ausgang::null_division) return regel::durch_null;
+    if (t == tag::fak) return regel::fakultaet;
+    if (t >= tag::sin && t <= tag::cot) return regel::funktion;
+    return regel::rechnen;
+}
 
 // Where each element of the sequence stands in the postfix text that the
 // steps show, in the order the evaluation takes them: a number or constant
@@ -39,30 +50,51 @@ class postfix_ort {
 
 void melde_zahl(float d, const stack& st, const postfix_ort& o) {
     schritt z(stufe);
-    z.stelle(o.bis, o.von, o.bis) << "Zahl " << d << " abgelegt";
+    z.regel(regel::zahl).stelle(o.bis, o.von, o.bis) << "Zahl " << d << " abgelegt";
     schritte::zeige(z, "st", st);
 }
 
-void melde(common::ausgang s, const common::anwendung& a, const stack& st, const postfix_ort& o) {
+// weg: the operands the operator took off st.
+void melde(common::ausgang s, const common::anwendung& a, const stack& st, const postfix_ort& o,
+           int weg) {
     schritt z(stufe);
-    z.stelle(o.bis, o.von, o.bis);
+    z.regel(regel_von(a.t, s)).stelle(o.bis, o.von, o.bis);
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
     } else {
         schritte::beschreibe(z, a, s == common::ausgang::ok);
-        if (s == common::ausgang::null_division) z << ": Division durch Null";
+        if (s == common::ausgang::null_division) {
+            z << ": Division durch Null";
+            z.grund("der Teiler ist 0");
+        }
     }
-    schritte::zeige(z, "st", st);
+    schritte::zeige(z, "st", st, weg);
+}
+
+// Before the operator t is applied: the row that a floating-point fault
+// there ends the steps with, its operands taken off st.
+void vor_anwendung(int t, const stack& st, const postfix_ort& o) {
+    schritt z(stufe, schritte::nur_bei_fehler);
+    z.regel(regel_von(t, common::ausgang::ok)).stelle(o.bis, o.von, o.bis);
+    schritte::beschreibe_vorher(z, t, st);
+    int weg = schritte::operanden(t, st);
+    schritte::zeige(z, "st", st, weg, weg);
 }
 
 void melde_ergebnis(bool da, float e, const stack& st) {
-    schritt z(stufe);
-    if (da) {
-        z << "Ergebnis " << e << " vom Stapel";
-    } else {
-        z << "kein Ergebnis auf dem Stapel";
+    {
+        schritt z(stufe);
+        z.regel(regel::ergebnis);
+        if (da) {
+            z << "Ergebnis " << e << " vom Stapel";
+        } else {
+            z << "kein Ergebnis auf dem Stapel";
+            z.grund("st ist leer: das Ergebnis bleibt, wie es war");
+        }
+        schritte::zeige(z, "st", st, da ? 1 : 0);
     }
-    schritte::zeige(z, "st", st);
+    schritte::nicht_verwendet("st", st);
+    schritte::melde_nicht_verwendet(stufe, regel::nicht_verwendet);
 }
 
 }  // namespace
@@ -82,8 +114,13 @@ int calc_ausdruck(stack* a, float* e) {
             if (schritte::an) melde_zahl(d, st, ort);
             continue;
         }
+        int weg = 0;
+        if (schritte::an) {
+            weg = schritte::operanden(t, st);
+            vor_anwendung(t, st, ort);
+        }
         common::ausgang s = common::wende_an<funktionen>(st, t, was);
-        if (schritte::an) melde(s, was, st, ort);
+        if (schritte::an) melde(s, was, st, ort, s == common::ausgang::unbekannt ? 0 : weg);
         switch (s) {
             case common::ausgang::ok:
                 break;
