@@ -120,7 +120,10 @@ void begruende(schritt& z, int t, bool zugelassen, int wartend, int ebene, int o
     int r_oben = rang(oben);
     int r_neu = rang(t);
     z.grund("oben auf ot liegt '", tag::text(oben), "' (Rang ", r_oben,
-            r_oben < r_neu ? " < " : r_oben == r_neu ? " = " : " > ", r_neu, ")");
+            r_oben < r_neu    ? " < "
+            : r_oben == r_neu ? " = "
+                              : " > ",
+            r_neu, ")");
 }
 
 // The token (value or sign) and what became of it, then the stacks and the
@@ -166,8 +169,8 @@ void vor_anwendung(int t, const stack& od, const stack& ot) {
 }
 
 // od_weg, ot_weg: the operands and the operator the step took off.
-void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& od,
-                   const stack& ot, int od_weg, int ot_weg) {
+void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& od, const stack& ot,
+                   int od_weg, int ot_weg) {
     schritt z("one_step");
     z.regel(regel_von(a.t, s)).stelle();
     if (s == common::ausgang::unbekannt) {

@@ -29,7 +29,8 @@ int check_ausdruck(const char* a) {
         schritt z("check_ausdruck");
         z.regel(regeln::check_ausdruck::klammern).alles_gelesen()
             << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
-        z.grund(k.auf, " '(' und ", k.zu, " ')'", k.gleich() ? ": gleich viele" : ": ungleich viele");
+        z.grund(k.auf, " '(' und ", k.zu, " ')'",
+                k.gleich() ? ": gleich viele" : ": ungleich viele");
     }
     if (!k.gleich()) {
         rt::schreibe(common::texte::klammern);

@@ -85,12 +85,15 @@ inline constexpr const schritte::regel& zahl = schritte::finde(tabelle, "zahl");
 inline constexpr const schritte::regel& klammer_auf = schritte::finde(tabelle, "klammer_auf");
 inline constexpr const schritte::regel& zu_tief = schritte::finde(tabelle, "zu_tief");
 inline constexpr const schritte::regel& klammer_zu = schritte::finde(tabelle, "klammer_zu");
-inline constexpr const schritte::regel& klammer_zu_ohne = schritte::finde(tabelle, "klammer_zu_ohne");
-inline constexpr const schritte::regel& operator_wartet = schritte::finde(tabelle, "operator_wartet");
+inline constexpr const schritte::regel& klammer_zu_ohne =
+    schritte::finde(tabelle, "klammer_zu_ohne");
+inline constexpr const schritte::regel& operator_wartet =
+    schritte::finde(tabelle, "operator_wartet");
 inline constexpr const schritte::regel& erst_anwenden = schritte::finde(tabelle, "erst_anwenden");
 inline constexpr const schritte::regel& unbekannt = schritte::finde(tabelle, "unbekannt");
 inline constexpr const schritte::regel& ergebnis = schritte::finde(tabelle, "ergebnis");
-inline constexpr const schritte::regel& nicht_verwendet = schritte::finde(tabelle, "nicht_verwendet");
+inline constexpr const schritte::regel& nicht_verwendet =
+    schritte::finde(tabelle, "nicht_verwendet");
 }  // namespace calc_ausdruck
 
 namespace one_step {

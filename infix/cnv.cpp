@@ -51,8 +51,9 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
     // A row of --schritte about the token [von, bis) of i: its rule, why
     // (where the step decides), what happened, then both stacks; op_weg:
     // the operators it took off op.
-    auto melde = [&](const schritte::regel& r, int op_weg, std::initializer_list<std::string_view> grund,
-                     const char* von, const char* bis, auto... teile) {
+    auto melde = [&](const schritte::regel& r, int op_weg,
+                     std::initializer_list<std::string_view> grund, const char* von,
+                     const char* bis, auto... teile) {
         schritte::schritt z("cnv_ausdruck");
         auto ort = [&](const char* q) { return static_cast<std::size_t>(q - i); };
         z.regel(r).stelle(ort(bis), ort(von), ort(bis));
@@ -104,11 +105,13 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
             text.anhaengen("[");
             text.anhaengen(ziffern);
             text.anhaengen("]");
-            if (schritte::an) melde(regel::zahl, 0, {}, anfang, c, "Zahl [", ziffern, "] geschrieben");
+            if (schritte::an)
+                melde(regel::zahl, 0, {}, anfang, c, "Zahl [", ziffern, "] geschrieben");
         }
         if (int t = tag::operator_tag(*c); t != tag::keiner) {
             op.push(0.0f, t);
-            if (schritte::an) melde(regel::operator_wartet, 0, {}, c, c + 1, "'", tag::text(t), "' wartet");
+            if (schritte::an)
+                melde(regel::operator_wartet, 0, {}, c, c + 1, "'", tag::text(t), "' wartet");
         } else if (*c == ')') {
             if (op.empty()) {
                 rt::schreibe(texte::operatoren_leer);
@@ -129,10 +132,12 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s) {
             }
         } else if (*c == '(') {
             if (schritte::an)
-                melde(regel::klammer_auf, 0, {"'(' wird \xFC"
-                                              "bergangen"},
-                      c, c + 1, "'(' \xFC"
-                                "bergangen");
+                melde(regel::klammer_auf, 0,
+                      {"'(' wird \xFC"
+                       "bergangen"},
+                      c, c + 1,
+                      "'(' \xFC"
+                      "bergangen");
         } else if (schritte::an && *c != ' ' && *c != '\0') {
             // Blanks part the tokens; anything else passed over here is a
             // part of the line that the result does not use.

@@ -42,9 +42,11 @@ inline constexpr schritte::regel tabelle[] = {
 inline constexpr const schritte::regel& funktion = schritte::finde(tabelle, "funktion");
 inline constexpr const schritte::regel& konstante = schritte::finde(tabelle, "konstante");
 inline constexpr const schritte::regel& zahl = schritte::finde(tabelle, "zahl");
-inline constexpr const schritte::regel& operator_wartet = schritte::finde(tabelle, "operator_wartet");
+inline constexpr const schritte::regel& operator_wartet =
+    schritte::finde(tabelle, "operator_wartet");
 inline constexpr const schritte::regel& klammer_zu = schritte::finde(tabelle, "klammer_zu");
-inline constexpr const schritte::regel& klammer_zu_leer = schritte::finde(tabelle, "klammer_zu_leer");
+inline constexpr const schritte::regel& klammer_zu_leer =
+    schritte::finde(tabelle, "klammer_zu_leer");
 inline constexpr const schritte::regel& klammer_auf = schritte::finde(tabelle, "klammer_auf");
 inline constexpr const schritte::regel& umdrehen = schritte::finde(tabelle, "umdrehen");
 }  // namespace cnv_ausdruck
@@ -70,7 +72,8 @@ inline constexpr const schritte::regel& funktion = schritte::finde(tabelle, "fun
 inline constexpr const schritte::regel& fakultaet = schritte::finde(tabelle, "fakultaet");
 inline constexpr const schritte::regel& unbekannt = schritte::finde(tabelle, "unbekannt");
 inline constexpr const schritte::regel& ergebnis = schritte::finde(tabelle, "ergebnis");
-inline constexpr const schritte::regel& nicht_verwendet = schritte::finde(tabelle, "nicht_verwendet");
+inline constexpr const schritte::regel& nicht_verwendet =
+    schritte::finde(tabelle, "nicht_verwendet");
 }  // namespace calc_ausdruck
 
 inline constexpr schritte::stufe_regeln alle[] = {

@@ -1,9 +1,9 @@
 #include "postrech/postrech.h"
 
+#include "arithmetik/float_format.h"
 #include "postrech/regeln.h"
 #include "postrech/stack.h"
 #include "postrech/texte.h"
-#include "arithmetik/float_format.h"
 #include "runtime/ausgabe.h"
 #include "runtime/gleitkomma.h"
 #include "schritte/schritte.h"
@@ -59,8 +59,8 @@ void vor_rechnung(const stack& st, const char* a, const char* p) {
     if (weg < 2) oben[1] = 0.0f;
     if (weg < 1) oben[0] = 0.0f;
     schritt z("calc_ausdruck", schritte::nur_bei_fehler);
-    zeichen(z.regel(regel::rechnen), a, p) << oben[1] << " " << std::string_view(p, 1) << " "
-                                           << oben[0];
+    zeichen(z.regel(regel::rechnen), a, p)
+        << oben[1] << " " << std::string_view(p, 1) << " " << oben[0];
     mit_stapel(z, st, weg, weg);
 }
 
@@ -131,7 +131,7 @@ int calc_ausdruck(const char* a, float* e) {
             if (schritte::an) {
                 schritt z("calc_ausdruck");
                 mit_stapel(zeichen(z.regel(regel::uebergehen), a, p) << "\xFC"
-                                               "bergangen",
+                                                                        "bergangen",
                            st);
             }
         }

@@ -24,7 +24,8 @@ inline constexpr const schritte::regel& rechnen = schritte::finde(tabelle, "rech
 inline constexpr const schritte::regel& durch_null = schritte::finde(tabelle, "durch_null");
 inline constexpr const schritte::regel& uebergehen = schritte::finde(tabelle, "uebergehen");
 inline constexpr const schritte::regel& ergebnis = schritte::finde(tabelle, "ergebnis");
-inline constexpr const schritte::regel& nicht_verwendet = schritte::finde(tabelle, "nicht_verwendet");
+inline constexpr const schritte::regel& nicht_verwendet =
+    schritte::finde(tabelle, "nicht_verwendet");
 }  // namespace calc_ausdruck
 
 inline constexpr schritte::stufe_regeln alle[] = {

@@ -40,7 +40,8 @@ void formen_vergleichen(std::string_view name, const mitschnitt& tabelle, const 
 // of the steps: programm is the driver (it must return 0), regel checks
 // standard output (with whether a fault ended the run), namen are the faults
 // that may end it; name is the program's, for its rules.
-int fuzz_dialog(std::string_view name, int (*programm)(), bool (*regel)(std::string_view out, bool abgebrochen),
+int fuzz_dialog(std::string_view name, int (*programm)(),
+                bool (*regel)(std::string_view out, bool abgebrochen),
                 std::initializer_list<std::string_view> namen, const std::uint8_t* data,
                 std::size_t size);
 

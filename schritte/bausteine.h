@@ -4,9 +4,9 @@
 // counted.
 #include <string_view>
 
+#include "arithmetik/float_format.h"
 #include "common/pruefung.h"
 #include "common/rechnen.h"
-#include "arithmetik/float_format.h"
 #include "common/tags.h"
 #include "schritte/schritte.h"
 

@@ -57,8 +57,8 @@ void senden(const schritt::roh& r) {
     zurueckgehalten_da = false;
     eingabe ein;
     if (r.stelle >= 0) ein = {gelesen, r.stelle, r.von, r.bis};
-    satz s{++nummer,       r.stufe, r.vorgang.inhalt(), r.regel ? r.regel->id : "",
-           r.grund.inhalt(), ein,   r.spalten.inhalt()};
+    satz s{++nummer,         r.stufe, r.vorgang.inhalt(), r.regel ? r.regel->id : "",
+           r.grund.inhalt(), ein,     r.spalten.inhalt()};
     if (gewaehlt == form::json) {
         json::schreiben(s);
     } else {
