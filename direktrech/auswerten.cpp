@@ -308,7 +308,12 @@ int calc_ausdruck(stack* a, float* e) {
             schritte::zeige(z, "od", od, da ? 1 : 0);
         }
         schritte::nicht_verwendet("od", od);
-        schritte::melde_nicht_verwendet("calc_ausdruck", regel::nicht_verwendet);
+        if (da) {
+            schritte::nach_dem_ergebnis("calc_ausdruck", regel::ergebnis, regel::nicht_verwendet,
+                                        *e);
+        } else {
+            schritte::melde_nicht_verwendet("calc_ausdruck", regel::nicht_verwendet);
+        }
     }
     return 1;
 }

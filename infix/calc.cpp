@@ -94,7 +94,11 @@ void melde_ergebnis(bool da, float e, const stack& st) {
         schritte::zeige(z, "st", st, da ? 1 : 0);
     }
     schritte::nicht_verwendet("st", st);
-    schritte::melde_nicht_verwendet(stufe, regel::nicht_verwendet);
+    if (da) {
+        schritte::nach_dem_ergebnis(stufe, regel::ergebnis, regel::nicht_verwendet, e);
+    } else {
+        schritte::melde_nicht_verwendet(stufe, regel::nicht_verwendet);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,20 @@ void beschreibe_vorher(schritt& z, int t, const Stack& s) {
     }
 }
 
+// The run has its result e, taken from the top of its stack, and the
+// program writes it next: the row that says what was left unused, or, for
+// a NaN (the sine of a huge argument), which is the "Domain" fault when it
+// is written, the row kept back for that fault in its place.
+inline void nach_dem_ergebnis(std::string_view stufe, const regel& ergebnis,
+                              const regel& nicht_verwendet, float e) {
+    if (e == e) {
+        melde_nicht_verwendet(stufe, nicht_verwendet);
+        return;
+    }
+    schritt z(stufe, nur_bei_fehler);
+    z.regel(ergebnis) << "Ergebnis " << e << " schreiben";
+}
+
 // Entries still on s when the run reached its result: "st: 1.523599",
 // noted for the run's last row.
 template <class Stack>

@@ -537,6 +537,8 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
         {"direktrech", ")1+2(\n", ""},
         {"direktrech", "2*\"\\\xE4\t1\n", ""},
         {"direktrech", "cot(0)\n", "Divide by 0"},
+        // The NaN of a huge sine faults only where the result is written.
+        {"direktrech", "sin(99999999999999999)\n", "Domain"},
         {"direktrech", laengste_zeile(), ""},
     };
     for (const lauf& l : faelle) {
@@ -659,6 +661,7 @@ TEST(Steps, TheLinesReachEveryRule) {
         {"funkrech", "((sin(pi/6)+cos(0))*3!)"},
         {"funkrech", "(2*sec)"},
         {"funkrech", "(cot(0))"},
+        {"funkrech", "(sin 99999999999999999)"},
         {"direktrech", "2-3*4+5"},
         {"direktrech", " ( 1 + 2 ) "},
         {"direktrech", "2^3"},
