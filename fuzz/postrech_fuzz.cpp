@@ -33,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     pruefen::mitschnitt tabelle = mit_form(schritte::form::tabelle);
     pruefen::mitschnitt json = mit_form(schritte::form::json);
-    pruefen::formen_vergleichen(tabelle, json);
+    pruefen::formen_vergleichen("postrech", tabelle, json);
     return 0;
 }

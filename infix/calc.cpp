@@ -1,5 +1,6 @@
 #include "common/rechnen.h"
 #include "infix/infix.h"
+#include "infix/regeln.h"
 #include "infix/texte.h"
 #include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
@@ -11,6 +12,16 @@ namespace {
 
 using schritte::schritt;
 constexpr std::string_view stufe = "calc_ausdruck";
+namespace regel = regeln::calc_ausdruck;
+
+// The rule of an element of the sequence, by its tag and how it ended.
+const schritte::regel& regel_von(int t, common::ausgang s) {
+    if (s == common::ausgang::unbekannt) return regel::unbekannt;
+    if (s == common::ausgang::null_division) return regel::durch_null;
+    if (t == tag::fak) return regel::fakultaet;
+    if (t >= tag::sin && t <= tag::cot) return regel::funktion;
+    return regel::rechnen;
+}
 
 // Where the element just taken stands in the postfix text, from the places
 // that the conversion kept, in the order of the sequence: a number or
@@ -46,31 +57,55 @@ class postfix_stelle {
 
 void melde_zahl(float d, const stack& st, const postfix_stelle& o) {
     schritt z(stufe);
-    o.zeige(z) << "Zahl " << d << " abgelegt";
+    o.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
     schritte::zeige(z, "st", st);
 }
 
-void melde(common::ausgang s, const common::anwendung& a, const stack& st,
-           const postfix_stelle& o) {
+// weg: the operands the operator took off st.
+void melde(common::ausgang s, const common::anwendung& a, const stack& st, const postfix_stelle& o,
+           int weg) {
     schritt z(stufe);
-    o.zeige(z);
+    o.zeige(z.regel(regel_von(a.t, s)));
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
     } else {
         schritte::beschreibe(z, a, s == common::ausgang::ok);
-        if (s == common::ausgang::null_division) z << ": Division durch Null";
+        if (s == common::ausgang::null_division) {
+            z << ": Division durch Null";
+            z.grund("der Teiler ist 0");
+        }
     }
-    schritte::zeige(z, "st", st);
+    schritte::zeige(z, "st", st, weg);
+}
+
+// Before the operator t is applied: the row that a floating-point fault
+// there ends the steps with, its operands taken off st.
+void vor_anwendung(int t, const stack& st, const postfix_stelle& o) {
+    schritt z(stufe, schritte::nur_bei_fehler);
+    o.zeige(z.regel(regel_von(t, common::ausgang::ok)));
+    schritte::beschreibe_vorher(z, t, st);
+    int weg = schritte::operanden(t, st);
+    schritte::zeige(z, "st", st, weg, weg);
 }
 
 void melde_ergebnis(bool da, float e, const stack& st) {
-    schritt z(stufe);
-    if (da) {
-        z << "Ergebnis " << e << " vom Stapel";
-    } else {
-        z << "kein Ergebnis auf dem Stapel";
+    {
+        schritt z(stufe);
+        z.regel(regel::ergebnis);
+        if (da) {
+            z << "Ergebnis " << e << " vom Stapel";
+        } else {
+            z << "kein Ergebnis auf dem Stapel";
+            z.grund("st ist leer: das Ergebnis bleibt, wie es war");
+        }
+        schritte::zeige(z, "st", st, da ? 1 : 0);
     }
-    schritte::zeige(z, "st", st);
+    schritte::nicht_verwendet("st", st);
+    if (da) {
+        schritte::nach_dem_ergebnis(stufe, regel::ergebnis, regel::nicht_verwendet, e);
+    } else {
+        schritte::melde_nicht_verwendet(stufe, regel::nicht_verwendet);
+    }
 }
 
 }  // namespace
@@ -90,8 +125,13 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
             if (schritte::an) melde_zahl(d, st, ort);
             continue;
         }
+        int weg = 0;
+        if (schritte::an) {
+            weg = schritte::operanden(t, st);
+            vor_anwendung(t, st, ort);
+        }
         common::ausgang s = common::wende_an<funktionen>(st, t, was);
-        if (schritte::an) melde(s, was, st, ort);
+        if (schritte::an) melde(s, was, st, ort, s == common::ausgang::unbekannt ? 0 : weg);
         switch (s) {
             case common::ausgang::ok:
                 break;

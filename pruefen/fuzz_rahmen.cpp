@@ -70,7 +70,7 @@ mitschnitt fuzz_durchlauf(const std::function<void()>& rumpf, const std::uint8_t
     return m;
 }
 
-void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json) {
+void formen_vergleichen(std::string_view name, const mitschnitt& tabelle, const mitschnitt& json) {
     if (tabelle.out != json.out || tabelle.err != json.err ||
         tabelle.abgebrochen != json.abgebrochen) {
         befund("the two forms of the steps ended differently (the JSON run)", json);
@@ -84,6 +84,10 @@ void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json) {
     if (!stellen_passen(json_schritte, fehler)) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
         befund("a row does not stand where it reads", json);
+    }
+    if (!regeln_passen(regeln_von(name), json_schritte, json.abgebrochen, fehler)) {
+        std::fprintf(stderr, "%s\n", fehler.c_str());
+        befund("a row breaks the rules of the steps", json);
     }
     if (!tabelle_passt(tabelle.schritte, json_schritte, fehler)) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
@@ -100,7 +104,7 @@ void befund(const char* grund, const mitschnitt& m) {
     std::abort();  // libFuzzer keeps the input of a crash
 }
 
-int fuzz_dialog(int (*programm)(), bool (*regel)(std::string_view, bool),
+int fuzz_dialog(std::string_view name, int (*programm)(), bool (*regel)(std::string_view, bool),
                 std::initializer_list<std::string_view> namen, const std::uint8_t* data,
                 std::size_t size) {
     int status = 0;
@@ -113,7 +117,7 @@ int fuzz_dialog(int (*programm)(), bool (*regel)(std::string_view, bool),
     };
     mitschnitt tabelle = mit_form(schritte::form::tabelle);
     mitschnitt json = mit_form(schritte::form::json);
-    formen_vergleichen(tabelle, json);
+    formen_vergleichen(name, tabelle, json);
     return 0;
 }
 

@@ -1,10 +1,15 @@
 #include "pruefen/schritte_regeln.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
+#include "direktrech/regeln.h"
+#include "infix/regeln.h"
+#include "postrech/regeln.h"
 #include "pruefen/leser.h"
 
 namespace pruefen {
@@ -93,7 +98,8 @@ bool json_zeile(std::string_view z, ein_schritt& s) {
     auto stapel_lesen = [&] {
         ein_stapel st;
         bool ok = l.nimm("{\"name\":") && text(l, st.name) && l.nimm(",\"eintraege\":") &&
-                  liste(l, [&] { return text(l, st.eintraege.emplace_back()); }) && l.nimm("}");
+                  liste(l, [&] { return text(l, st.eintraege.emplace_back()); }) &&
+                  l.nimm(",\"weg\":") && zahl(l, st.weg) && st.weg >= 0 && l.nimm("}");
         s.stapel.push_back(std::move(st));
         return ok;
     };
@@ -105,10 +111,11 @@ bool json_zeile(std::string_view z, ein_schritt& s) {
         return ok;
     };
     return l.nimm("{\"nr\":") && zahl(l, s.nr) && l.nimm(",\"stufe\":") && text(l, s.stufe) &&
-           l.nimm(",\"vorgang\":") && text(l, s.vorgang) &&
-           (!l.nimm(",\"eingabe\":") || lesestelle_lesen(l, s.lesestelle)) &&
-           l.nimm(",\"stapel\":") && liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") &&
-           liste(l, zaehler_lesen) && l.nimm("}") && l.leer();
+           l.nimm(",\"vorgang\":") && text(l, s.vorgang) && l.nimm(",\"regel\":") &&
+           text(l, s.regel) && (!l.nimm(",\"grund\":") || (text(l, s.grund) && !s.grund.empty())) &&
+           (!l.nimm(",\"eingabe\":") || lesestelle_lesen(l, s.lesestelle)) && l.nimm(",\"stapel\":") &&
+           liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") && liste(l, zaehler_lesen) &&
+           l.nimm("}") && l.leer();
 }
 
 // Walks the table from the front; every position counts from the start of
@@ -158,6 +165,7 @@ class tabellen_leser {
 
 struct kopf {
     std::size_t stufe = 0;
+    std::size_t regel = 0;
     std::size_t vorgang = 0;
     std::size_t lesestelle = 0;  // the column "Eingabe"; 0: no row reads
     std::size_t stapel = 0;
@@ -168,6 +176,8 @@ bool kopf_lesen(tabellen_leser& l, kopf& k) {
     if (!l.nimm("Nr  ")) return false;
     k.stufe = l.spalte();
     if (!l.nimm("Stufe") || l.leerzeichen() == 0) return false;
+    k.regel = l.spalte();
+    if (!l.nimm("Regel") || l.leerzeichen() == 0) return false;
     k.vorgang = l.spalte();
     if (!l.nimm("Vorgang") || l.leerzeichen() == 0) return false;
     k.lesestelle = 0;
@@ -179,13 +189,16 @@ bool kopf_lesen(tabellen_leser& l, kopf& k) {
     return l.nimm("Stapel (unten ... oben)") && l.zeilenende();
 }
 
-// "name: e1 e2", "name: -" for an empty stack, "name: wert" for a counter.
-std::string spalten_text(std::string_view name, const std::vector<std::string>& eintraege) {
+// "name: e1 e2", "name: leer" for an empty stack, "name: e1 (2 weg)" for
+// one that lost entries, "name: wert" for a counter.
+std::string spalten_text(std::string_view name, const std::vector<std::string>& eintraege,
+                         long long weg = 0) {
     std::string t(name);
     t += ":";
-    if (eintraege.empty()) t += " -";
+    if (eintraege.empty()) t += " leer";
     for (const std::string& e : eintraege)
         t += " " + e;
+    if (weg > 0) t += " (" + std::to_string(weg) + " weg)";
     return t;
 }
 
@@ -215,7 +228,7 @@ class tabellen_pruefung {
     bool reihe_passt(const ein_schritt& s) {
         wo_ = "row " + std::to_string(s.nr) + ": ";
         return kopf_passt() && anfang_passt(s) && lesestelle_passt(s) && spalten_passen(s) &&
-               (l_.zeilenende() || falsch(wo_ + "more than the row holds"));
+               (l_.zeilenende() || falsch(wo_ + "more than the row holds")) && grund_passt(s);
     }
 
     // Nothing after the last row.
@@ -244,10 +257,22 @@ class tabellen_pruefung {
             !l_.nimm(nr) || !l_.nimm("  ")) {
             return falsch(wo_ + "number out of its column");
         }
-        if (!l_.nimm(s.stufe) || !l_.bis(k_.vorgang)) {
+        if (!l_.nimm(s.stufe) || !l_.bis(k_.regel)) {
             return falsch(wo_ + "stage differs or out of its column");
         }
+        if (!l_.nimm(s.regel) || !l_.bis(k_.vorgang)) {
+            return falsch(wo_ + "rule differs or out of its column");
+        }
         return l_.nimm(s.vorgang) || falsch(wo_ + "what happened differs");
+    }
+
+    // The reason, on the line after the row, under what happened.
+    bool grund_passt(const ein_schritt& s) {
+        if (s.grund.empty()) return true;
+        if (!l_.bis(k_.vorgang) || !l_.nimm("Grund: " + s.grund) || !l_.zeilenende()) {
+            return falsch(wo_ + "the reason differs or is not under what happened");
+        }
+        return true;
     }
 
     // Where the row reads, in its column.
@@ -263,7 +288,7 @@ class tabellen_pruefung {
     bool spalten_passen(const ein_schritt& s) {
         std::vector<std::pair<std::string, std::string>> spalten;
         for (const ein_stapel& st : s.stapel)
-            spalten.emplace_back(st.name, spalten_text(st.name, st.eintraege));
+            spalten.emplace_back(st.name, spalten_text(st.name, st.eintraege, st.weg));
         for (const ein_zaehler& z : s.zaehler)
             spalten.emplace_back(z.name, spalten_text(z.name, {std::to_string(z.wert)}));
         if (!spalten.empty() && !l_.bis(k_.stapel)) {
@@ -307,7 +332,7 @@ struct gegenstand {
 // "Zahl [12] geschrieben" and "Konstante [pi] geschrieben": as typed;
 // "Zahl 2.5 abgelegt": the value; "'+' wartet", "erstes Zeichen '('", "'5':
 // Zahl abgelegt": the first quoted text; "2 + 3 = 5", "sin 1 = 0.841471",
-// "3! = 6", "1 / 0: Division durch Null": the operator applied.
+// "3! = 6", "1 / 0: Division durch Null", "35!: Overflow": the operator applied.
 bool gegenstand_von(const std::string& vorgang, gegenstand& g) {
     for (std::string_view vorn : {"Zahl [", "Konstante ["}) {
         if (vorgang.starts_with(vorn)) {
@@ -325,7 +350,8 @@ bool gegenstand_von(const std::string& vorgang, gegenstand& g) {
         g.text = vorgang.substr(a + 1, vorgang.find('\'', a + 2) - a - 1);
         return true;
     }
-    std::string erstes = vorgang.substr(0, vorgang.find(' '));
+    // "35!: Overflow": the row of an operation that faulted.
+    std::string erstes = vorgang.substr(0, vorgang.find_first_of(" :"));
     if (erstes.ends_with("!")) {
         g.text = "!";
     } else if (erstes == "sin" || erstes == "cos" || erstes == "tan" || erstes == "cot") {
@@ -380,6 +406,132 @@ bool stellen_passen(const std::vector<ein_schritt>& schritte, std::string& fehle
         }
         vorher = &s;
         if (s.lesestelle.von >= 0 && !token_passt(s, fehler)) return false;
+    }
+    return true;
+}
+
+std::span<const schritte::stufe_regeln> regeln_von(std::string_view programm) {
+    if (programm == "postrech") return postrech::regeln::alle;
+    if (programm == "infrech" || programm == "funkrech") return infix::regeln::alle;
+    if (programm == "direktrech") return direktrech::regeln::alle;
+    return {};
+}
+
+namespace {
+
+// The rules whose rows decide and so say why: what a check found, which
+// operator a bracket releases or passes over, whether an operator may wait,
+// a divisor of 0.
+bool braucht_grund(std::string_view stufe, std::string_view id) {
+    struct eintrag {
+        std::string_view stufe;
+        std::initializer_list<std::string_view> ids;
+    };
+    static const eintrag liste[] = {
+        {"check_ausdruck", {"erstes_zeichen", "klammern", "anzahlen"}},
+        {"cnv_ausdruck", {"klammer_zu", "klammer_zu_leer", "klammer_auf"}},
+        {"check_brackets", {"paar", "kein_paar"}},
+        {"calc_ausdruck", {"operator_wartet", "erst_anwenden", "durch_null"}},
+        {"one_step", {"durch_null"}},
+    };
+    for (const eintrag& e : liste) {
+        if (e.stufe != stufe) continue;
+        for (std::string_view i : e.ids) {
+            if (i == id) return true;
+        }
+    }
+    return false;
+}
+
+bool regel_bekannt(std::span<const schritte::stufe_regeln> stufen, const ein_schritt& s) {
+    for (const schritte::stufe_regeln& st : stufen) {
+        if (st.stufe != s.stufe) continue;
+        for (const schritte::regel& r : st.regeln) {
+            if (r.id == s.regel) return true;
+        }
+    }
+    return false;
+}
+
+std::string eintraege_text(const ein_stapel& st) {
+    std::string t = st.name + ":";
+    for (const std::string& e : st.eintraege)
+        t += " " + e;
+    return t;
+}
+
+constexpr std::string_view fehler_grund = "Floating point error: ";
+constexpr std::string_view rest_anfang = "nicht verwendet: ";
+
+// What the last row must say was left unused: the operators still on op
+// after the conversion, the entries under the result. Empty: nothing.
+std::string erwarteter_rest(const std::vector<ein_schritt>& schritte) {
+    std::string rest;
+    auto dazu = [&](const ein_stapel& st) {
+        if (st.eintraege.empty()) return;
+        if (!rest.empty()) rest += "; ";
+        rest += eintraege_text(st);
+    };
+    for (const ein_schritt& s : schritte) {
+        bool umgedreht = s.stufe == "cnv_ausdruck" && s.regel == "umdrehen";
+        bool ergebnis = s.stufe == "calc_ausdruck" && s.regel == "ergebnis";
+        for (const ein_stapel& st : s.stapel) {
+            if ((umgedreht && st.name == "op") || ergebnis) dazu(st);
+        }
+    }
+    return rest;
+}
+
+}  // namespace
+
+bool regeln_passen(std::span<const schritte::stufe_regeln> stufen,
+                   const std::vector<ein_schritt>& schritte, bool abgebrochen, std::string& fehler) {
+    auto falsch = [&](const ein_schritt& s, const std::string& grund) {
+        fehler = "row " + std::to_string(s.nr) + " (" + s.stufe + " " + s.regel + "): " + grund;
+        return false;
+    };
+    // The entries of each stack as the last row that showed it left them.
+    std::map<std::string, std::vector<std::string>> zuletzt;
+    for (const ein_schritt& s : schritte) {
+        if (!regel_bekannt(stufen, s)) return falsch(s, "no rule of its stage");
+        bool fehler_zeile = s.grund.starts_with(fehler_grund);
+        if (braucht_grund(s.stufe, s.regel) && s.grund.empty()) return falsch(s, "no reason");
+        if (fehler_zeile && (!abgebrochen || &s != &schritte.back())) {
+            return falsch(s, "a fault's row that does not end a faulted run");
+        }
+        if (s.regel == "nicht_verwendet" && &s != &schritte.back()) {
+            return falsch(s, "what was left unused is said before the last row");
+        }
+        for (const ein_stapel& st : s.stapel) {
+            const std::vector<std::string>& vorher = zuletzt[st.name];
+            auto bleibt = static_cast<long long>(vorher.size()) - st.weg;
+            if (bleibt < 0 || static_cast<std::size_t>(bleibt) > st.eintraege.size() ||
+                !std::equal(vorher.begin(), vorher.begin() + bleibt, st.eintraege.begin())) {
+                return falsch(s, st.name + " lost " + std::to_string(st.weg) +
+                                     " entries, which does not lead from the row before to it");
+            }
+            zuletzt[st.name] = st.eintraege;
+        }
+    }
+    if (schritte.empty()) return true;
+    const ein_schritt& letzte = schritte.back();
+    if (abgebrochen) {
+        std::string name = letzte.grund.substr(std::min(letzte.grund.size(), fehler_grund.size()));
+        if (!letzte.grund.starts_with(fehler_grund) || !letzte.vorgang.ends_with(": " + name)) {
+            return falsch(letzte, "a faulted run does not end with the operation that faulted");
+        }
+        return true;
+    }
+    bool ergebnis = false;
+    for (const ein_schritt& s : schritte)
+        ergebnis = ergebnis || (s.stufe == "calc_ausdruck" && s.regel == "ergebnis");
+    std::string rest = erwarteter_rest(schritte);
+    if (!ergebnis || rest.empty()) return true;
+    std::string erwartet = std::string(rest_anfang) + rest;
+    // A long list is cut where the row's text ends.
+    if (letzte.regel != "nicht_verwendet" ||
+        !(letzte.vorgang.starts_with(erwartet) || erwartet.starts_with(letzte.vorgang))) {
+        return falsch(letzte, "the last row does not say what was left unused: " + erwartet);
     }
     return true;
 }

@@ -1,16 +1,20 @@
 // --schritte=json: each row as one JSON object on a line of its own.
-//   {"nr":1,"stufe":"...","vorgang":"...","eingabe":{"text":"(2+3)","stelle":2,"von":1,"bis":2},
-//    "stapel":[{"name":"op","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0}]}
-// "eingabe" only on a row that reads, "von" and "bis" only on one about a token.
+//   {"nr":1,"stufe":"...","vorgang":"...","regel":"zahl","grund":"...",
+//    "eingabe":{"text":"(2+3)","stelle":2,"von":1,"bis":2},
+//    "stapel":[{"name":"op","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0}]}
+// "grund" only on a row that gives a reason, "eingabe" only on a row that
+// reads, "von" and "bis" only on one about a token.
 // Pure ASCII whatever the texts hold, so that a reader needs no character set.
 #include "schritte/formen.h"
 
 namespace schritte::json {
 namespace {
 
-// Each byte of the record can grow fourteenfold at most (a field of an empty
-// name becomes {"name":"","eintraege":[]},), a byte of text sixfold (\u00fc).
-constexpr std::size_t groesse = 14 * max_spalten + 6 * (max_stufe + max_vorgang + max_text) + 192;
+// Each byte of the record can grow fourteenfold at most (an item of an empty
+// name with its weg becomes {"name":"","eintraege":[],"weg":0},), a byte of
+// text sixfold (\u00fc), the rule's id among them.
+constexpr std::size_t groesse =
+    14 * max_spalten + 6 * (max_stufe + max_vorgang + max_grund + max_text + 255) + 256;
 
 using zeilen_text = fester_text<groesse>;
 
@@ -45,6 +49,7 @@ void zeichenkette(zeilen_text& z, std::string_view s) {
 void spalten(zeilen_text& z, const satz& s, bool zaehler) {
     z.dazu("[");
     spalten_leser l(s.spalten);
+    char buf[12];
     bool erste = true;
     for (spalte sp; l.naechste(sp);) {
         if (sp.zaehler != zaehler) continue;
@@ -63,7 +68,13 @@ void spalten(zeilen_text& z, const satz& s, bool zaehler) {
                 zeichenkette(z, e);
             }
         }
-        z.dazu(zaehler ? "}" : "]}");
+        if (zaehler) {
+            z.dazu("}");
+        } else {
+            z.dazu("],\"weg\":");
+            z.dazu(dezimal(sp.weg, buf));
+            z.dazu("}");
+        }
     }
     z.dazu("]");
 }
@@ -96,6 +107,12 @@ void schreiben(const satz& s) {
     zeichenkette(z, s.stufe);
     z.dazu(",\"vorgang\":");
     zeichenkette(z, s.vorgang);
+    z.dazu(",\"regel\":");
+    zeichenkette(z, s.regel);
+    if (!s.grund.empty()) {
+        z.dazu(",\"grund\":");
+        zeichenkette(z, s.grund);
+    }
     if (s.lesestelle.stelle >= 0) {
         z.dazu(",\"eingabe\":");
         lesestelle_objekt(z, s.lesestelle);

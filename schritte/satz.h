@@ -5,7 +5,8 @@
 //
 // The columns of a row are a run of fields, each [art][length][text]: a stack
 // ('s', its name) or a counter ('z', its name), each followed by its entries
-// ('e'); a counter has exactly one, its decimal value.
+// ('e'); a counter has exactly one, its decimal value. A stack's name is
+// followed by how many entries it lost ('w', decimal) before its entries.
 #include <cstddef>
 #include <string_view>
 
@@ -16,6 +17,7 @@ namespace schritte {
 inline constexpr char art_stapel = 's';
 inline constexpr char art_zaehler = 'z';
 inline constexpr char art_eintrag = 'e';
+inline constexpr char art_weg = 'w';
 
 // Where a row stands in the text of its stage; stelle -1: it reads nothing,
 // von -1: it is about no single token.
@@ -30,6 +32,8 @@ struct satz {
     int nr = 0;
     std::string_view stufe;
     std::string_view vorgang;
+    std::string_view regel;  // the rule's id
+    std::string_view grund;  // empty: the row gives no reason
     struct lesestelle lesestelle;
     std::string_view spalten;  // the fields
 };
@@ -37,6 +41,7 @@ struct satz {
 struct spalte {
     std::string_view name;
     bool zaehler = false;
+    int weg = 0;                 // a stack: the entries it lost from its top
     std::string_view eintraege;  // its 'e' fields
 };
 
@@ -69,9 +74,16 @@ class spalten_leser {
         if (!felder_.naechstes(art, text)) return false;
         s.name = text;
         s.zaehler = art == art_zaehler;
+        s.weg = 0;
+        feld_leser blick(felder_.rest());
+        if (blick.naechstes(art, text) && art == art_weg) {
+            for (char c : text)
+                s.weg = s.weg * 10 + (c - '0');
+            felder_ = blick;
+        }
         std::string_view anfang = felder_.rest();
         // Entries run up to the next column.
-        feld_leser blick(anfang);
+        blick = felder_;
         std::size_t laenge = 0;
         while (blick.naechstes(art, text) && art == art_eintrag) {
             laenge = anfang.size() - blick.rest().size();

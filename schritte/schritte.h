@@ -13,6 +13,7 @@
 
 #include "runtime/aufruf.h"
 #include "schritte/fester_text.h"
+#include "schritte/regel.h"
 
 namespace schritte {
 
@@ -60,6 +61,8 @@ void alles_gelesen();
 // the names of the columns.
 inline constexpr std::size_t max_stufe = 32;
 inline constexpr std::size_t max_vorgang = 160;
+// A reason names at most two operators, two ranks and a level, or a fault.
+inline constexpr std::size_t max_grund = 160;
 inline constexpr std::size_t max_spalten = 2048;
 // The longest text a stage reads: the postfix text of a 99-character line.
 inline constexpr std::size_t max_text = 300;
@@ -103,24 +106,55 @@ class orte {
     ort orte_[max_text];
 };
 
-// One step: the stage, what happened, and the stacks after it (each bottom to
-// top) and the counters. The row is handed on when it goes out of scope. No
-// memory is allocated: the buffers hold the longest row that a line of 99
-// characters brings; of a longer one the columns that do not fit are left out.
+// What the run left unused, said by its last row: characters that a stage
+// passed over unread (stelle: where each stands in its text, so that
+// neighbours are quoted together) and entries still on a stack when the run
+// reached its result ("op: sin *"). The stage that reaches the result writes
+// the row with its rule; a run that ends otherwise forgets them.
+void uebergangen(std::size_t stelle, char zeichen);
+void nicht_verwendet(std::string_view stapel_text);
+void melde_nicht_verwendet(std::string_view stufe, const regel& r);
+
+// A row that is kept back, built before an operation that can end the run
+// with a floating-point fault: it is written only if the fault comes, as the
+// last row, what happened followed by the fault's name and the report's
+// words as its reason. The next row written forgets it.
+struct nur_bei_fehler_t {};
+inline constexpr nur_bei_fehler_t nur_bei_fehler{};
+
+// One step: the stage, the rule it applies, what happened (and why, where
+// the step decides), and the stacks after it (each bottom to top, with how
+// many entries it lost from its top in this step) and the counters. The row
+// is handed on when it goes out of scope. No memory is allocated: the
+// buffers hold the longest row that a line of 99 characters brings; of a
+// longer one the columns that do not fit are left out.
 class schritt {
   public:
     explicit schritt(std::string_view stufe);
+    schritt(std::string_view stufe, nur_bei_fehler_t);
     ~schritt();
     schritt(const schritt&) = delete;
     schritt& operator=(const schritt&) = delete;
+
+    // The rule of the stage's table that the step applies.
+    schritt& regel(const schritte::regel& r);
 
     // Appended to what happened.
     schritt& operator<<(std::string_view text);
     schritt& operator<<(float wert);
     schritt& operator<<(int wert);
 
-    // Starts the next stack; its entries follow with eintrag().
-    schritt& stapel(std::string_view name);
+    // Appended to the reason, for a step that decides: what was compared.
+    template <class... Teile>
+    schritt& grund(const Teile&... teile) {
+        (dazu(r_.grund, teile), ...);
+        return *this;
+    }
+
+    // Starts the next stack; its entries follow with eintrag(). weg: how
+    // many entries it lost from its top in this step, before those on top
+    // now came (2 for "5 * 1 = 5" on od).
+    schritt& stapel(std::string_view name, int weg = 0);
     schritt& eintrag(std::string_view text);
     schritt& eintrag(float wert);
     schritt& eintrag(int wert);
@@ -138,18 +172,36 @@ class schritt {
     // The row has read the whole text set.
     schritt& alles_gelesen();
 
+    // The row as built so far, plain data: a kept-back row is a copy of it.
+    struct roh {
+        std::string_view stufe;
+        const schritte::regel* regel = nullptr;
+        fester_text<max_vorgang> vorgang;
+        fester_text<max_grund> grund;
+        fester_text<max_spalten> spalten;
+        int stelle = -1;  // -1: the row reads nothing
+        int von = -1;     // -1: the row is about no single token
+        int bis = -1;
+        bool in_stapel = false;  // entries go to the current column
+        bool voll = false;
+    };
+
   private:
     // Only whole fields: once one does not fit, the row takes no more.
     void feld(char art, std::string_view text);
+    template <std::size_t N>
+    static void dazu(fester_text<N>& t, std::string_view s) {
+        t.dazu(s);
+    }
+    template <std::size_t N>
+    static void dazu(fester_text<N>& t, const char* s) {
+        t.dazu(s);
+    }
+    static void dazu(fester_text<max_grund>& t, int wert);
+    static void dazu(fester_text<max_grund>& t, float wert);
 
-    std::string_view stufe_;
-    fester_text<max_vorgang> vorgang_;
-    fester_text<max_spalten> spalten_;
-    int stelle_ = -1;  // -1: the row reads nothing
-    int von_ = -1;     // -1: the row is about no single token
-    int bis_ = -1;
-    bool in_stapel_ = false;  // entries go to the current column
-    bool voll_ = false;
+    roh r_;
+    bool zurueck_ = false;  // kept back: written only at a fault
 };
 
 }  // namespace schritte

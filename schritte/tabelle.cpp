@@ -10,7 +10,8 @@ namespace schritte::tabelle {
 namespace {
 
 // The rows of a run, one after the other: [length, 2 bytes][length of the
-// stage][stage][length of what happened][what happened][where it reads:
+// stage][stage][length of what happened][what happened][the same for the
+// rule's id and for the reason][where it reads:
 // position, token start and end, text length, 2 bytes each, and the
 // text][columns]. Sized for the longest run that a line of 99 characters
 // brings: direktrech makes at most about 310 rows of it (a row per token, two
@@ -30,6 +31,7 @@ constexpr std::size_t min_stufe = 16;
 constexpr std::size_t min_vorgang = 32;
 constexpr std::size_t min_spalte = 16;
 constexpr std::size_t min_lesestelle = 8;
+constexpr std::size_t min_regel = 8;
 
 // Two bytes, low first; -1 as 0xFFFF.
 void zwei_bytes(char*& p, int n) {
@@ -55,6 +57,8 @@ class satz_leser {
         s.nr = nr_++;
         s.stufe = teil(r);
         s.vorgang = teil(r);
+        s.regel = teil(r);
+        s.grund = teil(r);
         s.lesestelle.stelle = aus_zwei_bytes(r);
         s.lesestelle.von = aus_zwei_bytes(r);
         s.lesestelle.bis = aus_zwei_bytes(r);
@@ -92,16 +96,31 @@ void in_folge(std::string_view spalten, F f) {
     }
 }
 
-// "name: 1 2 3", or "name: -" for an empty stack.
-std::size_t text_laenge(const spalte& sp) {
-    std::size_t n = sp.name.size() + 1;
-    bool leer = true;
+// "name: 1 2 3", "name: leer" for an empty stack (a mark that no entry can
+// be: "-" is the minus), and " (2 weg)" after the entries of a stack that
+// lost some from its top; f(text) for each piece.
+template <class F>
+void spalten_text(const spalte& sp, F f) {
+    f(sp.name);
+    f(":");
+    if (sp.eintraege.empty()) f(" leer");
     eintrag_leser l(sp.eintraege);
     for (std::string_view e; l.naechster(e);) {
-        n += 1 + e.size();
-        leer = false;
+        f(" ");
+        f(e);
     }
-    return leer ? n + 2 : n;
+    if (sp.weg > 0) {
+        char buf[12];
+        f(" (");
+        f(dezimal(sp.weg, buf));
+        f(" weg)");
+    }
+}
+
+std::size_t text_laenge(const spalte& sp) {
+    std::size_t n = 0;
+    spalten_text(sp, [&](std::string_view t) { n += t.size(); });
+    return n;
 }
 
 // The text of the stage as the column "Eingabe" shows it: the token between
@@ -130,6 +149,7 @@ std::size_t markiert_laenge(const lesestelle& e) {
 struct breiten {
     std::size_t nr = min_nr;
     std::size_t stufe = min_stufe;
+    std::size_t regel = min_regel;
     std::size_t vorgang = min_vorgang;
     std::size_t lesestelle = 0;  // the column "Eingabe"; 0: no row reads, no such column
     struct name_breite {
@@ -166,6 +186,7 @@ breiten messen() {
         char buf[12];
         b.nr = std::max(b.nr, dezimal(s.nr, buf).size());
         b.stufe = std::max(b.stufe, s.stufe.size() + 1);
+        b.regel = std::max(b.regel, s.regel.size() + 1);
         if (s.lesestelle.stelle >= 0)
             b.lesestelle =
                 std::max({b.lesestelle, min_lesestelle, markiert_laenge(s.lesestelle) + 1});
@@ -229,6 +250,9 @@ void kopf(schreiber& w, const breiten& b) {
     w.dazu("Stufe");
     w.fuellen(anfang, b.stufe);
     anfang = w.spalte();
+    w.dazu("Regel");
+    w.fuellen(anfang, b.regel);
+    anfang = w.spalte();
     w.dazu("Vorgang");
     w.fuellen(anfang, b.vorgang);
     if (b.lesestelle > 0) {
@@ -248,6 +272,10 @@ void schreibe_satz(schreiber& w, const breiten& b, const satz& s) {
     w.dazu(s.stufe);
     w.fuellen(anfang, b.stufe);
     anfang = w.spalte();
+    w.dazu(s.regel);
+    w.fuellen(anfang, b.regel);
+    std::size_t vorgang_anfang = w.spalte();
+    anfang = vorgang_anfang;
     w.dazu(s.vorgang);
     bool liest = s.lesestelle.stelle >= 0;
     if (!s.spalten.empty() || liest) w.fuellen(anfang, b.vorgang);
@@ -258,30 +286,31 @@ void schreibe_satz(schreiber& w, const breiten& b, const satz& s) {
     }
     in_folge(s.spalten, [&](const spalte& sp, bool letzte) {
         std::size_t anfang = w.spalte();
-        w.dazu(sp.name);
-        w.dazu(":");
-        if (sp.eintraege.empty()) w.dazu(" -");
-        eintrag_leser l(sp.eintraege);
-        for (std::string_view e; l.naechster(e);) {
-            w.dazu(" ");
-            w.dazu(e);
-        }
+        spalten_text(sp, [&](std::string_view t) { w.dazu(t); });
         if (!letzte) w.fuellen(anfang, b.von(sp.name));
     });
     w.zeilenende();
+    // The reason on a line of its own, under what happened: it may be long,
+    // and the columns stay in line.
+    if (!s.grund.empty()) {
+        w.fuellen(0, vorgang_anfang);
+        w.dazu("Grund: ");
+        w.dazu(s.grund);
+        w.zeilenende();
+    }
 }
 
 }  // namespace
 
 void behalten(const satz& s) {
-    std::size_t laenge =
-        2 + s.stufe.size() + s.vorgang.size() + 8 + s.lesestelle.text.size() + s.spalten.size();
+    std::size_t laenge = 4 + s.stufe.size() + s.vorgang.size() + s.regel.size() + s.grund.size() +
+                         8 + s.lesestelle.text.size() + s.spalten.size();
     if (2 + laenge > lager_groesse - belegt) schreiben();
     if (belegt == 0) erste_nr = s.nr;
     char* p = lager + belegt;
     *p++ = static_cast<char>(laenge & 0xFF);
     *p++ = static_cast<char>(laenge >> 8);
-    for (std::string_view t : {s.stufe, s.vorgang}) {
+    for (std::string_view t : {s.stufe, s.vorgang, s.regel, s.grund}) {
         *p++ = static_cast<char>(t.size());
         for (char c : t)
             *p++ = c;
