@@ -92,7 +92,7 @@ int oberstes(const stack& ot) {
 // Why the operator t may wait on ot or must let one be applied first: the
 // count of its level, or the operator that was on top of ot and both ranks.
 void begruende(schritt& z, int t, bool zugelassen, int wartend, int ebene, int oben) {
-    z.grund("'", tag::text(t), zugelassen ? "' darf warten: " : "' muss warten: ");
+    z.grund("'", tag::text(t), zugelassen ? "' darf warten: " : "' darf noch nicht warten: ");
     if (wartend == 0) {
         z.grund("auf Ebene ", ebene, " wartet noch kein Operator");
         return;
@@ -109,8 +109,8 @@ void begruende(schritt& z, int t, bool zugelassen, int wartend, int ebene, int o
 // The token (value or sign) and what became of it, then the stacks and the
 // bracket level with its count of waiting operators.
 void melde(const lage& l, const lesestand& stand, int t, float f, std::string_view was,
-           const schritte::regel& r,
-           bool mit_grund = false, bool zugelassen = false, int wartend = 0, int oben = 0) {
+           const schritte::regel& r, bool mit_grund = false, bool zugelassen = false,
+           int wartend = 0, int oben = 0) {
     schritt z("calc_ausdruck");
     z.regel(r);
     if (mit_grund) begruende(z, t, zugelassen, wartend, l.kl_cnt, oben);
@@ -252,8 +252,8 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
                 ot.push(0.0f, t);
                 ++anz_ops[kl_cnt];
                 if (schritte::an)
-                    melde({od, ot, anz_ops, kl_cnt}, stand, t, f, "wartet", regel::operator_wartet, true,
-                          true, wartend, oben);
+                    melde({od, ot, anz_ops, kl_cnt}, stand, t, f, "wartet", regel::operator_wartet,
+                          true, true, wartend, oben);
             } else {
                 // Apply one waiting operator and look at this one again.
                 if (schritte::an)

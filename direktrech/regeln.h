@@ -75,7 +75,7 @@ inline constexpr schritte::regel tabelle[] = {
     {"klammer_zu", "Ein ')' wendet alle Operatoren an, die auf seiner Ebene warten, und schlie\xDFt die Ebene."},
     {"klammer_zu_ohne", "Ein ')' ohne offene Ebene bricht die Auswertung ab."},
     {"operator_wartet", "Ein Operator darf auf ot warten, wenn auf seiner Ebene noch keiner wartet oder oben auf ot einer mit kleinerem Rang liegt (+ - Rang 1, * / Rang 2, Funktionen und ! Rang 3)."},
-    {"erst_anwenden", "Sonst muss er warten: erst wird der oberste wartende Operator angewandt, dann kommt der neue noch einmal an die Reihe."},
+    {"erst_anwenden", "Sonst darf er noch nicht warten: erst wird der oberste wartende Operator angewandt, dann kommt der neue noch einmal an die Reihe."},
     {"unbekannt", "Ein unbekanntes Token wird gemeldet und verworfen."},
     {"ergebnis", "Ist kein Token mehr da, werden alle wartenden Operatoren angewandt; der oberste Wert von od ist das Ergebnis."},
     {"nicht_verwendet", "Was dann noch auf od liegt oder \xFC" "bergangen wurde, z\xE4hlt nicht: es wird verworfen."},
