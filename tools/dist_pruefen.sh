@@ -48,7 +48,7 @@ python3 -m zipfile -e "$dist/$seite.zip" "$pruef/seite"
 # is left out here.
 lauf() {
     local name=$1 ordner=$2 endung=$3 emulator=$4 zeilenende=$5 anzahl=$6
-    local liste=$pruef/$name/liste tabellen=$pruef/$name/tabellen
+    local liste=$pruef/$name/liste tabellen=$pruef/$name/tabellen start=$SECONDS
     mkdir -p "$liste"
     {
         echo "set(rechner_e2e_emulator \"$emulator\")"
@@ -72,7 +72,8 @@ lauf() {
     fi
     if ctest --test-dir "$tabellen" -j 2 --timeout 1800 --output-on-failure --no-tests=error \
         -E '^FaultReport\.' >"$pruef/$name/ctest.log" 2>&1; then
-        melde "$name tables ($(sed -n 's/.*tests failed out of //p' "$pruef/$name/ctest.log") tests)" ok
+        melde "$name tables ($(sed -n 's/.*tests failed out of //p' "$pruef/$name/ctest.log") tests, \
+$((SECONDS - start)) s with the harness's build)" ok
     else
         tail -40 "$pruef/$name/ctest.log"
         melde "$name tables" "see $pruef/$name/ctest.log"
