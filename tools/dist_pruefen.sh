@@ -15,15 +15,7 @@ pruef=build/dist-pruefen
 
 tools/pakete.sh lintian qemu-user wine64 libgtest-dev
 
-fehler=0
-melde() {  # name, then ok or the reason
-    if [ "$2" = ok ]; then
-        echo "ok      $1"
-    else
-        echo "FAILED  $1: $2"
-        fehler=1
-    fi
-}
+. tools/melden.sh
 
 if ! (cd "$dist" && sha256sum --check --strict --quiet SHA256SUMS); then
     melde SHA256SUMS "a file differs from its sum"
