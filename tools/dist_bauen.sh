@@ -25,7 +25,8 @@ trap ende EXIT
 
 teil="the time of the commit"
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
+        { echo "no commit to take the time from: set SOURCE_DATE_EPOCH" >&2; exit 1; }
 fi
 export SOURCE_DATE_EPOCH
 if [ -n "$(git status --porcelain --untracked-files=no 2>/dev/null)" ]; then
