@@ -10,6 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C
+# cpack gives the members of a .deb the modes of the files it wrote, which
+# follow the umask of whoever packs.
+umask 022
 ziel=build/dist
 
 teil=""
