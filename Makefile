@@ -139,7 +139,8 @@ test-web: web build web-npm
 	tools/pakete.sh chromium firefox-esr poppler-utils
 	NODE_PATH=build/npm/node_modules node --test tests/web/
 
-# The page's size and the time of one run of each program in each engine.
+# The page's size, and in each engine the time a link takes in a fresh tab
+# until its exit status shows, against an empty page.
 bench-web: web web-npm
 	tools/pakete.sh chromium firefox-esr
 	NODE_PATH=build/npm/node_modules node bench/web.js

@@ -1,16 +1,34 @@
-// The page's cost (make bench-web): its size, and in headless Chromium and
-// Firefox the median time of one run of each program with a 99-character
-// line, once the program is loaded and compiled, and of one run of two
-// programs side by side. A run is a fresh start: a new instance with fresh
-// memory, the line, --schritte=json and all output.
-//   NODE_PATH=build/npm/node_modules node bench/web.js [runs]
-// (RECHNER_MOTOREN=chromium or firefox for one engine alone)
+// The page's cost (make bench-web): its size by file and in all, and in
+// headless Chromium and Firefox the time a learner waits for a link: a
+// fresh tab opened on a link to a run, from navigation start until the exit
+// status shows (the page's mark rechner:exit-status, performance.now()
+// inside the page), against an empty page that writes one line, opened in
+// the same way in the same run, all interleaved; the median of each and the
+// difference, opened from disk and from a static server on 127.0.0.1. Then,
+// from the same kind of tabs, a run of each program with a 99-character
+// line, the table of all its steps and the questions of "Selbst rechnen",
+// each as the page measures it (rechner:lauf, rechner:tabelle,
+// rechner:fragen).
+//   NODE_PATH=build/npm/node_modules node bench/web.js [tabs]
+// (RECHNER_MOTOREN=chromium or firefox for one engine alone; 9 tabs each)
 'use strict';
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const browser = require('../tests/web/browser.js');
+const seiteServer = require('../tools/seite_server.js');
 
-const laeufe = Number(process.argv[2] || 200);
+const tabs = Number(process.argv[2] || 9);
+
+// The links a learner gets: each program on a line of the examples, and
+// two side by side.
+const links = [
+  ['direktrech', '?programm=direktrech&zeile=2*(3%2B4)-3!'],
+  ['funkrech', '?programm=funkrech&zeile=((2%2B3)*(sin(pi%2F2)))'],
+  ['infrech', '?programm=infrech&zeile=((2%2B3)*4)'],
+  ['postrech', '?programm=postrech'],
+  ['funk+direkt', '?programm=funkrech,direktrech&zeile=((2%2B3)*4)'],
+];
 
 // Fully bracketed, as infrech and funkrech want it: ((((1+2)*3)-4)/5)...,
 // the first number widened to make the line exactly 99 characters.
@@ -28,17 +46,14 @@ function mitVorrang() {
   return e.replace('2', '2'.padEnd(1 + 99 - e.length, '0'));
 }
 
-const zeilen = {
-  postrech: '',  // reads nothing: its built-in expression
-  infrech: geklammert(),
-  funkrech: geklammert(),
-  direktrech: mitVorrang(),
-};
+const lange = { postrech: '', infrech: geklammert(), funkrech: geklammert(), direktrech: mitVorrang() };
 
 function median(werte) {
   const s = [...werte].sort((a, b) => a - b);
   return s[Math.floor(s.length / 2)];
 }
+
+const ms = (x) => (x === undefined ? '–' : x.toFixed(1)).padStart(8);
 
 // The size of the page's files, listed and added up.
 function groessen(ordner) {
@@ -47,64 +62,81 @@ function groessen(ordner) {
   for (const d of fs.readdirSync(ordner).sort()) {
     const groesse = fs.statSync(path.join(ordner, d)).size;
     summe += groesse;
-    console.log(`  ${d.padEnd(20)} ${String(groesse).padStart(8)} B`);
+    console.log(`  ${d.padEnd(24)} ${String(groesse).padStart(8)} B`);
   }
-  console.log(`  ${'zusammen'.padEnd(20)} ${String(summe).padStart(8)} B  (${(summe / 1024).toFixed(1)} KiB)`);
+  console.log(`  ${'zusammen'.padEnd(24)} ${String(summe).padStart(8)} B  (${(summe / 1024).toFixed(1)} KiB)`);
 }
 
-async function zeiten(motor) {
-  const umgebung = await browser.starte(motor);
+// The empty page: one line written by a deferred script, and the mark.
+function leereSeite() {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-leer-'));
+  fs.writeFileSync(path.join(ordner, 'index.html'), '<!DOCTYPE html>\n<html lang="de">\n<head>\n<meta charset="utf-8">\n' +
+    '<title>Leer</title>\n<script src="leer.js" defer></script>\n</head>\n<body>\n</body>\n</html>\n');
+  fs.writeFileSync(path.join(ordner, 'leer.js'),
+    "document.body.append('Eine Zeile.');\nperformance.mark('rechner:exit-status');\n");
+  return ordner;
+}
+
+// One fresh tab on the address: when the exit status showed, and what the
+// page measured. The tab is closed again.
+async function frischerTab(umgebung, adresse) {
+  const seite = await umgebung.browser.newPage();
   try {
-    const { seite } = await browser.neueSeite(umgebung);
-    await seite.goto(umgebung.url + 'index.html');
-    console.log(`\n${motor}: ein Lauf mit 99 Zeichen, von ${laeufe} Läufen (ms):`);
-    console.log(`  ${'Programm'.padEnd(12)} ${'Median'.padStart(8)} ${'Mittel'.padStart(8)} ${'Schritte'.padStart(9)}` +
-      ` ${'Tabelle'.padStart(8)} ${'Fragen'.padStart(8)}`);
-    for (const [programm, zeile] of Object.entries(zeilen)) {
-      if (programm !== 'postrech' && zeile.length !== 99) throw new Error(`${programm}: ${zeile.length} Zeichen`);
-      // Firefox gives performance.now() in whole milliseconds: the mean of
-      // all runs, from one clock reading before and one after, shows what
-      // the median of single runs rounds away. Tabelle: the table of all
-      // steps of the run built once, Fragen: the questions of "Selbst
-      // rechnen" made once, each the mean of a tenth as many.
-      const r = await seite.evaluate(async ([p, z, n]) => {
-        const erster = await Lauf.starte(p, z);  // loads and compiles the program
-        const zeiten = [];
-        const anfang = performance.now();
-        for (let i = 0; i < n; i++) {
-          const beginn = performance.now();
-          await Lauf.starte(p, z);
-          zeiten.push(performance.now() - beginn);
-        }
-        const mittel = (performance.now() - anfang) / n;
-        const tabellen = Math.max(1, Math.floor(n / 10));
-        const t = performance.now();
-        for (let i = 0; i < tabellen; i++) Tabelle.zeichne(erster.schritte, p, p);
-        const tabelle = (performance.now() - t) / tabellen;
-        const f = performance.now();
-        for (let i = 0; i < tabellen; i++) Fragen.fuerLauf(erster.schritte);
-        const fragen = (performance.now() - f) / tabellen;
-        return { zeiten, mittel, tabelle, fragen, status: erster.status, schritte: erster.schritte.length };
-      }, [programm, zeile, laeufe]);
-      if (r.status === null) throw new Error(`${programm}: abgebrochen`);
-      console.log(`  ${programm.padEnd(12)} ${median(r.zeiten).toFixed(2).padStart(8)} ${r.mittel.toFixed(2).padStart(8)}` +
-        ` ${String(r.schritte).padStart(9)} ${r.tabelle.toFixed(2).padStart(8)} ${r.fragen.toFixed(2).padStart(8)}`);
-    }
-    // Two side by side: both runs of the line, one after the other.
-    const paar = await seite.evaluate(async ([z, n]) => {
-      const beide = () => Promise.all([Lauf.starte('funkrech', z), Lauf.starte('direktrech', z)]);
-      await beide();
-      const zeiten = [];
-      const anfang = performance.now();
-      for (let i = 0; i < n; i++) {
-        const beginn = performance.now();
-        await beide();
-        zeiten.push(performance.now() - beginn);
-      }
-      return { zeiten, mittel: (performance.now() - anfang) / n };
-    }, [zeilen.funkrech, laeufe]);
-    console.log(`  ${'funk+direkt'.padEnd(12)} ${median(paar.zeiten).toFixed(2).padStart(8)} ${paar.mittel.toFixed(2).padStart(8)}`);
+    await seite.goto(adresse);
+    await seite.waitForFunction(() => performance.getEntriesByName('rechner:exit-status').length > 0);
+    return await seite.evaluate(() => {
+      const dauer = (name) => performance.getEntriesByName(name).map((e) => e.duration);
+      return {
+        fertig: performance.getEntriesByName('rechner:exit-status')[0].startTime,
+        lauf: dauer('rechner:lauf'),
+        tabelle: dauer('rechner:tabelle'),
+        fragen: dauer('rechner:fragen'),
+      };
+    });
   } finally {
+    await seite.close();
+  }
+}
+
+async function motor(name, webOrdner, leer) {
+  const umgebung = await browser.starte(name);
+  const leerServer = await seiteServer.starte(leer);
+  try {
+    const herkuenfte = [
+      ['von der Platte', 'file://' + path.join(webOrdner, 'index.html'), 'file://' + path.join(leer, 'index.html')],
+      ['vom Server', umgebung.url + 'index.html', leerServer.url + 'index.html'],
+    ];
+    for (const [wo, seite, leerAdresse] of herkuenfte) {
+      const zeiten = new Map([['leere Seite', []], ...links.map(([n]) => [n, []])]);
+      for (let i = 0; i < tabs; i++) {
+        zeiten.get('leere Seite').push((await frischerTab(umgebung, leerAdresse)).fertig);
+        for (const [n, suche] of links) zeiten.get(n).push((await frischerTab(umgebung, seite + suche)).fertig);
+      }
+      const grund = median(zeiten.get('leere Seite'));
+      console.log(`\n${name}, ${wo}: ein frischer Tab bis zum Exit-Status, Median von ${tabs} (ms)`);
+      console.log(`  ${'Link'.padEnd(14)} ${'Median'.padStart(8)} ${'dazu'.padStart(8)}`);
+      for (const [n, werte] of zeiten) {
+        const m = median(werte);
+        console.log(`  ${n.padEnd(14)} ${ms(m)} ${n === 'leere Seite' ? '' : ('+' + (m - grund).toFixed(1)).padStart(8)}`);
+      }
+    }
+    console.log(`\n${name}: mit 99 Zeichen, Median von ${tabs} frischen Tabs (ms)`);
+    console.log(`  ${'Programm'.padEnd(12)} ${'Lauf'.padStart(8)} ${'Tabelle'.padStart(8)} ${'Fragen'.padStart(8)}`);
+    for (const [programm, zeile] of Object.entries(lange)) {
+      if (programm !== 'postrech' && zeile.length !== 99) throw new Error(`${programm}: ${zeile.length} Zeichen`);
+      const suche = `?programm=${programm}` + (zeile ? '&zeile=' + encodeURIComponent(zeile) : '');
+      const werte = { lauf: [], tabelle: [], fragen: [] };
+      for (let i = 0; i < tabs; i++) {
+        const alle = await frischerTab(umgebung, umgebung.url + 'index.html' + suche + '&ansicht=alle');
+        const raten = await frischerTab(umgebung, umgebung.url + 'index.html' + suche + '&modus=raten');
+        werte.lauf.push(alle.lauf[0], raten.lauf[0]);
+        werte.tabelle.push(alle.tabelle[0]);
+        werte.fragen.push(raten.fragen[0]);
+      }
+      console.log(`  ${programm.padEnd(12)} ${ms(median(werte.lauf))} ${ms(median(werte.tabelle))} ${ms(median(werte.fragen))}`);
+    }
+  } finally {
+    leerServer.server.close();
     await umgebung.ende();
   }
 }
@@ -112,9 +144,14 @@ async function zeiten(motor) {
 async function main() {
   const webOrdner = path.resolve(process.env.RECHNER_WEB_DIR || path.join(browser.wurzel, 'build/web'));
   groessen(webOrdner);
-  for (const motor of browser.motoren) await zeiten(motor);
+  const leer = leereSeite();
+  try {
+    for (const name of browser.motoren) await motor(name, webOrdner, leer);
+  } finally {
+    fs.rmSync(leer, { recursive: true, force: true });
+  }
   console.log('');
-  for (const [programm, zeile] of Object.entries(zeilen)) {
+  for (const [programm, zeile] of Object.entries(lange)) {
     if (zeile) console.log(`  ${programm}: ${zeile}`);
   }
 }

@@ -1,16 +1,18 @@
-// Build step of the page, not part of it: node einbetten.js NAME IN.wasm OUT.js
-// writes the program's WebAssembly into a script (Base64) that the page
-// loads with a script element. A page opened straight from disk may load
-// scripts beside it, but fetch no files.
-'use strict';
-const fs = require('fs');
+// Build step of the page, not part of it:
+//   node einbetten.js NAME IN.wasm OUT.js
+// writes the program's WebAssembly, deflated, as Base64 into a script that
+// index.html loads: a page opened from disk may load scripts beside it but
+// fetch no files. The script puts the text on its own element (data-wasm),
+// so that it sets no global and the page finds it whenever it ran.
+import fs from 'node:fs';
+import zlib from 'node:zlib';
 
 const [name, ein, aus] = process.argv.slice(2);
 if (!aus) {
   console.error('Aufruf: node einbetten.js NAME EIN.wasm AUS.js');
   process.exit(2);
 }
-const base64 = fs.readFileSync(ein).toString('base64');
-fs.writeFileSync(aus,
-  `// ${name} als WebAssembly (Base64), gebaut aus ${name}.wasm\n` +
-  `(self.rechner_wasm = self.rechner_wasm || {})[${JSON.stringify(name)}] = '${base64}';\n`);
+// Level 9 and the default memory level: the same bytes on every build.
+const gepackt = zlib.deflateRawSync(fs.readFileSync(ein), { level: 9 });
+fs.writeFileSync(aus, `// ${name} als WebAssembly, deflate-komprimiert, Base64\n` +
+  `document.currentScript.dataset.wasm = '${gepackt.toString('base64')}';\n`);

@@ -1,13 +1,12 @@
-// The one way the page's scripts reach and build the document.
-'use strict';
+// The one way the page's modules reach and build the document.
 
-const $ = (id) => document.getElementById(id);
+export const $ = (id) => document.getElementById(id);
 
 // A new element: attribute values are set as they are (true as a bare
 // attribute), and the children, nodes or texts, are appended in order.
 // false, null and undefined leave an attribute or a child out, so that a
 // part shown only sometimes can stay in the call.
-function element(tag, attribute, ...kinder) {
+export function element(tag, attribute, ...kinder) {
   const da = (wert) => wert !== false && wert !== null && wert !== undefined;
   const e = document.createElement(tag);
   for (const [name, wert] of Object.entries(attribute || {})) {

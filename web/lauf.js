@@ -1,149 +1,180 @@
-// Runs one of the four programs, each time as a fresh start: its
-// WebAssembly is compiled once, and every run gets a new instance with fresh
-// memory, the argument --schritte=json, one input line and two byte
-// functions for its streams (runtime/plattform_web.js). What comes back is
-// what a terminal shows, in the order written, the steps and the exit status.
-'use strict';
+// Runs one of the four programs, each time as a fresh start: every run gets
+// a new instance of its compiled WebAssembly (lader.js) with fresh memory,
+// the argument --schritte=json and one input line. The programs call the
+// few WASI functions below and nothing else: the same for all four. What
+// comes back is what a terminal shows, in the order written, the steps and
+// the exit status.
+import { modul } from './lader.js';
 
-const Lauf = (() => {
-  const skripte = new Map();  // file -> Promise, each script loaded once
-  const module = new Map();   // program -> Promise of its WebAssembly.Module
+const ok = 0;
+const badf = 8;    // a stream the program does not have
+const spipe = 70;  // a terminal cannot seek
 
-  // Scripts, not fetch: a page opened straight from disk may load scripts
-  // beside it but fetch no files.
-  function ladeSkript(datei) {
-    if (!skripte.has(datei)) {
-      skripte.set(datei, new Promise((fertig, fehler) => {
-        const s = element('script', { src: datei });
-        s.onload = () => fertig();
-        s.onerror = () => {
-          skripte.delete(datei);
-          s.remove();
-          fehler(new Error(datei + ' konnte nicht geladen werden'));
-        };
-        document.head.append(s);
-      }));
-    }
-    return skripte.get(datei);
+// The end of the program: exit() and main's return reach proc_exit, after
+// the C library has handed over what it buffers.
+class Ende {
+  constructor(status) { this.status = status; }
+}
+
+// The program writes UTF-8, as to a terminal of that character set; its
+// steps are ASCII.
+const utf8 = new TextDecoder('utf-8');
+
+// The dialogue as a terminal shows it: pieces of standard output ('aus'),
+// of standard error ('err') and the echo of the typed line ('echo'), in
+// the order they came. Neighbouring bytes of one kind form one piece.
+class Dialog {
+  constructor() { this.teile = []; }
+  dazu(art, bytes) {
+    const letztes = this.teile[this.teile.length - 1];
+    if (letztes && letztes.art === art) letztes.bytes.push(...bytes);
+    else this.teile.push({ art, bytes: Array.from(bytes) });
   }
-
-  function ausBase64(text) {
-    const roh = atob(text);
-    const bytes = new Uint8Array(roh.length);
-    for (let i = 0; i < roh.length; i++) bytes[i] = roh.charCodeAt(i);
-    return bytes;
+  texte() {
+    return this.teile.map((t) => ({ art: t.art, text: utf8.decode(new Uint8Array(t.bytes)) }));
   }
+}
 
-  function modul(programm) {
-    if (!module.has(programm)) {
-      const p = Promise.all([ladeSkript(programm + '.js'), ladeSkript(programm + '.wasm.js')])
-        .then(() => WebAssembly.compile(ausBase64(self.rechner_wasm[programm])));
-      p.catch(() => module.delete(programm));
-      module.set(programm, p);
-    }
-    return module.get(programm);
+// Standard error carries the steps, one JSON object a line, beside the
+// program's own reports (a fault), which belong to the dialogue: a line
+// that begins with "{" is a step. The bytes come a row or more at a time,
+// and are cut at the line ends, not looked at one by one.
+class Fehlerkanal {
+  constructor(dialog) {
+    this.dialog = dialog;
+    this.anfang = true;
+    this.schritt = null;  // the pieces of the step line being read, or null
+    this.schritte = [];
   }
-
-  // The dialogue as a terminal shows it: pieces of standard output ('aus'),
-  // of standard error ('err') and the echo of the typed line ('echo'), in
-  // the order they came. Neighbouring bytes of one kind form one piece.
-  class Dialog {
-    constructor() { this.teile = []; }
-    dazu(art, bytes) {
-      const letztes = this.teile[this.teile.length - 1];
-      if (letztes && letztes.art === art) letztes.bytes.push(...bytes);
-      else this.teile.push({ art, bytes: Array.from(bytes) });
-    }
-    // The program writes UTF-8, as to a terminal of that character set.
-    texte() {
-      const utf8 = new TextDecoder('utf-8');
-      return this.teile.map((t) => ({ art: t.art, text: utf8.decode(new Uint8Array(t.bytes)) }));
+  dazu(bytes) {
+    for (let von = 0; von < bytes.length;) {
+      if (this.anfang) this.schritt = bytes[von] === 0x7b ? [] : null;
+      const ende = bytes.indexOf(0x0a, von);
+      const bis = ende < 0 ? bytes.length : ende;
+      if (this.schritt === null) this.dialog.dazu('err', bytes.subarray(von, ende < 0 ? bis : bis + 1));
+      else this.schritt.push(bytes.subarray(von, bis));
+      this.anfang = ende >= 0;
+      if (this.anfang && this.schritt !== null) this.schrittZuEnde();
+      von = ende < 0 ? bis : bis + 1;
     }
   }
-
-  // Standard error carries the steps, one JSON object a line, beside the
-  // program's own reports (a fault), which belong to the dialogue: a line
-  // that begins with "{" is a step.
-  class Fehlerkanal {
-    constructor(dialog) {
-      this.dialog = dialog;
-      this.anfang = true;
-      this.schritt = null;  // the bytes of the step line being read
-      this.schritte = [];
-    }
-    dazu(bytes) {
-      for (const b of bytes) {
-        if (this.anfang) this.schritt = b === 0x7b ? [] : null;
-        this.anfang = b === 0x0a;
-        if (this.schritt === null) this.dialog.dazu('err', [b]);
-        else if (!this.anfang) this.schritt.push(b);
-        else this.schrittZuEnde();
-      }
-    }
-    // The steps are pure ASCII: every other byte is written \u00XX. A line
-    // that is no step after all stays in sight, in the dialogue.
-    schrittZuEnde() {
-      const text = String.fromCharCode(...this.schritt);
-      try {
-        this.schritte.push(JSON.parse(text));
-      } catch (e) {
-        this.dialog.dazu('err', new TextEncoder().encode(text + '\n'));
-      }
+  // The steps are pure ASCII: every other byte is written \u00XX. A line
+  // that is no step after all stays in sight, in the dialogue, as it came.
+  schrittZuEnde() {
+    const zeile = new Uint8Array(this.schritt.reduce((n, t) => n + t.length, 0));
+    this.schritt.reduce((n, t) => (zeile.set(t, n), n + t.length), 0);
+    try {
+      this.schritte.push(JSON.parse(utf8.decode(zeile)));
+    } catch (e) {
+      this.dialog.dazu('err', zeile);
+      this.dialog.dazu('err', [0x0a]);
     }
   }
+}
 
-  // One run of the program with the line (ignored by postrech, which reads
-  // nothing). Resolves to { dialog, schritte, status, abbruch, ms }: status
-  // is the exit status, or null when the run broke off (abbruch says why).
-  async function starte(programm, zeile) {
-    const wasm = await modul(programm);
-    const fabrik = self['rechner_' + programm];
-    // The line as a UTF-8 terminal sends it, and shows it.
-    const eingabe = new TextEncoder().encode(zeile + '\n');
-    const dialog = new Dialog();
-    const fehler = new Fehlerkanal(dialog);
-    let gelesen = 0;
-    let geechot = false;
-    const beginn = performance.now();
-    return new Promise((fertig) => {
-      let fertigGemeldet = false;
-      const ende = (status, abbruch) => {
-        if (fertigGemeldet) return;
-        fertigGemeldet = true;
-        fertig({
-          dialog: dialog.texte(),
-          schritte: fehler.schritte,
-          status,
-          abbruch,
-          ms: performance.now() - beginn,
-        });
-      };
-      fabrik({
-        arguments: ['--schritte=json'],
-        // A terminal shows the typed line where the program waits for it.
-        lies: (n) => {
-          if (!geechot) {
-            geechot = true;
-            dialog.dazu('echo', eingabe);
+// The WASI functions of one run. The memory is the instance's own, and may
+// grow: each call takes fresh views of it.
+function wasi(argumente, lies, schreibe) {
+  let speicher = null;
+  const bytes = () => new Uint8Array(speicher.buffer);
+  const zahlen = () => new DataView(speicher.buffer);
+  // The buffers of a call, [{ zeiger, laenge }], from its iovec array.
+  const puffer = (iov, anzahl) => Array.from({ length: anzahl }, (_, i) => ({
+    zeiger: zahlen().getUint32(iov + 8 * i, true),
+    laenge: zahlen().getUint32(iov + 8 * i + 4, true),
+  }));
+  const kodiert = argumente.map((a) => new TextEncoder().encode(a + '\0'));
+  return {
+    verbinde(instanz) { speicher = instanz.exports.memory; },
+    importe: {
+      wasi_snapshot_preview1: {
+        args_sizes_get(anzahl, groesse) {
+          zahlen().setUint32(anzahl, kodiert.length, true);
+          zahlen().setUint32(groesse, kodiert.reduce((n, a) => n + a.length, 0), true);
+          return ok;
+        },
+        args_get(zeiger, ablage) {
+          for (const [i, a] of kodiert.entries()) {
+            zahlen().setUint32(zeiger + 4 * i, ablage, true);
+            bytes().set(a, ablage);
+            ablage += a.length;
           }
-          const teil = eingabe.subarray(gelesen, gelesen + n);
-          gelesen += teil.length;
-          return teil;
+          return ok;
         },
-        schreibe: (fd, bytes) => (fd === 1 ? dialog.dazu('aus', bytes) : fehler.dazu(bytes)),
-        onExit: (status) => ende(status, null),
-        onAbort: (grund) => ende(null, String(grund)),
-        printErr: () => {},
-        instantiateWasm: (importe, weiter) => {
-          WebAssembly.instantiate(wasm, importe).then(
-            (instanz) => weiter(instanz, wasm),
-            (e) => ende(null, String(e)));
-          return {};
+        fd_write(fd, iov, anzahl, geschrieben) {
+          if (fd !== 1 && fd !== 2) return badf;
+          let n = 0;
+          for (const p of puffer(iov, anzahl)) {
+            // A copy: the program's memory is reused as soon as it goes on.
+            if (p.laenge) schreibe(fd, bytes().slice(p.zeiger, p.zeiger + p.laenge));
+            n += p.laenge;
+          }
+          zahlen().setUint32(geschrieben, n, true);
+          return ok;
         },
-      }).then(() => ende(null, 'Programm endete ohne Exit-Status'),
-        (e) => ende(null, String(e && e.message ? e.message : e)));
-    });
-  }
+        fd_read(fd, iov, anzahl, gelesen) {
+          if (fd !== 0) return badf;
+          let n = 0;
+          for (const p of puffer(iov, anzahl)) {
+            const teil = lies(p.laenge);
+            bytes().set(teil, p.zeiger);
+            n += teil.length;
+            // A short read is all there is for now, as at a terminal.
+            if (teil.length < p.laenge) break;
+          }
+          zahlen().setUint32(gelesen, n, true);
+          return ok;
+        },
+        fd_seek: () => spipe,
+        fd_close: () => ok,
+        proc_exit(status) { throw new Ende(status); },
+      },
+      // Each view is taken afresh, so growth needs no word.
+      env: { emscripten_notify_memory_growth() {} },
+    },
+  };
+}
 
-  return { starte };
-})();
+// One run of the program with the line (ignored by postrech, which reads
+// nothing). Resolves to { dialog, schritte, status, abbruch, fehlt }:
+// status is the exit status, or null when the run broke off (abbruch says
+// why); fehlt names the file of the program that could not be loaded.
+export async function starte(programm, zeile) {
+  let wasm;
+  try {
+    wasm = await modul(programm);
+  } catch (e) {
+    return { dialog: [], schritte: [], status: null, abbruch: e.message || String(e), fehlt: e.datei || null };
+  }
+  // The line as a UTF-8 terminal sends it, and shows it.
+  const eingabe = new TextEncoder().encode(zeile + '\n');
+  const dialog = new Dialog();
+  const fehler = new Fehlerkanal(dialog);
+  let gelesen = 0;
+  let geechot = false;
+  const lies = (n) => {
+    // A terminal shows the typed line where the program waits for it.
+    if (!geechot) dialog.dazu('echo', eingabe);
+    geechot = true;
+    const teil = eingabe.subarray(gelesen, gelesen + n);
+    gelesen += teil.length;
+    return teil;
+  };
+  const schreibe = (fd, bytes) => (fd === 1 ? dialog.dazu('aus', bytes) : fehler.dazu(bytes));
+  const beginn = performance.now();
+  let status = null;
+  let abbruch = null;
+  try {
+    const w = wasi([programm, '--schritte=json'], lies, schreibe);
+    const instanz = new WebAssembly.Instance(wasm, w.importe);
+    w.verbinde(instanz);
+    instanz.exports._start();
+    status = 0;
+  } catch (e) {
+    if (e instanceof Ende) status = e.status;
+    else abbruch = String(e && e.message ? e.message : e);
+  }
+  // The run's time, for the browser's tools and the benchmark.
+  performance.measure('rechner:lauf', { start: beginn });
+  return { dialog: dialog.texte(), schritte: fehler.schritte, status, abbruch, fehlt: null };
+}

@@ -1,214 +1,201 @@
-// The steps of one run, one at a time: "Schritt n von m", the stage and what
-// happened, where the step reads, the stacks, and at the last step the
-// result. The buttons, the slider and the keys ← → (Home, End) move through
-// them. Or all at once: the table of every step, which is also what goes on
-// paper. Or "Selbst rechnen" (raten.js): a question before each step.
-'use strict';
+// The view of one run: its dialogue, its exit status, and its steps, one at
+// a time: "Schritt n von m", the stage and what happened, where the step
+// reads, the stacks, and at the last step the result. The buttons, the
+// slider and the keys ← → (Home, End) move through them. Or all at once:
+// the table of every step, which is also what goes on paper. Or "Selbst
+// rechnen" (raten.js): a question before each step. Drawn from the page's
+// state and the run model alone; what the reader does goes back to the
+// page as a change of the state.
+import { dialog, karte, status, titel } from './antwort.js';
+import { $, element } from './elemente.js';
+import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
+import { stufen } from './programme.js';
+import { fertig, grenze as rateGrenze, istAn, mitAntwort, offen, stand, taste, urteil, zeichneFrage } from './raten.js';
+import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
+import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
+import { zeichne as zeichneTabelle } from './tabelle.js';
 
-const Schritte = (() => {
-  let schritte = [];
-  let index = 0;
-  let programm = '';
-  let titel = null;     // the program and its expression, for the table
-  let alle = false;     // the table shown instead of one step
-  let tabelle = null;   // built when first wanted: most runs are never seen whole
-  let gemeldet = () => {};
+let lage = () => ({ z: null, m: null });  // the page's state and the run model shown
+let aendere = () => {};
+let gezeigt = null;  // the run model whose dialogue and result are in the page
+let tabelle = null;  // its table, built when first wanted: most runs are never seen whole
 
-  function kopfzeile(s, was = s.vorgang) {
-    return element('p', { class: 'vorgang' },
-      element('span', { class: 'stufe' },
-        element('code', {}, s.stufe),
-        Programme.stufen[s.stufe] ? ' · ' + Programme.stufen[s.stufe] : null),
-      element('span', { class: 'was' }, was));
-  }
+function kopfzeile(s, was = s.roh.vorgang) {
+  return element('p', { class: 'vorgang' },
+    element('span', { class: 'stufe' },
+      element('code', {}, s.stufe),
+      stufen[s.stufe] ? ' · ' + stufen[s.stufe] : null),
+    element('span', { class: 'was' }, was));
+}
 
-  // Step i as a picture: what happened, where it reads, the stacks. The
-  // view of two runs side by side draws its steps with it too.
-  function bild(liste, i, prog) {
-    const s = liste[i];
-    return [kopfzeile(s), Lesestelle.zeichne(s, prog), Stapel.zeichne(liste, i, Lesestelle.rest(s))]
-      .filter(Boolean);
-  }
+// Step i of a run model as a picture: what happened, where it reads, the
+// stacks. The view of two runs side by side draws its steps with it too.
+export function bild(m, i) {
+  const s = m.schritte[i];
+  return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm), zeichneStapel(s, rest(s.roh))].filter(Boolean);
+}
 
-  // Before step i is shown: where it will read, its question, and the
-  // stacks as they stand; what it does stays to be guessed.
-  function frageBild(i) {
-    const s = schritte[i];
-    return [kopfzeile(s, '?'), Lesestelle.zeichne(s, programm),
-      Raten.zeichneFrage(i, beantwortet),
-      element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
-      Stapel.zeichneVorher(schritte, i)].filter(Boolean);
-  }
+// Where the keyboard goes on: to the answers of an open question, or on.
+function fokus() {
+  (document.querySelector('#schritt .frage button, #frage-zahl') || $('weiter')).focus();
+}
 
-  // At the end of a run asked step by step: the tally and a fresh start.
-  function bilanz() {
-    const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
-    neu.addEventListener('click', () => {
-      raten(true, 0);
-      fokus();
-    });
-    return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + Raten.stand() + '.'), ' ', neu);
-  }
-
-  function baueTabelle() {
-    if (tabelle || schritte.length === 0) return;
-    tabelle = Tabelle.zeichne(schritte, programm, titel);
-    $('alle').replaceChildren(tabelle);
-    markiereZeile();
-  }
-
-  // The row of the step that one-at-a-time shows, to find one's place.
-  function markiereZeile() {
-    if (!tabelle) return;
-    const alt = tabelle.querySelector('tr.aktuell');
-    if (alt) {
-      alt.classList.remove('aktuell');
-      alt.removeAttribute('aria-current');
-    }
-    const zeile = tabelle.tBodies[0].rows[index];
-    if (zeile) {
-      zeile.classList.add('aktuell');
-      zeile.setAttribute('aria-current', 'step');
-    }
-  }
-
-  // The last step that may be shown: in "Selbst rechnen" none after the
-  // question still open.
-  const grenze = () => Math.min(schritte.length - 1, Raten.grenze());
-
-  // What a screen reader hears after each move: where we are and what
-  // happened, or the question, or the verdict on the answer just given.
-  function ansage(frage) {
-    const m = schritte.length;
-    if (m === 0 || alle) return '';
-    const wo = `Schritt ${index + 1} von ${m}: `;
-    if (frage) return wo + frage.textContent;
-    const urteil = Raten.urteil(index);
-    const was = urteil ? urteil.textContent + ' ' + Raten.stand() + '.' : schritte[index].vorgang;
-    return wo + was + (index === m - 1 ? '. ' + $('ergebnis').textContent : '');
-  }
-
-  function zeige() {
-    const m = schritte.length;
-    const nummer = m === 0 ? 'Keine Schritte' : `Schritt ${index + 1} von ${m}`;
-    Steuerung.zeige($('einzeln'), { index, anzahl: m, grenze: grenze(), text: nummer });
-    $('stand').hidden = !Raten.istAn();
-    $('dialog-bereich').classList.toggle('verdeckt', Raten.istAn() && !Raten.fertig());
-    $('stand').textContent = 'Selbst rechnen: ' + Raten.stand();
-    const fragt = m > 0 && Raten.offen(index);
-    const feld = $('schritt');
-    feld.replaceChildren();
-    if (fragt) feld.append(...frageBild(index));
-    else if (m > 0) feld.append(...[Raten.urteil(index), ...bild(schritte, index, programm)].filter(Boolean));
-    if (Raten.istAn() && !fragt && index === m - 1 && Raten.fertig()) feld.prepend(bilanz());
-    $('ergebnis').hidden = fragt || (!alle && index < m - 1);
-    markiereZeile();
-    $('ansage').textContent = ansage(fragt && feld.querySelector('.frage h3'));
-  }
-
-  function gehe(i) {
-    if (schritte.length === 0) return;
-    const neu = Math.max(0, Math.min(grenze(), i));
-    if (neu === index) return;
-    index = neu;
-    zeige();
-    gemeldet();
-    // A question in place of the step: the button that led here is off now.
-    const aktiv = document.activeElement;
-    if (Raten.offen(index) && (!aktiv || aktiv === document.body || aktiv.disabled)) fokus();
-  }
-
-  // Where the keyboard goes on: to the answers of an open question, or on.
-  function fokus() {
-    (document.querySelector('#schritt .frage button, #frage-zahl') || $('weiter')).focus();
-  }
-
-  // After an answer: the step it was about, and the way on.
-  function beantwortet() {
-    zeige();
+// Before step i is shown: where it will read, its question, and the
+// stacks as they stand; what it does stays to be guessed. After the
+// answer: the step it was about, and the way on.
+function frageBild(z, m, i) {
+  const s = m.schritte[i];
+  const antworte = (antwort) => {
+    aendere({ antworten: mitAntwort(z, m, i, antwort) });
     const weiter = $('weiter');
     (weiter.disabled ? document.querySelector('#schritt .nochmal') || $('zurueck') : weiter).focus();
-  }
-
-  function zeigeAlle(an) {
-    alle = an && !Raten.istAn();
-    $('ansicht').setAttribute('aria-pressed', String(alle));
-    $('einzeln').hidden = alle;
-    $('alle').hidden = !alle;
-    if (alle) baueTabelle();
-    zeige();
-  }
-
-  // "Selbst rechnen" on or off, for the next run. The table would give the
-  // steps away: it goes while asking.
-  function modus(an) {
-    Raten.schalte(an, index);
-    $('raten').setAttribute('aria-pressed', String(an));
-    $('ansicht').hidden = an;
-    if (an) zeigeAlle(false);
-  }
-
-  // The same for the run shown, from step ab (0-based; those before it
-  // are given), with a fresh tally.
-  function raten(an, ab = index) {
-    modus(an);
-    Raten.schalte(an, ab);
-    index = Math.max(0, Math.min(schritte.length - 1, ab));
-    zeige();
-    gemeldet();
-  }
-
-  // A new run's steps, shown from the step given (1-based, clamped). lauf
-  // names the program and holds the title of the table.
-  function setze(neue, ergebnis, lauf, start = 1) {
-    schritte = neue;
-    programm = lauf.programm;
-    titel = lauf.titel;
-    tabelle = null;
-    $('alle').replaceChildren();
-    $('ergebnis').replaceChildren(ergebnis);
-    // The marks of the text are explained only where a run shows them.
-    const liest = schritte.some((s) => Lesestelle.teile(s.eingabe));
-    for (const e of document.querySelectorAll('.legende .zum-text')) e.hidden = !liest;
-    index = Math.max(0, Math.min(schritte.length - 1, start - 1));
-    Raten.setze(schritte, index);
-    if (alle) baueTabelle();
-    zeige();
-  }
-
-  // beiWechsel is called after each step or change of view that the reader
-  // made, not after a new run.
-  function einrichten(beiWechsel) {
-    gemeldet = beiWechsel;
-    Steuerung.verbinde($('einzeln'), {
-      gehe,
-      index: () => index,
-      anzahl: () => schritte.length,
-      // In the table the keys scroll.
-      aktiv: () => !$('schritte-bereich').hidden && !alle,
-    });
-    document.addEventListener('keydown', (e) => {
-      if (!$('schritte-bereich').hidden) Raten.taste(e, index);
-    });
-    $('ansicht').addEventListener('click', () => {
-      zeigeAlle(!alle);
-      gemeldet();
-    });
-    $('raten').addEventListener('click', () => raten(!Raten.istAn()));
-    // Paper always gets the table, also when one step is shown.
-    window.addEventListener('beforeprint', baueTabelle);
-  }
-
-  return {
-    einrichten,
-    setze,
-    gehe,
-    zeigeAlle,
-    modus,
-    raten,
-    bild,
-    aktuell: () => index + 1,
-    alleGezeigt: () => alle,
-    ratenAn: () => Raten.istAn(),
   };
-})();
+  return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(m, i, antworte),
+    element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
+    zeichneVorher(m, i)].filter(Boolean);
+}
+
+// At the end of a run asked step by step: the tally and a fresh start.
+function bilanz(z) {
+  const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
+  neu.addEventListener('click', () => {
+    aendere({ antworten: new Map(), ratenAb: 0, schritt: 1 });
+    fokus();
+  });
+  return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + stand(z) + '.'), ' ', neu);
+}
+
+function baueTabelle(m) {
+  if (tabelle || m.schritte.length === 0) return;
+  const beginn = performance.now();
+  tabelle = zeichneTabelle(m, titel(m));
+  $('alle').replaceChildren(tabelle);
+  performance.measure('rechner:tabelle', { start: beginn });
+}
+
+// The row of the step that one-at-a-time shows, to find one's place.
+function markiereZeile(index) {
+  if (!tabelle) return;
+  const alt = tabelle.querySelector('tr.aktuell');
+  if (alt) {
+    alt.classList.remove('aktuell');
+    alt.removeAttribute('aria-current');
+  }
+  const zeile = tabelle.tBodies[0].rows[index];
+  if (zeile) {
+    zeile.classList.add('aktuell');
+    zeile.setAttribute('aria-current', 'step');
+  }
+}
+
+// The last step that may be shown: in "Selbst rechnen" none after the
+// question still open.
+const grenze = (z, m) => Math.min(m.schritte.length - 1, rateGrenze(z, m));
+
+// What a screen reader hears after each move: where we are and what
+// happened, or the question, or the verdict on the answer just given.
+function ansage(z, m, frage) {
+  const n = m.schritte.length;
+  const index = z.schritt - 1;
+  if (n === 0 || z.ansicht.alle) return '';
+  const wo = `Schritt ${index + 1} von ${n}: `;
+  if (frage) return wo + frage.textContent;
+  const u = urteil(z, m, index);
+  const was = u ? u.textContent + ' ' + stand(z) + '.' : m.schritte[index].roh.vorgang;
+  return wo + was + (index === n - 1 ? '. ' + $('ergebnis').textContent : '');
+}
+
+// A new run in the view: its dialogue, its status, its result, and the
+// marks of the text explained only where it shows them.
+function neuerLauf(m) {
+  gezeigt = m;
+  tabelle = null;
+  $('dialog').replaceChildren(...dialog(m));
+  $('status').textContent = status(m);
+  $('status').className = 'status ' + (m.status === 0 ? 'gut' : 'schlecht');
+  $('alle').replaceChildren();
+  $('ergebnis').replaceChildren(karte(m));
+  const liest = m.schritte.some((s) => teile(s.roh.eingabe));
+  for (const e of document.querySelectorAll('.legende .zum-text')) e.hidden = !liest;
+}
+
+// The view as the state z says, of the run model m.
+export function zeichne(z, m) {
+  if (m !== gezeigt) neuerLauf(m);
+  const n = m.schritte.length;
+  const index = z.schritt - 1;
+  const alle = z.ansicht.alle;
+  const raten = istAn(z);
+  $('raten').setAttribute('aria-pressed', String(raten));
+  $('ansicht').hidden = raten;
+  $('ansicht').setAttribute('aria-pressed', String(alle));
+  $('einzeln').hidden = alle;
+  $('alle').hidden = !alle;
+  if (alle) baueTabelle(m);
+  const nummer = n === 0 ? 'Keine Schritte' : `Schritt ${index + 1} von ${n}`;
+  zeigeSteuerung($('einzeln'), { index, anzahl: n, grenze: grenze(z, m), text: nummer });
+  $('stand').hidden = !raten;
+  $('stand').textContent = 'Selbst rechnen: ' + stand(z);
+  $('dialog-bereich').classList.toggle('verdeckt', raten && !fertig(z, m));
+  const fragt = n > 0 && offen(z, m, index);
+  const feld = $('schritt');
+  feld.replaceChildren();
+  if (fragt) feld.append(...frageBild(z, m, index));
+  else if (n > 0) feld.append(...[urteil(z, m, index), ...bild(m, index)].filter(Boolean));
+  if (raten && !fragt && index === n - 1 && fertig(z, m)) feld.prepend(bilanz(z));
+  $('ergebnis').hidden = fragt || (!alle && index < n - 1);
+  markiereZeile(index);
+  $('ansage').textContent = ansage(z, m, fragt && feld.querySelector('.frage h3'));
+}
+
+function gehe(i) {
+  const { z, m } = lage();
+  if (!m || m.schritte.length === 0) return;
+  const neu = Math.max(0, Math.min(grenze(z, m), i));
+  if (neu === z.schritt - 1) return;
+  aendere({ schritt: neu + 1 });
+  // A question in place of the step: the button that led here is off now.
+  const aktiv = document.activeElement;
+  if (offen(z, m, neu) && (!aktiv || aktiv === document.body || aktiv.disabled)) fokus();
+}
+
+// lies() gives { z, m }: the page's state and the run model shown;
+// aendern(teil) changes the state and draws it.
+export function einrichten(lies, aendern) {
+  lage = lies;
+  aendere = aendern;
+  $('einzeln').prepend(...baueSteuerung({ reglerName: 'Schritt wählen', mitIds: true }));
+  verbinde($('einzeln'), {
+    gehe,
+    index: () => lage().z.schritt - 1,
+    anzahl: () => (lage().m ? lage().m.schritte.length : 0),
+    // In the table the keys scroll.
+    aktiv: () => !$('schritte-bereich').hidden && !lage().z.ansicht.alle,
+  });
+  document.addEventListener('keydown', (e) => {
+    const { z, m } = lage();
+    if (m && !$('schritte-bereich').hidden) taste(e, offen(z, m, z.schritt - 1));
+  });
+  $('ansicht').addEventListener('click', () => aendere({ ansicht: { ...lage().z.ansicht, alle: !lage().z.ansicht.alle } }));
+  // "Selbst rechnen" on from the step shown (those before it are given),
+  // or off; either way a fresh tally. The table would give the steps
+  // away: it goes while asking.
+  $('raten').addEventListener('click', () => {
+    const { z } = lage();
+    const an = !istAn(z);
+    aendere({
+      modus: an ? 'raten' : 'ansehen',
+      antworten: new Map(),
+      ratenAb: z.schritt - 1,
+      ansicht: { ...z.ansicht, alle: false },
+    });
+  });
+  // Paper always gets the table, also when one step is shown.
+  window.addEventListener('beforeprint', () => {
+    const { z, m } = lage();
+    if (m && !$('schritte-bereich').hidden) {
+      baueTabelle(m);
+      markiereZeile(z.schritt - 1);
+    }
+  });
+}

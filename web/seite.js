@@ -1,215 +1,210 @@
-// The page: the choice of one program or two side by side, the line, the
-// examples and the address (?programm=a[,b]&zeile=...&schritt=...
-// &modus=raten&ansicht=kompakt,alle), which always names the run shown, its
-// step, the mode and the view, so that a run can be handed on as a link: to
-// a step for a question, to the table for a handout, to a run to predict, or
-// into a course page as a compact frame. A value the page does not know is
-// left out and its default taken.
-'use strict';
+// The page: the state (zustand.js) and the runs it names. The address is
+// read into the state, the programs' runs start at once, and while they
+// load the form is built; each run becomes a run model (laufmodell.js), and
+// every view is drawn from the state and the models. A step, a mode or a
+// view changes the state and draws it again; a new line or program starts
+// new runs, and nothing is drawn until they are there.
+import { $, element } from './elemente.js';
+import { modul } from './lader.js';
+import { starte } from './lauf.js';
+import { laufModell } from './laufmodell.js';
+import { programm, programme, zeilenLaenge } from './programme.js';
+import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './schritte.js';
+import { einrichten as paarEinrichten, takte, zeichne as zeichnePaar } from './vergleich.js';
+import { adresse, ausAdresse, bereinigt, gleicherLauf, grundzustand, liestEine } from './zustand.js';
 
-(() => {
-  let laufNr = 0;  // a later run wins over one still under way
-  let gezeigt = null;  // { programme, zeile } of the run shown
-  let kompakt = false;  // the view for a frame: the line, the dialogue, the steps
+let zustand = grundzustand();
+let modelle = [];  // the run models of the run shown: one, or two side by side
+let laufNr = 0;    // a later run wins over one still under way
 
-  // The buttons below the line; the first example stands in the form when
-  // the address names no run.
-  const beispiele = [
-    { programme: ['funkrech'], zeile: '((2+3)*(sin(pi/2)))' },
-    { programme: ['funkrech'], zeile: '((2+3)*4)' },
-    { programme: ['infrech'], zeile: '(1/0)' },
-    { programme: ['direktrech'], zeile: '2*(3+4)-3!' },
-    { programme: ['postrech'], zeile: '' },
-    { programme: ['funkrech', 'direktrech'], zeile: '((2+3)*4)' },
-    // infrech refuses what direktrech takes: both answers side by side.
-    { programme: ['infrech', 'direktrech'], zeile: '2*3+4' },
-  ];
+// The buttons below the line; the first example stands in the form when
+// the address names no run.
+const beispiele = [
+  { programme: ['funkrech'], zeile: '((2+3)*(sin(pi/2)))' },
+  { programme: ['funkrech'], zeile: '((2+3)*4)' },
+  { programme: ['infrech'], zeile: '(1/0)' },
+  { programme: ['direktrech'], zeile: '2*(3+4)-3!' },
+  { programme: ['postrech'], zeile: '' },
+  { programme: ['funkrech', 'direktrech'], zeile: '((2+3)*4)' },
+  // infrech refuses what direktrech takes: both answers side by side.
+  { programme: ['infrech', 'direktrech'], zeile: '2*3+4' },
+];
 
-  // A program with an expression built in reads no line.
-  const liestZeile = (programm) => !Programme.von(programm).eingebaut;
-  const liestEine = (programme) => programme.some(liestZeile);
+// The steps (with two, the ticks) that the models have.
+const anzahl = (ms) => (ms.length === 2 ? takte(ms).length : ms[0].schritte.length);
+
+// The state taken into the runs shown: the step within them.
+function inDenLauf(z) {
+  const n = modelle.length > 0 ? anzahl(modelle) : 1;
+  return { ...z, schritt: Math.max(1, Math.min(Math.max(n, 1), z.schritt)) };
+}
+
+// A new run gets an entry of the history of its own; a step or a change
+// of view only changes the address, or every step would be one. In a
+// frame the history is that of the page around it: there a run only
+// changes the address too.
+function folgeAdresse(neu) {
+  if (modelle.length === 0) return;
+  const ziel = adresse(zustand);
+  if (location.search === ziel) return;
+  try {
+    if (neu && !zustand.ansicht.kompakt) history.pushState(null, '', ziel);
+    else history.replaceState(null, '', ziel);
+  } catch (e) {
+    // Some browsers keep the address of a page from disk as it is.
+  }
+}
+
+// Every view from the state.
+function zeichne() {
+  document.body.classList.toggle('kompakt', zustand.ansicht.kompakt);
+  if (modelle.length === 0) return;
+  const paar = modelle.length === 2;
+  document.body.classList.toggle('zu-zweit', paar);
+  $('dialog-bereich').hidden = paar;
+  $('schritte-bereich').hidden = paar;
+  $('vergleich-bereich').hidden = !paar;
+  if (paar) zeichnePaar(zustand, modelle);
+  else zeichneEinzeln(zustand, modelle[0]);
+}
+
+// A change of the state within the run shown: a step, the mode, a view,
+// an answer.
+function aendere(teil) {
+  zustand = inDenLauf(bereinigt({ ...zustand, ...teil }));
+  zeichne();
+  folgeAdresse(false);
+}
+
+// Shows the state z, with new runs where it names other ones; neu: a run
+// of its own in the history.
+async function zeige(z, neu) {
+  const nr = ++laufNr;
+  if (modelle.length > 0 && gleicherLauf(z, zustand)) {
+    zustand = inDenLauf({ ...z, ratenAb: inDenLauf(z).schritt - 1 });
+  } else {
+    document.body.classList.add('laeuft');
+    const neue = await Promise.all(z.programme.map(async (p) => laufModell(p, z.zeile, await starte(p, z.zeile))));
+    if (nr !== laufNr) return;
+    document.body.classList.remove('laeuft');
+    modelle = neue;
+    // A new run starts a fresh tally, asking from the step it opens at.
+    zustand = inDenLauf(z);
+    zustand.ratenAb = zustand.schritt - 1;
+  }
+  zeichne();
+  // The exit status shows from here: the mark is what the benchmark times.
+  performance.mark('rechner:exit-status');
+  folgeAdresse(neu);
+  document.body.dataset.fertig = String(nr);
+}
+
+// The form: the choices of program, the line and its hint, the examples.
+const formular = {
+  erstes: () => document.querySelector('input[name="programm"]:checked').value,
 
   // The programs chosen: the first, and a second one if it is another.
-  function gewaehlt() {
-    const erstes = document.querySelector('input[name="programm"]:checked').value;
+  gewaehlt() {
+    const erstes = formular.erstes();
     const zweites = $('zweites').value;
     return zweites && zweites !== erstes ? [erstes, zweites] : [erstes];
-  }
+  },
 
-  function hinweis(programme) {
-    const eingebaut = programme.map(Programme.von).find((p) => p.eingebaut);
-    const liest = `Höchstens ${Programme.laenge} Zeichen, wie die Konsole sie liest. Eingabe startet.`;
+  hinweis(liste) {
+    const eingebaut = liste.map(programm).find((p) => p.eingebaut);
+    const liest = `Höchstens ${zeilenLaenge} Zeichen, wie die Konsole sie liest. Eingabe startet.`;
     if (!eingebaut) return liest;
     const selbst = `${eingebaut.name} liest keine Eingabe: es wertet den eingebauten Ausdruck ${eingebaut.eingebaut} aus.`;
-    return liestEine(programme) ? `${liest} ${selbst}` : selbst;
-  }
+    return liestEine(liste) ? `${liest} ${selbst}` : selbst;
+  },
 
   // Where no program chosen reads a line, the field shows the built-in
   // expression, and the line typed for the others stays until they are
   // chosen again. The second choice offers every program but the first.
-  let getippt = '';
-  function passeAn() {
-    const erstes = document.querySelector('input[name="programm"]:checked').value;
+  getippt: '',
+  passeAn() {
+    const erstes = formular.erstes();
     for (const o of $('zweites').options) o.disabled = o.value === erstes;
     if ($('zweites').value === erstes) $('zweites').value = '';
-    const programme = gewaehlt();
-    const liest = liestEine(programme);
-    if (!liest && !$('zeile').disabled) getippt = $('zeile').value;
-    if (liest && $('zeile').disabled) $('zeile').value = getippt;
-    if (!liest) $('zeile').value = Programme.von(erstes).eingebaut;
-    $('zeile').disabled = !liest;
-    $('zeile-hinweis').textContent = hinweis(programme);
-  }
+    const liste = formular.gewaehlt();
+    const liest = liestEine(liste);
+    const feld = $('zeile');
+    if (!liest && !feld.disabled) formular.getippt = feld.value;
+    if (liest && feld.disabled) feld.value = formular.getippt;
+    if (!liest) feld.value = programm(erstes).eingebaut;
+    feld.disabled = !liest;
+    $('zeile-hinweis').textContent = formular.hinweis(liste);
+  },
 
   // The programs and their line in the form, as if chosen and typed.
-  function fuelle(programme, zeile) {
-    document.querySelector(`input[name="programm"][value="${programme[0]}"]`).checked = true;
-    $('zweites').value = programme[1] || '';
-    passeAn();
-    if (liestEine(programme)) $('zeile').value = zeile;
-  }
+  fuelle(liste, zeile) {
+    document.querySelector(`input[name="programm"][value="${liste[0]}"]`).checked = true;
+    $('zweites').value = liste[1] || '';
+    formular.passeAn();
+    if (liestEine(liste)) $('zeile').value = zeile;
+  },
 
-  // "+" stays a plus, as a teacher typing an address by hand means it.
-  function ausAdresse(suche) {
-    const werte = new Map();
-    for (const teil of suche.replace(/^\?/, '').split('&')) {
-      const gleich = teil.indexOf('=');
-      if (gleich < 0) continue;
-      try {
-        werte.set(decodeURIComponent(teil.slice(0, gleich)), decodeURIComponent(teil.slice(gleich + 1)));
-      } catch (e) {
-        // A broken escape leaves that part out.
-      }
-    }
-    return werte;
-  }
+  // A run from the form or an example, from its first step, in the mode
+  // and view the page is in.
+  rechne(liste, zeile) {
+    zeige(bereinigt({ ...zustand, programme: liste, zeile: liestEine(liste) ? zeile : '', schritt: 1 }), true);
+  },
 
-  // Step 1, the steps shown to look at and the full page are what a bare
-  // link shows.
-  function adresse(programme, zeile, schritt, { raten, alle }) {
-    let a = '?programm=' + programme.join(',');
-    if (liestEine(programme)) a += '&zeile=' + encodeURIComponent(zeile);
-    if (schritt > 1) a += '&schritt=' + schritt;
-    if (raten) a += '&modus=raten';
-    const ansicht = [kompakt && 'kompakt', alle && 'alle'].filter(Boolean);
-    if (ansicht.length > 0) a += '&ansicht=' + ansicht.join(',');
-    return a;
-  }
-
-  // A new run gets an entry of the history of its own; a step or a change
-  // of view only changes the address, or every step would be one. In a
-  // frame the history is that of the page around it: there a run only
-  // changes the address too.
-  function folgeAdresse(neu) {
-    if (!gezeigt) return;
-    const paar = gezeigt.programme.length === 2;
-    const ziel = adresse(gezeigt.programme, gezeigt.zeile, paar ? Vergleich.aktuell() : Schritte.aktuell(),
-      { raten: !paar && Schritte.ratenAn(), alle: !paar && Schritte.alleGezeigt() });
-    if (location.search === ziel) return;
-    try {
-      if (neu && !kompakt) history.pushState(null, '', ziel);
-      else history.replaceState(null, '', ziel);
-    } catch (e) {
-      // Some browsers keep the address of a page from disk as it is.
-    }
-  }
-
-  async function lauf(programm, zeile) {
-    try {
-      return await Lauf.starte(programm, zeile);
-    } catch (e) {
-      return { dialog: [], schritte: [], status: null, abbruch: String(e.message || e) };
-    }
-  }
-
-  function zeigeEinen({ programm, zeile, r }, start) {
-    $('dialog').replaceChildren(...Antwort.dialog(r.dialog));
-    $('status').textContent = Antwort.status(r);
-    $('status').className = 'status ' + (r.status === 0 ? 'gut' : 'schlecht');
-    Schritte.setze(r.schritte, Antwort.karte(r, programm), { programm, titel: Antwort.titel(programm, zeile) }, start);
-  }
-
-  // Runs the line through one program or two and shows it from the step
-  // given (1 by default; with two, the tick).
-  async function rechne(programme, zeile, neueAdresse, start = 1) {
-    const nr = ++laufNr;
-    document.body.classList.add('laeuft');
-    const laeufe = await Promise.all(programme.map(async (programm) => ({ programm, zeile, r: await lauf(programm, zeile) })));
-    if (nr !== laufNr) return;
-    document.body.classList.remove('laeuft');
-    const paar = laeufe.length === 2;
-    document.body.classList.toggle('zu-zweit', paar);
-    $('dialog-bereich').hidden = paar;
-    $('schritte-bereich').hidden = paar;
-    $('vergleich-bereich').hidden = !paar;
-    if (paar) Vergleich.setze(laeufe, start);
-    else zeigeEinen(laeufe[0], start);
-    gezeigt = { programme, zeile };
-    folgeAdresse(neueAdresse);
-    document.body.dataset.fertig = String(nr);
-  }
-
-  // Shows the run that the address names, if it names one. Of programm the
-  // first two programs it knows count; "Selbst rechnen" and the table are
-  // for one program, and two are shown without them.
-  function ausDerAdresse(neueAdresse) {
-    const werte = ausAdresse(location.search);
-    const liste = (name) => (werte.get(name) || '').split(',');
-    const ansicht = liste('ansicht');
-    kompakt = ansicht.includes('kompakt');
-    document.body.classList.toggle('kompakt', kompakt);
-    const programme = [...new Set(liste('programm').filter((p) => Programme.von(p)))].slice(0, 2);
-    if (programme.length === 0) return false;
-    // One line, as typed at the console: up to its end, no longer than the
-    // console reads.
-    const zeile = liestEine(programme) ?
-      (werte.get('zeile') || '').split('\n')[0].slice(0, Programme.laenge) : '';
-    // A step that is no whole number is left out: the run opens at its
-    // first step. Any other is taken into the run.
-    const schritt = /^[+-]?[0-9]+$/.test(werte.get('schritt') || '') ? Number(werte.get('schritt')) : 1;
-    Schritte.modus(werte.get('modus') === 'raten' && programme.length === 1);
-    Schritte.zeigeAlle(ansicht.includes('alle'));
-    fuelle(programme, zeile);
-    rechne(programme, zeile, neueAdresse, schritt);
-    return true;
-  }
-
-  // The choices of program, the field's limit and the examples.
-  function baue() {
+  baue() {
     const start = beispiele[0].programme[0];
-    document.querySelector('#eingabe .programme').append(...Programme.liste.map((p) =>
+    document.querySelector('#eingabe .programme').append(...programme.map((p) =>
       element('label', {},
         element('input', { type: 'radio', name: 'programm', value: p.name, checked: p.name === start }),
         ' ', element('b', {}, p.name), ' ',
         element('span', {}, p.eingebaut ? `${p.text} ${p.eingebaut}` : p.text))));
-    $('zweites').append(...Programme.liste.map((p) => element('option', { value: p.name }, p.name)));
-    $('zeile').maxLength = Programme.laenge;
+    $('zweites').append(...programme.map((p) => element('option', { value: p.name }, p.name)));
+    $('zeile').maxLength = zeilenLaenge;
     document.querySelector('#eingabe .beispiele').append(...beispiele.map((b) => {
       const knopf = element('button', { type: 'button' }, [b.programme.join(' + '), b.zeile].filter(Boolean).join(' '));
       knopf.addEventListener('click', () => {
-        fuelle(b.programme, b.zeile);
-        rechne(b.programme, b.zeile, true);
+        formular.fuelle(b.programme, b.zeile);
+        formular.rechne(b.programme, b.zeile);
       });
       return knopf;
     }));
-  }
-
-  function einrichten() {
-    baue();
-    Schritte.einrichten(() => folgeAdresse(false));
-    Vergleich.einrichten(() => folgeAdresse(false));
-    for (const r of document.querySelectorAll('input[name="programm"]')) {
-      r.addEventListener('change', passeAn);
-    }
-    $('zweites').addEventListener('change', passeAn);
+    for (const r of document.querySelectorAll('input[name="programm"]')) r.addEventListener('change', formular.passeAn);
+    $('zweites').addEventListener('change', formular.passeAn);
     $('eingabe').addEventListener('submit', (e) => {
       e.preventDefault();
-      const programme = gewaehlt();
-      rechne(programme, liestEine(programme) ? $('zeile').value : '', true);
+      const liste = formular.gewaehlt();
+      formular.rechne(liste, $('zeile').value);
     });
-    window.addEventListener('popstate', () => ausDerAdresse(false));
-    if (!ausDerAdresse(false)) fuelle(beispiele[0].programme, beispiele[0].zeile);
-  }
+  },
+};
 
-  einrichten();
-})();
+// The state an address names, shown once its runs are there; an address
+// that names no run leaves the page as it is, but for its view.
+function ausDerAdresse() {
+  const z = ausAdresse(location.search);
+  if (z.programme.length === 0) {
+    document.body.classList.toggle('kompakt', z.ansicht.kompakt);
+    return;
+  }
+  formular.fuelle(z.programme, z.zeile);
+  zeige(z, false);
+}
+
+function einrichten(z) {
+  document.body.classList.toggle('kompakt', z.ansicht.kompakt);
+  // The runs of a link start first: the form is built while they run.
+  const erster = z.programme.length > 0 ? zeige(z, false) : null;
+  formular.baue();
+  einzelnEinrichten(() => ({ z: zustand, m: modelle[0] }), aendere);
+  paarEinrichten(() => ({ z: zustand, modelle }), aendere);
+  if (erster) formular.fuelle(z.programme, z.zeile);
+  else formular.fuelle(beispiele[0].programme, beispiele[0].zeile);
+  window.addEventListener('popstate', ausDerAdresse);
+}
+
+// The script runs as soon as it is there (async), not after the style
+// sheet: the programs a link names start loading at once, and the page is
+// set up when the document has been read.
+const start = ausAdresse(location.search);
+for (const p of start.programme) modul(p);
+if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', () => einrichten(start), { once: true });
+else einrichten(start);

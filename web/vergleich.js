@@ -1,177 +1,171 @@
 // Two programs on one line, side by side, each with its own dialogue and
-// its own steps. One set of controls moves both, part by part of the work:
-// the checks next to the checks, infrech's or funkrech's conversion into
-// postfix next to direktrech's preparation and parse, each evaluation next
-// to the other. A run with fewer steps in a part waits at its last one until
-// the other has caught up, so that both always stand in the same part.
-// Under them what the two cost: the steps of each part, the deepest each
-// stack got, and each one's result.
-'use strict';
+// its own steps. One set of controls moves both, section by section of the
+// work: the checks next to the checks, infrech's or funkrech's conversion
+// into postfix next to direktrech's preparation and parse, each evaluation
+// next to the other. A run with fewer steps in a section waits at its last
+// one until the other has caught up, so that both always stand in the same
+// section. Under them what the two cost: the steps of each section, the
+// deepest each stack got, and each one's result, all read from the run
+// models. The tick shown is the page state's step.
+import { karte, kurz, status, titel, dialog } from './antwort.js';
+import { $, element } from './elemente.js';
+import { abschnitte, abschnittVon } from './programme.js';
+import { bild } from './schritte.js';
+import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
 
-const Vergleich = (() => {
-  let laeufe = [];  // [{ programm, zeile, r }], left and right
-  let takte = [];   // per tick: { phase, stellen: step index per run (-1: none yet), eigen: whether it moved }
-  let takt = 0;
-  let seiten = [];  // the two panes' parts
-  let gemeldet = () => {};
+let lage = () => ({ z: null, modelle: [] });
+let aendere = () => {};
+let gezeigt = null;  // the run models whose panes are in the page
+let seiten = [];     // their panes' parts
+const plaene = new WeakMap();  // run models -> their ticks
 
-  // A run's step indices by part of the work. A stage of no known part
-  // counts to the part before it, and no step goes back to an earlier part.
-  function nachTeilen(schritte) {
-    const teile = Programme.phasen.map(() => []);
-    let p = 0;
-    schritte.forEach((s, i) => {
-      p = Math.max(p, Programme.phase(s.stufe));
-      teile[p].push(i);
-    });
-    return teile;
-  }
-
-  // One tick for each step of the run with more steps in a part; the other
-  // stays where it was.
-  function zeitplan(listen) {
-    const teile = listen.map(nachTeilen);
-    const zuletzt = listen.map(() => -1);
-    const plan = [];
-    Programme.phasen.forEach((_, p) => {
-      const n = Math.max(...teile.map((t) => t[p].length));
-      for (let k = 0; k < n; k++) {
-        const eigen = teile.map((t) => k < t[p].length);
-        const stellen = teile.map((t, j) => (eigen[j] ? t[p][k] : zuletzt[j]));
-        stellen.forEach((s, j) => { zuletzt[j] = s; });
-        plan.push({ phase: p, stellen, eigen });
-      }
-    });
-    return plan;
-  }
-
-  // The deepest each stack got in a run, in the order the run shows them.
-  function tiefen(schritte) {
-    const tiefe = new Map();
-    for (const s of schritte) {
-      for (const st of s.stapel) tiefe.set(st.name, Math.max(tiefe.get(st.name) || 0, st.eintraege.length));
+// One tick for each step of the run with more steps in a section; the
+// other stays where it was. Per tick: { abschnitt, stellen: the step index
+// of each run (-1: none yet), eigen: whether it moved }.
+function zeitplan(modelle) {
+  const zuletzt = modelle.map(() => -1);
+  const plan = [];
+  abschnitte.forEach((_, k) => {
+    const n = Math.max(...modelle.map((m) => m.abschnitte[k].length));
+    for (let j = 0; j < n; j++) {
+      const eigen = modelle.map((m) => j < m.abschnitte[k].length);
+      const stellen = modelle.map((m, r) => (eigen[r] ? m.abschnitte[k][j] : zuletzt[r]));
+      stellen.forEach((s, r) => { zuletzt[r] = s; });
+      plan.push({ abschnitt: k, stellen, eigen });
     }
-    return [...tiefe];
-  }
+  });
+  return plan;
+}
 
-  // Counts per part and in all, the deepest stacks, the results: one row
-  // each, a column for each run.
-  function zusammenfassung() {
-    const teile = laeufe.map((l) => nachTeilen(l.r.schritte));
-    const zahl = (n) => (n === 1 ? '1 Schritt' : n + ' Schritte');
-    const zeile = (kopf, zelle) => element('tr', {}, element('th', { scope: 'row' }, kopf), ...laeufe.map(zelle));
-    const tiefe = (l) => {
-      const liste = tiefen(l.r.schritte);
-      if (liste.length === 0) return ['kein Stapel benutzt'];
-      return liste.flatMap(([name, n], i) => [i > 0 ? ', ' : null, element('code', {}, name), ' ' + n]);
-    };
-    const tabelle = element('table', { class: 'summe' },
-      element('thead', {}, element('tr', {}, element('td', {}),
-        ...laeufe.map((l) => element('th', { scope: 'col' }, element('code', {}, l.programm))))),
-      element('tbody', {},
-        ...Programme.phasen.map((p, k) => zeile(p.name, (l, j) => element('td', {}, zahl(teile[j][k].length)))),
-        zeile('zusammen', (l) => element('td', {}, zahl(l.r.schritte.length))),
-        zeile('tiefster Stand je Stapel', (l) => element('td', {}, ...tiefe(l))),
-        zeile('Ergebnis', (l) => element('td', { class: Antwort.wert(l.r) !== null && 'wert' }, Antwort.kurz(l.r)))));
-    // Open, except in the compact view, which keeps to the two runs.
-    return element('details', { class: 'vergleich-summe', open: !document.body.classList.contains('kompakt') },
-      element('summary', {}, 'Im Vergleich'), tabelle);
-  }
+// The ticks of two runs, made once.
+export function takte(modelle) {
+  if (!plaene.has(modelle)) plaene.set(modelle, zeitplan(modelle));
+  return plaene.get(modelle);
+}
 
-  // A pane: the program and its line, its dialogue and exit status, then
-  // what changes with each tick: where it stands, its step, its result.
-  function baueSeite(lauf, j) {
-    const id = `paar-${j}-titel`;
-    const seite = {
-      stand: element('p', { class: 'nummer-seite' }),
-      schritt: element('div', { class: 'schritt' }),
-      ergebnis: element('div', { class: 'ergebnis' }, Antwort.karte(lauf.r, lauf.programm)),
-    };
-    seite.wurzel = element('article', { class: 'seite', 'aria-labelledby': id },
-      element('h3', { id }, Antwort.titel(lauf.programm, lauf.zeile)),
-      element('pre', { class: 'terminal', tabindex: '0', role: 'region', 'aria-label': 'Ausgabe von ' + lauf.programm },
-        ...Antwort.dialog(lauf.r.dialog)),
-      element('p', { class: 'status ' + (lauf.r.status === 0 ? 'gut' : 'schlecht') }, Antwort.status(lauf.r)),
-      seite.stand, seite.schritt, seite.ergebnis);
-    return seite;
-  }
+// Counts per section and in all, the deepest stacks, the results: one row
+// each, a column for each run.
+function zusammenfassung(modelle, kompakt) {
+  const zahl = (n) => (n === 1 ? '1 Schritt' : n + ' Schritte');
+  const zeile = (kopf, zelle) => element('tr', {}, element('th', { scope: 'row' }, kopf), ...modelle.map(zelle));
+  const tiefe = (m) => {
+    if (m.tiefen.length === 0) return ['kein Stapel benutzt'];
+    return m.tiefen.flatMap(([name, n], i) => [i > 0 ? ', ' : null, element('code', {}, name), ' ' + n]);
+  };
+  const tabelle = element('table', { class: 'summe' },
+    element('thead', {}, element('tr', {}, element('td', {}),
+      ...modelle.map((m) => element('th', { scope: 'col' }, element('code', {}, m.programm))))),
+    element('tbody', {},
+      ...abschnitte.map((a, k) => zeile(a.name, (m) => element('td', {}, zahl(m.abschnitte[k].length)))),
+      zeile('zusammen', (m) => element('td', {}, zahl(m.schritte.length))),
+      zeile('tiefster Stand je Stapel', (m) => element('td', {}, ...tiefe(m))),
+      zeile('Ergebnis', (m) => element('td', { class: m.wert !== null && 'wert' }, kurz(m)))));
+  // Open, except in the compact view, which keeps to the two runs.
+  return element('details', { class: 'vergleich-summe', open: !kompakt },
+    element('summary', {}, 'Im Vergleich'), tabelle);
+}
 
-  // One pane at the tick shown: its step, or why it shows none or waits.
-  function zeigeSeite(j) {
-    const { programm, r } = laeufe[j];
-    const t = takte[takt];
-    const i = t.stellen[j];
-    const m = r.schritte.length;
-    const teil = Programme.phasen[t.phase].name;
-    const s = seiten[j];
-    let stand = i < 0 ? 'Noch kein Schritt' : `Schritt ${i + 1} von ${m}`;
-    if (!t.eigen[j]) {
-      if (i >= 0 && i === m - 1) stand += ` · ${programm} ist fertig`;
-      else if (i >= 0 && Programme.phase(r.schritte[i].stufe) === t.phase) stand += ` · wartet auf ${laeufe[1 - j].programm}`;
-      else stand += ` · in der ${teil} nichts zu tun`;
-    }
-    s.stand.textContent = stand;
-    s.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
-    s.schritt.replaceChildren(...(i < 0 ? [] : Schritte.bild(r.schritte, i, programm)));
-    s.ergebnis.hidden = i !== m - 1;
-    return `${programm}: ` + (i < 0 || !t.eigen[j] ? stand : r.schritte[i].vorgang);
-  }
+// A pane: the program and its line, its dialogue and exit status, then
+// what changes with each tick: where it stands, its step, its result.
+function baueSeite(m, j) {
+  const id = `paar-${j}-titel`;
+  const seite = {
+    stand: element('p', { class: 'nummer-seite' }),
+    schritt: element('div', { class: 'schritt' }),
+    ergebnis: element('div', { class: 'ergebnis' }, karte(m)),
+  };
+  seite.wurzel = element('article', { class: 'seite', 'aria-labelledby': id },
+    element('h3', { id }, titel(m)),
+    element('pre', { class: 'terminal', tabindex: '0', role: 'region', 'aria-label': 'Ausgabe von ' + m.programm },
+      ...dialog(m)),
+    element('p', { class: 'status ' + (m.status === 0 ? 'gut' : 'schlecht') }, status(m)),
+    seite.stand, seite.schritt, seite.ergebnis);
+  return seite;
+}
 
-  function zeige() {
-    const wurzel = $('vergleich-bereich');
-    const n = takte.length;
-    const teil = n > 0 ? Programme.phasen[takte[takt].phase].name : '';
-    const text = n === 0 ? 'Keine Schritte' : `Takt ${takt + 1} von ${n} · ${teil}`;
-    Steuerung.zeige(wurzel, { index: takt, anzahl: n, text });
-    for (const b of wurzel.querySelectorAll('.teile button')) {
-      b.setAttribute('aria-pressed', String(b.textContent === teil));
-    }
-    if (n === 0) return;
-    const gesagt = laeufe.map((_, j) => zeigeSeite(j));
-    $('paar-ansage').textContent = `${text}. ${gesagt.join('. ')}`;
+// One pane at the tick t: its step, or why it shows none or waits.
+function zeigeSeite(modelle, t, j) {
+  const m = modelle[j];
+  const i = t.stellen[j];
+  const n = m.schritte.length;
+  const name = abschnitte[t.abschnitt].name;
+  const s = seiten[j];
+  let stand = i < 0 ? 'Noch kein Schritt' : `Schritt ${i + 1} von ${n}`;
+  if (!t.eigen[j]) {
+    if (i >= 0 && i === n - 1) stand += ` · ${m.programm} ist fertig`;
+    else if (i >= 0 && abschnittVon(m.schritte[i].stufe) === t.abschnitt) stand += ` · wartet auf ${modelle[1 - j].programm}`;
+    else stand += ` · in der ${name} nichts zu tun`;
   }
+  s.stand.textContent = stand;
+  s.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
+  s.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i)));
+  s.ergebnis.hidden = i !== n - 1;
+  return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? stand : m.schritte[i].roh.vorgang);
+}
 
-  function gehe(i) {
-    if (takte.length === 0) return;
-    const neu = Math.max(0, Math.min(takte.length - 1, i));
-    if (neu === takt) return;
-    takt = neu;
-    zeige();
-    gemeldet();
+// The buttons that jump to the first tick of each section of the work.
+function abschnittKnoepfe(plan) {
+  return abschnitte.map((a, k) => {
+    const erster = plan.findIndex((t) => t.abschnitt === k);
+    const b = element('button', { type: 'button', disabled: erster < 0 }, a.name);
+    b.addEventListener('click', () => gehe(erster));
+    return b;
+  });
+}
+
+// Two runs in the panes, drawn once per run.
+function neuerLauf(modelle, kompakt) {
+  gezeigt = modelle;
+  seiten = modelle.map(baueSeite);
+  $('paar').replaceChildren(...seiten.map((s) => s.wurzel));
+  $('paar-teile').replaceChildren(...abschnittKnoepfe(takte(modelle)));
+  $('paar-summe').replaceChildren(zusammenfassung(modelle, kompakt));
+}
+
+// The view as the state z says, of the run models given.
+export function zeichne(z, modelle) {
+  baueSteuerungEinmal();
+  if (modelle !== gezeigt) neuerLauf(modelle, z.ansicht.kompakt);
+  const wurzel = $('vergleich-bereich');
+  const plan = takte(modelle);
+  const n = plan.length;
+  const takt = z.schritt - 1;
+  const name = n > 0 ? abschnitte[plan[takt].abschnitt].name : '';
+  const text = n === 0 ? 'Keine Schritte' : `Takt ${takt + 1} von ${n} · ${name}`;
+  zeigeSteuerung(wurzel, { index: takt, anzahl: n, text });
+  for (const b of wurzel.querySelectorAll('.teile button')) {
+    b.setAttribute('aria-pressed', String(b.textContent === name));
   }
+  if (n === 0) return;
+  const gesagt = modelle.map((_, j) => zeigeSeite(modelle, plan[takt], j));
+  $('paar-ansage').textContent = `${text}. ${gesagt.join('. ')}`;
+}
 
-  // The buttons that jump to the first tick of each part of the work.
-  function teilKnoepfe() {
-    return Programme.phasen.map((p, k) => {
-      const erster = takte.findIndex((t) => t.phase === k);
-      const b = element('button', { type: 'button', disabled: erster < 0 }, p.name);
-      b.addEventListener('click', () => gehe(erster));
-      return b;
-    });
-  }
+function gehe(i) {
+  const { z, modelle } = lage();
+  const n = takte(modelle).length;
+  if (n === 0) return;
+  const neu = Math.max(0, Math.min(n - 1, i));
+  if (neu !== z.schritt - 1) aendere({ schritt: neu + 1 });
+}
 
-  // Two runs, [{ programm, zeile, r }], shown from the tick given (1-based,
-  // clamped).
-  function setze(neue, start = 1) {
-    laeufe = neue;
-    takte = zeitplan(laeufe.map((l) => l.r.schritte));
-    takt = Math.max(0, Math.min(takte.length - 1, start - 1));
-    seiten = laeufe.map(baueSeite);
-    $('paar').replaceChildren(...seiten.map((s) => s.wurzel));
-    $('paar-teile').replaceChildren(...teilKnoepfe());
-    $('paar-summe').replaceChildren(zusammenfassung());
-    zeige();
-  }
+// lies() gives { z, modelle }: the page's state and the run models shown;
+// aendern(teil) changes the state and draws it.
+export function einrichten(lies, aendern) {
+  lage = lies;
+  aendere = aendern;
+}
 
-  function einrichten(beiWechsel) {
-    gemeldet = beiWechsel;
-    Steuerung.verbinde($('vergleich-bereich'), {
-      gehe,
-      index: () => takt,
-      anzahl: () => takte.length,
-      aktiv: () => !$('vergleich-bereich').hidden,
-    });
-  }
-
-  return { einrichten, setze, gehe, zeitplan, aktuell: () => takt + 1 };
-})();
+// The controls, built when two runs are first shown: most links show one.
+let steuerungDa = false;
+function baueSteuerungEinmal() {
+  if (steuerungDa) return;
+  steuerungDa = true;
+  $('vergleich-steuerung').replaceWith(...baueSteuerung({ reglerName: 'Takt wählen' }));
+  verbinde($('vergleich-bereich'), {
+    gehe,
+    index: () => lage().z.schritt - 1,
+    anzahl: () => takte(lage().modelle).length,
+    aktiv: () => !$('vergleich-bereich').hidden,
+  });
+}

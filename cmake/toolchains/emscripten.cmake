@@ -18,20 +18,17 @@ set(CMAKE_C_FLAGS_INIT "-flto")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of a MinSizeRel build")
 set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of a MinSizeRel build")
 
-# Each program is a factory that the page calls once per run, so every run
-# starts from fresh memory: its arguments come with the call, and its exit
-# status goes back through onExit. EXIT_RUNTIME lets the C library hand
-# over what it buffers when main returns. Only the
-# options the page passes are kept in the glue (INCOMING_MODULE_JS_API), and
-# nothing is evaluated from strings (DYNAMIC_EXECUTION), so a strict content
-# security policy holds.
+# Each program is a bare WebAssembly file that imports the few WASI calls it
+# makes (its arguments, its three streams, its exit) and defines its own
+# memory: the page's loader (web/lauf.js) gives the same small set of
+# functions to all four programs, so no per-program glue is needed, and each
+# instance starts from fresh memory (web/CMakeLists.txt names the programs
+# .wasm, so that emcc writes the WebAssembly alone). main's return and
+# exit() flush the C library's buffers before the program ends, as on any
+# platform.
 string(JOIN " " CMAKE_EXE_LINKER_FLAGS_INIT
-    -sMODULARIZE=1
-    -sENVIRONMENT=web
-    -sEXIT_RUNTIME=1
+    -sSTANDALONE_WASM=1
     -sMALLOC=emmalloc
     -sTOTAL_STACK=1MB
     -sINITIAL_MEMORY=2MB
-    -sALLOW_MEMORY_GROWTH=1
-    -sDYNAMIC_EXECUTION=0
-    "-sINCOMING_MODULE_JS_API=[arguments,onExit,onAbort,instantiateWasm,locateFile,printErr]")
+    -sALLOW_MEMORY_GROWTH=1)

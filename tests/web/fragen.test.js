@@ -6,25 +6,26 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('child_process');
-const fs = require('fs');
 const path = require('path');
-const vm = require('vm');
 const { ausDenWorten } = require('./vorgaenge.js');
 
 const wurzel = path.resolve(__dirname, '../..');
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
 
-// The page's classic scripts share one global scope, as in the page.
-const seite = vm.createContext({});
-for (const datei of ['programme.js', 'lesestelle.js', 'stapel.js', 'fragen.js']) {
-  vm.runInContext(fs.readFileSync(path.join(wurzel, 'web', datei), 'utf8'), seite, { filename: datei });
-}
-const Fragen = vm.runInContext('Fragen', seite);
+// The page's modules, as the page imports them.
+const modul = (name) => import(path.join(wurzel, 'web', name));
 
 function zeilenVon(programm, zeile) {
   const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
     { input: programm === 'postrech' ? '' : zeile + '\n' });
   return r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
+}
+
+// The questions of a program's run, from its run model.
+async function fragenVon(programm, zeile, schritte) {
+  const { laufModell } = await modul('laufmodell.js');
+  const { fuerLauf } = await modul('fragen.js');
+  return fuerLauf(laufModell(programm, zeile, { dialog: [], schritte, status: 0, abbruch: null }));
 }
 
 // Lines that reach every path, and some whose result looks like an operand
@@ -33,13 +34,14 @@ const eigene = ['((1!)+(0*5))', '(sin 0)', '1!+0*5', '2*3+4', '(1/0)', '1/0', '(
 const erzeugt = JSON.parse(spawnSync('python3', [path.join(wurzel, 'tools/vergleich.py'), '--zeilen', '-n', '60'])
   .stdout).filter((z) => z.endsWith('\n')).map((z) => z.slice(0, -1));
 
-test('each step is asked as the program itself describes it, and answered by its row', () => {
+test('each step is asked as the program itself describes it, and answered by its row', async () => {
+  const Fragen = await modul('fragen.js');
   let fragen = 0;
   const arten = new Set();
   for (const programm of ['postrech', 'infrech', 'funkrech', 'direktrech']) {
     for (const zeile of programm === 'postrech' ? [''] : [...eigene, ...erzeugt]) {
       const schritte = zeilenVon(programm, zeile);
-      const liste = Fragen.fuerLauf(schritte);
+      const liste = await fragenVon(programm, zeile, schritte);
       assert.equal(liste.length, schritte.length);
       schritte.forEach((s, i) => {
         const fall = `${programm} ${JSON.stringify(zeile)} Schritt ${i + 1}: ${s.vorgang}`;
@@ -73,9 +75,10 @@ test('each step is asked as the program itself describes it, and answered by its
 // direktrech's choice when it reads "+" after "2*3": wait on ot, or compute
 // first, or leave the stacks as they are; its parse is asked as the top of
 // arg, where the first token lies.
-test('the choices of a step are what steps of its part of the work do in the run', () => {
+test('the choices of a step are what steps of its section of the work do in the run', async () => {
+  const Fragen = await modul('fragen.js');
   const schritte = zeilenVon('direktrech', '2*3+4');
-  const liste = Fragen.fuerLauf(schritte);
+  const liste = await fragenVon('direktrech', '2*3+4', schritte);
   const i = schritte.findIndex((s) => s.vorgang === "'+' noch nicht zugelassen");
   assert.deepEqual(Array.from(liste[i].optionen), ['ablegen:od', 'ablegen:ot', 'rechnen', 'entnehmen:od', 'nichts']);
   assert.equal(liste[i].richtig, 'nichts');
@@ -86,7 +89,8 @@ test('the choices of a step are what steps of its part of the work do in the run
   assert.ok(parse.optionen.includes('4'));  // the last token: the order turned round is the point
 });
 
-test('a typed number counts if it is the entry rounded to the places typed', () => {
+test('a typed number counts if it is the entry rounded to the places typed', async () => {
+  const Fragen = await modul('fragen.js');
   const faelle = [
     ['5', '5', true], ['5.0', '5', true], ['5,0', '5', true], [' 20 ', '20', true],
     ['20.4', '20', false], ['21', '20', false], ['', '20', false], ['zwanzig', '20', false],

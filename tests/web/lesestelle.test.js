@@ -2,24 +2,23 @@
 // read, the token and what is still to come, for the rows a program writes
 // and for broken ones, and the name of the text each stage reads.
 'use strict';
-const { test } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('fs');
 const path = require('path');
-const vm = require('vm');
 
-// The page's classic scripts share one global scope, as in the page.
-const seite = vm.createContext({});
-for (const datei of ['programme.js', 'lesestelle.js']) {
-  vm.runInContext(fs.readFileSync(path.join(__dirname, '../../web', datei), 'utf8'), seite, { filename: datei });
-}
-const { Lesestelle, Programme } = vm.runInContext('({ Lesestelle, Programme })', seite);
+// The page's modules, as the page imports them.
+const modul = (name) => import(path.join(__dirname, '../../web', name));
+let Lesestelle;
+let Programme;
+before(async () => {
+  Lesestelle = await modul('lesestelle.js');
+  Programme = await modul('programme.js');
+});
 
-// The pieces as "art:text", to compare at a glance (in an array of this
-// side: one of the page's context has another prototype).
+// The pieces as "art:text", to compare at a glance.
 function teile(eingabe) {
   const t = Lesestelle.teile(eingabe);
-  return t && Array.from(t, (s) => `${s.art}:${s.text}`);
+  return t && t.map((s) => `${s.art}:${s.text}`);
 }
 
 test('a text splits into what is read, the token and the rest', () => {

@@ -18,6 +18,7 @@ const os = require('os');
 const path = require('path');
 const browser = require('./browser.js');
 const { ausDenWorten } = require('./vorgaenge.js');
+const { ersatzSeite } = require('./ersatz.js');
 
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(browser.wurzel, 'build/release');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
@@ -98,14 +99,6 @@ async function klicke(seite, selektor, beschriftung) {
     if (await e.evaluate((k) => k.textContent) === beschriftung) return e.click();
   }
   throw new Error(`kein ${selektor} "${beschriftung}"`);
-}
-
-// Runs the next run the page starts on the rows given instead of a
-// program: the rows of a program that marks where each step reads.
-async function mitZeilen(seite, zeilen) {
-  await seite.evaluate((z) => {
-    Lauf.starte = async () => ({ dialog: [], schritte: z, status: 0, abbruch: null, ms: 0 });
-  }, zeilen);
 }
 
 // axe over the page as it is: the violations of WCAG 2.1 A and AA, each
@@ -275,6 +268,19 @@ for (const motor of browser.motoren) {
       return s.seite;
     }
 
+    // A tab on a copy of the page whose direktrech is a stand-in that
+    // writes the rows given (a program that marks where each step reads, or
+    // one that does not), opened on direktrech's 2*(3+4)-3!.
+    async function mitZeilen(t, zeilen) {
+      const ersatz = await ersatzSeite(umgebung.webOrdner, { zeilen: { direktrech: zeilen } });
+      t.after(ersatz.ende);
+      const s = await browser.neueSeite(umgebung);
+      alleFehler.push(s.fehler);
+      await s.seite.goto(ersatz.url + 'index.html' + adresse('direktrech', '2*(3+4)-3!'));
+      await s.seite.waitForSelector('body[data-fertig]');
+      return s.seite;
+    }
+
     test('the page shows what the native program shows at a terminal', async (t) => {
       const seite = await neueSeite();
       for (const f of faelle) {
@@ -305,14 +311,21 @@ for (const motor of browser.motoren) {
       await seite.goto(umgebung.url + 'index.html');
       let faelle = 0;
       for (const programm of ['infrech', 'funkrech', 'direktrech']) {
+        // Each line through the address, as a link opens it: the page's
+        // dialogue, its exit status and its number of steps.
         const ist = await seite.evaluate(async ([p, liste]) => {
           const ergebnisse = [];
           for (const z of liste) {
-            const e = await Lauf.starte(p, z);
+            const vorher = document.body.dataset.fertig;
+            history.replaceState(null, '', `?programm=${p}&zeile=${encodeURIComponent(z)}`);
+            dispatchEvent(new PopStateEvent('popstate'));
+            while (document.body.dataset.fertig === vorher) await new Promise((r) => setTimeout(r, 0));
+            const status = /^Exit-Status ([0-9]+)/.exec(document.getElementById('status').textContent);
+            const nummer = / von ([0-9]+)$/.exec(document.getElementById('nummer').textContent);
             ergebnisse.push({
-              text: e.dialog.filter((t) => t.art !== 'echo').map((t) => t.text).join(''),
-              status: e.status,
-              schritte: e.schritte.length,
+              text: [...document.querySelectorAll('#dialog span:not(.echo)')].map((t) => t.textContent).join(''),
+              status: status ? Number(status[1]) : null,
+              schritte: nummer ? Number(nummer[1]) : 0,
             });
           }
           return ergebnisse;
@@ -462,6 +475,30 @@ for (const motor of browser.motoren) {
       assert.equal((await gezeigt(seite)).programm, amTerminal('funkrech', '((2+3)*(sin(pi/2)))').text);
     });
 
+    // A copied folder that lacks a program's file, opened from disk and
+    // served: the page names the file in the dialogue's place, and another
+    // program runs from the form as ever. Its failed load is the point, so
+    // the tab is not among those checked for errors.
+    test('a missing program file is named, and the rest of the page works', async (t) => {
+      const ersatz = await ersatzSeite(umgebung.webOrdner, { ohne: ['funkrech.wasm.js'] });
+      t.after(ersatz.ende);
+      const { seite } = await browser.neueSeite(umgebung);
+      for (const wo of ['file://' + path.join(ersatz.ordner, 'index.html'), ersatz.url + 'index.html']) {
+        await seite.goto(wo + adresse('funkrech', '((2+3)*4)'));
+        await seite.waitForSelector('body[data-fertig]');
+        assert.match(await text(seite, '#dialog'), /^funkrech kann hier nicht laufen: die Datei funkrech\.wasm\.js fehlt/);
+        assert.equal(await text(seite, '#status'), 'Nicht gestartet: funkrech.wasm.js fehlt');
+        assert.equal(await text(seite, '#nummer'), 'Keine Schritte');
+        await seite.click('input[value="direktrech"]');
+        await seite.$eval('#zeile', (e) => { e.value = ''; });
+        await seite.type('#zeile', '2*(3+4)-3!');
+        await seite.keyboard.press('Enter');
+        await seite.waitForFunction(() => document.body.dataset.fertig === '2');
+        assert.equal((await gezeigt(seite)).programm, amTerminal('direktrech', '2*(3+4)-3!').text);
+      }
+      await seite.close();
+    });
+
     // Step 15 of ((2+3)*(sin(pi/2))): ")" moves "sin" from op to ausdr, so
     // the picture shows it taken off the one and new on the other. What was
     // taken off is a list apart from the stack's entries.
@@ -490,14 +527,8 @@ for (const motor of browser.motoren) {
     // Rows that say where they read: the text by its name, the part read,
     // the token marked as the current place, the rest; direktrech's rest
     // beside od and ot; a row that reads nothing draws no text.
-    test('the page lights the place where a step reads', async () => {
-      const seite = await neueSeite();
-      await seite.goto(umgebung.url + 'index.html');
-      await mitZeilen(seite, gelesenIn);
-      await seite.click('input[value="direktrech"]');
-      await seite.$eval('#zeile', (e) => { e.value = '2*(3+4)-3!'; });
-      await seite.click('#rechnen');
-      await seite.waitForSelector('body[data-fertig]');
+    test('the page lights the place where a step reads', async (t) => {
+      const seite = await mitZeilen(t, gelesenIn);
       const stelle = () => seite.evaluate(() => {
         const l = document.querySelector('#schritt .lesestelle');
         const band = document.querySelector('#schritt .noch .band');
@@ -548,13 +579,8 @@ for (const motor of browser.motoren) {
 
     // Rows without "eingabe" (a program that does not say where it reads)
     // draw no text, nor explain its marks.
-    test('rows that say nothing of reading show no text to read', async () => {
-      const seite = await neueSeite();
-      await seite.goto(umgebung.url + 'index.html');
-      await mitZeilen(seite, gelesenIn.map(({ eingabe: _, ...zeile }) => zeile));
-      await seite.click('input[value="direktrech"]');
-      await seite.click('#rechnen');
-      await seite.waitForSelector('body[data-fertig]');
+    test('rows that say nothing of reading show no text to read', async (t) => {
+      const seite = await mitZeilen(t, gelesenIn.map(({ eingabe: _, ...zeile }) => zeile));
       await seite.click('#letzter');
       assert.equal(await seite.$$eval('#schritt .stapel', (e) => e.length), 2);
       assert.equal(await seite.$$eval('#schritt .lesestelle, #schritt .noch', (e) => e.length), 0);

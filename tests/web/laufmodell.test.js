@@ -1,0 +1,69 @@
+// The run model, without a browser, on the rows of the native programs of
+// build/release: each step's change must rebuild the stack the row shows
+// from what the stack held before, the counters' values before must be the
+// last ones shown, the result must be the one the program writes, and the
+// sections must cover every step once, in order.
+'use strict';
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { spawnSync } = require('child_process');
+const path = require('path');
+
+const wurzel = path.resolve(__dirname, '../..');
+const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
+
+function lauf(programm, zeile) {
+  const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
+    { input: programm === 'postrech' ? '' : zeile + '\n' });
+  return {
+    status: r.status,
+    ausgabe: r.stdout.toString('latin1'),
+    schritte: r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z)),
+  };
+}
+
+// Lines with a result, with a message, with a fault, and ones whose result
+// looks like an operand; wert: the result the model must find (null: none).
+const faelle = [
+  ['postrech', '', '2075'],
+  ['infrech', '((2+3)*4)', '20'],
+  ['infrech', '(1/0)', null],
+  ['infrech', '(35!)', null],
+  ['funkrech', '((2+3)*(sin(pi/2)))', '5'],
+  ['funkrech', '((1!)+(0*5))', '1'],
+  ['funkrech', 'x', null],
+  ['direktrech', '2*(3+4)-3!', '8'],
+  ['direktrech', '5*1+0', '5'],
+  ['direktrech', 'cot(0)', null],
+  ['direktrech', '2*(3+', null],
+];
+
+test('each step of the model rebuilds what its row shows, and the result is the program\'s', async () => {
+  const { laufModell } = await import(path.join(wurzel, 'web/laufmodell.js'));
+  for (const [programm, zeile, wert] of faelle) {
+    const fall = `${programm} ${JSON.stringify(zeile)}`;
+    const r = lauf(programm, zeile);
+    const m = laufModell(programm, zeile, { dialog: [], schritte: r.schritte, status: r.status, abbruch: null });
+    assert.equal(m.wert, wert, fall);
+    if (wert !== null) assert.match(r.ausgabe, new RegExp(`:${wert.replace('.', '\\.')}\\r?\\n$`), fall);
+    const zuletzt = new Map();
+    const werte = new Map();
+    m.schritte.forEach((s, i) => {
+      assert.equal(s.roh, r.schritte[i], fall);
+      for (const a of s.stapel) {
+        assert.deepEqual(a.vorher, zuletzt.get(a.name) || [], `${fall} Schritt ${i + 1} ${a.name}`);
+        assert.deepEqual([...a.vorher.slice(0, a.gleich), ...a.neu], a.eintraege, `${fall} Schritt ${i + 1} ${a.name}`);
+        assert.deepEqual(a.vorher.slice(a.gleich), a.weg, `${fall} Schritt ${i + 1} ${a.name}`);
+        zuletzt.set(a.name, a.eintraege);
+      }
+      for (const z of s.zaehler) {
+        assert.equal(z.alt, werte.get(z.name), `${fall} Schritt ${i + 1} ${z.name}`);
+        werte.set(z.name, z.wert);
+      }
+    });
+    assert.deepEqual(m.abschnitte.flat(), m.schritte.map((_, i) => i), fall);
+    for (const [name, tiefe] of m.tiefen) {
+      assert.equal(tiefe, Math.max(...r.schritte.flatMap((s) => s.stapel.filter((x) => x.name === name).map((x) => x.eintraege.length))), fall);
+    }
+  }
+});
