@@ -5,7 +5,7 @@ PROG ?= direktrech
 PROGRAMME := postrech infrech funkrech direktrech
 
 .PHONY: run check test test-asan test-valgrind fuzz-ci build build-asan bench package \
-	package-check clean test-platforms test-clang-libcxx test-aarch64 test-i386 test-armhf \
+	package-check dist dist-check clean test-platforms test-clang-libcxx test-aarch64 test-i386 test-armhf \
 	test-s390x test-windows web web-serve web-npm test-web bench-web
 
 build:
@@ -98,6 +98,17 @@ package: build web
 # manual pages.
 package-check:
 	tools/paket_pruefen.sh
+
+# Every file a user downloads, in build/dist: the Debian package for amd64,
+# arm64 and armhf, the Windows programs as a zip, the page's zip and
+# SHA256SUMS, the same bytes on every build of a commit.
+dist:
+	tools/dist_bauen.sh
+
+# Makes them, then tries each where it runs: the packages' programs natively
+# and under qemu-user, the .exe under wine, on the end-to-end tables.
+dist-check: dist
+	tools/dist_pruefen.sh
 
 # The browser page in build/web: the four programs built with Emscripten
 # beside the page's HTML, CSS and JavaScript, and the same folder as

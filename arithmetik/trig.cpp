@@ -6,6 +6,7 @@
 
 #include "arithmetik/bits.h"
 #include "arithmetik/breit.h"
+#include "arithmetik/summe.h"
 
 // The argument is a float m * 2^e, so its reduction by pi/2 can be exact: the
 // integer m times a window of the bits of 2/pi gives the quadrant and the
@@ -23,24 +24,7 @@ namespace {
 constexpr u32 viertel_pi = 0x3F490FDB;  // the float nearest pi/4, just above it
 constexpr u32 grenze = 0x5A000000;      // 2^53; every NaN lies above it too
 
-// ---- double-double arithmetic: a value hi + lo with |lo| <= ulp(hi) / 2 ----
-
-struct dd {
-    double hi, lo;
-};
-
-// a + b exactly, for |a| >= |b| or a == 0.
-dd schnelle_summe(double a, double b) {
-    double s = a + b;
-    return {s, b - (s - a)};
-}
-
-// a + b exactly, for any a and b.
-dd summe(double a, double b) {
-    double s = a + b;
-    double b_teil = s - a;
-    return {s, (a - (s - b_teil)) + (b - b_teil)};
-}
+// ---- double-double arithmetic (dd and its exact sums: summe.h) ----
 
 // Veltkamp's split into two halves of at most 26 bits, whose products are exact.
 dd teile(double a) {

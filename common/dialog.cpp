@@ -7,7 +7,7 @@ namespace common {
 
 void lies_ausdruck(char (&buf)[rt::puffer_groesse]) {
     rt::schreibe(texte::kopf);
-    rt::schreibe(texte::eingabe);
+    rt::schreibe(texte::aufforderung);
     rt::lies_zeile(buf);
 }
 

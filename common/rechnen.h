@@ -1,7 +1,7 @@
 #pragma once
 // One operator applied to the values on top of a value stack: the shared
 // core of funkrech's and direktrech's evaluators.
-#include "common/numeric.h"
+#include "common/numerik.h"
 #include "common/tags.h"
 #include "common/texte.h"
 #include "runtime/ausgabe.h"

@@ -12,32 +12,33 @@
 namespace common {
 
 template <int leer_tag>
-class basic_stack {
+class stack {
   public:
     struct element {
         float data;
         std::int16_t typ;
         element* next;
     };
+    // The design gives the record a second name; the code says element.
     using knoten = element;
 
   private:
-    knoten* root = nullptr;
+    element* root = nullptr;
 
   public:
-    basic_stack() = default;
-    ~basic_stack() {
+    stack() = default;
+    ~stack() {
         float f;
         int t;
         while (!empty())
             pop(&f, &t);
     }
-    basic_stack(const basic_stack&) = delete;
-    basic_stack& operator=(const basic_stack&) = delete;
+    stack(const stack&) = delete;
+    stack& operator=(const stack&) = delete;
 
     // A failed allocation is reported and the stack stays as it was.
     void push(float d, int t) {
-        knoten* k = new (std::nothrow) knoten{d, static_cast<std::int16_t>(t), root};
+        element* k = new (std::nothrow) element{d, static_cast<std::int16_t>(t), root};
         if (k == nullptr) {
             rt::schreibe(texte::speicher);
             return;
@@ -51,7 +52,7 @@ class basic_stack {
             *t = leer_tag;
             return;
         }
-        knoten* k = root;
+        element* k = root;
         *d = k->data;
         *t = k->typ;
         root = k->next;
@@ -79,7 +80,7 @@ class basic_stack {
 
   private:
     template <class F>
-    static void von(const knoten* k, F& f) {
+    static void von(const element* k, F& f) {
         if (k == nullptr) return;
         von(k->next, f);
         f(k->data, static_cast<int>(k->typ));

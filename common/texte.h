@@ -11,7 +11,7 @@ inline constexpr std::string_view kopf =
     "\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF"
     "\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF"
     "\n";
-inline constexpr std::string_view eingabe = "Ausdruck in Infix-Notation eingeben : ";
+inline constexpr std::string_view aufforderung = "Ausdruck in Infix-Notation eingeben : ";
 inline constexpr std::string_view ergebnis = "Ergebnis der Berechnung             :";
 
 inline constexpr std::string_view klammern = "Anzahl von '(' ungleich Anzahl von ')' !\n";

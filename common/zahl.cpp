@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "arithmetik/bits.h"
+#include "arithmetik/summe.h"
 #include "runtime/gleitkomma.h"
 
 namespace common {
@@ -15,23 +16,20 @@ float ziffer(char c) {
 
 // a * b + c rounded once to float, on any IEEE 754 machine. The product of two
 // floats is exact in double. The sum is rounded to odd: its rounding error is
-// found exactly (Knuth's two-sum), and an inexact sum with an even last bit
+// found exactly (the two-sum), and an inexact sum with an even last bit
 // moves one step towards the exact value. A double has more than twice the
 // bits of a float, so rounding that to float rounds the exact value once.
 // (The C library's fmaf does not do this everywhere.)
 float einmal_gerundet(float a, float b, float c) {
     double p = static_cast<double>(a) * static_cast<double>(b);
-    double q = static_cast<double>(c);
-    double s = p + q;
-    double z = s - p;
-    double fehler = (p - (s - z)) + (q - z);
-    auto bits = arith::bit_cast<std::uint64_t>(s);
-    if (fehler != 0.0 && (bits & 1) == 0) {
-        // Towards the exact value: away from 0 when the error has the sign of s.
-        bits = (fehler > 0.0) == (s > 0.0) ? bits + 1 : bits - 1;
-        s = arith::bit_cast<double>(bits);
+    arith::dd s = arith::summe(p, static_cast<double>(c));
+    auto bits = arith::bit_cast<std::uint64_t>(s.hi);
+    if (s.lo != 0.0 && (bits & 1) == 0) {
+        // Towards the exact value: away from 0 when the error has the sign of the sum.
+        bits = (s.lo > 0.0) == (s.hi > 0.0) ? bits + 1 : bits - 1;
+        s.hi = arith::bit_cast<double>(bits);
     }
-    return static_cast<float>(s);
+    return static_cast<float>(s.hi);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "common/rechnen.h"
 #include "common/tags.h"
+#include "direktrech/regeln.h"
 #include "direktrech/texte.h"
-#include "direktrech/zerlegen.h"
 #include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
 #include "schritte/schritte.h"
@@ -31,62 +31,43 @@ bool zugelassen(int t, int wartend, stack& ot) {
     return strich(oben) || punkt(oben);
 }
 
-// Where each token that the evaluation takes stands in the text of the
-// steps, found as parse found the tokens: the stacks know nothing of it.
-// An operator that has to wait is put back and taken again at its place.
-// With the last token the whole text is read: what follows it is passed over.
-class token_ort {
+// How far the evaluation has read its text, from the places that parse
+// kept with the tokens, in the order it took them. An operator that has to
+// wait is put back and taken again at its place. With the last token the
+// whole text is read: what follows it is passed over. Without places (or
+// without the steps) the rows read nothing.
+class lesestand {
   public:
-    // The tokens of the text of the steps, which ends in a NUL (it is the
-    // buffer that parse read).
-    void lies() {
-        anzahl_ = naechster_ = 0;
-        jetzt_ = {};
-        zurueck_ = false;
-        const char* anfang = schritte::text().data();
-        laenge_ = schritte::text().size();
-        if (anfang == nullptr) return;
-        auto ueberspringe = [](const char* c, float*) { return common::ueberspringe_zahl(c); };
-        zerlege(anfang, ueberspringe, [&](int, float, const char* von, const char* bis) {
-            if (anzahl_ < std::size(orte_))
-                orte_[anzahl_++] = {static_cast<std::size_t>(von - anfang),
-                                    static_cast<std::size_t>(bis - anfang)};
-        });
+    explicit lesestand(const schritte::orte* orte) : orte_(schritte::an ? orte : nullptr) {
+        if (schritte::an) laenge_ = schritte::setze_text(orte_ ? orte_->text() : nullptr);
     }
 
     // The next token, or the one put back again.
     void weiter() {
+        if (!orte_) return;
         if (zurueck_) {
             zurueck_ = false;
-        } else if (naechster_ < anzahl_) {
-            jetzt_ = orte_[naechster_++];
+        } else if (naechster_ < orte_->anzahl()) {
+            jetzt_ = (*orte_)[naechster_++];
         }
         schritte::lies_bis(gelesen());
     }
     void zurueck() { zurueck_ = true; }
 
     schritte::schritt& zeige(schritte::schritt& z) const {
-        return z.stelle(gelesen(), jetzt_.von, jetzt_.bis);
+        if (orte_) z.stelle(gelesen(), jetzt_.von, jetzt_.bis);
+        return z;
     }
 
   private:
-    struct ort {
-        std::size_t von = 0;
-        std::size_t bis = 0;
-    };
-    std::size_t gelesen() const { return naechster_ < anzahl_ ? jetzt_.bis : laenge_; }
+    std::size_t gelesen() const { return naechster_ < orte_->anzahl() ? jetzt_.bis : laenge_; }
 
-    ort orte_[schritte::max_text];
+    const schritte::orte* orte_;
     std::size_t laenge_ = 0;
-    std::size_t anzahl_ = 0;
     std::size_t naechster_ = 0;
-    ort jetzt_;
+    schritte::ort jetzt_ = {0, 0};
     bool zurueck_ = false;
 };
-
-// Only used with --schritte; at namespace scope it costs a run without
-// them nothing.
-token_ort orte;
 
 // The state of the reduction after one token, for --schritte.
 struct lage {
@@ -96,11 +77,44 @@ struct lage {
     int kl_cnt;
 };
 
+// The rank that decides whether an operator may wait on another.
+int rang(int t) {
+    return strich(t) ? 1 : punkt(t) ? 2 : 3;
+}
+
+// The tag on top of ot, read without last_ot, which would allocate.
+int oberstes(const stack& ot) {
+    int oben = tag::keiner;
+    ot.von_unten([&](float, int typ) { oben = typ; });
+    return oben;
+}
+
+// Why the operator t may wait on ot or must let one be applied first: the
+// count of its level, or the operator that was on top of ot and both ranks.
+void begruende(schritt& z, int t, bool zugelassen, int wartend, int ebene, int oben) {
+    z.grund("'", tag::text(t), zugelassen ? "' darf warten: " : "' darf noch nicht warten: ");
+    if (wartend == 0) {
+        z.grund("auf Ebene ", ebene, " wartet noch kein Operator");
+        return;
+    }
+    int r_oben = rang(oben);
+    int r_neu = rang(t);
+    z.grund("oben auf ot liegt '", tag::text(oben), "' (Rang ", r_oben,
+            r_oben < r_neu    ? " < "
+            : r_oben == r_neu ? " = "
+                              : " > ",
+            r_neu, ")");
+}
+
 // The token (value or sign) and what became of it, then the stacks and the
 // bracket level with its count of waiting operators.
-void melde(const lage& l, int t, float f, std::string_view was) {
+void melde(const lage& l, const lesestand& stand, int t, float f, std::string_view was,
+           const schritte::regel& r, bool mit_grund = false, bool zugelassen = false,
+           int wartend = 0, int oben = 0) {
     schritt z("calc_ausdruck");
-    orte.zeige(z);
+    z.regel(r);
+    if (mit_grund) begruende(z, t, zugelassen, wartend, l.kl_cnt, oben);
+    stand.zeige(z);
     if (t == tag::zahl) {
         z << "Zahl " << f;
     } else {
@@ -113,18 +127,45 @@ void melde(const lage& l, int t, float f, std::string_view was) {
     if (l.kl_cnt >= 0 && l.kl_cnt < max_ebenen) z.zaehler("wartend", l.anz_ops[l.kl_cnt]);
 }
 
-void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& od,
-                   const stack& ot) {
+namespace regel = regeln::one_step;
+
+// The rule of the operator t, by how its application ended.
+const schritte::regel& regel_von(int t, common::ausgang s) {
+    if (s == common::ausgang::unbekannt) return regel::unbekannt;
+    if (s == common::ausgang::null_division) return regel::durch_null;
+    if (t == tag::fak) return regel::fakultaet;
+    if (t >= tag::sin && t <= tag::cot) return regel::funktion;
+    return regel::rechnen;
+}
+
+// Before the operator t, taken off ot, is applied to od: the row that a
+// floating-point fault there ends the steps with, its operands off od.
+void vor_anwendung(int t, const stack& od, const stack& ot) {
+    schritt z("one_step", schritte::nur_bei_fehler);
+    z.regel(regel_von(t, common::ausgang::ok)).stelle();
+    schritte::beschreibe_vorher(z, t, od);
+    int weg = schritte::operanden(t, od);
+    schritte::zeige(z, "od", od, weg, weg);
+    schritte::zeige(z, "ot", ot, 1);
+}
+
+// od_weg, ot_weg: the operands and the operator the step took off.
+void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& od, const stack& ot,
+                   int od_weg, int ot_weg) {
     schritt z("one_step");
-    z.stelle();
+    z.regel(regel_von(a.t, s)).stelle();
     if (s == common::ausgang::unbekannt) {
         z << "Operator " << tag::text(a.t) << " unbekannt";
     } else {
         schritte::beschreibe(z, a, s == common::ausgang::ok);
-        if (s == common::ausgang::null_division) z << ": Division durch Null";
+        if (s == common::ausgang::null_division) {
+            z << ": Division durch Null";
+            z.grund("der Teiler ist 0");
+        }
     }
-    schritte::zeige(z, "od", od);
-    schritte::zeige(z, "ot", ot);
+    if (s == common::ausgang::unbekannt) z.grund("auf ot liegt kein Operator");
+    schritte::zeige(z, "od", od, od_weg);
+    schritte::zeige(z, "ot", ot, ot_weg);
 }
 
 }  // namespace
@@ -132,10 +173,18 @@ void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& o
 int one_step(stack* od, stack* ot) {
     float f = 0.0f;
     int t = 0;
+    int ot_weg = ot->empty() ? 0 : 1;
     ot->pop(&f, &t);
+    int od_weg = 0;
+    if (schritte::an && ot_weg != 0) {
+        od_weg = schritte::operanden(t, *od);
+        vor_anwendung(t, *od, *ot);
+    }
     common::anwendung was;
     common::ausgang s = common::wende_an<true>(*od, t, was);
-    if (schritte::an) melde_schritt(s, was, *od, *ot);
+    if (schritte::an) {
+        melde_schritt(s, was, *od, *ot, s == common::ausgang::unbekannt ? 0 : od_weg, ot_weg);
+    }
     switch (s) {
         case common::ausgang::null_division:
             return 0;
@@ -148,7 +197,7 @@ int one_step(stack* od, stack* ot) {
     return 1;
 }
 
-int calc_ausdruck(stack* a, float* e) {
+int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     stack od;
     stack ot;
     int anz_ops[max_ebenen];
@@ -156,35 +205,36 @@ int calc_ausdruck(stack* a, float* e) {
     anz_ops[0] = 0;
     float f = 0.0f;
     int t = 0;
-    auto melde_wenn = [&](std::string_view was) {
-        if (schritte::an) melde({od, ot, anz_ops, kl_cnt}, t, f, was);
+    namespace regel = regeln::calc_ausdruck;
+    lesestand stand(orte);
+    auto melde_wenn = [&](const schritte::regel& r, std::string_view was) {
+        if (schritte::an) melde({od, ot, anz_ops, kl_cnt}, stand, t, f, was, r);
     };
-    if (schritte::an) orte.lies();
     while (!a->empty()) {
         a->pop(&f, &t);
-        if (schritte::an) orte.weiter();
+        stand.weiter();
         if (t == tag::zahl) {
             od.push(f, tag::zahl);
-            melde_wenn("abgelegt");
+            melde_wenn(regel::zahl, "abgelegt");
         } else if (t == tag::auf) {
             // A level beyond the last one has no count to keep.
             if (kl_cnt == max_ebenen - 1) {
-                melde_wenn(
-                    "\xF6"
-                    "ffnet keine Ebene mehr");
+                melde_wenn(regel::zu_tief,
+                           "\xF6"
+                           "ffnet keine Ebene mehr");
                 rt::schreibe(texte::arg_stack);
                 return 0;
             }
             anz_ops[++kl_cnt] = 0;
-            melde_wenn(
-                "\xF6"
-                "ffnet eine Ebene");
+            melde_wenn(regel::klammer_auf,
+                       "\xF6"
+                       "ffnet eine Ebene");
         } else if (t == tag::zu) {
             // A ")" that closes no "(" (the check only balances the totals).
             if (kl_cnt == 0) {
-                melde_wenn(
-                    "schlie\xDF"
-                    "t keine Ebene");
+                melde_wenn(regel::klammer_zu_ohne,
+                           "schlie\xDF"
+                           "t keine Ebene");
                 rt::schreibe(texte::arg_stack);
                 return 0;
             }
@@ -192,24 +242,30 @@ int calc_ausdruck(stack* a, float* e) {
                 if (!one_step(&od, &ot)) return 0;
             }
             --kl_cnt;
-            melde_wenn(
-                "schlie\xDF"
-                "t die Ebene");
+            melde_wenn(regel::klammer_zu,
+                       "schlie\xDF"
+                       "t die Ebene");
         } else if (t >= tag::plus && t <= tag::fak) {
+            int wartend = anz_ops[kl_cnt];
+            int oben = schritte::an ? oberstes(ot) : 0;
             if (zugelassen(t, anz_ops[kl_cnt], ot)) {
                 ot.push(0.0f, t);
                 ++anz_ops[kl_cnt];
-                melde_wenn("wartet");
+                if (schritte::an)
+                    melde({od, ot, anz_ops, kl_cnt}, stand, t, f, "wartet", regel::operator_wartet,
+                          true, true, wartend, oben);
             } else {
                 // Apply one waiting operator and look at this one again.
-                melde_wenn("noch nicht zugelassen");
+                if (schritte::an)
+                    melde({od, ot, anz_ops, kl_cnt}, stand, t, f, "noch nicht zugelassen",
+                          regel::erst_anwenden, true, false, wartend, oben);
                 if (!one_step(&od, &ot)) return 0;
                 --anz_ops[kl_cnt];
                 a->push(0.0f, t);
-                if (schritte::an) orte.zurueck();
+                stand.zurueck();
             }
         } else {
-            melde_wenn("unbekannt");
+            melde_wenn(regel::unbekannt, "unbekannt");
             rt::schreibe(texte::arg_stack);
         }
     }
@@ -221,13 +277,24 @@ int calc_ausdruck(stack* a, float* e) {
     bool da = !od.empty();
     od.pop(e, &t);
     if (schritte::an) {
-        schritt z("calc_ausdruck");
-        if (da) {
-            z << "Ergebnis " << *e << " vom Stapel";
-        } else {
-            z << "kein Ergebnis auf dem Stapel";
+        {
+            schritt z("calc_ausdruck");
+            z.regel(regel::ergebnis);
+            if (da) {
+                z << "Ergebnis " << *e << " vom Stapel";
+            } else {
+                z << "kein Ergebnis auf dem Stapel";
+                z.grund("od ist leer: das Ergebnis bleibt, wie es war");
+            }
+            schritte::zeige(z, "od", od, da ? 1 : 0);
         }
-        schritte::zeige(z, "od", od);
+        schritte::nicht_verwendet("od", od);
+        if (da) {
+            schritte::nach_dem_ergebnis("calc_ausdruck", regel::ergebnis, regel::nicht_verwendet,
+                                        *e);
+        } else {
+            schritte::melde_nicht_verwendet("calc_ausdruck", regel::nicht_verwendet);
+        }
     }
     return 1;
 }

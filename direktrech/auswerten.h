@@ -2,6 +2,7 @@
 // Evaluation of the argument stack in infix order, with precedence: operand
 // stack od, operator stack ot, one count of waiting operators per level.
 #include "direktrech/stack.h"
+#include "schritte/schritte.h"
 
 namespace direktrech {
 
@@ -15,7 +16,9 @@ inline constexpr int max_ebenen = 20;
 
 // Consumes the tokens on a (first token on top) and stores the value in *e;
 // *e stays as it was when no value results. 0 after a division by zero or a
-// bracket level outside 0 to 19, else 1.
-[[nodiscard]] int calc_ausdruck(stack* a, float* e);
+// bracket level outside 0 to 19, else 1. orte, the places that parse kept
+// for the tokens, lets the steps show where each row reads; without it they
+// show no place.
+[[nodiscard]] int calc_ausdruck(stack* a, float* e, const schritte::orte* orte = nullptr);
 
 }  // namespace direktrech

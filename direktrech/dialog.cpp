@@ -15,6 +15,8 @@ int dialog() {
     stack arg;
     // Shown when the line yields no value at all (empty, only blanks, "()").
     float ergebnis = 0.0f;
+    // Where each token stands in ausdruck: only the steps show it.
+    schritte::orte orte;
 
     common::lies_ausdruck(ausdruck);
     if (!check_ausdruck(ausdruck)) {
@@ -23,8 +25,8 @@ int dialog() {
     }
     format_string(ausdruck);
     if (check_brackets(ausdruck)) entferne_klammer(ausdruck);
-    parse(ausdruck, &arg);
-    if (calc_ausdruck(&arg, &ergebnis)) {
+    parse(ausdruck, &arg, &orte);
+    if (calc_ausdruck(&arg, &ergebnis, &orte)) {
         common::schreibe_ergebnis(ergebnis);
     } else {
         rt::schreibe(texte::abbruch);

@@ -20,5 +20,5 @@ constexpr std::string_view hilfe[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return rt::starte({"direktrech", hilfe, direktrech::dialog, schritte::waehle}, argc, argv);
+    return rt::starte({"direktrech", hilfe, direktrech::dialog, &schritte::option}, argc, argv);
 }

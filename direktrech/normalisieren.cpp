@@ -4,6 +4,7 @@
 
 #include "common/pruefung.h"
 #include "common/texte.h"
+#include "direktrech/regeln.h"
 #include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
 #include "schritte/schritte.h"
@@ -14,9 +15,9 @@ namespace {
 using schritte::schritt;
 
 // The text as the stage leaves it, for --schritte: read to its end.
-void melde_text(std::string_view stufe, const char* s) {
+void melde_text(std::string_view stufe, const char* s, const schritte::regel& r) {
     schritte::setze_text(s);
-    schritt(stufe).alles_gelesen() << "Text: " << std::string_view(s);
+    schritt(stufe).regel(r).alles_gelesen() << "Text: " << std::string_view(s);
 }
 
 }  // namespace
@@ -26,7 +27,10 @@ int check_ausdruck(const char* a) {
     if (schritte::an) {
         schritte::setze_text(a);
         schritt z("check_ausdruck");
-        z.alles_gelesen() << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
+        z.regel(regeln::check_ausdruck::klammern).alles_gelesen()
+            << k << (k.gleich() ? "" : ": ungleich, abgelehnt");
+        z.grund(k.auf, " '(' und ", k.zu, " ')'",
+                k.gleich() ? ": gleich viele" : ": ungleich viele");
     }
     if (!k.gleich()) {
         rt::schreibe(common::texte::klammern);
@@ -36,9 +40,13 @@ int check_ausdruck(const char* a) {
     if (schritte::an) {
         {
             schritt z("check_ausdruck");
-            z.alles_gelesen() << n << (n.stimmt() ? "" : ": passt nicht, nur eine Warnung");
+            z.regel(regeln::check_ausdruck::anzahlen).alles_gelesen()
+                << n << (n.stimmt() ? "" : ": passt nicht, nur eine Warnung");
+            z.grund("Zahlen ", n.zahlen, n.stimmt() ? " = " : " statt ", "Operatoren ",
+                    n.operatoren, " + 1");
+            if (!n.stimmt()) z.grund(" = ", n.operatoren + 1);
         }
-        melde_text("check_ausdruck", a);
+        melde_text("check_ausdruck", a, regeln::check_ausdruck::weiter);
     }
     if (!n.stimmt()) rt::schreibe(common::texte::anzahl);
     return 1;
@@ -50,7 +58,7 @@ void format_string(char* s) {
         if (*r != ' ') *w++ = *r;
     }
     *w = '\0';
-    if (schritte::an) melde_text("format_string", s);
+    if (schritte::an) melde_text("format_string", s, regeln::format_string::leerzeichen);
 }
 
 // The driver drops the first and the last character on a 1, so only a pair
@@ -58,6 +66,7 @@ void format_string(char* s) {
 // (after ")", an operator or "!"), or a first "(" that is never closed, is 0.
 int check_brackets(const char* a) {
     int ergebnis = 0;
+    const char* zu = nullptr;  // where the walk for the first "("'s ")" stopped
     if (a[0] == '(') {
         int kl_cnt = 1;
         const char* c = a + 1;
@@ -67,14 +76,26 @@ int check_brackets(const char* a) {
             if (*c == ')') --kl_cnt;
         }
         ergebnis = *c == ')' && c[1] == '\0' ? 1 : 0;
+        zu = c;
     }
     if (schritte::an) {
         schritte::setze_text(a);
         schritt z("check_brackets");
+        z.regel(ergebnis ? regeln::check_brackets::paar : regeln::check_brackets::kein_paar);
         z.alles_gelesen() << (ergebnis ? "ein Klammerpaar umschlie\xDF"
                                          "t alles"
                                        : "kein Klammerpaar umschlie\xDF"
                                          "t alles");
+        if (zu == nullptr) {
+            z.grund("vorn steht kein '('");
+        } else if (*zu != ')') {
+            z.grund("das '(' vorn wird nicht geschlossen");
+        } else if (ergebnis) {
+            z.grund("'(' vorn und sein ')' am Ende");
+        } else {
+            z.grund("das ')' zum '(' vorn ist Zeichen ", static_cast<int>(zu - a) + 1, " von ",
+                    static_cast<int>(std::strlen(a)));
+        }
     }
     return ergebnis;
 }
@@ -88,7 +109,7 @@ void entferne_klammer(char* s) {
         std::memmove(s, s + 1, n - 2);
         s[n - 2] = '\0';
     }
-    if (schritte::an) melde_text("entferne_klammer", s);
+    if (schritte::an) melde_text("entferne_klammer", s, regeln::entferne_klammer::aussen_weg);
 }
 
 }  // namespace direktrech

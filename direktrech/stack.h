@@ -6,7 +6,7 @@
 
 namespace direktrech {
 
-using stack = common::basic_stack<12>;
+using stack = common::stack<12>;
 namespace tag = common::tag;
 
 }  // namespace direktrech

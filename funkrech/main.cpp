@@ -15,6 +15,6 @@ constexpr std::string_view hilfe[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return rt::starte({"funkrech", hilfe, infix::dialog<infix::mit_funktionen>, schritte::waehle},
+    return rt::starte({"funkrech", hilfe, infix::dialog<infix::mit_funktionen>, &schritte::option},
                       argc, argv);
 }

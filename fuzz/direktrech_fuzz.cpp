@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // cot 0 divides by zero, a sine beyond 2^53 is a NaN.
-    return pruefen::fuzz_dialog(direktrech::dialog, pruefen::direkt_dialog,
+    return pruefen::fuzz_dialog("direktrech", direktrech::dialog, pruefen::direkt_dialog,
                                 {"Overflow", "Divide by 0", "Domain"}, data, size);
 }

@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto regel = [](std::string_view out, bool ab) { return pruefen::infix_dialog(out, true, ab); };
     // cot 0 divides by zero, a sine beyond 2^53 is a NaN.
-    return pruefen::fuzz_dialog(infix::dialog<infix::mit_funktionen>, regel,
+    return pruefen::fuzz_dialog("funkrech", infix::dialog<infix::mit_funktionen>, regel,
                                 {"Overflow", "Divide by 0", "Domain"}, data, size);
 }

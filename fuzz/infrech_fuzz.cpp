@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return pruefen::infix_dialog(out, false, ab);
     };
     // Without functions no NaN and no division by zero can arise: only overflow.
-    return pruefen::fuzz_dialog(infix::dialog<infix::ohne_funktionen>, regel, {"Overflow"}, data, size);
+    return pruefen::fuzz_dialog("infrech", infix::dialog<infix::ohne_funktionen>, regel,
+                                {"Overflow"}, data, size);
 }

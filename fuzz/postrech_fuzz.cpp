@@ -2,7 +2,7 @@
 // itself reads nothing).
 #include <string>
 
-#include "arithmetik/float_format.h"
+#include "arithmetik/zahlformat.h"
 #include "postrech/postrech.h"
 #include "pruefen/ausgabe_regeln.h"
 #include "pruefen/fuzz_rahmen.h"
@@ -19,19 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto rechne = [&] { rueck = postrech::calc_ausdruck(text.c_str(), &wert); };
     auto mit_form = [&](schritte::form form) {
         pruefen::mitschnitt m = pruefen::fuzz_durchlauf(rechne, data, size, form);
-        if (!pruefen::postfix_meldungen(m.out, text, m.fault)) pruefen::befund("stdout", m);
+        if (!pruefen::postfix_meldungen(m.out, text, m.abgebrochen)) pruefen::befund("stdout", m);
         // Only sums and products of digits: nothing but overflow can arise.
-        if (!pruefen::fehlerausgabe(m.err, m.fault, {"Overflow"})) pruefen::befund("stderr", m);
-        if (m.fault) return m;
+        if (!pruefen::fehlerausgabe(m.err, m.abgebrochen, {"Overflow"}))
+            pruefen::befund("stderr", m);
+        if (m.abgebrochen) return m;
         if (rueck != 1) pruefen::befund("calc_ausdruck did not return 1", m);
         // The value as postrech would write it: never a NaN or an infinity.
-        char geschrieben[arith::float_text_size];
-        std::size_t n = arith::format_float(wert, geschrieben);
-        if (n == 0 || !pruefen::float_text({geschrieben, n})) pruefen::befund("value", m);
+        char geschrieben[arith::zahl_text_groesse];
+        std::size_t n = arith::zahl_text(wert, geschrieben);
+        if (n == 0 || !pruefen::zahl_text({geschrieben, n})) pruefen::befund("value", m);
         return m;
     };
     pruefen::mitschnitt tabelle = mit_form(schritte::form::tabelle);
     pruefen::mitschnitt json = mit_form(schritte::form::json);
-    pruefen::formen_vergleichen(tabelle, json);
+    pruefen::formen_vergleichen("postrech", tabelle, json);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "common/rechnen.h"
 #include "infix/infix.h"
+#include "infix/regeln.h"
 #include "infix/texte.h"
 #include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
@@ -11,79 +12,126 @@ namespace {
 
 using schritte::schritt;
 constexpr std::string_view stufe = "calc_ausdruck";
+namespace regel = regeln::calc_ausdruck;
 
-// Where each element of the sequence stands in the postfix text that the
-// steps show, in the order the evaluation takes them: a number or constant
-// in its brackets, a function by its name, an operator by its sign. The
-// stacks know nothing of it; only the rows use it.
-class postfix_ort {
+// The rule of an element of the sequence, by its tag and how it ended.
+const schritte::regel& regel_von(int t, common::ausgang s) {
+    if (s == common::ausgang::unbekannt) return regel::unbekannt;
+    if (s == common::ausgang::null_division) return regel::durch_null;
+    if (t == tag::fak) return regel::fakultaet;
+    if (t >= tag::sin && t <= tag::cot) return regel::funktion;
+    return regel::rechnen;
+}
+
+// Where the element just taken stands in the postfix text, from the places
+// that the conversion kept, in the order of the sequence: a number or
+// constant in its brackets, a function by its name, an operator by its sign.
+// Without places (or without the steps) the rows read nothing.
+class postfix_stelle {
   public:
-    explicit postfix_ort(std::string_view text) : text_(text) {}
-
-    // The element with tag t is the next token: its start and end.
-    void weiter(int t) {
-        von = bis;
-        std::size_t laenge = tag::text(t).size();
-        if (t == tag::zahl) {
-            std::size_t zu = text_.find(']', von);
-            laenge = zu == std::string_view::npos ? text_.size() - von : zu + 1 - von;
-        }
-        bis = von + laenge < text_.size() ? von + laenge : text_.size();
+    explicit postfix_stelle(const schritte::orte* orte) : orte_(schritte::an ? orte : nullptr) {
+        if (schritte::an) schritte::setze_text(orte_ ? orte_->text() : nullptr);
     }
-    std::size_t von = 0;
-    std::size_t bis = 0;
+
+    // The next element; one without a kept place shows none.
+    void weiter() {
+        if (orte_ && naechster_ < orte_->anzahl()) {
+            jetzt_ = (*orte_)[naechster_++];
+            da_ = true;
+        } else {
+            da_ = false;
+        }
+    }
+
+    schritt& zeige(schritt& z) const {
+        if (da_) z.stelle(jetzt_.bis, jetzt_.von, jetzt_.bis);
+        return z;
+    }
 
   private:
-    std::string_view text_;
+    const schritte::orte* orte_;
+    std::size_t naechster_ = 0;
+    schritte::ort jetzt_ = {0, 0};
+    bool da_ = false;
 };
 
-void melde_zahl(float d, const stack& st, const postfix_ort& o) {
+void melde_zahl(float d, const stack& st, const postfix_stelle& o) {
     schritt z(stufe);
-    z.stelle(o.bis, o.von, o.bis) << "Zahl " << d << " abgelegt";
+    o.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
     schritte::zeige(z, "st", st);
 }
 
-void melde(common::ausgang s, const common::anwendung& a, const stack& st, const postfix_ort& o) {
+// weg: the operands the operator took off st.
+void melde(common::ausgang s, const common::anwendung& a, const stack& st, const postfix_stelle& o,
+           int weg) {
     schritt z(stufe);
-    z.stelle(o.bis, o.von, o.bis);
+    o.zeige(z.regel(regel_von(a.t, s)));
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
     } else {
         schritte::beschreibe(z, a, s == common::ausgang::ok);
-        if (s == common::ausgang::null_division) z << ": Division durch Null";
+        if (s == common::ausgang::null_division) {
+            z << ": Division durch Null";
+            z.grund("der Teiler ist 0");
+        }
     }
-    schritte::zeige(z, "st", st);
+    schritte::zeige(z, "st", st, weg);
+}
+
+// Before the operator t is applied: the row that a floating-point fault
+// there ends the steps with, its operands taken off st.
+void vor_anwendung(int t, const stack& st, const postfix_stelle& o) {
+    schritt z(stufe, schritte::nur_bei_fehler);
+    o.zeige(z.regel(regel_von(t, common::ausgang::ok)));
+    schritte::beschreibe_vorher(z, t, st);
+    int weg = schritte::operanden(t, st);
+    schritte::zeige(z, "st", st, weg, weg);
 }
 
 void melde_ergebnis(bool da, float e, const stack& st) {
-    schritt z(stufe);
-    if (da) {
-        z << "Ergebnis " << e << " vom Stapel";
-    } else {
-        z << "kein Ergebnis auf dem Stapel";
+    {
+        schritt z(stufe);
+        z.regel(regel::ergebnis);
+        if (da) {
+            z << "Ergebnis " << e << " vom Stapel";
+        } else {
+            z << "kein Ergebnis auf dem Stapel";
+            z.grund("st ist leer: das Ergebnis bleibt, wie es war");
+        }
+        schritte::zeige(z, "st", st, da ? 1 : 0);
     }
-    schritte::zeige(z, "st", st);
+    schritte::nicht_verwendet("st", st);
+    if (da) {
+        schritte::nach_dem_ergebnis(stufe, regel::ergebnis, regel::nicht_verwendet, e);
+    } else {
+        schritte::melde_nicht_verwendet(stufe, regel::nicht_verwendet);
+    }
 }
 
 }  // namespace
 
 template <bool funktionen>
-int calc_ausdruck(stack* a, float* e) {
+int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     stack st;
     float d = 0.0f;
     int t = 0;
     common::anwendung was;
-    postfix_ort ort(schritte::text());
+    postfix_stelle ort(orte);
     while (!a->empty()) {
         a->pop(&d, &t);
-        if (schritte::an) ort.weiter(t);
+        if (schritte::an) ort.weiter();
         if (t == tag::zahl) {
             st.push(d, tag::zahl);
             if (schritte::an) melde_zahl(d, st, ort);
             continue;
         }
+        int weg = 0;
+        if (schritte::an) {
+            weg = schritte::operanden(t, st);
+            vor_anwendung(t, st, ort);
+        }
         common::ausgang s = common::wende_an<funktionen>(st, t, was);
-        if (schritte::an) melde(s, was, st, ort);
+        if (schritte::an) melde(s, was, st, ort, s == common::ausgang::unbekannt ? 0 : weg);
         switch (s) {
             case common::ausgang::ok:
                 break;
@@ -102,7 +150,7 @@ int calc_ausdruck(stack* a, float* e) {
     return 1;
 }
 
-template int calc_ausdruck<mit_funktionen>(stack*, float*);
-template int calc_ausdruck<ohne_funktionen>(stack*, float*);
+template int calc_ausdruck<mit_funktionen>(stack*, float*, const schritte::orte*);
+template int calc_ausdruck<ohne_funktionen>(stack*, float*, const schritte::orte*);
 
 }  // namespace infix

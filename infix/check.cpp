@@ -1,6 +1,7 @@
 #include "common/pruefung.h"
 #include "common/texte.h"
 #include "infix/infix.h"
+#include "infix/regeln.h"
 #include "infix/texte.h"
 #include "runtime/ausgabe.h"
 #include "schritte/bausteine.h"
@@ -12,30 +13,45 @@ namespace {
 
 using schritte::schritt;
 constexpr std::string_view stufe = "check_ausdruck";
+namespace regel = regeln::check_ausdruck;
 
 void zeige_erstes(char c) {
     schritt z(stufe);
+    z.regel(regel::erstes_zeichen);
     if (c == '\0') {
         z.stelle(0) << "leerer Text: kein '('";
+        z.grund("die Zeile ist leer");
     } else {
-        z.stelle(1, 0, 1) << "erstes Zeichen '" << std::string_view(&c, 1)
-                          << (c == '(' ? "'" : "': kein '('");
+        std::string_view zeichen(&c, 1);
+        z.stelle(1, 0, 1) << "erstes Zeichen '" << zeichen << (c == '(' ? "'" : "': kein '('");
+        if (c == '(') {
+            z.grund("vorn steht '('");
+        } else {
+            z.grund("vorn steht '", zeichen, "', nicht '('");
+        }
     }
 }
 
 // The counts cover the whole text.
 void zeige_klammern(common::klammern k) {
     schritt z(stufe);
-    z.alles_gelesen() << k << (k.gleich() ? "" : ": ungleich");
+    z.regel(regel::klammern).alles_gelesen() << k << (k.gleich() ? "" : ": ungleich");
+    z.grund(k.auf, " '(' und ", k.zu, " ')'", k.gleich() ? ": gleich viele" : ": ungleich viele");
 }
 
 void zeige_anzahlen(common::anzahlen n) {
     schritt z(stufe);
-    z.alles_gelesen() << n << (n.stimmt() ? "" : ": passt nicht");
+    z.regel(regel::anzahlen).alles_gelesen() << n << (n.stimmt() ? "" : ": passt nicht");
+    z.grund("Zahlen ", n.zahlen, n.stimmt() ? " = " : " statt ", "Operatoren ", n.operatoren,
+            " + 1");
+    if (!n.stimmt()) z.grund(" = ", n.operatoren + 1);
 }
 
 int urteil(int ergebnis) {
-    if (schritte::an) schritt(stufe) << (ergebnis ? "angenommen" : "abgelehnt");
+    if (schritte::an) {
+        schritt(stufe).regel(ergebnis ? regel::angenommen : regel::abgelehnt)
+            << (ergebnis ? "angenommen" : "abgelehnt");
+    }
     return ergebnis;
 }
 

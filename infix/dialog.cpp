@@ -13,6 +13,8 @@ int dialog() {
     char ausdruck_i[rt::puffer_groesse];
     char ausdruck_p[postfix_groesse];
     float ergebnis = 0.0f;
+    // Where each element stands in ausdruck_p: only the steps show it.
+    schritte::orte orte;
 
     common::lies_ausdruck(ausdruck_i);
 
@@ -20,16 +22,14 @@ int dialog() {
         rt::schreibe(texte::kein_ausdruck);
         return 0;
     }
-    if (!cnv_ausdruck<funktionen>(ausdruck_i, ausdruck_p, &ausdr_p)) {
+    if (!cnv_ausdruck<funktionen>(ausdruck_i, ausdruck_p, &ausdr_p, &orte)) {
         rt::schreibe(texte::konvertieren);
         return 0;
     }
     rt::schreibe(texte::postfix);
     rt::schreibe(ausdruck_p);
     rt::schreibe("\n");
-    // The evaluation reads the sequence; its steps show it as this text.
-    if (schritte::an) schritte::setze_text(ausdruck_p);
-    if (calc_ausdruck<funktionen>(&ausdr_p, &ergebnis)) {
+    if (calc_ausdruck<funktionen>(&ausdr_p, &ergebnis, &orte)) {
         common::schreibe_ergebnis(ergebnis);
     } else {
         rt::schreibe(texte::abbruch);

@@ -5,11 +5,12 @@
 #include "common/stack.h"
 #include "common/tags.h"
 #include "runtime/eingabe.h"
+#include "schritte/schritte.h"
 
 namespace infix {
 
 // One more than the largest tag that the two programs assign ("!", 9).
-using stack = common::basic_stack<10>;
+using stack = common::stack<10>;
 namespace tag = common::tag;
 
 inline constexpr bool mit_funktionen = true;    // funkrech
@@ -28,14 +29,19 @@ template <bool funktionen>
 
 // Writes the postfix text of i into p and leaves the postfix sequence on s,
 // its first element on top. Each ")" releases the most recent pending
-// operator; one with none pending is reported. Always 1.
+// operator; one with none pending is reported. With the steps on, orte (when
+// given) gets the place of each element in p, in the order of the sequence.
+// Always 1.
 template <bool funktionen>
-[[nodiscard]] int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s);
+[[nodiscard]] int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s,
+                               schritte::orte* orte = nullptr);
 
 // Evaluates the sequence a into *e: 1, or 0 after a division by zero (the
-// rest of the sequence then stays on a).
+// rest of the sequence then stays on a). orte, the places that the
+// conversion kept for the elements, lets the steps show where each row
+// stands in the postfix text; without it they show no place.
 template <bool funktionen>
-[[nodiscard]] int calc_ausdruck(stack* a, float* e);
+[[nodiscard]] int calc_ausdruck(stack* a, float* e, const schritte::orte* orte = nullptr);
 
 // The whole dialogue: heading, prompt, one line, the three stages, the
 // postfix line and the result or a closing message. Always 0.

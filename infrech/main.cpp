@@ -14,6 +14,6 @@ constexpr std::string_view hilfe[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return rt::starte({"infrech", hilfe, infix::dialog<infix::ohne_funktionen>, schritte::waehle},
+    return rt::starte({"infrech", hilfe, infix::dialog<infix::ohne_funktionen>, &schritte::option},
                       argc, argv);
 }

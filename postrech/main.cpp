@@ -10,5 +10,5 @@ constexpr std::string_view hilfe[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return rt::starte({"postrech", hilfe, postrech::dialog, schritte::waehle}, argc, argv);
+    return rt::starte({"postrech", hilfe, postrech::dialog, &schritte::option}, argc, argv);
 }

@@ -13,7 +13,7 @@ stack::~stack() {
 }
 
 void stack::push(float d) {
-    knoten* k = new (std::nothrow) knoten{d, root};
+    element* k = new (std::nothrow) element{d, root};
     if (k == nullptr) {
         rt::schreibe(texte::speicher);
         return;
@@ -23,7 +23,7 @@ void stack::push(float d) {
 
 float stack::pop() {
     if (empty()) return 0.0f;
-    knoten* k = root;
+    element* k = root;
     float d = k->data;
     root = k->next;
     delete k;

@@ -10,10 +10,11 @@ class stack {
         float data;
         element* next;
     };
+    // The design gives the record a second name; the code says element.
     using knoten = element;
 
   private:
-    knoten* root = nullptr;
+    element* root = nullptr;
 
   public:
     [[nodiscard]] int empty() const { return root == nullptr ? 1 : 0; }
@@ -35,7 +36,7 @@ class stack {
 
   private:
     template <class F>
-    static void von(const knoten* k, F& f) {
+    static void von(const element* k, F& f) {
         if (k == nullptr) return;
         von(k->next, f);
         f(k->data);

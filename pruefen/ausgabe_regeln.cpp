@@ -6,6 +6,7 @@
 #include "common/texte.h"
 #include "direktrech/texte.h"
 #include "infix/texte.h"
+#include "postrech/texte.h"
 #include "pruefen/leser.h"
 
 namespace pruefen {
@@ -73,7 +74,7 @@ bool zahl_literal(std::string_view s) {
 bool ergebnis_zeile(leser& l, bool abgebrochen) {
     if (l.leer()) return abgebrochen;
     std::string_view wert;
-    return l.naechste_zeile(wert) && float_text(wert) && l.leer() && !abgebrochen;
+    return l.naechste_zeile(wert) && zahl_text(wert) && l.leer() && !abgebrochen;
 }
 
 bool ende(leser& l, bool abgebrochen) {
@@ -82,7 +83,7 @@ bool ende(leser& l, bool abgebrochen) {
 
 }  // namespace
 
-bool float_text(std::string_view s) {
+bool zahl_text(std::string_view s) {
     if (s == "0") return true;
     if (!s.empty() && s[0] == '-') s.remove_prefix(1);
     if (s == "0") return false;
@@ -120,7 +121,7 @@ bool postfix_text(std::string_view s, bool woerter) {
 
 bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
     leser l(out);
-    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::eingabe)) return false;
+    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::aufforderung)) return false;
     for (std::string_view m : {infix::texte::erstes_zeichen, common::texte::klammern, common::texte::anzahl}) {
         if (l.nimm(m)) return l.nimm(infix::texte::kein_ausdruck) && ende(l, abgebrochen);
     }
@@ -143,7 +144,7 @@ bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
 
 bool direkt_dialog(std::string_view out, bool abgebrochen) {
     leser l(out);
-    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::eingabe)) return false;
+    if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::aufforderung)) return false;
     if (l.nimm(common::texte::klammern)) {
         return l.nimm(direktrech::texte::kein_ausdruck) && ende(l, abgebrochen);
     }
@@ -161,8 +162,6 @@ bool direkt_dialog(std::string_view out, bool abgebrochen) {
 }
 
 bool postfix_meldungen(std::string_view out, std::string_view text, bool abgebrochen) {
-    constexpr std::string_view division = "Division durch Null !\nErgebnis fehlerhaft !\n";
-    constexpr std::string_view nie = "Fehler, der NIE auftreten sollte ...\n";
     std::size_t fremde = 0;
     std::size_t geteilt = 0;
     for (char c : text) {
@@ -174,9 +173,10 @@ bool postfix_meldungen(std::string_view out, std::string_view text, bool abgebro
     std::size_t n_nie = 0;
     std::size_t n_division = 0;
     for (;;) {
-        if (l.nimm(nie)) {
+        if (l.nimm(postrech::texte::nie)) {
             ++n_nie;
-        } else if (l.nimm(division)) {
+        } else if (l.nimm(postrech::texte::division)) {
+            if (!l.nimm(postrech::texte::fehlerhaft)) return false;
             ++n_division;
         } else {
             break;
@@ -188,13 +188,12 @@ bool postfix_meldungen(std::string_view out, std::string_view text, bool abgebro
 
 bool postrech_dialog(std::string_view out) {
     leser l(out);
-    if (!l.nimm("\nAuswertung eines algorithmischen Ausdruckes in Postfix-Notation.\n")) {
-        return false;
-    }
+    if (!l.nimm(postrech::texte::kopf)) return false;
     // A failed push drops a value: the division messages may appear then.
-    while (l.nimm("Division durch Null !\nErgebnis fehlerhaft !\n")) {
+    while (l.nimm(postrech::texte::division)) {
+        if (!l.nimm(postrech::texte::fehlerhaft)) return false;
     }
-    return l.nimm("Ergebnis der Berechnung von 598+46**7+* :") && ergebnis_zeile(l, false);
+    return l.nimm(postrech::texte::ergebnis) && ergebnis_zeile(l, false);
 }
 
 bool fehlerausgabe(std::string_view err, bool abgebrochen,

@@ -6,13 +6,10 @@
 #include <cstring>
 
 #include "pruefen/allokator.h"
+#include "pruefen/stroeme.h"
+#include "runtime/ausgabe.h"
 #include "runtime/eingabe.h"
 #include "runtime/gleitkomma.h"
-#include "runtime/ausgabe.h"
-
-#if defined(_WIN32)
-#include "pruefen/zwischendatei.h"
-#endif
 
 namespace pruefen {
 namespace {
@@ -64,59 +61,8 @@ void schritte_ausschalten(mitschnitt& m) {
     m.schritte_zerteilt = schritte_puffer.zerteilt;
 }
 
-#if defined(_WIN32)
-// Windows has no memory streams: scratch files serve.
-class stroeme {
-  public:
-    explicit stroeme(std::string_view eingabe) : ein_(eingabe) {}
-
-    std::FILE* ein() const { return ein_.get(); }
-    std::FILE* aus() const { return aus_.get(); }
-    std::string ausgabe() const { return aus_.inhalt(); }
-
-  private:
-    zwischendatei ein_;
-    zwischendatei aus_;
-};
-#else
-// Streams in memory: a fuzz target runs its program thousands of times a
-// second, a file for each run would cost more than the run.
-class stroeme {
-  public:
-    explicit stroeme(std::string_view eingabe) {
-        // fmemopen only reads in mode "r"; the cast is for its signature. A
-        // null buffer would make it allocate one of its own.
-        static char nichts = 0;
-        char* text = eingabe.empty() ? &nichts : const_cast<char*>(eingabe.data());
-        ein_ = fmemopen(text, eingabe.size(), "r");
-        aus_ = open_memstream(&puffer_, &laenge_);
-        if (ein_ == nullptr || aus_ == nullptr) std::abort();
-    }
-    ~stroeme() {
-        std::fclose(ein_);
-        std::fclose(aus_);
-        std::free(puffer_);
-    }
-    stroeme(const stroeme&) = delete;
-    stroeme& operator=(const stroeme&) = delete;
-
-    std::FILE* ein() const { return ein_; }
-    std::FILE* aus() const { return aus_; }
-    std::string ausgabe() const {
-        std::fflush(aus_);
-        return std::string(puffer_, laenge_);
-    }
-
-  private:
-    std::FILE* ein_ = nullptr;
-    std::FILE* aus_ = nullptr;
-    char* puffer_ = nullptr;
-    std::size_t laenge_ = 0;
-};
-#endif
-
 // Calls rumpf; true when a floating-point fault ended it.
-bool endet_mit_fault(const std::function<void()>& rumpf, bool schritte_an) {
+bool endet_mit_abbruch(const std::function<void()>& rumpf, bool schritte_an) {
     if (setjmp(zurueck) != 0) return true;
     rumpf();
     if (schritte_an) schritte::ende();
@@ -136,10 +82,10 @@ mitschnitt durchlaufen(const std::function<void()>& rumpf, const vorgaben& v) {
     if (v.verfolgen) verfolgung_beginnen();
     scheitere_bei(v.scheitern);
 
-    bool fault = endet_mit_fault(rumpf, v.schritte.has_value());
+    bool abgebrochen = endet_mit_abbruch(rumpf, v.schritte.has_value());
 
     mitschnitt m;
-    m.fault = fault;
+    m.abgebrochen = abgebrochen;
     m.allokationen = allokationen();
     scheitere_bei(0);
     if (v.verfolgen) m.offen = verfolgung_beenden();

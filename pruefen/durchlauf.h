@@ -29,7 +29,7 @@ struct mitschnitt {
     std::string out;                      // everything written through rt::schreibe
     std::string err;                      // what reached file descriptor 2, where it was caught
     std::string schritte;                 // what the steps wrote
-    bool fault = false;                   // a floating-point fault ended the run
+    bool abgebrochen = false;             // a floating-point fault ended the run
     long allokationen = 0;                // the nothrow allocations made
     std::size_t offen = 0;                // blocks left allocated (recorded runs only; freed now)
     bool schritte_uebergelaufen = false;  // more steps than the buffer holds

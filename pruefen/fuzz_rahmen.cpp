@@ -64,17 +64,18 @@ mitschnitt fuzz_durchlauf(const std::function<void()>& rumpf, const std::uint8_t
     err_fangen();
     mitschnitt m = durchlaufen(rumpf, v);
     m.err = err_zurueck();
-    if (!m.fault && m.offen != 0) befund("blocks still allocated after a normal end", m);
+    if (!m.abgebrochen && m.offen != 0) befund("blocks still allocated after a normal end", m);
     if (m.schritte_uebergelaufen) befund("steps beyond the buffer of the target", m);
     if (m.schritte_zerteilt) befund("a JSON line not written in one piece", m);
     return m;
 }
 
-void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json) {
-    if (tabelle.out != json.out || tabelle.err != json.err || tabelle.fault != json.fault) {
+void formen_vergleichen(std::string_view name, const mitschnitt& tabelle, const mitschnitt& json) {
+    if (tabelle.out != json.out || tabelle.err != json.err ||
+        tabelle.abgebrochen != json.abgebrochen) {
         befund("the two forms of the steps ended differently (the JSON run)", json);
     }
-    std::vector<schritt> json_schritte;
+    std::vector<ein_schritt> json_schritte;
     std::string fehler;
     if (!json_lesen(json.schritte, json_schritte, fehler)) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
@@ -84,6 +85,10 @@ void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
         befund("a row does not stand where it reads", json);
     }
+    if (!regeln_passen(regeln_von(name), json_schritte, json.abgebrochen, fehler)) {
+        std::fprintf(stderr, "%s\n", fehler.c_str());
+        befund("a row breaks the rules of the steps", json);
+    }
     if (!tabelle_passt(tabelle.schritte, json_schritte, fehler)) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
         zeige("json", json.schritte);
@@ -92,27 +97,27 @@ void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json) {
 }
 
 void befund(const char* grund, const mitschnitt& m) {
-    std::fprintf(stderr, "FINDING: %s%s\n", grund, m.fault ? " (after a fault)" : "");
+    std::fprintf(stderr, "FINDING: %s%s\n", grund, m.abgebrochen ? " (after a fault)" : "");
     zeige("stdout", m.out);
     zeige("stderr", m.err);
     zeige("steps", m.schritte);
     std::abort();  // libFuzzer keeps the input of a crash
 }
 
-int fuzz_dialog(int (*programm)(), bool (*regel)(std::string_view, bool),
+int fuzz_dialog(std::string_view name, int (*programm)(), bool (*regel)(std::string_view, bool),
                 std::initializer_list<std::string_view> namen, const std::uint8_t* data,
                 std::size_t size) {
     int status = 0;
     auto mit_form = [&](schritte::form form) {
         mitschnitt m = fuzz_durchlauf([&] { status = programm(); }, data, size, form);
         if (status != 0) befund("status not 0", m);
-        if (!regel(m.out, m.fault)) befund("stdout", m);
-        if (!fehlerausgabe(m.err, m.fault, namen)) befund("stderr", m);
+        if (!regel(m.out, m.abgebrochen)) befund("stdout", m);
+        if (!fehlerausgabe(m.err, m.abgebrochen, namen)) befund("stderr", m);
         return m;
     };
     mitschnitt tabelle = mit_form(schritte::form::tabelle);
     mitschnitt json = mit_form(schritte::form::json);
-    formen_vergleichen(tabelle, json);
+    formen_vergleichen(name, tabelle, json);
     return 0;
 }
 

@@ -27,9 +27,10 @@ mitschnitt fuzz_durchlauf(const std::function<void()>& rumpf, const std::uint8_t
 
 // The same input run with each form of the steps: both must have ended
 // alike, with the same output, and show the same steps, each well formed
-// (every JSON line a whole object, every table row in its columns); any
+// (every JSON line a whole object, every table row in its columns), and the
+// rows keep the rules of the steps of the program called name; any
 // difference is a finding.
-void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json);
+void formen_vergleichen(std::string_view name, const mitschnitt& tabelle, const mitschnitt& json);
 
 // Writes why the run is a finding, with its output, to standard error and
 // traps, so that libFuzzer keeps the input.
@@ -38,8 +39,9 @@ void formen_vergleichen(const mitschnitt& tabelle, const mitschnitt& json);
 // One fuzz input through a whole interactive dialogue, once with each form
 // of the steps: programm is the driver (it must return 0), regel checks
 // standard output (with whether a fault ended the run), namen are the faults
-// that may end it.
-int fuzz_dialog(int (*programm)(), bool (*regel)(std::string_view out, bool abgebrochen),
+// that may end it; name is the program's, for its rules.
+int fuzz_dialog(std::string_view name, int (*programm)(),
+                bool (*regel)(std::string_view out, bool abgebrochen),
                 std::initializer_list<std::string_view> namen, const std::uint8_t* data,
                 std::size_t size);
 

@@ -1,16 +1,21 @@
 #include "pruefen/schritte_regeln.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
+#include "direktrech/regeln.h"
+#include "infix/regeln.h"
+#include "postrech/regeln.h"
 #include "pruefen/leser.h"
 
 namespace pruefen {
 namespace {
 
-int hex(char c) {
+int hexwert(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -100;
@@ -49,7 +54,7 @@ bool text(leser& l, std::string& t) {
         } else if (l.nimm("\\")) {
             t += '\\';
         } else if (l.nimm("u00") && l.rest().size() >= 2) {
-            int h = hex(l.rest()[0]), n = hex(l.rest()[1]);
+            int h = hexwert(l.rest()[0]), n = hexwert(l.rest()[1]);
             int b = h * 16 + n;
             if (h < 0 || n < 0 || (b >= 0x20 && b < 0x7F)) return false;
             t += static_cast<char>(b);
@@ -74,7 +79,7 @@ bool liste(leser& l, F f) {
 
 // {"text":...,"stelle":n} or with "von" and "bis" too; every position
 // within the text, a token not empty.
-bool eingabe_lesen(leser& l, eingabe& e) {
+bool lesestelle_lesen(leser& l, lesestelle& e) {
     e.da = true;
     if (!l.nimm("{\"text\":") || !text(l, e.text) || !l.nimm(",\"stelle\":") ||
         !zahl(l, e.stelle)) {
@@ -88,12 +93,13 @@ bool eingabe_lesen(leser& l, eingabe& e) {
     return l.nimm("}") && 0 <= e.stelle && e.stelle <= laenge && token_ok;
 }
 
-bool json_zeile(std::string_view z, schritt& s) {
+bool json_zeile(std::string_view z, ein_schritt& s) {
     leser l(z);
     auto stapel_lesen = [&] {
         ein_stapel st;
         bool ok = l.nimm("{\"name\":") && text(l, st.name) && l.nimm(",\"eintraege\":") &&
-                  liste(l, [&] { return text(l, st.eintraege.emplace_back()); }) && l.nimm("}");
+                  liste(l, [&] { return text(l, st.eintraege.emplace_back()); }) &&
+                  l.nimm(",\"weg\":") && zahl(l, st.weg) && st.weg >= 0 && l.nimm("}");
         s.stapel.push_back(std::move(st));
         return ok;
     };
@@ -105,8 +111,9 @@ bool json_zeile(std::string_view z, schritt& s) {
         return ok;
     };
     return l.nimm("{\"nr\":") && zahl(l, s.nr) && l.nimm(",\"stufe\":") && text(l, s.stufe) &&
-           l.nimm(",\"vorgang\":") && text(l, s.vorgang) &&
-           (!l.nimm(",\"eingabe\":") || eingabe_lesen(l, s.eingabe)) && l.nimm(",\"stapel\":") &&
+           l.nimm(",\"vorgang\":") && text(l, s.vorgang) && l.nimm(",\"regel\":") &&
+           text(l, s.regel) && (!l.nimm(",\"grund\":") || (text(l, s.grund) && !s.grund.empty())) &&
+           (!l.nimm(",\"eingabe\":") || lesestelle_lesen(l, s.lesestelle)) && l.nimm(",\"stapel\":") &&
            liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") && liste(l, zaehler_lesen) &&
            l.nimm("}") && l.leer();
 }
@@ -124,7 +131,7 @@ class tabellen_leser {
         spalte_ += t.size();
         return true;
     }
-    std::size_t blanks() {
+    std::size_t leerzeichen() {
         std::size_t n = 0;
         while (nimm(" "))
             ++n;
@@ -158,39 +165,45 @@ class tabellen_leser {
 
 struct kopf {
     std::size_t stufe = 0;
+    std::size_t regel = 0;
     std::size_t vorgang = 0;
-    std::size_t eingabe = 0;  // 0: no row reads
+    std::size_t lesestelle = 0;  // the column "Eingabe"; 0: no row reads
     std::size_t stapel = 0;
 };
 
 bool kopf_lesen(tabellen_leser& l, kopf& k) {
-    l.blanks();
+    l.leerzeichen();
     if (!l.nimm("Nr  ")) return false;
     k.stufe = l.spalte();
-    if (!l.nimm("Stufe") || l.blanks() == 0) return false;
+    if (!l.nimm("Stufe") || l.leerzeichen() == 0) return false;
+    k.regel = l.spalte();
+    if (!l.nimm("Regel") || l.leerzeichen() == 0) return false;
     k.vorgang = l.spalte();
-    if (!l.nimm("Vorgang") || l.blanks() == 0) return false;
-    k.eingabe = 0;
+    if (!l.nimm("Vorgang") || l.leerzeichen() == 0) return false;
+    k.lesestelle = 0;
     if (l.nimm("Eingabe")) {
-        k.eingabe = l.spalte() - 7;
-        if (l.blanks() == 0) return false;
+        k.lesestelle = l.spalte() - 7;
+        if (l.leerzeichen() == 0) return false;
     }
     k.stapel = l.spalte();
     return l.nimm("Stapel (unten ... oben)") && l.zeilenende();
 }
 
-// "name: e1 e2", "name: -" for an empty stack, "name: wert" for a counter.
-std::string spalten_text(std::string_view name, const std::vector<std::string>& eintraege) {
+// "name: e1 e2", "name: leer" for an empty stack, "name: e1 (2 weg)" for
+// one that lost entries, "name: wert" for a counter.
+std::string spalten_text(std::string_view name, const std::vector<std::string>& eintraege,
+                         long long weg = 0) {
     std::string t(name);
     t += ":";
-    if (eintraege.empty()) t += " -";
+    if (eintraege.empty()) t += " leer";
     for (const std::string& e : eintraege)
         t += " " + e;
+    if (weg > 0) t += " (" + std::to_string(weg) + " weg)";
     return t;
 }
 
 // The column "Eingabe" of a row that reads.
-std::string markiert(const eingabe& e) {
+std::string markiert(const lesestelle& e) {
     std::string t;
     auto bei = [](long long n, std::size_t k) {
         return n >= 0 && static_cast<std::size_t>(n) == k;
@@ -212,10 +225,10 @@ class tabellen_pruefung {
         : l_(tabelle), fehler_(fehler) {}
 
     // The row of s, under a heading (a new one may come before it).
-    bool reihe_passt(const schritt& s) {
+    bool reihe_passt(const ein_schritt& s) {
         wo_ = "row " + std::to_string(s.nr) + ": ";
-        return kopf_passt() && anfang_passt(s) && eingabe_passt(s) && spalten_passen(s) &&
-               (l_.zeilenende() || falsch(wo_ + "more than the row holds"));
+        return kopf_passt() && anfang_passt(s) && lesestelle_passt(s) && spalten_passen(s) &&
+               (l_.zeilenende() || falsch(wo_ + "more than the row holds")) && grund_passt(s);
     }
 
     // Nothing after the last row.
@@ -238,31 +251,44 @@ class tabellen_pruefung {
     }
 
     // The number right-aligned before the stage, the stage, what happened.
-    bool anfang_passt(const schritt& s) {
+    bool anfang_passt(const ein_schritt& s) {
         std::string nr = std::to_string(s.nr);
         if (k_.stufe < nr.size() + 2 || !l_.nimm(std::string(k_.stufe - 2 - nr.size(), ' ')) ||
             !l_.nimm(nr) || !l_.nimm("  ")) {
             return falsch(wo_ + "number out of its column");
         }
-        if (!l_.nimm(s.stufe) || !l_.bis(k_.vorgang)) {
+        if (!l_.nimm(s.stufe) || !l_.bis(k_.regel)) {
             return falsch(wo_ + "stage differs or out of its column");
+        }
+        if (!l_.nimm(s.regel) || !l_.bis(k_.vorgang)) {
+            return falsch(wo_ + "rule differs or out of its column");
         }
         return l_.nimm(s.vorgang) || falsch(wo_ + "what happened differs");
     }
 
+    // The reason, on the line after the row, under what happened.
+    bool grund_passt(const ein_schritt& s) {
+        if (s.grund.empty()) return true;
+        if (!l_.bis(k_.vorgang) || !l_.nimm("Grund: " + s.grund) || !l_.zeilenende()) {
+            return falsch(wo_ + "the reason differs or is not under what happened");
+        }
+        return true;
+    }
+
     // Where the row reads, in its column.
-    bool eingabe_passt(const schritt& s) {
-        if (!s.eingabe.da) return true;
-        if (k_.eingabe == 0 || !l_.bis(k_.eingabe)) return falsch(wo_ + "no column for the text");
-        return l_.nimm(markiert(s.eingabe)) || falsch(wo_ + "the text read differs");
+    bool lesestelle_passt(const ein_schritt& s) {
+        if (!s.lesestelle.da) return true;
+        if (k_.lesestelle == 0 || !l_.bis(k_.lesestelle))
+            return falsch(wo_ + "no column for the text");
+        return l_.nimm(markiert(s.lesestelle)) || falsch(wo_ + "the text read differs");
     }
 
     // The stacks, then the counters, from the stack column on, a blank or
     // more between two.
-    bool spalten_passen(const schritt& s) {
+    bool spalten_passen(const ein_schritt& s) {
         std::vector<std::pair<std::string, std::string>> spalten;
         for (const ein_stapel& st : s.stapel)
-            spalten.emplace_back(st.name, spalten_text(st.name, st.eintraege));
+            spalten.emplace_back(st.name, spalten_text(st.name, st.eintraege, st.weg));
         for (const ein_zaehler& z : s.zaehler)
             spalten.emplace_back(z.name, spalten_text(z.name, {std::to_string(z.wert)}));
         if (!spalten.empty() && !l_.bis(k_.stapel)) {
@@ -270,7 +296,7 @@ class tabellen_pruefung {
         }
         std::string namen;
         for (std::size_t i = 0; i < spalten.size(); ++i) {
-            if (i > 0 && l_.blanks() == 0) return falsch(wo_ + "no blank between columns");
+            if (i > 0 && l_.leerzeichen() == 0) return falsch(wo_ + "no blank between columns");
             namen += spalten[i].first + ":";
             if (!spalte_passt(namen, spalten[i].first, spalten[i].second)) return false;
         }
@@ -306,7 +332,7 @@ struct gegenstand {
 // "Zahl [12] geschrieben" and "Konstante [pi] geschrieben": as typed;
 // "Zahl 2.5 abgelegt": the value; "'+' wartet", "erstes Zeichen '('", "'5':
 // Zahl abgelegt": the first quoted text; "2 + 3 = 5", "sin 1 = 0.841471",
-// "3! = 6", "1 / 0: Division durch Null": the operator applied.
+// "3! = 6", "1 / 0: Division durch Null", "35!: Overflow": the operator applied.
 bool gegenstand_von(const std::string& vorgang, gegenstand& g) {
     for (std::string_view vorn : {"Zahl [", "Konstante ["}) {
         if (vorgang.starts_with(vorn)) {
@@ -324,7 +350,8 @@ bool gegenstand_von(const std::string& vorgang, gegenstand& g) {
         g.text = vorgang.substr(a + 1, vorgang.find('\'', a + 2) - a - 1);
         return true;
     }
-    std::string erstes = vorgang.substr(0, vorgang.find(' '));
+    // "35!: Overflow": the row of an operation that faulted.
+    std::string erstes = vorgang.substr(0, vorgang.find_first_of(" :"));
     if (erstes.ends_with("!")) {
         g.text = "!";
     } else if (erstes == "sin" || erstes == "cos" || erstes == "tan" || erstes == "cot") {
@@ -345,8 +372,8 @@ double token_wert(std::string t) {
     return std::strtod(t.c_str(), nullptr);
 }
 
-bool token_passt(const schritt& s, std::string& fehler) {
-    const eingabe& e = s.eingabe;
+bool token_passt(const ein_schritt& s, std::string& fehler) {
+    const lesestelle& e = s.lesestelle;
     std::string token =
         e.text.substr(static_cast<std::size_t>(e.von), static_cast<std::size_t>(e.bis - e.von));
     gegenstand g;
@@ -364,26 +391,152 @@ bool token_passt(const schritt& s, std::string& fehler) {
 
 }  // namespace
 
-bool stellen_passen(const std::vector<schritt>& schritte, std::string& fehler) {
+bool stellen_passen(const std::vector<ein_schritt>& schritte, std::string& fehler) {
     // The last row that read, by stage.
-    std::map<std::string, const schritt*> zuletzt;
-    for (const schritt& s : schritte) {
-        if (!s.eingabe.da) continue;
-        const schritt*& vorher = zuletzt[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe];
-        if (vorher && vorher->eingabe.text == s.eingabe.text &&
-            s.eingabe.stelle < vorher->eingabe.stelle) {
+    std::map<std::string, const ein_schritt*> zuletzt;
+    for (const ein_schritt& s : schritte) {
+        if (!s.lesestelle.da) continue;
+        const ein_schritt*& vorher = zuletzt[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe];
+        if (vorher && vorher->lesestelle.text == s.lesestelle.text &&
+            s.lesestelle.stelle < vorher->lesestelle.stelle) {
             fehler = "row " + std::to_string(s.nr) + ": the position falls from " +
-                     std::to_string(vorher->eingabe.stelle) + " to " +
-                     std::to_string(s.eingabe.stelle);
+                     std::to_string(vorher->lesestelle.stelle) + " to " +
+                     std::to_string(s.lesestelle.stelle);
             return false;
         }
         vorher = &s;
-        if (s.eingabe.von >= 0 && !token_passt(s, fehler)) return false;
+        if (s.lesestelle.von >= 0 && !token_passt(s, fehler)) return false;
     }
     return true;
 }
 
-bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::string& fehler) {
+std::span<const schritte::stufe_regeln> regeln_von(std::string_view programm) {
+    if (programm == "postrech") return postrech::regeln::alle;
+    if (programm == "infrech" || programm == "funkrech") return infix::regeln::alle;
+    if (programm == "direktrech") return direktrech::regeln::alle;
+    return {};
+}
+
+namespace {
+
+// The rules whose rows decide and so say why: what a check found, which
+// operator a bracket releases or passes over, whether an operator may wait,
+// a divisor of 0.
+bool braucht_grund(std::string_view stufe, std::string_view id) {
+    struct eintrag {
+        std::string_view stufe;
+        std::initializer_list<std::string_view> ids;
+    };
+    static const eintrag liste[] = {
+        {"check_ausdruck", {"erstes_zeichen", "klammern", "anzahlen"}},
+        {"cnv_ausdruck", {"klammer_zu", "klammer_zu_leer", "klammer_auf"}},
+        {"check_brackets", {"paar", "kein_paar"}},
+        {"calc_ausdruck", {"operator_wartet", "erst_anwenden", "durch_null"}},
+        {"one_step", {"durch_null"}},
+    };
+    for (const eintrag& e : liste) {
+        if (e.stufe != stufe) continue;
+        for (std::string_view i : e.ids) {
+            if (i == id) return true;
+        }
+    }
+    return false;
+}
+
+bool regel_bekannt(std::span<const schritte::stufe_regeln> stufen, const ein_schritt& s) {
+    for (const schritte::stufe_regeln& st : stufen) {
+        if (st.stufe != s.stufe) continue;
+        for (const schritte::regel& r : st.regeln) {
+            if (r.id == s.regel) return true;
+        }
+    }
+    return false;
+}
+
+std::string eintraege_text(const ein_stapel& st) {
+    std::string t = st.name + ":";
+    for (const std::string& e : st.eintraege)
+        t += " " + e;
+    return t;
+}
+
+constexpr std::string_view fehler_grund = "Floating point error: ";
+constexpr std::string_view rest_anfang = "nicht verwendet: ";
+
+// What the last row must say was left unused: the operators still on op
+// after the conversion, the entries under the result. Empty: nothing.
+std::string erwarteter_rest(const std::vector<ein_schritt>& schritte) {
+    std::string rest;
+    auto dazu = [&](const ein_stapel& st) {
+        if (st.eintraege.empty()) return;
+        if (!rest.empty()) rest += "; ";
+        rest += eintraege_text(st);
+    };
+    for (const ein_schritt& s : schritte) {
+        bool umgedreht = s.stufe == "cnv_ausdruck" && s.regel == "umdrehen";
+        bool ergebnis = s.stufe == "calc_ausdruck" && s.regel == "ergebnis";
+        for (const ein_stapel& st : s.stapel) {
+            if ((umgedreht && st.name == "op") || ergebnis) dazu(st);
+        }
+    }
+    return rest;
+}
+
+}  // namespace
+
+bool regeln_passen(std::span<const schritte::stufe_regeln> stufen,
+                   const std::vector<ein_schritt>& schritte, bool abgebrochen, std::string& fehler) {
+    auto falsch = [&](const ein_schritt& s, const std::string& grund) {
+        fehler = "row " + std::to_string(s.nr) + " (" + s.stufe + " " + s.regel + "): " + grund;
+        return false;
+    };
+    // The entries of each stack as the last row that showed it left them.
+    std::map<std::string, std::vector<std::string>> zuletzt;
+    for (const ein_schritt& s : schritte) {
+        if (!regel_bekannt(stufen, s)) return falsch(s, "no rule of its stage");
+        bool fehler_zeile = s.grund.starts_with(fehler_grund);
+        if (braucht_grund(s.stufe, s.regel) && s.grund.empty()) return falsch(s, "no reason");
+        if (fehler_zeile && (!abgebrochen || &s != &schritte.back())) {
+            return falsch(s, "a fault's row that does not end a faulted run");
+        }
+        if (s.regel == "nicht_verwendet" && &s != &schritte.back()) {
+            return falsch(s, "what was left unused is said before the last row");
+        }
+        for (const ein_stapel& st : s.stapel) {
+            const std::vector<std::string>& vorher = zuletzt[st.name];
+            auto bleibt = static_cast<long long>(vorher.size()) - st.weg;
+            if (bleibt < 0 || static_cast<std::size_t>(bleibt) > st.eintraege.size() ||
+                !std::equal(vorher.begin(), vorher.begin() + bleibt, st.eintraege.begin())) {
+                return falsch(s, st.name + " lost " + std::to_string(st.weg) +
+                                     " entries, which does not lead from the row before to it");
+            }
+            zuletzt[st.name] = st.eintraege;
+        }
+    }
+    if (schritte.empty()) return true;
+    const ein_schritt& letzte = schritte.back();
+    if (abgebrochen) {
+        std::string name = letzte.grund.substr(std::min(letzte.grund.size(), fehler_grund.size()));
+        if (!letzte.grund.starts_with(fehler_grund) || !letzte.vorgang.ends_with(": " + name)) {
+            return falsch(letzte, "a faulted run does not end with the operation that faulted");
+        }
+        return true;
+    }
+    bool ergebnis = false;
+    for (const ein_schritt& s : schritte)
+        ergebnis = ergebnis || (s.stufe == "calc_ausdruck" && s.regel == "ergebnis");
+    std::string rest = erwarteter_rest(schritte);
+    if (!ergebnis || rest.empty()) return true;
+    std::string erwartet = std::string(rest_anfang) + rest;
+    // A long list is cut where the row's text ends.
+    if (letzte.regel != "nicht_verwendet" ||
+        !(letzte.vorgang.starts_with(erwartet) || erwartet.starts_with(letzte.vorgang))) {
+        return falsch(letzte, "the last row does not say what was left unused: " + erwartet);
+    }
+    return true;
+}
+
+bool json_lesen(std::string_view text, std::vector<ein_schritt>& schritte, std::string& fehler) {
     schritte.clear();
     for (leser zeilen(text); !zeilen.leer();) {
         std::string_view z;
@@ -391,7 +544,7 @@ bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::stri
             fehler = "the last line has no line end";
             return false;
         }
-        schritt& s = schritte.emplace_back();
+        ein_schritt& s = schritte.emplace_back();
         if (!json_zeile(z, s)) {
             fehler = "not a step object: " + std::string(z);
             return false;
@@ -405,10 +558,10 @@ bool json_lesen(std::string_view text, std::vector<schritt>& schritte, std::stri
     return true;
 }
 
-bool tabelle_passt(std::string_view tabelle, const std::vector<schritt>& schritte,
+bool tabelle_passt(std::string_view tabelle, const std::vector<ein_schritt>& schritte,
                    std::string& fehler) {
     tabellen_pruefung pruefung(tabelle, fehler);
-    for (const schritt& s : schritte) {
+    for (const ein_schritt& s : schritte) {
         if (!pruefung.reihe_passt(s)) return false;
     }
     return pruefung.ende_passt();

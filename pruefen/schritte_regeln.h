@@ -3,15 +3,19 @@
 // table checked against those rows. The fuzz targets and the end-to-end test
 // use them to see that both forms show the same steps, and that each is well
 // formed.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "schritte/regel.h"
 
 namespace pruefen {
 
 struct ein_stapel {
     std::string name;
     std::vector<std::string> eintraege;  // bottom to top
+    long long weg = 0;                   // lost from its top in the step
 };
 
 struct ein_zaehler {
@@ -20,7 +24,7 @@ struct ein_zaehler {
 };
 
 // Where a row stands in the text that its stage reads.
-struct eingabe {
+struct lesestelle {
     bool da = false;  // the row reads
     std::string text;
     long long stelle = 0;
@@ -28,11 +32,13 @@ struct eingabe {
     long long bis = -1;
 };
 
-struct schritt {
+struct ein_schritt {
     long long nr = 0;
     std::string stufe;
     std::string vorgang;  // ISO 8859-1, the escapes resolved
-    struct eingabe eingabe;
+    std::string regel;
+    std::string grund;  // empty: none given
+    struct lesestelle lesestelle;
     std::vector<ein_stapel> stapel;
     std::vector<ein_zaehler> zaehler;
 };
@@ -41,7 +47,7 @@ struct schritt {
 // fixed form with its members in order, printable ASCII with escapes exactly
 // where they are needed, and the rows numbered 1, 2, 3, ... False with the
 // reason when a line is not.
-[[nodiscard]] bool json_lesen(std::string_view text, std::vector<schritt>& schritte,
+[[nodiscard]] bool json_lesen(std::string_view text, std::vector<ein_schritt>& schritte,
                               std::string& fehler);
 
 // Whether the rows stand where they read: within each stage (the direct
@@ -49,16 +55,33 @@ struct schritt {
 // the text stays the same, and the token of a row is the one that it names
 // (the number, operator, bracket or word in what happened). False with the
 // reason otherwise.
-[[nodiscard]] bool stellen_passen(const std::vector<schritt>& schritte, std::string& fehler);
+[[nodiscard]] bool stellen_passen(const std::vector<ein_schritt>& schritte, std::string& fehler);
+
+// The rules of each stage of a program ("postrech", "infrech", "funkrech",
+// "direktrech"); empty for another name.
+[[nodiscard]] std::span<const schritte::stufe_regeln> regeln_von(std::string_view programm);
+
+// Whether the rows keep the rules of the steps: each names a rule of its
+// stage's table, a deciding rule gives its reason, each stack's weg agrees
+// with the row before that showed it (what stays plus what is new is the
+// state after), a run ended by a fault (abgebrochen) ends with the row of
+// the operation that faulted and only then, and a run that reached its
+// result with entries still on a stack ends with the row that names them.
+// False with the reason otherwise.
+[[nodiscard]] bool regeln_passen(std::span<const schritte::stufe_regeln> stufen,
+                                 const std::vector<ein_schritt>& schritte, bool abgebrochen,
+                                 std::string& fehler);
 
 // Whether the table of --schritte shows exactly these rows: under its heading
 // (repeated for each part of a table written in parts) each row's number,
-// stage, what happened, where it reads (the column "Eingabe": the token
+// stage, rule, what happened (its reason on a line of its own below, under
+// what happened), where it reads (the column "Eingabe": the token
 // between \xBB and \xAB, \xA6 at the position unless that is the token's
-// end) and columns (the stacks, then the counters) stand in
+// end) and columns (the stacks, "leer" for an empty one and "(n weg)" for
+// what one lost, then the counters) stand in
 // their columns, and each column starts at the same place in every row that
 // shows the same columns before it. False with the reason otherwise.
-[[nodiscard]] bool tabelle_passt(std::string_view tabelle, const std::vector<schritt>& schritte,
+[[nodiscard]] bool tabelle_passt(std::string_view tabelle, const std::vector<ein_schritt>& schritte,
                                  std::string& fehler);
 
 }  // namespace pruefen

@@ -10,18 +10,9 @@ namespace {
 std::string_view name = "rechner";
 ende_haken haken = nullptr;
 
-// The part of --help that is the same for the four programs.
+// The end of --help, the same for every program: the options that every
+// program has, and the exit statuses.
 constexpr std::string_view optionen =
-    "\n"
-    "Optionen:\n"
-    "  --schritte, --schritte=tabelle\n"
-    "                   zeigt jeden Schritt der Stapelarbeit als Tabelle auf der\n"
-    "                   Standardfehlerausgabe, am Ende des Laufs, jede Spalte so\n"
-    "                   breit wie ihr breitester Eintrag; die Standardausgabe\n"
-    "                   bleibt, wie sie ist\n"
-    "  --schritte=json  dieselben Schritte f\xFCr andere Programme: jeder Schritt\n"
-    "                   sofort als ein JSON-Objekt in einer eigenen Zeile, nur\n"
-    "                   ASCII (\xFC als \\u00fc)\n"
     "  --help           zeigt diese Hilfe\n"
     "  --version        zeigt Name und Version\n"
     "\n"
@@ -29,14 +20,20 @@ constexpr std::string_view optionen =
     "1 wenn Ein- oder Ausgabe scheitern; 2 bei einem unbekannten Argument;\n"
     "3 nach einem Gleitkommafehler (Meldung auf der Standardfehlerausgabe).\n";
 
-void hilfe(std::span<const std::string_view> beschreibung) {
+void hilfe(const programm& p) {
     schreibe("Aufruf: ");
     schreibe(name);
-    schreibe(" [--schritte[=tabelle|=json]]\n       ");
+    if (p.zusatz) {
+        schreibe(" ");
+        schreibe(p.zusatz->aufruf);
+    }
+    schreibe("\n       ");
     schreibe(name);
     schreibe(" --help | --version\n\n");
-    for (std::string_view teil : beschreibung)
+    for (std::string_view teil : p.hilfe)
         schreibe(teil);
+    schreibe("\nOptionen:\n");
+    if (p.zusatz) schreibe(p.zusatz->hilfe);
     schreibe(optionen);
 }
 
@@ -56,29 +53,18 @@ int unbekannt(std::string_view arg) {
     return 2;
 }
 
-// --schritte or --schritte=<form>, and the program takes that form.
-bool schritte_form(const programm& p, std::string_view arg) {
-    constexpr std::string_view vorsilbe = "--schritte";
-    if (p.schritte == nullptr || !arg.starts_with(vorsilbe)) return false;
-    arg.remove_prefix(vorsilbe.size());
-    if (arg.empty()) return p.schritte("tabelle");
-    if (arg[0] != '=') return false;
-    arg.remove_prefix(1);
-    return p.schritte(arg);
-}
-
 int lauf(const programm& p, int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help") {
-            hilfe(p.hilfe);
+            hilfe(p);
             return 0;
         }
         if (arg == "--version") {
             version();
             return 0;
         }
-        if (schritte_form(p, arg)) continue;
+        if (p.zusatz && p.zusatz->nimm(arg)) continue;
         return unbekannt(arg);
     }
     return p.dialog();

@@ -6,18 +6,25 @@
 
 namespace rt {
 
+// An option beyond --help and --version, offered by a room above this one:
+// here only its words and its answer are known.
+struct option {
+    std::string_view aufruf;  // its part of the usage line, e.g. "[--x[=a|=b]]"
+    std::string_view hilfe;   // its lines under "Optionen:", ISO 8859-1
+    // Takes the argument when it is one of this option's forms, and does what
+    // it says; false for any other argument.
+    bool (*nimm)(std::string_view arg);
+};
+
 struct programm {
     std::string_view name;                    // as the user calls it, e.g. "funkrech"
     std::span<const std::string_view> hilfe;  // the text of --help in parts, ISO 8859-1
     int (*dialog)();                          // the whole run without arguments; its exit status
-    // Takes the form that --schritte=<form> names (--schritte alone is
-    // "tabelle") and turns the steps on; false for a form it does not know.
-    // nullptr: the program shows no steps and refuses the option.
-    bool (*schritte)(std::string_view form) = nullptr;
+    const option* zusatz = nullptr;           // nullptr: none beyond --help and --version
 };
 
-// Without arguments the dialogue runs, and with --schritte it also shows its
-// steps on standard error; --help and --version write their text and end
+// Without arguments the dialogue runs, also after arguments that the
+// program's option takes; --help and --version write their text and end
 // with 0; any other argument is named on standard error with a pointer to
 // --help, and the program ends with 2 before it reads anything.
 // Returns the exit status, after all output has been handed to the system

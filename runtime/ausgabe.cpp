@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "arithmetik/float_format.h"
+#include "arithmetik/zahlformat.h"
 #include "runtime/aufruf.h"
 #include "runtime/gleitkomma.h"
 #include "runtime/plattform.h"
@@ -81,8 +81,8 @@ void schreibe(std::string_view text) {
 }
 
 void schreibe_zahl(float v) {
-    char text[arith::float_text_size];
-    std::size_t n = arith::format_float(v, text);
+    char text[arith::zahl_text_groesse];
+    std::size_t n = arith::zahl_text(v, text);
     // Only a NaN has no text here: every overflow is reported where it arises.
     if (n == 0) gk_abbruch(std::isinf(v) ? gk_fehler::overflow : gk_fehler::domain);
     schreibe({text, n});

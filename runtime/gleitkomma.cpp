@@ -26,11 +26,13 @@ constexpr std::string_view name(gk_fehler f) {
 }
 
 abbruch_haken ende = nullptr;
+fehler_melder melder = nullptr;
 
 }  // namespace
 
 void gk_abbruch(gk_fehler f) {
     zeige_ausgabe();
+    if (melder) melder(name(f));
     // The steps up to the fault come before the report, which stays the last word.
     vor_dem_ende();
     schreibe_fehler("Floating point error: ");
@@ -45,6 +47,10 @@ void gk_abbruch(gk_fehler f) {
 
 void setze_abbruch_haken(abbruch_haken f) {
     ende = f;
+}
+
+void setze_fehler_melder(fehler_melder f) {
+    melder = f;
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 // then the end of the program with status 3. No hardware trap is needed, so
 // every IEEE 754 machine ends at the same point with the same report.
 #include <cmath>
+#include <string_view>
 
 namespace rt {
 
@@ -33,5 +34,11 @@ inline float nan_pruefen(float v) {
 // with longjmp). nullptr restores the end with status 3.
 using abbruch_haken = void (*)();
 void setze_abbruch_haken(abbruch_haken f);
+
+// Told the fault's name ("Overflow") before the run's end is prepared and the
+// report written: the step trace ends its rows with the operation that
+// faulted. nullptr, the default, tells no one.
+using fehler_melder = void (*)(std::string_view name);
+void setze_fehler_melder(fehler_melder f);
 
 }  // namespace rt

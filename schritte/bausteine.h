@@ -4,6 +4,7 @@
 // counted.
 #include <string_view>
 
+#include "arithmetik/zahlformat.h"
 #include "common/pruefung.h"
 #include "common/rechnen.h"
 #include "common/tags.h"
@@ -11,17 +12,96 @@
 
 namespace schritte {
 
-// Values in the float format, every other tag as its sign.
+// The entries of a stack, bottom to top.
 template <class Stack>
-void zeige(schritt& z, std::string_view name, const Stack& s) {
-    z.stapel(name);
+int anzahl(const Stack& s) {
+    int n = 0;
+    s.von_unten([&](float, int) { ++n; });
+    return n;
+}
+
+// Values in the float format, every other tag as its sign; weg: the entries
+// it lost from its top in this step. Without the top ohne_oben entries: the
+// stack while an operation holds its operands (a row kept back for a fault).
+template <class Stack>
+void zeige(schritt& z, std::string_view name, const Stack& s, int weg = 0, int ohne_oben = 0) {
+    z.stapel(name, weg);
+    int bis = anzahl(s) - ohne_oben;
+    int i = 0;
     s.von_unten([&](float d, int t) {
+        if (i++ >= bis) return;
         if (t == common::tag::zahl) {
             z.eintrag(d);
         } else {
             z.eintrag(common::tag::text(t));
         }
     });
+}
+
+// The operands that the operator t takes from the top of s, at most as
+// many as s holds: what its row says the stack lost.
+template <class Stack>
+int operanden(int t, const Stack& s) {
+    int n = t >= common::tag::plus && t <= common::tag::geteilt ? 2 : 1;
+    int da = anzahl(s);
+    return n < da ? n : da;
+}
+
+// "2 + 3", "sin 1", "3!": the operator t and its operands as they stand on
+// top of s (0 for a missing one), before it is applied.
+template <class Stack>
+void beschreibe_vorher(schritt& z, int t, const Stack& s) {
+    float oben[2] = {0.0f, 0.0f};  // [0] the top, [1] below it
+    s.von_unten([&](float d, int) {
+        oben[1] = oben[0];
+        oben[0] = d;
+    });
+    int n = anzahl(s);
+    if (n < 2) oben[1] = 0.0f;
+    if (n < 1) oben[0] = 0.0f;
+    namespace tag = common::tag;
+    if (t == tag::fak) {
+        z << oben[0] << "!";
+    } else if (t >= tag::sin && t <= tag::cot) {
+        z << tag::text(t) << " " << oben[0];
+    } else {
+        z << oben[1] << " " << tag::text(t) << " " << oben[0];
+    }
+}
+
+// The run has its result e, taken from the top of its stack, and the
+// program writes it next: the row that says what was left unused, or, for
+// a NaN (the sine of a huge argument), which is the "Domain" fault when it
+// is written, the row kept back for that fault in its place.
+inline void nach_dem_ergebnis(std::string_view stufe, const regel& ergebnis,
+                              const regel& nicht_verwendet, float e) {
+    if (e == e) {
+        melde_nicht_verwendet(stufe, nicht_verwendet);
+        return;
+    }
+    schritt z(stufe, nur_bei_fehler);
+    z.regel(ergebnis) << "Ergebnis " << e << " schreiben";
+}
+
+// Entries still on s when the run reached its result: "st: 1.523599",
+// noted for the run's last row.
+template <class Stack>
+void nicht_verwendet(std::string_view name, const Stack& s) {
+    if (s.empty()) return;
+    fester_text<max_vorgang> t;
+    t.dazu(name);
+    t.dazu(":");
+    char buf[arith::zahl_text_groesse];
+    s.von_unten([&](float d, int typ) {
+        t.dazu(" ");
+        if (typ == common::tag::zahl) {
+            std::size_t n = arith::zahl_text(d, buf);
+            t.dazu(n == 0 ? std::string_view("NaN") : std::string_view(buf, n));
+        } else {
+            t.dazu(common::tag::text(typ));
+        }
+    });
+    schritte::nicht_verwendet(t.inhalt());
 }
 
 // "2 + 3 = 5", "sin 1 = 0.841471", "3! = 6"; without wert "1 / 0".

@@ -1,7 +1,9 @@
 // --schritte=json: each row as one JSON object on a line of its own.
-//   {"nr":1,"stufe":"...","vorgang":"...","eingabe":{"text":"(2+3)","stelle":2,"von":1,"bis":2},
-//    "stapel":[{"name":"op","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0}]}
-// "eingabe" only on a row that reads, "von" and "bis" only on one about a token.
+//   {"nr":1,"stufe":"...","vorgang":"...","regel":"zahl","grund":"...",
+//    "eingabe":{"text":"(2+3)","stelle":2,"von":1,"bis":2},
+//    "stapel":[{"name":"op","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0}]}
+// "grund" only on a row that gives a reason, "eingabe" only on a row that
+// reads, "von" and "bis" only on one about a token.
 // Pure ASCII whatever the texts hold, so that a reader needs no character set.
 #include "schritte/formen.h"
 
@@ -9,8 +11,10 @@ namespace schritte::json {
 namespace {
 
 // Each byte of the record can grow fourteenfold at most (an item of an empty
-// name becomes {"name":"","eintraege":[]},), a byte of text sixfold (\u00fc).
-constexpr std::size_t groesse = 14 * max_spalten + 6 * (max_stufe + max_vorgang + max_text) + 192;
+// name with its weg becomes {"name":"","eintraege":[],"weg":0},), a byte of
+// text sixfold (\u00fc), the rule's id among them.
+constexpr std::size_t groesse =
+    14 * max_spalten + 6 * (max_stufe + max_vorgang + max_grund + max_text + 255) + 256;
 
 using zeilen_text = fester_text<groesse>;
 
@@ -22,7 +26,7 @@ constinit zeilen_text puffer;
 // Quotes and backslashes escaped, every control character and every byte from
 // 0x7F on as \u00XX: the byte is the code point in ISO 8859-1.
 void zeichenkette(zeilen_text& z, std::string_view s) {
-    constexpr char hex[] = "0123456789abcdef";
+    constexpr char hexziffern[] = "0123456789abcdef";
     z.dazu("\"");
     for (char c : s) {
         auto u = static_cast<unsigned char>(c);
@@ -30,7 +34,7 @@ void zeichenkette(zeilen_text& z, std::string_view s) {
             char esc[2] = {'\\', c};
             z.dazu({esc, 2});
         } else if (u < 0x20 || u >= 0x7F) {
-            char esc[6] = {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 0xF]};
+            char esc[6] = {'\\', 'u', '0', '0', hexziffern[u >> 4], hexziffern[u & 0xF]};
             z.dazu({esc, 6});
         } else {
             z.dazu({&c, 1});
@@ -45,6 +49,7 @@ void zeichenkette(zeilen_text& z, std::string_view s) {
 void spalten(zeilen_text& z, const satz& s, bool zaehler) {
     z.dazu("[");
     spalten_leser l(s.spalten);
+    char buf[12];
     bool erste = true;
     for (spalte sp; l.naechste(sp);) {
         if (sp.zaehler != zaehler) continue;
@@ -63,13 +68,19 @@ void spalten(zeilen_text& z, const satz& s, bool zaehler) {
                 zeichenkette(z, e);
             }
         }
-        z.dazu(zaehler ? "}" : "]}");
+        if (zaehler) {
+            z.dazu("}");
+        } else {
+            z.dazu("],\"weg\":");
+            z.dazu(dezimal(sp.weg, buf));
+            z.dazu("}");
+        }
     }
     z.dazu("]");
 }
 
 // {"text":...,"stelle":n} and, for a token, "von" and "bis".
-void eingabe_objekt(zeilen_text& z, const eingabe& e) {
+void lesestelle_objekt(zeilen_text& z, const lesestelle& e) {
     char buf[12];
     z.dazu("{\"text\":");
     zeichenkette(z, e.text);
@@ -96,9 +107,15 @@ void schreiben(const satz& s) {
     zeichenkette(z, s.stufe);
     z.dazu(",\"vorgang\":");
     zeichenkette(z, s.vorgang);
-    if (s.ein.stelle >= 0) {
+    z.dazu(",\"regel\":");
+    zeichenkette(z, s.regel);
+    if (!s.grund.empty()) {
+        z.dazu(",\"grund\":");
+        zeichenkette(z, s.grund);
+    }
+    if (s.lesestelle.stelle >= 0) {
         z.dazu(",\"eingabe\":");
-        eingabe_objekt(z, s.ein);
+        lesestelle_objekt(z, s.lesestelle);
     }
     z.dazu(",\"stapel\":");
     spalten(z, s, false);

@@ -3,9 +3,10 @@
 // builder fills and what both forms, the table and the JSON lines, read.
 // Keeping one record for both is what keeps them from ever disagreeing.
 //
-// The columns of a row are a run of items, each [art][length][text]: a stack
+// The columns of a row are a run of fields, each [art][length][text]: a stack
 // ('s', its name) or a counter ('z', its name), each followed by its entries
-// ('e'); a counter has exactly one, its decimal value.
+// ('e'); a counter has exactly one, its decimal value. A stack's name is
+// followed by how many entries it lost ('w', decimal) before its entries.
 #include <cstddef>
 #include <string_view>
 
@@ -16,10 +17,11 @@ namespace schritte {
 inline constexpr char art_stapel = 's';
 inline constexpr char art_zaehler = 'z';
 inline constexpr char art_eintrag = 'e';
+inline constexpr char art_weg = 'w';
 
 // Where a row stands in the text of its stage; stelle -1: it reads nothing,
 // von -1: it is about no single token.
-struct eingabe {
+struct lesestelle {
     std::string_view text;
     int stelle = -1;
     int von = -1;
@@ -30,20 +32,23 @@ struct satz {
     int nr = 0;
     std::string_view stufe;
     std::string_view vorgang;
-    eingabe ein;
-    std::string_view spalten;  // the items
+    std::string_view regel;  // the rule's id
+    std::string_view grund;  // empty: the row gives no reason
+    struct lesestelle lesestelle;
+    std::string_view spalten;  // the fields
 };
 
 struct spalte {
     std::string_view name;
     bool zaehler = false;
-    std::string_view eintraege;  // its 'e' items
+    int weg = 0;                 // a stack: the entries it lost from its top
+    std::string_view eintraege;  // its 'e' fields
 };
 
-// Reads the items one after the other.
-class item_leser {
+// Reads the fields one after the other.
+class feld_leser {
   public:
-    explicit item_leser(std::string_view roh) : rest_(roh) {}
+    explicit feld_leser(std::string_view roh) : rest_(roh) {}
     bool naechstes(char& art, std::string_view& text) {
         if (rest_.size() < 2) return false;
         auto n = static_cast<unsigned char>(rest_[1]);
@@ -62,40 +67,47 @@ class item_leser {
 // The columns of a row, in the order they were added.
 class spalten_leser {
   public:
-    explicit spalten_leser(std::string_view roh) : items_(roh) {}
+    explicit spalten_leser(std::string_view roh) : felder_(roh) {}
     bool naechste(spalte& s) {
         char art = 0;
         std::string_view text;
-        if (!items_.naechstes(art, text)) return false;
+        if (!felder_.naechstes(art, text)) return false;
         s.name = text;
         s.zaehler = art == art_zaehler;
-        std::string_view anfang = items_.rest();
+        s.weg = 0;
+        feld_leser blick(felder_.rest());
+        if (blick.naechstes(art, text) && art == art_weg) {
+            for (char c : text)
+                s.weg = s.weg * 10 + (c - '0');
+            felder_ = blick;
+        }
+        std::string_view anfang = felder_.rest();
         // Entries run up to the next column.
-        item_leser blick(anfang);
+        blick = felder_;
         std::size_t laenge = 0;
         while (blick.naechstes(art, text) && art == art_eintrag) {
             laenge = anfang.size() - blick.rest().size();
-            items_ = blick;
+            felder_ = blick;
         }
         s.eintraege = vorn(anfang, laenge);
         return true;
     }
 
   private:
-    item_leser items_;
+    feld_leser felder_;
 };
 
 // The entries of one column.
 class eintrag_leser {
   public:
-    explicit eintrag_leser(std::string_view roh) : items_(roh) {}
+    explicit eintrag_leser(std::string_view roh) : felder_(roh) {}
     bool naechster(std::string_view& text) {
         char art = 0;
-        return items_.naechstes(art, text);
+        return felder_.naechstes(art, text);
     }
 
   private:
-    item_leser items_;
+    feld_leser felder_;
 };
 
 }  // namespace schritte

@@ -1,6 +1,7 @@
-#include "arithmetik/float_format.h"
+#include "arithmetik/zahlformat.h"
 #include "runtime/aufruf.h"
 #include "runtime/ausgabe.h"
+#include "runtime/gleitkomma.h"
 #include "schritte/formen.h"
 #include "schritte/schritte.h"
 
@@ -13,16 +14,26 @@ int nummer = 0;
 std::string_view gelesen;  // the text of the stage
 int stand = 0;             // how much of it is read
 
-// A position within the text, or -1 for one beyond it (a caller that set no
-// text, or another one).
+// The row kept back before an operation that can fault.
+schritt::roh zurueckgehalten;
+bool zurueckgehalten_da = false;
+
+// What the run left unused: the stacks' texts, and the characters passed
+// over, neighbours in one quote.
+fester_text<max_vorgang> reste;
+fester_text<max_vorgang> uebergangene;
+std::size_t naechste_stelle = 0;  // where a neighbour of the last one stands
+
+// A position within the text, or -1 for one beyond it or when no text is
+// set.
 int im_text(std::size_t n) {
-    return n <= gelesen.size() ? static_cast<int>(n) : -1;
+    return gelesen.data() != nullptr && n <= gelesen.size() ? static_cast<int>(n) : -1;
 }
 
 // A value as the results are written; a NaN (never written as a result, it
 // is a fault there) shows as such.
-std::string_view text_von(float wert, char (&buf)[arith::float_text_size]) {
-    std::size_t n = arith::format_float(wert, buf);
+std::string_view text_von(float wert, char (&buf)[arith::zahl_text_groesse]) {
+    std::size_t n = arith::zahl_text(wert, buf);
     if (n == 0) return wert != wert ? "NaN" : "unendlich";
     return {buf, n};
 }
@@ -40,21 +51,48 @@ std::string_view dezimal(int n, char (&buf)[12]) {
     return {buf + i, sizeof buf - i};
 }
 
+namespace {
+
+void senden(const schritt::roh& r) {
+    zurueckgehalten_da = false;
+    lesestelle l;
+    if (r.stelle >= 0) l = {gelesen, r.stelle, r.von, r.bis};
+    satz s{++nummer,         r.stufe, r.vorgang.inhalt(), r.regel ? r.regel->id : "",
+           r.grund.inhalt(), l,       r.spalten.inhalt()};
+    if (gewaehlt == form::json) {
+        json::schreiben(s);
+    } else {
+        tabelle::behalten(s);
+    }
+}
+
+// A floating-point fault ends the run: the operation kept back is its last
+// row, before the table is written and the report follows.
+void bei_fehler(std::string_view name) {
+    if (!an || !zurueckgehalten_da) return;
+    schritt::roh& r = zurueckgehalten;
+    r.vorgang.dazu(": ");
+    r.vorgang.dazu(name);
+    r.grund.n = 0;
+    r.grund.dazu("Floating point error: ");
+    r.grund.dazu(name);
+    senden(r);
+}
+
+void vergessen() {
+    zurueckgehalten_da = false;
+    reste.n = 0;
+    uebergangene.n = 0;
+    naechste_stelle = 0;
+}
+
+}  // namespace
+
 void einschalten(form f) {
     an = true;
     gewaehlt = f;
     rt::setze_ende_haken(ende);
-}
-
-bool waehle(std::string_view form_name) {
-    if (form_name == "tabelle") {
-        einschalten(form::tabelle);
-    } else if (form_name == "json") {
-        einschalten(form::json);
-    } else {
-        return false;
-    }
-    return true;
+    rt::setze_fehler_melder(bei_fehler);
 }
 
 void setze_senke(senke s) {
@@ -69,13 +107,10 @@ void ausgeben(std::string_view text) {
     }
 }
 
-void setze_text(const char* t) {
+std::size_t setze_text(const char* t) {
     gelesen = t ? vorn(t, max_text) : std::string_view();
     stand = 0;
-}
-
-std::string_view text() {
-    return gelesen;
+    return gelesen.size();
 }
 
 void lies_bis(std::size_t n) {
@@ -90,62 +125,115 @@ void ende() {
     if (an && gewaehlt == form::tabelle) tabelle::schreiben();
     nummer = 0;
     setze_text(nullptr);
+    vergessen();
 }
 
-schritt::schritt(std::string_view stufe) : stufe_(vorn(stufe, max_stufe)) {}
+void uebergangen(std::size_t stelle, char zeichen) {
+    if (uebergangene.n == 0 || stelle != naechste_stelle) {
+        uebergangene.dazu(uebergangene.n == 0 ? "'" : "' '");
+    }
+    uebergangene.dazu({&zeichen, 1});
+    naechste_stelle = stelle + 1;
+}
+
+void nicht_verwendet(std::string_view stapel_text) {
+    if (reste.n != 0) reste.dazu("; ");
+    reste.dazu(stapel_text);
+}
+
+void melde_nicht_verwendet(std::string_view stufe, const regel& r) {
+    if (reste.n == 0 && uebergangene.n == 0) return;
+    {
+        schritt z(stufe);
+        z.regel(r) << "nicht verwendet: " << reste.inhalt();
+        if (uebergangene.n != 0) {
+            z << (reste.n != 0 ? "; " : "") << uebergangene.inhalt()
+              << "' \xFC"
+                 "bergangen";
+        }
+    }
+    vergessen();
+}
+
+schritt::schritt(std::string_view stufe) {
+    r_.stufe = vorn(stufe, max_stufe);
+}
+
+schritt::schritt(std::string_view stufe, nur_bei_fehler_t) : schritt(stufe) {
+    zurueck_ = true;
+}
 
 schritt::~schritt() {
-    eingabe ein;
-    if (stelle_ >= 0) ein = {gelesen, stelle_, von_, bis_};
-    satz s{++nummer, stufe_, vorgang_.inhalt(), ein, spalten_.inhalt()};
-    if (gewaehlt == form::json) {
-        json::schreiben(s);
+    if (zurueck_) {
+        zurueckgehalten = r_;
+        zurueckgehalten_da = true;
     } else {
-        tabelle::behalten(s);
+        senden(r_);
     }
 }
 
-void schritt::item(char art, std::string_view text) {
+schritt& schritt::regel(const schritte::regel& r) {
+    r_.regel = &r;
+    return *this;
+}
+
+void schritt::dazu(fester_text<max_grund>& t, int wert) {
+    char buf[12];
+    t.dazu(dezimal(wert, buf));
+}
+
+void schritt::dazu(fester_text<max_grund>& t, float wert) {
+    char buf[arith::zahl_text_groesse];
+    t.dazu(text_von(wert, buf));
+}
+
+void schritt::feld(char art, std::string_view text) {
     text = vorn(text, 255);
-    if (voll_ || !spalten_.passt(2 + text.size())) {
-        voll_ = true;
+    if (r_.voll || !r_.spalten.passt(2 + text.size())) {
+        r_.voll = true;
         return;
     }
     char kopf[2] = {art, static_cast<char>(text.size())};
-    spalten_.dazu({kopf, 2});
-    spalten_.dazu(text);
+    r_.spalten.dazu({kopf, 2});
+    r_.spalten.dazu(text);
 }
 
 schritt& schritt::operator<<(std::string_view text) {
-    vorgang_.dazu(text);
+    r_.vorgang.dazu(text);
     return *this;
 }
 
 schritt& schritt::operator<<(float wert) {
-    char buf[arith::float_text_size];
-    vorgang_.dazu(text_von(wert, buf));
+    char buf[arith::zahl_text_groesse];
+    r_.vorgang.dazu(text_von(wert, buf));
     return *this;
 }
 
 schritt& schritt::operator<<(int wert) {
     char buf[12];
-    vorgang_.dazu(dezimal(wert, buf));
+    r_.vorgang.dazu(dezimal(wert, buf));
     return *this;
 }
 
-schritt& schritt::stapel(std::string_view name) {
-    item(art_stapel, name);
-    in_stapel_ = !voll_;
+// The name and its weg go in together, or neither.
+schritt& schritt::stapel(std::string_view name, int weg) {
+    char buf[12];
+    std::string_view w = dezimal(weg, buf);
+    name = vorn(name, 255);
+    if (!r_.voll && !r_.spalten.passt(4 + name.size() + w.size())) r_.voll = true;
+    feld(art_stapel, name);
+    feld(art_weg, w);
+    r_.in_stapel = !r_.voll;
     return *this;
 }
 
 schritt& schritt::eintrag(std::string_view text) {
-    if (in_stapel_) item(art_eintrag, text);
+    if (r_.in_stapel) feld(art_eintrag, text);
     return *this;
 }
 
 schritt& schritt::eintrag(float wert) {
-    char buf[arith::float_text_size];
+    char buf[arith::zahl_text_groesse];
     return eintrag(text_von(wert, buf));
 }
 
@@ -156,28 +244,28 @@ schritt& schritt::eintrag(int wert) {
 
 // Name and value go in together, or neither: a counter never lacks its value.
 schritt& schritt::zaehler(std::string_view name, int wert) {
-    in_stapel_ = false;
+    r_.in_stapel = false;
     char buf[12];
     std::string_view text = dezimal(wert, buf);
     name = vorn(name, 255);
-    if (!voll_ && !spalten_.passt(4 + name.size() + text.size())) voll_ = true;
-    item(art_zaehler, name);
-    item(art_eintrag, text);
+    if (!r_.voll && !r_.spalten.passt(4 + name.size() + text.size())) r_.voll = true;
+    feld(art_zaehler, name);
+    feld(art_eintrag, text);
     return *this;
 }
 
 schritt& schritt::stelle(std::size_t n) {
-    stelle_ = im_text(n);
-    if (stelle_ >= 0) stand = stelle_;
+    r_.stelle = im_text(n);
+    if (r_.stelle >= 0) stand = r_.stelle;
     return *this;
 }
 
 // A token that is not all within the text is left out, the position kept.
 schritt& schritt::stelle(std::size_t n, std::size_t von, std::size_t bis) {
     stelle(n);
-    if (stelle_ >= 0 && von < bis && im_text(bis) >= 0) {
-        von_ = static_cast<int>(von);
-        bis_ = static_cast<int>(bis);
+    if (r_.stelle >= 0 && von < bis && im_text(bis) >= 0) {
+        r_.von = static_cast<int>(von);
+        r_.bis = static_cast<int>(bis);
     }
     return *this;
 }

@@ -8,9 +8,12 @@
 // widest entry. The JSON form (--schritte=json) writes each row at once as one
 // object on a line of its own, for programs that read the steps.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "runtime/aufruf.h"
 #include "schritte/fester_text.h"
+#include "schritte/regel.h"
 
 namespace schritte {
 
@@ -22,9 +25,10 @@ enum class form { tabelle, json };
 // what is kept.
 void einschalten(form f);
 
-// The value of --schritte=... from the command line ("tabelle" or "json"):
-// turns the steps on in that form; false for any other value.
-[[nodiscard]] bool waehle(std::string_view form_name);
+// The option --schritte[=tabelle|=json] of every program, with its part of
+// --help: an argument of one of these forms turns the steps on in that form
+// (--schritte alone is the table).
+extern const rt::option option;
 
 // Where the finished text goes, whole lines with their "\n"; nullptr (the
 // default) is standard error. The fuzz targets catch the steps here.
@@ -40,9 +44,9 @@ void ende();
 // reads carries it with the position that it reports (schritt::stelle). The
 // text must stay where it is until the rows that show it are written; a
 // stage that changes it in place sets it again. Setting a text starts at
-// position 0.
-void setze_text(const char* text);
-std::string_view text();
+// position 0; the result is its length as the rows show it. Without a text
+// (nullptr) a row reads nothing.
+std::size_t setze_text(const char* text);
 
 // n characters of the text are read, also where no row says so (the
 // evaluation has taken a token off its stack and applies operators before it
@@ -53,32 +57,104 @@ void alles_gelesen();
 
 // The limits of a row. What happened quotes at most the whole line of 99
 // characters with a few words around it; the columns hold at most one entry
-// per character of the line, each at most 15 bytes with its item head, and
+// per character of the line, each at most 15 bytes with its field head, and
 // the names of the columns.
 inline constexpr std::size_t max_stufe = 32;
 inline constexpr std::size_t max_vorgang = 160;
+// A reason names at most two operators, two ranks and a level, or a fault.
+inline constexpr std::size_t max_grund = 160;
 inline constexpr std::size_t max_spalten = 2048;
 // The longest text a stage reads: the postfix text of a 99-character line.
 inline constexpr std::size_t max_text = 300;
 
-// One step: the stage, what happened, and the stacks after it (each bottom to
-// top) and the counters. The row is handed on when it goes out of scope. No
-// memory is allocated: the buffers hold the longest row that a line of 99
-// characters brings; of a longer one the columns that do not fit are left out.
+// Where one token stands in the text that its stage read: text[von, bis).
+struct ort {
+    std::uint16_t von;
+    std::uint16_t bis;
+};
+
+// The places of the tokens that a stage hands on with its sequence, in the
+// order in which the next stage takes them, and the text they stand in: the
+// next stage's rows show where it reads from its own parameter, not from
+// that text read again. Only the steps need them, so a stage fills the list
+// only while they are on: without them it costs a test per token, and its
+// places are never set (nor cleared) at all.
+class orte {
+  public:
+    // A new list for the tokens of text, which must stay where it is while
+    // the rows that show it are made.
+    void beginne(const char* text) {
+        text_ = text;
+        anzahl_ = 0;
+    }
+    // The next token is text[von, bis). The rows show no text beyond
+    // max_text characters, so no token beyond it has a place kept (and no
+    // text holds more tokens than characters).
+    void dazu(std::size_t von, std::size_t bis) {
+        if (bis <= max_text && anzahl_ < max_text)
+            orte_[anzahl_++] = {static_cast<std::uint16_t>(von), static_cast<std::uint16_t>(bis)};
+    }
+
+    const char* text() const { return text_; }
+    std::size_t anzahl() const { return anzahl_; }
+    // The place of token i (from 0), i < anzahl().
+    ort operator[](std::size_t i) const { return orte_[i]; }
+
+  private:
+    const char* text_ = nullptr;
+    std::size_t anzahl_ = 0;
+    ort orte_[max_text];
+};
+
+// What the run left unused, said by its last row: characters that a stage
+// passed over unread (stelle: where each stands in its text, so that
+// neighbours are quoted together) and entries still on a stack when the run
+// reached its result ("op: sin *"). The stage that reaches the result writes
+// the row with its rule; a run that ends otherwise forgets them.
+void uebergangen(std::size_t stelle, char zeichen);
+void nicht_verwendet(std::string_view stapel_text);
+void melde_nicht_verwendet(std::string_view stufe, const regel& r);
+
+// A row that is kept back, built before an operation that can end the run
+// with a floating-point fault: it is written only if the fault comes, as the
+// last row, what happened followed by the fault's name and the report's
+// words as its reason. The next row written forgets it.
+struct nur_bei_fehler_t {};
+inline constexpr nur_bei_fehler_t nur_bei_fehler{};
+
+// One step: the stage, the rule it applies, what happened (and why, where
+// the step decides), and the stacks after it (each bottom to top, with how
+// many entries it lost from its top in this step) and the counters. The row
+// is handed on when it goes out of scope. No memory is allocated: the
+// buffers hold the longest row that a line of 99 characters brings; of a
+// longer one the columns that do not fit are left out.
 class schritt {
   public:
     explicit schritt(std::string_view stufe);
+    schritt(std::string_view stufe, nur_bei_fehler_t);
     ~schritt();
     schritt(const schritt&) = delete;
     schritt& operator=(const schritt&) = delete;
+
+    // The rule of the stage's table that the step applies.
+    schritt& regel(const schritte::regel& r);
 
     // Appended to what happened.
     schritt& operator<<(std::string_view text);
     schritt& operator<<(float wert);
     schritt& operator<<(int wert);
 
-    // Starts the next stack; its entries follow with eintrag().
-    schritt& stapel(std::string_view name);
+    // Appended to the reason, for a step that decides: what was compared.
+    template <class... Teile>
+    schritt& grund(const Teile&... teile) {
+        (dazu(r_.grund, teile), ...);
+        return *this;
+    }
+
+    // Starts the next stack; its entries follow with eintrag(). weg: how
+    // many entries it lost from its top in this step, before those on top
+    // now came (2 for "5 * 1 = 5" on od).
+    schritt& stapel(std::string_view name, int weg = 0);
     schritt& eintrag(std::string_view text);
     schritt& eintrag(float wert);
     schritt& eintrag(int wert);
@@ -96,18 +172,36 @@ class schritt {
     // The row has read the whole text set.
     schritt& alles_gelesen();
 
-  private:
-    // Only whole items: once one does not fit, the row takes no more.
-    void item(char art, std::string_view text);
+    // The row as built so far, plain data: a kept-back row is a copy of it.
+    struct roh {
+        std::string_view stufe;
+        const schritte::regel* regel = nullptr;
+        fester_text<max_vorgang> vorgang;
+        fester_text<max_grund> grund;
+        fester_text<max_spalten> spalten;
+        int stelle = -1;  // -1: the row reads nothing
+        int von = -1;     // -1: the row is about no single token
+        int bis = -1;
+        bool in_stapel = false;  // entries go to the current column
+        bool voll = false;
+    };
 
-    std::string_view stufe_;
-    fester_text<max_vorgang> vorgang_;
-    fester_text<max_spalten> spalten_;
-    int stelle_ = -1;  // -1: the row reads nothing
-    int von_ = -1;     // -1: the row is about no single token
-    int bis_ = -1;
-    bool in_stapel_ = false;  // entries go to the current column
-    bool voll_ = false;
+  private:
+    // Only whole fields: once one does not fit, the row takes no more.
+    void feld(char art, std::string_view text);
+    template <std::size_t N>
+    static void dazu(fester_text<N>& t, std::string_view s) {
+        t.dazu(s);
+    }
+    template <std::size_t N>
+    static void dazu(fester_text<N>& t, const char* s) {
+        t.dazu(s);
+    }
+    static void dazu(fester_text<max_grund>& t, int wert);
+    static void dazu(fester_text<max_grund>& t, float wert);
+
+    roh r_;
+    bool zurueck_ = false;  // kept back: written only at a fault
 };
 
 }  // namespace schritte

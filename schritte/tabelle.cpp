@@ -10,7 +10,8 @@ namespace schritte::tabelle {
 namespace {
 
 // The rows of a run, one after the other: [length, 2 bytes][length of the
-// stage][stage][length of what happened][what happened][where it reads:
+// stage][stage][length of what happened][what happened][the same for the
+// rule's id and for the reason][where it reads:
 // position, token start and end, text length, 2 bytes each, and the
 // text][columns]. Sized for the longest run that a line of 99 characters
 // brings: direktrech makes at most about 310 rows of it (a row per token, two
@@ -29,7 +30,8 @@ constexpr std::size_t min_nr = 3;
 constexpr std::size_t min_stufe = 16;
 constexpr std::size_t min_vorgang = 32;
 constexpr std::size_t min_spalte = 16;
-constexpr std::size_t min_eingabe = 8;
+constexpr std::size_t min_lesestelle = 8;
+constexpr std::size_t min_regel = 8;
 
 // Two bytes, low first; -1 as 0xFFFF.
 void zwei_bytes(char*& p, int n) {
@@ -55,11 +57,13 @@ class satz_leser {
         s.nr = nr_++;
         s.stufe = teil(r);
         s.vorgang = teil(r);
-        s.ein.stelle = aus_zwei_bytes(r);
-        s.ein.von = aus_zwei_bytes(r);
-        s.ein.bis = aus_zwei_bytes(r);
+        s.regel = teil(r);
+        s.grund = teil(r);
+        s.lesestelle.stelle = aus_zwei_bytes(r);
+        s.lesestelle.von = aus_zwei_bytes(r);
+        s.lesestelle.bis = aus_zwei_bytes(r);
         std::size_t n = static_cast<std::size_t>(aus_zwei_bytes(r));
-        s.ein.text = vorn(r, n);
+        s.lesestelle.text = vorn(r, n);
         r.remove_prefix(n);
         s.spalten = r;
         return true;
@@ -92,23 +96,38 @@ void in_folge(std::string_view spalten, F f) {
     }
 }
 
-// "name: 1 2 3", or "name: -" for an empty stack.
-std::size_t text_laenge(const spalte& sp) {
-    std::size_t n = sp.name.size() + 1;
-    bool leer = true;
+// "name: 1 2 3", "name: leer" for an empty stack (a mark that no entry can
+// be: "-" is the minus), and " (2 weg)" after the entries of a stack that
+// lost some from its top; f(text) for each piece.
+template <class F>
+void spalten_text(const spalte& sp, F f) {
+    f(sp.name);
+    f(":");
+    if (sp.eintraege.empty()) f(" leer");
     eintrag_leser l(sp.eintraege);
     for (std::string_view e; l.naechster(e);) {
-        n += 1 + e.size();
-        leer = false;
+        f(" ");
+        f(e);
     }
-    return leer ? n + 2 : n;
+    if (sp.weg > 0) {
+        char buf[12];
+        f(" (");
+        f(dezimal(sp.weg, buf));
+        f(" weg)");
+    }
+}
+
+std::size_t text_laenge(const spalte& sp) {
+    std::size_t n = 0;
+    spalten_text(sp, [&](std::string_view t) { n += t.size(); });
+    return n;
 }
 
 // The text of the stage as the column "Eingabe" shows it: the token between
 // \xBB and \xAB, and \xA6 where the reading stands, unless that is the
 // token's end; f(text) for each piece.
 template <class F>
-void markiert(const eingabe& e, F f) {
+void markiert(const lesestelle& e, F f) {
     bool token = e.von >= 0;
     auto i = [](int n) { return static_cast<std::size_t>(n); };
     for (std::size_t k = 0; k <= e.text.size(); ++k) {
@@ -119,7 +138,7 @@ void markiert(const eingabe& e, F f) {
     }
 }
 
-std::size_t markiert_laenge(const eingabe& e) {
+std::size_t markiert_laenge(const lesestelle& e) {
     std::size_t n = 0;
     markiert(e, [&](std::string_view t) { n += t.size(); });
     return n;
@@ -130,8 +149,9 @@ std::size_t markiert_laenge(const eingabe& e) {
 struct breiten {
     std::size_t nr = min_nr;
     std::size_t stufe = min_stufe;
+    std::size_t regel = min_regel;
     std::size_t vorgang = min_vorgang;
-    std::size_t eingabe = 0;  // 0: no row reads, no such column
+    std::size_t lesestelle = 0;  // the column "Eingabe"; 0: no row reads, no such column
     struct name_breite {
         std::string_view name;
         std::size_t breite;
@@ -166,9 +186,11 @@ breiten messen() {
         char buf[12];
         b.nr = std::max(b.nr, dezimal(s.nr, buf).size());
         b.stufe = std::max(b.stufe, s.stufe.size() + 1);
-        if (s.ein.stelle >= 0)
-            b.eingabe = std::max({b.eingabe, min_eingabe, markiert_laenge(s.ein) + 1});
-        if (s.spalten.empty() && s.ein.stelle < 0) continue;
+        b.regel = std::max(b.regel, s.regel.size() + 1);
+        if (s.lesestelle.stelle >= 0)
+            b.lesestelle =
+                std::max({b.lesestelle, min_lesestelle, markiert_laenge(s.lesestelle) + 1});
+        if (s.spalten.empty() && s.lesestelle.stelle < 0) continue;
         b.vorgang = std::max(b.vorgang, s.vorgang.size() + 1);
         in_folge(s.spalten, [&](const spalte& sp, bool letzte) {
             if (!letzte) b.mindestens(sp.name, text_laenge(sp) + 1);
@@ -228,12 +250,15 @@ void kopf(schreiber& w, const breiten& b) {
     w.dazu("Stufe");
     w.fuellen(anfang, b.stufe);
     anfang = w.spalte();
+    w.dazu("Regel");
+    w.fuellen(anfang, b.regel);
+    anfang = w.spalte();
     w.dazu("Vorgang");
     w.fuellen(anfang, b.vorgang);
-    if (b.eingabe > 0) {
+    if (b.lesestelle > 0) {
         anfang = w.spalte();
         w.dazu("Eingabe");
-        w.fuellen(anfang, b.eingabe);
+        w.fuellen(anfang, b.lesestelle);
     }
     w.dazu("Stapel (unten ... oben)");
     w.zeilenende();
@@ -247,49 +272,54 @@ void schreibe_satz(schreiber& w, const breiten& b, const satz& s) {
     w.dazu(s.stufe);
     w.fuellen(anfang, b.stufe);
     anfang = w.spalte();
+    w.dazu(s.regel);
+    w.fuellen(anfang, b.regel);
+    std::size_t vorgang_anfang = w.spalte();
+    anfang = vorgang_anfang;
     w.dazu(s.vorgang);
-    bool liest = s.ein.stelle >= 0;
+    bool liest = s.lesestelle.stelle >= 0;
     if (!s.spalten.empty() || liest) w.fuellen(anfang, b.vorgang);
-    if (b.eingabe > 0 && (!s.spalten.empty() || liest)) {
+    if (b.lesestelle > 0 && (!s.spalten.empty() || liest)) {
         anfang = w.spalte();
-        if (liest) markiert(s.ein, [&](std::string_view t) { w.dazu(t); });
-        if (!s.spalten.empty()) w.fuellen(anfang, b.eingabe);
+        if (liest) markiert(s.lesestelle, [&](std::string_view t) { w.dazu(t); });
+        if (!s.spalten.empty()) w.fuellen(anfang, b.lesestelle);
     }
     in_folge(s.spalten, [&](const spalte& sp, bool letzte) {
         std::size_t anfang = w.spalte();
-        w.dazu(sp.name);
-        w.dazu(":");
-        if (sp.eintraege.empty()) w.dazu(" -");
-        eintrag_leser l(sp.eintraege);
-        for (std::string_view e; l.naechster(e);) {
-            w.dazu(" ");
-            w.dazu(e);
-        }
+        spalten_text(sp, [&](std::string_view t) { w.dazu(t); });
         if (!letzte) w.fuellen(anfang, b.von(sp.name));
     });
     w.zeilenende();
+    // The reason on a line of its own, under what happened: it may be long,
+    // and the columns stay in line.
+    if (!s.grund.empty()) {
+        w.fuellen(0, vorgang_anfang);
+        w.dazu("Grund: ");
+        w.dazu(s.grund);
+        w.zeilenende();
+    }
 }
 
 }  // namespace
 
 void behalten(const satz& s) {
-    std::size_t laenge =
-        2 + s.stufe.size() + s.vorgang.size() + 8 + s.ein.text.size() + s.spalten.size();
+    std::size_t laenge = 4 + s.stufe.size() + s.vorgang.size() + s.regel.size() + s.grund.size() +
+                         8 + s.lesestelle.text.size() + s.spalten.size();
     if (2 + laenge > lager_groesse - belegt) schreiben();
     if (belegt == 0) erste_nr = s.nr;
     char* p = lager + belegt;
     *p++ = static_cast<char>(laenge & 0xFF);
     *p++ = static_cast<char>(laenge >> 8);
-    for (std::string_view t : {s.stufe, s.vorgang}) {
+    for (std::string_view t : {s.stufe, s.vorgang, s.regel, s.grund}) {
         *p++ = static_cast<char>(t.size());
         for (char c : t)
             *p++ = c;
     }
-    zwei_bytes(p, s.ein.stelle);
-    zwei_bytes(p, s.ein.von);
-    zwei_bytes(p, s.ein.bis);
-    zwei_bytes(p, static_cast<int>(s.ein.text.size()));
-    for (char c : s.ein.text)
+    zwei_bytes(p, s.lesestelle.stelle);
+    zwei_bytes(p, s.lesestelle.von);
+    zwei_bytes(p, s.lesestelle.bis);
+    zwei_bytes(p, static_cast<int>(s.lesestelle.text.size()));
+    for (char c : s.lesestelle.text)
         *p++ = c;
     for (char c : s.spalten)
         *p++ = c;

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 teile=(test test-asan test-valgrind fuzz-ci package-check test-clang-libcxx test-aarch64 test-i386
-    test-armhf test-s390x test-windows test-web)
+    test-armhf test-s390x test-windows dist-check test-web)
 zeiten=()
 for teil in "${teile[@]}"; do
     echo "== make $teil"

@@ -1,4 +1,4 @@
-// Exhaustive check of arith::format_float: every float bit pattern, both signs.
+// Exhaustive check of arith::zahl_text: every float bit pattern, both signs.
 //
 // The reference text comes from the C library's exact decimal expansion of the
 // value ("%.120e" of the double, which holds every float exactly; no float has
@@ -10,7 +10,7 @@
 //   first, last: magnitudes (bit patterns without the sign bit, 0 .. 0x7FFFFFFF,
 //   decimal or 0x-hex); each checked magnitude is formatted with both signs.
 //   Default: all of them, i.e. all 2^32 patterns.
-#include "arithmetik/float_format.h"
+#include "arithmetik/zahlformat.h"
 
 #include "tools/alle_muster.h"
 
@@ -121,7 +121,7 @@ struct bericht {
         std::lock_guard lock(mutex);
         if (zeilen.size() >= zeilen_max) return;
         char z[160];
-        std::snprintf(z, sizeof z, "  0x%08X: format_float \"%.*s\", expected \"%.*s\"", bits,
+        std::snprintf(z, sizeof z, "  0x%08X: zahl_text \"%.*s\", expected \"%.*s\"", bits,
                       static_cast<int>(ist.size()), ist.data(), static_cast<int>(soll.size()),
                       soll.data());
         zeilen.emplace_back(z);
@@ -132,9 +132,9 @@ struct bericht {
 void vergleiche(std::uint32_t bits, std::string_view soll, bericht& b) {
     char buf[64];
     std::memset(buf, 'x', sizeof buf);
-    std::size_t n = arith::format_float(arith::bit_cast<float>(bits), buf);
+    std::size_t n = arith::zahl_text(arith::bit_cast<float>(bits), buf);
     std::string_view ist(buf, std::strlen(buf));
-    if (ist == soll && n == ist.size() && n < arith::float_text_size) return;
+    if (ist == soll && n == ist.size() && n < arith::zahl_text_groesse) return;
     std::string text(ist);
     if (n != ist.size()) text += " (length " + std::to_string(n) + ")";
     b.melde(bits, text, soll);

@@ -26,16 +26,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch/root"
 bin=$scratch/root/usr/bin
-fehler=0
-
-melde() {  # name, then ok or the reason
-    if [ "$2" = ok ]; then
-        echo "ok      $1"
-    else
-        echo "FAILED  $1: $2"
-        fehler=1
-    fi
-}
+. tools/melden.sh
 
 # dialog PROGRAM INPUT EXPECTED: stdout byte for byte, nothing on stderr, status 0.
 dialog() {

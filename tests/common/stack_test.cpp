@@ -12,11 +12,11 @@ namespace {
 // The empty-stack tag differs per program; every case runs with both.
 template <class S>
 class StackTest : public testing::Test {};
-using Stapel = testing::Types<basic_stack<10>, basic_stack<12>>;
-TYPED_TEST_SUITE(StackTest, Stapel);
+using stack_arten = testing::Types<stack<10>, stack<12>>;
+TYPED_TEST_SUITE(StackTest, stack_arten);
 
 template <int leer>
-constexpr int leer_von(const basic_stack<leer>*) {
+constexpr int leer_von(const stack<leer>*) {
     return leer;
 }
 template <class S>

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "runtime/eingabe.h"
 #include "tests/support/fangen.h"
 
 using namespace direktrech;
@@ -72,6 +74,23 @@ TEST(Normalisieren, EachStageOnEachLine) {
         EXPECT_EQ(std::string_view(a), z.fuer_parser);
         EXPECT_EQ(aus.text(), z.meldung);
     }
+}
+
+// A line that fills the buffer: dropping its pair moves the text within its
+// 99 characters and the NUL, and not a byte behind the buffer changes.
+TEST(Normalisieren, DroppingThePairOfAFullBufferStaysInIt) {
+    struct {
+        char text[rt::puffer_groesse];
+        char danach[4];
+    } b;
+    std::memset(b.text, '1', sizeof b.text);
+    b.text[0] = '(';
+    b.text[rt::puffer_groesse - 2] = ')';
+    b.text[rt::puffer_groesse - 1] = '\0';
+    std::memcpy(b.danach, "abc", sizeof b.danach);
+    direktrech::entferne_klammer(b.text);
+    EXPECT_EQ(std::string_view(b.text), std::string(rt::puffer_groesse - 3, '1'));
+    EXPECT_EQ(std::string_view(b.danach), "abc");
 }
 
 }  // namespace

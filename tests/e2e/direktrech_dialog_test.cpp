@@ -94,6 +94,17 @@ TEST(DirektrechDialog, OnlyTheFirst99CharactersCount) {
     testlauf::pruefe({"direktrech", zeile + "\n", vorspann() + ergebnis("50"), "", 0});
 }
 
+// 99 characters that are one bracket pair: dropping the pair moves the text of
+// a full buffer, and the last of the 49 terms must still count.
+TEST(DirektrechDialog, FullLineInOnePair) {
+    std::string zeile = "(1";
+    for (int i = 0; i < 48; ++i)
+        zeile += "+1";
+    zeile += ")";
+    ASSERT_EQ(zeile.size(), 99u);
+    pruefe_alle({{zeile + "\n", ergebnis("49")}});
+}
+
 // A fault ends the run: the report on stderr, status 3, and stdout holds only
 // what was flushed before the line was read.
 TEST(DirektrechDialog, FloatingPointFaults) {

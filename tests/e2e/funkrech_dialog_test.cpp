@@ -54,8 +54,25 @@ void pruefe(std::string_view programm, const absturz& a) {
     testlauf::pruefe(fall{programm, a.eingabe, out, err, 3});
 }
 
-// 99 characters: (1*1*...*1) with 49 numbers; every "*" but the last one is
-// dropped, and the text of 148 characters is shown uncut.
+// The longest postfix texts that a line of 99 characters can give. A round of
+// the conversion reads the words, then a number, then passes over one more
+// character, which writes text only as a ")" that releases an operator. The
+// check wants a "(" first, as many ")" as "(", and one operator (+ - * /) for
+// each number it counts beyond the first. An operator writes nothing until a
+// ")" releases it, and each release costs a ")" and a "(" for one character
+// of text (three for a function, whose name costs three more).
+//
+// infrech: a number and its operator give three characters for two, a digit
+// or "." more one for one. (1*1*...*1), 49 numbers, is the most: 148
+// characters, the last "*" released by the one ")".
+//
+// funkrech: "e1" writes [e][1], but the check counts only the "e", as it
+// passes over the character after a constant; with its operator that is six
+// characters for three. Everything else gives less: "pi" four for two and its
+// operator, a second digit starts a number that the check counts. The "(",
+// 32 times "e1", their 31 operators and one ")" take 97 characters; the other
+// two are a "." after two of the numbers ([1.]), which the check passes over
+// too: 195 characters. postfix_groesse holds 297, three for each of the 99.
 std::string lange_eingabe() {
     std::string s = "(1";
     for (int i = 0; i < 48; ++i)
@@ -68,6 +85,20 @@ std::string langer_text() {
     for (int i = 0; i < 49; ++i)
         s += "[1]";
     return s + "*";
+}
+
+std::string lange_eingabe_funkrech() {
+    std::string s = "(";
+    for (int i = 0; i < 30; ++i)
+        s += "e1+";
+    return s + "e1.+e1.)";
+}
+
+std::string langer_text_funkrech() {
+    std::string s;
+    for (int i = 0; i < 30; ++i)
+        s += "[e][1]";
+    return s + "[e][1.][e][1.]+";
 }
 
 const dialog beide[] = {
@@ -115,6 +146,8 @@ const dialog nur_funkrech[] = {
     // Each step of the literal is rounded once; with the x87 unit, whose
     // double operations round twice, it would be 7.715281.
     {"(4.997+e)\n", berechnet("[4.997][e]+", "7.715282")},
+    // Only the last "+" is released: e + 1.
+    {lange_eingabe_funkrech() + "\n", berechnet(langer_text_funkrech(), "3.718282")},
 };
 
 const dialog nur_infrech[] = {

@@ -3,9 +3,13 @@
 // exit status stay as without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,207 +27,445 @@ struct zeile {
 
 const zeile faelle[] = {
     {"postrech", "",
-     " Nr  Stufe           Vorgang                         Eingabe       Stapel (unten ... oben)\n"
-     "  1  calc_ausdruck   '5': Zahl abgelegt              \xBB"
+     " Nr  Stufe           Regel    Vorgang                         Eingabe       Stapel (unten "
+     "... oben)\n"
+     "  1  calc_ausdruck   zahl     '5': Zahl abgelegt              \xBB"
      "5\xAB"
      "98+46**7+* st: 5\n"
-     "  2  calc_ausdruck   '9': Zahl abgelegt              5\xBB"
+     "  2  calc_ausdruck   zahl     '9': Zahl abgelegt              5\xBB"
      "9\xAB"
      "8+46**7+* st: 5 9\n"
-     "  3  calc_ausdruck   '8': Zahl abgelegt              59\xBB"
+     "  3  calc_ausdruck   zahl     '8': Zahl abgelegt              59\xBB"
      "8\xAB+46**7+* st: 5 9 8\n"
-     "  4  calc_ausdruck   '+': 9 + 8 = 17                 598\xBB+\xAB"
-     "46**7+* st: 5 17\n"
-     "  5  calc_ausdruck   '4': Zahl abgelegt              598+\xBB"
+     "  4  calc_ausdruck   rechnen  '+': 9 + 8 = 17                 598\xBB+\xAB"
+     "46**7+* st: 5 17 (2 weg)\n"
+     "  5  calc_ausdruck   zahl     '4': Zahl abgelegt              598+\xBB"
      "4\xAB"
      "6**7+* st: 5 17 4\n"
-     "  6  calc_ausdruck   '6': Zahl abgelegt              598+4\xBB"
+     "  6  calc_ausdruck   zahl     '6': Zahl abgelegt              598+4\xBB"
      "6\xAB**7+* st: 5 17 4 6\n"
-     "  7  calc_ausdruck   '*': 4 * 6 = 24                 598+46\xBB*\xAB*7+* st: 5 17 24\n"
-     "  8  calc_ausdruck   '*': 17 * 24 = 408              598+46*\xBB*\xAB"
-     "7+* st: 5 408\n"
-     "  9  calc_ausdruck   '7': Zahl abgelegt              598+46**\xBB"
+     "  7  calc_ausdruck   rechnen  '*': 4 * 6 = 24                 598+46\xBB*\xAB*7+* st: 5 17 "
+     "24 (2 weg)\n"
+     "  8  calc_ausdruck   rechnen  '*': 17 * 24 = 408              598+46*\xBB*\xAB"
+     "7+* st: 5 408 (2 weg)\n"
+     "  9  calc_ausdruck   zahl     '7': Zahl abgelegt              598+46**\xBB"
      "7\xAB+* st: 5 408 7\n"
-     " 10  calc_ausdruck   '+': 408 + 7 = 415              598+46**7\xBB+\xAB* st: 5 415\n"
-     " 11  calc_ausdruck   '*': 5 * 415 = 2075             598+46**7+\xBB*\xAB st: 2075\n"
-     " 12  calc_ausdruck   Ergebnis 2075 vom Stapel                      st: -\n",
+     " 10  calc_ausdruck   rechnen  '+': 408 + 7 = 415              598+46**7\xBB+\xAB* st: 5 415 "
+     "(2 weg)\n"
+     " 11  calc_ausdruck   rechnen  '*': 5 * 415 = 2075             598+46**7+\xBB*\xAB st: 2075 "
+     "(2 weg)\n"
+     " 12  calc_ausdruck   ergebnis Ergebnis 2075 vom Stapel                      st: leer (1 "
+     "weg)\n",
      ""},
     // The road of one request through funkrech.
     {"funkrech", "((2+3)*4)\n",
-     " Nr  Stufe           Vorgang                         Eingabe       Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  erstes Zeichen '('              \xBB(\xAB(2+3)*4)\n"
-     "  2  check_ausdruck  Klammern: 2 '(' und 2 ')'       ((2+3)*4)\xA6\n"
-     "  3  check_ausdruck  3 Zahlen, 2 Operatoren          ((2+3)*4)\xA6\n"
-     "  4  check_ausdruck  angenommen\n"
-     "  5  cnv_ausdruck    Zahl [2] geschrieben            ((\xBB"
-     "2\xAB+3)*4)   op: -           ausdr: 2\n"
-     "  6  cnv_ausdruck    '+' wartet                      ((2\xBB+\xAB"
-     "3)*4)   op: +           ausdr: 2\n"
-     "  7  cnv_ausdruck    Zahl [3] geschrieben            ((2+\xBB"
-     "3\xAB)*4)   op: +           ausdr: 2 3\n"
-     "  8  cnv_ausdruck    ')' gibt '+' frei               ((2+3\xBB)\xAB*4)   op: -           "
-     "ausdr: 2 3 +\n"
-     "  9  cnv_ausdruck    '*' wartet                      ((2+3)\xBB*\xAB"
-     "4)   op: *           ausdr: 2 3 +\n"
-     " 10  cnv_ausdruck    Zahl [4] geschrieben            ((2+3)*\xBB"
-     "4\xAB)   op: *           ausdr: 2 3 + 4\n"
-     " 11  cnv_ausdruck    ')' gibt '*' frei               ((2+3)*4\xBB)\xAB   op: -           "
-     "ausdr: 2 3 + 4 *\n"
-     " 12  cnv_ausdruck    Folge umgedreht \xFC"
-     "bergeben       ((2+3)*4)\xA6    s: * 4 + 3 2    op: -\n"
-     " 13  calc_ausdruck   Zahl 2 abgelegt                 \xBB[2]\xAB[3]+[4]* st: 2\n"
-     " 14  calc_ausdruck   Zahl 3 abgelegt                 [2]\xBB[3]\xAB+[4]* st: 2 3\n"
-     " 15  calc_ausdruck   2 + 3 = 5                       [2][3]\xBB+\xAB[4]* st: 5\n"
-     " 16  calc_ausdruck   Zahl 4 abgelegt                 [2][3]+\xBB[4]\xAB* st: 5 4\n"
-     " 17  calc_ausdruck   5 * 4 = 20                      [2][3]+[4]\xBB*\xAB st: 20\n"
-     " 18  calc_ausdruck   Ergebnis 20 vom Stapel                        st: -\n",
+     " Nr  Stufe           Regel           Vorgang                         Eingabe       Stapel "
+     "(unten ... oben)\n"
+     "  1  check_ausdruck  erstes_zeichen  erstes Zeichen '('              \xBB(\xAB(2+3)*4)\n"
+     "                                     Grund: vorn steht '('\n"
+     "  2  check_ausdruck  klammern        Klammern: 2 '(' und 2 ')'       ((2+3)*4)\xA6\n"
+     "                                     Grund: 2 '(' und 2 ')': gleich viele\n"
+     "  3  check_ausdruck  anzahlen        3 Zahlen, 2 Operatoren          ((2+3)*4)\xA6\n"
+     "                                     Grund: Zahlen 3 = Operatoren 2 + 1\n"
+     "  4  check_ausdruck  angenommen      angenommen\n"
+     "  5  cnv_ausdruck    klammer_auf     '(' \xFC"
+     "bergangen                  \xBB(\xAB(2+3)*4)   op: leer         ausdr: leer\n"
+     "                                     Grund: '(' wird \xFC"
+     "bergangen\n"
+     "  6  cnv_ausdruck    klammer_auf     '(' \xFC"
+     "bergangen                  (\xBB(\xAB"
+     "2+3)*4)   op: leer         ausdr: leer\n"
+     "                                     Grund: '(' wird \xFC"
+     "bergangen\n"
+     "  7  cnv_ausdruck    zahl            Zahl [2] geschrieben            ((\xBB"
+     "2\xAB+3)*4)   op: leer         ausdr: 2\n"
+     "  8  cnv_ausdruck    operator_wartet '+' wartet                      ((2\xBB+\xAB"
+     "3)*4)   op: +            ausdr: 2\n"
+     "  9  cnv_ausdruck    zahl            Zahl [3] geschrieben            ((2+\xBB"
+     "3\xAB)*4)   op: +            ausdr: 2 3\n"
+     " 10  cnv_ausdruck    klammer_zu      ')' gibt '+' frei               ((2+3\xBB)\xAB*4)   op: "
+     "leer (1 weg) ausdr: 2 3 +\n"
+     "                                     Grund: ')' gibt das zuletzt zur\xFC"
+     "ckgestellte '+' frei\n"
+     " 11  cnv_ausdruck    operator_wartet '*' wartet                      ((2+3)\xBB*\xAB"
+     "4)   op: *            ausdr: 2 3 +\n"
+     " 12  cnv_ausdruck    zahl            Zahl [4] geschrieben            ((2+3)*\xBB"
+     "4\xAB)   op: *            ausdr: 2 3 + 4\n"
+     " 13  cnv_ausdruck    klammer_zu      ')' gibt '*' frei               ((2+3)*4\xBB)\xAB   op: "
+     "leer (1 weg) ausdr: 2 3 + 4 *\n"
+     "                                     Grund: ')' gibt das zuletzt zur\xFC"
+     "ckgestellte '*' frei\n"
+     " 14  cnv_ausdruck    umdrehen        Folge umgedreht \xFC"
+     "bergeben       ((2+3)*4)\xA6    s: * 4 + 3 2    op: leer\n"
+     " 15  calc_ausdruck   zahl            Zahl 2 abgelegt                 \xBB[2]\xAB[3]+[4]* st: "
+     "2\n"
+     " 16  calc_ausdruck   zahl            Zahl 3 abgelegt                 [2]\xBB[3]\xAB+[4]* st: "
+     "2 3\n"
+     " 17  calc_ausdruck   rechnen         2 + 3 = 5                       [2][3]\xBB+\xAB[4]* st: "
+     "5 (2 weg)\n"
+     " 18  calc_ausdruck   zahl            Zahl 4 abgelegt                 [2][3]+\xBB[4]\xAB* st: "
+     "5 4\n"
+     " 19  calc_ausdruck   rechnen         5 * 4 = 20                      [2][3]+[4]\xBB*\xAB st: "
+     "20 (2 weg)\n"
+     " 20  calc_ausdruck   ergebnis        Ergebnis 20 vom Stapel                        st: leer "
+     "(1 weg)\n",
      ""},
     {"direktrech", "2*(3+4)-3!\n",
-     " Nr  Stufe           Vorgang                           Eingabe      Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  Klammern: 1 '(' und 1 ')'         2*(3+4)-3!\xA6\n"
-     "  2  check_ausdruck  4 Zahlen, 3 Operatoren            2*(3+4)-3!\xA6\n"
-     "  3  check_ausdruck  Text: 2*(3+4)-3!                  2*(3+4)-3!\xA6\n"
-     "  4  format_string   Text: 2*(3+4)-3!                  2*(3+4)-3!\xA6\n"
-     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles 2*(3+4)-3!\xA6\n"
-     "  6  parse           10 Token, das erste oben          2*(3+4)-3!\xA6  arg: ! 3 - ) 4 + 3 ( "
-     "* 2\n"
-     "  7  calc_ausdruck   Zahl 2 abgelegt                   \xBB"
-     "2\xAB*(3+4)-3! od: 2           ot: -           Ebene: 0        wartend: 0\n"
-     "  8  calc_ausdruck   '*' wartet                        2\xBB*\xAB(3+4)-3! od: 2           "
-     "ot: *           Ebene: 0        wartend: 1\n"
-     "  9  calc_ausdruck   '(' \xF6"
+     " Nr  Stufe           Regel           Vorgang                           Eingabe      Stapel "
+     "(unten ... oben)\n"
+     "  1  check_ausdruck  klammern        Klammern: 1 '(' und 1 ')'         2*(3+4)-3!\xA6\n"
+     "                                     Grund: 1 '(' und 1 ')': gleich viele\n"
+     "  2  check_ausdruck  anzahlen        4 Zahlen, 3 Operatoren            2*(3+4)-3!\xA6\n"
+     "                                     Grund: Zahlen 4 = Operatoren 3 + 1\n"
+     "  3  check_ausdruck  weiter          Text: 2*(3+4)-3!                  2*(3+4)-3!\xA6\n"
+     "  4  format_string   leerzeichen     Text: 2*(3+4)-3!                  2*(3+4)-3!\xA6\n"
+     "  5  check_brackets  kein_paar       kein Klammerpaar umschlie\xDFt alles 2*(3+4)-3!\xA6\n"
+     "                                     Grund: vorn steht kein '('\n"
+     "  6  parse           zerlegen        10 Token, das erste oben          2*(3+4)-3!\xA6  arg: "
+     "! 3 - ) 4 + 3 ( * 2\n"
+     "  7  calc_ausdruck   zahl            Zahl 2 abgelegt                   \xBB"
+     "2\xAB*(3+4)-3! od: 2            ot: leer        Ebene: 0        wartend: 0\n"
+     "  8  calc_ausdruck   operator_wartet '*' wartet                        2\xBB*\xAB(3+4)-3! "
+     "od: 2            ot: *           Ebene: 0        wartend: 1\n"
+     "                                     Grund: '*' darf warten: auf Ebene 0 wartet noch kein "
+     "Operator\n"
+     "  9  calc_ausdruck   klammer_auf     '(' \xF6"
      "ffnet eine Ebene             2*\xBB(\xAB"
-     "3+4)-3! od: 2           ot: *           Ebene: 1        wartend: 0\n"
-     " 10  calc_ausdruck   Zahl 3 abgelegt                   2*(\xBB"
-     "3\xAB+4)-3! od: 2 3         ot: *           Ebene: 1        wartend: 0\n"
-     " 11  calc_ausdruck   '+' wartet                        2*(3\xBB+\xAB"
-     "4)-3! od: 2 3         ot: * +         Ebene: 1        wartend: 1\n"
-     " 12  calc_ausdruck   Zahl 4 abgelegt                   2*(3+\xBB"
-     "4\xAB)-3! od: 2 3 4       ot: * +         Ebene: 1        wartend: 1\n"
-     " 13  one_step        3 + 4 = 7                         2*(3+4)\xA6-3!  od: 2 7         ot: "
-     "*\n"
-     " 14  calc_ausdruck   ')' schlie\xDFt die Ebene            2*(3+4\xBB)\xAB-3! od: 2 7         "
-     "ot: *           Ebene: 0        wartend: 1\n"
-     " 15  calc_ausdruck   '-' noch nicht zugelassen         2*(3+4)\xBB-\xAB"
-     "3! od: 2 7         ot: *           Ebene: 0        wartend: 1\n"
-     " 16  one_step        2 * 7 = 14                        2*(3+4)-\xA6"
-     "3!  od: 14          ot: -\n"
-     " 17  calc_ausdruck   '-' wartet                        2*(3+4)\xBB-\xAB"
-     "3! od: 14          ot: -           Ebene: 0        wartend: 1\n"
-     " 18  calc_ausdruck   Zahl 3 abgelegt                   2*(3+4)-\xBB"
-     "3\xAB! od: 14 3        ot: -           Ebene: 0        wartend: 1\n"
-     " 19  calc_ausdruck   '!' wartet                        2*(3+4)-3\xBB!\xAB od: 14 3        "
-     "ot: - !         Ebene: 0        wartend: 2\n"
-     " 20  one_step        3! = 6                            2*(3+4)-3!\xA6  od: 14 6        ot: "
-     "-\n"
-     " 21  one_step        14 - 6 = 8                        2*(3+4)-3!\xA6  od: 8           ot: "
-     "-\n"
-     " 22  calc_ausdruck   Ergebnis 8 vom Stapel                          od: -\n",
+     "3+4)-3! od: 2            ot: *           Ebene: 1        wartend: 0\n"
+     " 10  calc_ausdruck   zahl            Zahl 3 abgelegt                   2*(\xBB"
+     "3\xAB+4)-3! od: 2 3          ot: *           Ebene: 1        wartend: 0\n"
+     " 11  calc_ausdruck   operator_wartet '+' wartet                        2*(3\xBB+\xAB"
+     "4)-3! od: 2 3          ot: * +         Ebene: 1        wartend: 1\n"
+     "                                     Grund: '+' darf warten: auf Ebene 1 wartet noch kein "
+     "Operator\n"
+     " 12  calc_ausdruck   zahl            Zahl 4 abgelegt                   2*(3+\xBB"
+     "4\xAB)-3! od: 2 3 4        ot: * +         Ebene: 1        wartend: 1\n"
+     " 13  one_step        rechnen         3 + 4 = 7                         2*(3+4)\xA6-3!  od: 2 "
+     "7 (2 weg)  ot: * (1 weg)\n"
+     " 14  calc_ausdruck   klammer_zu      ')' schlie\xDFt die Ebene            2*(3+4\xBB)\xAB-3! "
+     "od: 2 7          ot: *           Ebene: 0        wartend: 1\n"
+     " 15  calc_ausdruck   erst_anwenden   '-' noch nicht zugelassen         2*(3+4)\xBB-\xAB"
+     "3! od: 2 7          ot: *           Ebene: 0        wartend: 1\n"
+     "                                     Grund: '-' darf noch nicht warten: oben auf ot liegt "
+     "'*' (Rang 2 > "
+     "1)\n"
+     " 16  one_step        rechnen         2 * 7 = 14                        2*(3+4)-\xA6"
+     "3!  od: 14 (2 weg)   ot: leer (1 weg)\n"
+     " 17  calc_ausdruck   operator_wartet '-' wartet                        2*(3+4)\xBB-\xAB"
+     "3! od: 14           ot: -           Ebene: 0        wartend: 1\n"
+     "                                     Grund: '-' darf warten: auf Ebene 0 wartet noch kein "
+     "Operator\n"
+     " 18  calc_ausdruck   zahl            Zahl 3 abgelegt                   2*(3+4)-\xBB"
+     "3\xAB! od: 14 3         ot: -           Ebene: 0        wartend: 1\n"
+     " 19  calc_ausdruck   operator_wartet '!' wartet                        2*(3+4)-3\xBB!\xAB "
+     "od: 14 3         ot: - !         Ebene: 0        wartend: 2\n"
+     "                                     Grund: '!' darf warten: oben auf ot liegt '-' (Rang 1 < "
+     "3)\n"
+     " 20  one_step        fakultaet       3! = 6                            2*(3+4)-3!\xA6  od: "
+     "14 6 (1 weg) ot: - (1 weg)\n"
+     " 21  one_step        rechnen         14 - 6 = 8                        2*(3+4)-3!\xA6  od: 8 "
+     "(2 weg)    ot: leer (1 weg)\n"
+     " 22  calc_ausdruck   ergebnis        Ergebnis 8 vom Stapel                          od: leer "
+     "(1 weg)\n",
      ""},
     // A wide entry widens its column for the whole run: ot stays in line.
     {"direktrech", "2*(3+pi/2)\n",
-     " Nr  Stufe           Vorgang                           Eingabe      Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  Klammern: 1 '(' und 1 ')'         2*(3+pi/2)\xA6\n"
-     "  2  check_ausdruck  4 Zahlen, 3 Operatoren            2*(3+pi/2)\xA6\n"
-     "  3  check_ausdruck  Text: 2*(3+pi/2)                  2*(3+pi/2)\xA6\n"
-     "  4  format_string   Text: 2*(3+pi/2)                  2*(3+pi/2)\xA6\n"
-     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles 2*(3+pi/2)\xA6\n"
-     "  6  parse           9 Token, das erste oben           2*(3+pi/2)\xA6  arg: ) 2 / 3.141593 + "
-     "3 ( * 2\n"
-     "  7  calc_ausdruck   Zahl 2 abgelegt                   \xBB"
-     "2\xAB*(3+pi/2) od: 2              ot: -           Ebene: 0        wartend: 0\n"
-     "  8  calc_ausdruck   '*' wartet                        2\xBB*\xAB(3+pi/2) od: 2              "
-     "ot: *           Ebene: 0        wartend: 1\n"
-     "  9  calc_ausdruck   '(' \xF6"
+     " Nr  Stufe           Regel           Vorgang                           Eingabe      Stapel "
+     "(unten ... oben)\n"
+     "  1  check_ausdruck  klammern        Klammern: 1 '(' und 1 ')'         2*(3+pi/2)\xA6\n"
+     "                                     Grund: 1 '(' und 1 ')': gleich viele\n"
+     "  2  check_ausdruck  anzahlen        4 Zahlen, 3 Operatoren            2*(3+pi/2)\xA6\n"
+     "                                     Grund: Zahlen 4 = Operatoren 3 + 1\n"
+     "  3  check_ausdruck  weiter          Text: 2*(3+pi/2)                  2*(3+pi/2)\xA6\n"
+     "  4  format_string   leerzeichen     Text: 2*(3+pi/2)                  2*(3+pi/2)\xA6\n"
+     "  5  check_brackets  kein_paar       kein Klammerpaar umschlie\xDFt alles 2*(3+pi/2)\xA6\n"
+     "                                     Grund: vorn steht kein '('\n"
+     "  6  parse           zerlegen        9 Token, das erste oben           2*(3+pi/2)\xA6  arg: "
+     ") 2 / 3.141593 + 3 ( * 2\n"
+     "  7  calc_ausdruck   zahl            Zahl 2 abgelegt                   \xBB"
+     "2\xAB*(3+pi/2) od: 2                    ot: leer        Ebene: 0        wartend: 0\n"
+     "  8  calc_ausdruck   operator_wartet '*' wartet                        2\xBB*\xAB(3+pi/2) "
+     "od: 2                    ot: *           Ebene: 0        wartend: 1\n"
+     "                                     Grund: '*' darf warten: auf Ebene 0 wartet noch kein "
+     "Operator\n"
+     "  9  calc_ausdruck   klammer_auf     '(' \xF6"
      "ffnet eine Ebene             2*\xBB(\xAB"
-     "3+pi/2) od: 2              ot: *           Ebene: 1        wartend: 0\n"
-     " 10  calc_ausdruck   Zahl 3 abgelegt                   2*(\xBB"
-     "3\xAB+pi/2) od: 2 3            ot: *           Ebene: 1        wartend: 0\n"
-     " 11  calc_ausdruck   '+' wartet                        2*(3\xBB+\xABpi/2) od: 2 3            "
-     "ot: * +         Ebene: 1        wartend: 1\n"
-     " 12  calc_ausdruck   Zahl 3.141593 abgelegt            2*(3+\xBBpi\xAB/2) od: 2 3 3.141593   "
-     "ot: * +         Ebene: 1        wartend: 1\n"
-     " 13  calc_ausdruck   '/' wartet                        2*(3+pi\xBB/\xAB"
-     "2) od: 2 3 3.141593   ot: * + /       Ebene: 1        wartend: 2\n"
-     " 14  calc_ausdruck   Zahl 2 abgelegt                   2*(3+pi/\xBB"
-     "2\xAB) od: 2 3 3.141593 2 ot: * + /       Ebene: 1        wartend: 2\n"
-     " 15  one_step        3.141593 / 2 = 1.570796           2*(3+pi/2)\xA6  od: 2 3 1.570796   "
-     "ot: * +\n"
-     " 16  one_step        3 + 1.570796 = 4.570796           2*(3+pi/2)\xA6  od: 2 4.570796     "
-     "ot: *\n"
-     " 17  calc_ausdruck   ')' schlie\xDFt die Ebene            2*(3+pi/2\xBB)\xAB od: 2 4.570796  "
-     "   ot: *           Ebene: 0        wartend: 1\n"
-     " 18  one_step        2 * 4.570796 = 9.141593           2*(3+pi/2)\xA6  od: 9.141593       "
-     "ot: -\n"
-     " 19  calc_ausdruck   Ergebnis 9.141593 vom Stapel                   od: -\n",
+     "3+pi/2) od: 2                    ot: *           Ebene: 1        wartend: 0\n"
+     " 10  calc_ausdruck   zahl            Zahl 3 abgelegt                   2*(\xBB"
+     "3\xAB+pi/2) od: 2 3                  ot: *           Ebene: 1        wartend: 0\n"
+     " 11  calc_ausdruck   operator_wartet '+' wartet                        2*(3\xBB+\xABpi/2) "
+     "od: 2 3                  ot: * +         Ebene: 1        wartend: 1\n"
+     "                                     Grund: '+' darf warten: auf Ebene 1 wartet noch kein "
+     "Operator\n"
+     " 12  calc_ausdruck   zahl            Zahl 3.141593 abgelegt            2*(3+\xBBpi\xAB/2) "
+     "od: 2 3 3.141593         ot: * +         Ebene: 1        wartend: 1\n"
+     " 13  calc_ausdruck   operator_wartet '/' wartet                        2*(3+pi\xBB/\xAB"
+     "2) od: 2 3 3.141593         ot: * + /       Ebene: 1        wartend: 2\n"
+     "                                     Grund: '/' darf warten: oben auf ot liegt '+' (Rang 1 < "
+     "2)\n"
+     " 14  calc_ausdruck   zahl            Zahl 2 abgelegt                   2*(3+pi/\xBB"
+     "2\xAB) od: 2 3 3.141593 2       ot: * + /       Ebene: 1        wartend: 2\n"
+     " 15  one_step        rechnen         3.141593 / 2 = 1.570796           2*(3+pi/2)\xA6  od: 2 "
+     "3 1.570796 (2 weg) ot: * + (1 weg)\n"
+     " 16  one_step        rechnen         3 + 1.570796 = 4.570796           2*(3+pi/2)\xA6  od: 2 "
+     "4.570796 (2 weg)   ot: * (1 weg)\n"
+     " 17  calc_ausdruck   klammer_zu      ')' schlie\xDFt die Ebene            2*(3+pi/2\xBB)\xAB "
+     "od: 2 4.570796           ot: *           Ebene: 0        wartend: 1\n"
+     " 18  one_step        rechnen         2 * 4.570796 = 9.141593           2*(3+pi/2)\xA6  od: "
+     "9.141593 (2 weg)     ot: leer (1 weg)\n"
+     " 19  calc_ausdruck   ergebnis        Ergebnis 9.141593 vom Stapel                   od: leer "
+     "(1 weg)\n",
      ""},
     {"funkrech", "(1/0)\n",
-     " Nr  Stufe           Vorgang                         Eingabe   Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  erstes Zeichen '('              \xBB(\xAB"
+     " Nr  Stufe           Regel           Vorgang                         Eingabe   Stapel (unten "
+     "... oben)\n"
+     "  1  check_ausdruck  erstes_zeichen  erstes Zeichen '('              \xBB(\xAB"
      "1/0)\n"
-     "  2  check_ausdruck  Klammern: 1 '(' und 1 ')'       (1/0)\xA6\n"
-     "  3  check_ausdruck  2 Zahlen, 1 Operator            (1/0)\xA6\n"
-     "  4  check_ausdruck  angenommen\n"
-     "  5  cnv_ausdruck    Zahl [1] geschrieben            (\xBB"
-     "1\xAB/0)   op: -           ausdr: 1\n"
-     "  6  cnv_ausdruck    '/' wartet                      (1\xBB/\xAB"
-     "0)   op: /           ausdr: 1\n"
-     "  7  cnv_ausdruck    Zahl [0] geschrieben            (1/\xBB"
-     "0\xAB)   op: /           ausdr: 1 0\n"
-     "  8  cnv_ausdruck    ')' gibt '/' frei               (1/0\xBB)\xAB   op: -           ausdr: "
-     "1 0 /\n"
-     "  9  cnv_ausdruck    Folge umgedreht \xFC"
-     "bergeben       (1/0)\xA6    s: / 0 1        op: -\n"
-     " 10  calc_ausdruck   Zahl 1 abgelegt                 \xBB[1]\xAB[0]/ st: 1\n"
-     " 11  calc_ausdruck   Zahl 0 abgelegt                 [1]\xBB[0]\xAB/ st: 1 0\n"
-     " 12  calc_ausdruck   1 / 0: Division durch Null      [1][0]\xBB/\xAB st: -\n",
+     "                                     Grund: vorn steht '('\n"
+     "  2  check_ausdruck  klammern        Klammern: 1 '(' und 1 ')'       (1/0)\xA6\n"
+     "                                     Grund: 1 '(' und 1 ')': gleich viele\n"
+     "  3  check_ausdruck  anzahlen        2 Zahlen, 1 Operator            (1/0)\xA6\n"
+     "                                     Grund: Zahlen 2 = Operatoren 1 + 1\n"
+     "  4  check_ausdruck  angenommen      angenommen\n"
+     "  5  cnv_ausdruck    klammer_auf     '(' \xFC"
+     "bergangen                  \xBB(\xAB"
+     "1/0)   op: leer         ausdr: leer\n"
+     "                                     Grund: '(' wird \xFC"
+     "bergangen\n"
+     "  6  cnv_ausdruck    zahl            Zahl [1] geschrieben            (\xBB"
+     "1\xAB/0)   op: leer         ausdr: 1\n"
+     "  7  cnv_ausdruck    operator_wartet '/' wartet                      (1\xBB/\xAB"
+     "0)   op: /            ausdr: 1\n"
+     "  8  cnv_ausdruck    zahl            Zahl [0] geschrieben            (1/\xBB"
+     "0\xAB)   op: /            ausdr: 1 0\n"
+     "  9  cnv_ausdruck    klammer_zu      ')' gibt '/' frei               (1/0\xBB)\xAB   op: "
+     "leer (1 weg) ausdr: 1 0 /\n"
+     "                                     Grund: ')' gibt das zuletzt zur\xFC"
+     "ckgestellte '/' frei\n"
+     " 10  cnv_ausdruck    umdrehen        Folge umgedreht \xFC"
+     "bergeben       (1/0)\xA6    s: / 0 1        op: leer\n"
+     " 11  calc_ausdruck   zahl            Zahl 1 abgelegt                 \xBB[1]\xAB[0]/ st: 1\n"
+     " 12  calc_ausdruck   zahl            Zahl 0 abgelegt                 [1]\xBB[0]\xAB/ st: 1 "
+     "0\n"
+     " 13  calc_ausdruck   durch_null      1 / 0: Division durch Null      [1][0]\xBB/\xAB st: "
+     "leer (2 weg)\n"
+     "                                     Grund: der Teiler ist 0\n",
      ""},
-    // The steps stop where the fault strikes, and the report follows.
+    // The steps end with the operation that faulted, and the report follows.
     {"funkrech", "(2+(35!))\n",
-     " Nr  Stufe           Vorgang                         Eingabe     Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  erstes Zeichen '('              \xBB(\xAB"
+     " Nr  Stufe           Regel           Vorgang                         Eingabe     Stapel "
+     "(unten ... oben)\n"
+     "  1  check_ausdruck  erstes_zeichen  erstes Zeichen '('              \xBB(\xAB"
      "2+(35!))\n"
-     "  2  check_ausdruck  Klammern: 2 '(' und 2 ')'       (2+(35!))\xA6\n"
-     "  3  check_ausdruck  2 Zahlen, 1 Operator            (2+(35!))\xA6\n"
-     "  4  check_ausdruck  angenommen\n"
-     "  5  cnv_ausdruck    Zahl [2] geschrieben            (\xBB"
-     "2\xAB+(35!)) op: -           ausdr: 2\n"
-     "  6  cnv_ausdruck    '+' wartet                      (2\xBB+\xAB(35!)) op: +           "
-     "ausdr: 2\n"
-     "  7  cnv_ausdruck    Zahl [35] geschrieben           (2+(\xBB"
-     "35\xAB!)) op: +           ausdr: 2 35\n"
-     "  8  cnv_ausdruck    '!' wartet                      (2+(35\xBB!\xAB)) op: + !         "
-     "ausdr: 2 35\n"
-     "  9  cnv_ausdruck    ')' gibt '!' frei               (2+(35!\xBB)\xAB) op: +           "
-     "ausdr: 2 35 !\n"
-     " 10  cnv_ausdruck    ')' gibt '+' frei               (2+(35!)\xBB)\xAB op: -           "
-     "ausdr: 2 35 ! +\n"
-     " 11  cnv_ausdruck    Folge umgedreht \xFC"
-     "bergeben       (2+(35!))\xA6  s: + ! 35 2     op: -\n"
-     " 12  calc_ausdruck   Zahl 2 abgelegt                 \xBB[2]\xAB[35]!+ st: 2\n"
-     " 13  calc_ausdruck   Zahl 35 abgelegt                [2]\xBB[35]\xAB!+ st: 2 35\n",
+     "                                     Grund: vorn steht '('\n"
+     "  2  check_ausdruck  klammern        Klammern: 2 '(' und 2 ')'       (2+(35!))\xA6\n"
+     "                                     Grund: 2 '(' und 2 ')': gleich viele\n"
+     "  3  check_ausdruck  anzahlen        2 Zahlen, 1 Operator            (2+(35!))\xA6\n"
+     "                                     Grund: Zahlen 2 = Operatoren 1 + 1\n"
+     "  4  check_ausdruck  angenommen      angenommen\n"
+     "  5  cnv_ausdruck    klammer_auf     '(' \xFC"
+     "bergangen                  \xBB(\xAB"
+     "2+(35!)) op: leer         ausdr: leer\n"
+     "                                     Grund: '(' wird \xFC"
+     "bergangen\n"
+     "  6  cnv_ausdruck    zahl            Zahl [2] geschrieben            (\xBB"
+     "2\xAB+(35!)) op: leer         ausdr: 2\n"
+     "  7  cnv_ausdruck    operator_wartet '+' wartet                      (2\xBB+\xAB(35!)) op: + "
+     "           ausdr: 2\n"
+     "  8  cnv_ausdruck    klammer_auf     '(' \xFC"
+     "bergangen                  (2+\xBB(\xAB"
+     "35!)) op: +            ausdr: 2\n"
+     "                                     Grund: '(' wird \xFC"
+     "bergangen\n"
+     "  9  cnv_ausdruck    zahl            Zahl [35] geschrieben           (2+(\xBB"
+     "35\xAB!)) op: +            ausdr: 2 35\n"
+     " 10  cnv_ausdruck    operator_wartet '!' wartet                      (2+(35\xBB!\xAB)) op: + "
+     "!          ausdr: 2 35\n"
+     " 11  cnv_ausdruck    klammer_zu      ')' gibt '!' frei               (2+(35!\xBB)\xAB) op: + "
+     "(1 weg)    ausdr: 2 35 !\n"
+     "                                     Grund: ')' gibt das zuletzt zur\xFC"
+     "ckgestellte '!' frei\n"
+     " 12  cnv_ausdruck    klammer_zu      ')' gibt '+' frei               (2+(35!)\xBB)\xAB op: "
+     "leer (1 weg) ausdr: 2 35 ! +\n"
+     "                                     Grund: ')' gibt das zuletzt zur\xFC"
+     "ckgestellte '+' frei\n"
+     " 13  cnv_ausdruck    umdrehen        Folge umgedreht \xFC"
+     "bergeben       (2+(35!))\xA6  s: + ! 35 2     op: leer\n"
+     " 14  calc_ausdruck   zahl            Zahl 2 abgelegt                 \xBB[2]\xAB[35]!+ st: "
+     "2\n"
+     " 15  calc_ausdruck   zahl            Zahl 35 abgelegt                [2]\xBB[35]\xAB!+ st: 2 "
+     "35\n"
+     " 16  calc_ausdruck   fakultaet       35!: Overflow                   [2][35]\xBB!\xAB+ st: 2 "
+     "(1 weg)\n"
+     "                                     Grund: Floating point error: Overflow\n",
      "Overflow"},
     {"direktrech", "1+2*35!\n",
-     " Nr  Stufe           Vorgang                           Eingabe   Stapel (unten ... oben)\n"
-     "  1  check_ausdruck  Klammern: 0 '(' und 0 ')'         1+2*35!\xA6\n"
-     "  2  check_ausdruck  3 Zahlen, 2 Operatoren            1+2*35!\xA6\n"
-     "  3  check_ausdruck  Text: 1+2*35!                     1+2*35!\xA6\n"
-     "  4  format_string   Text: 1+2*35!                     1+2*35!\xA6\n"
-     "  5  check_brackets  kein Klammerpaar umschlie\xDFt alles 1+2*35!\xA6\n"
-     "  6  parse           6 Token, das erste oben           1+2*35!\xA6  arg: ! 35 * 2 + 1\n"
-     "  7  calc_ausdruck   Zahl 1 abgelegt                   \xBB"
-     "1\xAB+2*35! od: 1           ot: -           Ebene: 0        wartend: 0\n"
-     "  8  calc_ausdruck   '+' wartet                        1\xBB+\xAB"
+     " Nr  Stufe           Regel           Vorgang                           Eingabe   Stapel "
+     "(unten ... oben)\n"
+     "  1  check_ausdruck  klammern        Klammern: 0 '(' und 0 ')'         1+2*35!\xA6\n"
+     "                                     Grund: 0 '(' und 0 ')': gleich viele\n"
+     "  2  check_ausdruck  anzahlen        3 Zahlen, 2 Operatoren            1+2*35!\xA6\n"
+     "                                     Grund: Zahlen 3 = Operatoren 2 + 1\n"
+     "  3  check_ausdruck  weiter          Text: 1+2*35!                     1+2*35!\xA6\n"
+     "  4  format_string   leerzeichen     Text: 1+2*35!                     1+2*35!\xA6\n"
+     "  5  check_brackets  kein_paar       kein Klammerpaar umschlie\xDFt alles 1+2*35!\xA6\n"
+     "                                     Grund: vorn steht kein '('\n"
+     "  6  parse           zerlegen        6 Token, das erste oben           1+2*35!\xA6  arg: ! "
+     "35 * 2 + 1\n"
+     "  7  calc_ausdruck   zahl            Zahl 1 abgelegt                   \xBB"
+     "1\xAB+2*35! od: 1           ot: leer        Ebene: 0        wartend: 0\n"
+     "  8  calc_ausdruck   operator_wartet '+' wartet                        1\xBB+\xAB"
      "2*35! od: 1           ot: +           Ebene: 0        wartend: 1\n"
-     "  9  calc_ausdruck   Zahl 2 abgelegt                   1+\xBB"
+     "                                     Grund: '+' darf warten: auf Ebene 0 wartet noch kein "
+     "Operator\n"
+     "  9  calc_ausdruck   zahl            Zahl 2 abgelegt                   1+\xBB"
      "2\xAB*35! od: 1 2         ot: +           Ebene: 0        wartend: 1\n"
-     " 10  calc_ausdruck   '*' wartet                        1+2\xBB*\xAB"
+     " 10  calc_ausdruck   operator_wartet '*' wartet                        1+2\xBB*\xAB"
      "35! od: 1 2         ot: + *         Ebene: 0        wartend: 2\n"
-     " 11  calc_ausdruck   Zahl 35 abgelegt                  1+2*\xBB"
+     "                                     Grund: '*' darf warten: oben auf ot liegt '+' (Rang 1 < "
+     "2)\n"
+     " 11  calc_ausdruck   zahl            Zahl 35 abgelegt                  1+2*\xBB"
      "35\xAB! od: 1 2 35      ot: + *         Ebene: 0        wartend: 2\n"
-     " 12  calc_ausdruck   '!' wartet                        1+2*35\xBB!\xAB od: 1 2 35      ot: + "
-     "* !       Ebene: 0        wartend: 3\n",
+     " 12  calc_ausdruck   operator_wartet '!' wartet                        1+2*35\xBB!\xAB od: 1 "
+     "2 35      ot: + * !       Ebene: 0        wartend: 3\n"
+     "                                     Grund: '!' darf warten: oben auf ot liegt '*' (Rang 2 < "
+     "3)\n"
+     " 13  one_step        fakultaet       35!: Overflow                     1+2*35!\xA6  od: 1 2 "
+     "(1 weg) ot: + * (1 weg)\n"
+     "                                     Grund: Floating point error: Overflow\n",
      "Overflow"},
+    // 5 * 1 = 5: od loses two entries and gains one, though it looks the same.
+    {"direktrech", "5*1+0\n",
+     " Nr  Stufe           Regel           Vorgang                           Eingabe Stapel (unten "
+     "... oben)\n"
+     "  1  check_ausdruck  klammern        Klammern: 0 '(' und 0 ')'         5*1+0\xA6\n"
+     "                                     Grund: 0 '(' und 0 ')': gleich viele\n"
+     "  2  check_ausdruck  anzahlen        3 Zahlen, 2 Operatoren            5*1+0\xA6\n"
+     "                                     Grund: Zahlen 3 = Operatoren 2 + 1\n"
+     "  3  check_ausdruck  weiter          Text: 5*1+0                       5*1+0\xA6\n"
+     "  4  format_string   leerzeichen     Text: 5*1+0                       5*1+0\xA6\n"
+     "  5  check_brackets  kein_paar       kein Klammerpaar umschlie\xDFt alles 5*1+0\xA6\n"
+     "                                     Grund: vorn steht kein '('\n"
+     "  6  parse           zerlegen        5 Token, das erste oben           5*1+0\xA6  arg: 0 + 1 "
+     "* 5\n"
+     "  7  calc_ausdruck   zahl            Zahl 5 abgelegt                   \xBB"
+     "5\xAB*1+0 od: 5           ot: leer        Ebene: 0        wartend: 0\n"
+     "  8  calc_ausdruck   operator_wartet '*' wartet                        5\xBB*\xAB"
+     "1+0 od: 5           ot: *           Ebene: 0        wartend: 1\n"
+     "                                     Grund: '*' darf warten: auf Ebene 0 wartet noch kein "
+     "Operator\n"
+     "  9  calc_ausdruck   zahl            Zahl 1 abgelegt                   5*\xBB"
+     "1\xAB+0 od: 5 1         ot: *           Ebene: 0        wartend: 1\n"
+     " 10  calc_ausdruck   erst_anwenden   '+' noch nicht zugelassen         5*1\xBB+\xAB"
+     "0 od: 5 1         ot: *           Ebene: 0        wartend: 1\n"
+     "                                     Grund: '+' darf noch nicht warten: oben auf ot liegt "
+     "'*' (Rang 2 > "
+     "1)\n"
+     " 11  one_step        rechnen         5 * 1 = 5                         5*1+\xA6"
+     "0  od: 5 (2 weg)   ot: leer (1 weg)\n"
+     " 12  calc_ausdruck   operator_wartet '+' wartet                        5*1\xBB+\xAB"
+     "0 od: 5           ot: +           Ebene: 0        wartend: 1\n"
+     "                                     Grund: '+' darf warten: auf Ebene 0 wartet noch kein "
+     "Operator\n"
+     " 13  calc_ausdruck   zahl            Zahl 0 abgelegt                   5*1+\xBB"
+     "0\xAB od: 5 0         ot: +           Ebene: 0        wartend: 1\n"
+     " 14  one_step        rechnen         5 + 0 = 5                         5*1+0\xA6  od: 5 (2 "
+     "weg)   ot: leer (1 weg)\n"
+     " 15  calc_ausdruck   ergebnis        Ergebnis 5 vom Stapel                     od: leer (1 "
+     "weg)\n",
+     ""},
+    // What the result leaves unused is said last: sin and * never met their ')'.
+    {"funkrech", "((sin(pi/6)+cos(0))*3!)\n",
+     " Nr  Stufe           Regel           Vorgang                         Eingabe                 "
+     "  Stapel (unten ... oben)\n"
+     "  1  check_ausdruck  erstes_zeichen  erstes Zeichen '('              "
+     "\xBB(\xAB(sin(pi/6)+cos(0))*3!)\n"
+     "                                     Grund: vorn steht '('\n"
+     "  2  check_ausdruck  klammern        Klammern: 4 '(' und 4 ')'       "
+     "((sin(pi/6)+cos(0))*3!)\xA6\n"
+     "                                     Grund: 4 '(' und 4 ')': gleich viele\n"
+     "  3  check_ausdruck  anzahlen        4 Zahlen, 3 Operatoren          "
+     "((sin(pi/6)+cos(0))*3!)\xA6\n"
+     "                                     Grund: Zahlen 4 = Operatoren 3 + 1\n"
+     "  4  check_ausdruck  angenommen      angenommen\n"
+     "  5  cnv_ausdruck    klammer_auf     '(' \xFC"
+     "bergangen                  \xBB(\xAB(sin(pi/6)+cos(0))*3!) op: leer          ausdr: leer\n"
+     "                                     Grund: '(' wird \xFC"
+     "bergangen\n"
+     "  6  cnv_ausdruck    klammer_auf     '(' \xFC"
+     "bergangen                  (\xBB(\xABsin(pi/6)+cos(0))*3!) op: leer          ausdr: leer\n"
+     "                                     Grund: '(' wird \xFC"
+     "bergangen\n"
+     "  7  cnv_ausdruck    funktion        'sin' wartet                    "
+     "((\xBBsin\xAB(pi/6)+cos(0))*3!) op: sin           ausdr: leer\n"
+     "  8  cnv_ausdruck    klammer_auf     '(' \xFC"
+     "bergangen                  ((sin\xBB(\xABpi/6)+cos(0))*3!) op: sin           ausdr: leer\n"
+     "                                     Grund: '(' wird \xFC"
+     "bergangen\n"
+     "  9  cnv_ausdruck    konstante       Konstante [pi] geschrieben      "
+     "((sin(\xBBpi\xAB/6)+cos(0))*3!) op: sin           ausdr: 3.141593\n"
+     " 10  cnv_ausdruck    operator_wartet '/' wartet                      ((sin(pi\xBB/\xAB"
+     "6)+cos(0))*3!) op: sin /         ausdr: 3.141593\n"
+     " 11  cnv_ausdruck    zahl            Zahl [6] geschrieben            ((sin(pi/\xBB"
+     "6\xAB)+cos(0))*3!) op: sin /         ausdr: 3.141593 6\n"
+     " 12  cnv_ausdruck    klammer_zu      ')' gibt '/' frei               "
+     "((sin(pi/6\xBB)\xAB+cos(0))*3!) op: sin (1 weg)   ausdr: 3.141593 6 /\n"
+     "                                     Grund: ')' gibt das zuletzt zur\xFC"
+     "ckgestellte '/' frei\n"
+     " 13  cnv_ausdruck    operator_wartet '+' wartet                      ((sin(pi/6)\xBB+\xAB"
+     "cos(0))*3!) op: sin +         ausdr: 3.141593 6 /\n"
+     " 14  cnv_ausdruck    funktion        'cos' wartet                    ((sin(pi/6)+\xBB"
+     "cos\xAB(0))*3!) op: sin + cos     ausdr: 3.141593 6 /\n"
+     " 15  cnv_ausdruck    klammer_auf     '(' \xFC"
+     "bergangen                  ((sin(pi/6)+cos\xBB(\xAB"
+     "0))*3!) op: sin + cos     ausdr: 3.141593 6 /\n"
+     "                                     Grund: '(' wird \xFC"
+     "bergangen\n"
+     " 16  cnv_ausdruck    zahl            Zahl [0] geschrieben            ((sin(pi/6)+cos(\xBB"
+     "0\xAB))*3!) op: sin + cos     ausdr: 3.141593 6 / 0\n"
+     " 17  cnv_ausdruck    klammer_zu      ')' gibt 'cos' frei             "
+     "((sin(pi/6)+cos(0\xBB)\xAB)*3!) op: sin + (1 weg) ausdr: 3.141593 6 / 0 cos\n"
+     "                                     Grund: ')' gibt das zuletzt zur\xFC"
+     "ckgestellte 'cos' frei\n"
+     " 18  cnv_ausdruck    klammer_zu      ')' gibt '+' frei               "
+     "((sin(pi/6)+cos(0)\xBB)\xAB*3!) op: sin (1 weg)   ausdr: 3.141593 6 / 0 cos +\n"
+     "                                     Grund: ')' gibt das zuletzt zur\xFC"
+     "ckgestellte '+' frei\n"
+     " 19  cnv_ausdruck    operator_wartet '*' wartet                      "
+     "((sin(pi/6)+cos(0))\xBB*\xAB"
+     "3!) op: sin *         ausdr: 3.141593 6 / 0 cos +\n"
+     " 20  cnv_ausdruck    zahl            Zahl [3] geschrieben            ((sin(pi/6)+cos(0))*\xBB"
+     "3\xAB!) op: sin *         ausdr: 3.141593 6 / 0 cos + 3\n"
+     " 21  cnv_ausdruck    operator_wartet '!' wartet                      "
+     "((sin(pi/6)+cos(0))*3\xBB!\xAB) op: sin * !       ausdr: 3.141593 6 / 0 cos + 3\n"
+     " 22  cnv_ausdruck    klammer_zu      ')' gibt '!' frei               "
+     "((sin(pi/6)+cos(0))*3!\xBB)\xAB op: sin * (1 weg) ausdr: 3.141593 6 / 0 cos + 3 !\n"
+     "                                     Grund: ')' gibt das zuletzt zur\xFC"
+     "ckgestellte '!' frei\n"
+     " 23  cnv_ausdruck    umdrehen        Folge umgedreht \xFC"
+     "bergeben       ((sin(pi/6)+cos(0))*3!)\xA6  s: ! 3 + cos 0 / 6 3.141593 op: sin *\n"
+     "                                     Grund: ohne eigenes ')' bleiben auf op und werden "
+     "verworfen\n"
+     " 24  calc_ausdruck   zahl            Zahl 3.141593 abgelegt          "
+     "\xBB[pi]\xAB[6]/[0]cos+[3]!     st: 3.141593\n"
+     " 25  calc_ausdruck   zahl            Zahl 6 abgelegt                 "
+     "[pi]\xBB[6]\xAB/[0]cos+[3]!     st: 3.141593 6\n"
+     " 26  calc_ausdruck   rechnen         3.141593 / 6 = 0.523599         "
+     "[pi][6]\xBB/\xAB[0]cos+[3]!     st: 0.523599 (2 weg)\n"
+     " 27  calc_ausdruck   zahl            Zahl 0 abgelegt                 [pi][6]/\xBB[0]\xAB"
+     "cos+[3]!     st: 0.523599 0\n"
+     " 28  calc_ausdruck   funktion        cos 0 = 1                       [pi][6]/[0]\xBB"
+     "cos\xAB+[3]!     st: 0.523599 1 (1 weg)\n"
+     " 29  calc_ausdruck   rechnen         0.523599 + 1 = 1.523599         "
+     "[pi][6]/[0]cos\xBB+\xAB[3]!     st: 1.523599 (2 weg)\n"
+     " 30  calc_ausdruck   zahl            Zahl 3 abgelegt                 "
+     "[pi][6]/[0]cos+\xBB[3]\xAB!     st: 1.523599 3\n"
+     " 31  calc_ausdruck   fakultaet       3! = 6                          "
+     "[pi][6]/[0]cos+[3]\xBB!\xAB     st: 1.523599 6 (1 weg)\n"
+     " 32  calc_ausdruck   ergebnis        Ergebnis 6 vom Stapel                                   "
+     "  st: 1.523599 (1 weg)\n"
+     " 33  calc_ausdruck   nicht_verwendet nicht verwendet: op: sin *; st: 1.523599\n",
+     ""},
 };
 
 TEST(Steps, TableOnStandardErrorOutputUnchanged) {
@@ -297,6 +539,8 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
         {"direktrech", ")1+2(\n", ""},
         {"direktrech", "2*\"\\\xE4\t1\n", ""},
         {"direktrech", "cot(0)\n", "Divide by 0"},
+        // The NaN of a huge sine faults only where the result is written.
+        {"direktrech", "sin(99999999999999999)\n", "Domain"},
         {"direktrech", laengste_zeile(), ""},
     };
     for (const lauf& l : faelle) {
@@ -315,19 +559,23 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
         json.err.resize(json.err.size() - bericht.size());
         tabelle.err.resize(tabelle.err.size() - bericht.size());
 
-        std::vector<pruefen::schritt> schritte;
+        std::vector<pruefen::ein_schritt> schritte;
         std::string fehler;
         ASSERT_TRUE(pruefen::json_lesen(als_lf(json.err), schritte, fehler)) << fehler;
         EXPECT_FALSE(schritte.empty());
         EXPECT_TRUE(pruefen::tabelle_passt(als_lf(tabelle.err), schritte, fehler)) << fehler << "\n"
                                                                                    << tabelle.err;
+        EXPECT_TRUE(pruefen::regeln_passen(pruefen::regeln_von(l.programm), schritte,
+                                           !l.fault.empty(), fehler))
+            << fehler;
     }
 }
 
 // Every row that reads carries its stage's text and how far it has read:
 // positions never fall within a stage, a row about one token marks the token
 // it names, each number, operator and bracket row has one, and a run that
-// reaches its result has read each stage's text to its end.
+// reaches its result has read each stage's text to its end. Every row keeps
+// the rules of the steps.
 TEST(Steps, EachRowStandsWhereItReads) {
     std::string zehn_tief = "((((((((((1+2)+3)+4)+5)+6)+7)+8)+9)+1)+2)";
     std::string laengste_infix = "(" + std::string(96, '1');
@@ -364,50 +612,128 @@ TEST(Steps, EachRowStandsWhereItReads) {
             testlauf::starte(testlauf::pfad(programm), eingabe, {"--schritte=json"});
         std::string err = als_lf(r.err);
         err.resize(err.rfind("}\n") + 2);
-        std::vector<pruefen::schritt> schritte;
+        std::vector<pruefen::ein_schritt> schritte;
         std::string fehler;
         ASSERT_TRUE(pruefen::json_lesen(err, schritte, fehler)) << fehler;
         EXPECT_TRUE(pruefen::stellen_passen(schritte, fehler)) << fehler;
+        EXPECT_TRUE(
+            pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, r.status == 3, fehler))
+            << fehler;
 
-        std::map<std::string, const pruefen::schritt*> letzte;
-        for (const pruefen::schritt& s : schritte) {
+        std::map<std::string, const pruefen::ein_schritt*> letzte;
+        for (const pruefen::ein_schritt& s : schritte) {
             bool ende = s.vorgang.starts_with("Ergebnis") ||
                         s.vorgang.starts_with("kein Ergebnis") ||
-                        s.vorgang.starts_with("Folge umgedreht");
+                        s.vorgang.starts_with("Folge umgedreht") ||
+                        s.vorgang.starts_with("nicht verwendet");
             if ((s.stufe == "cnv_ausdruck" || s.stufe == "calc_ausdruck") && !ende) {
-                EXPECT_GE(s.eingabe.von, 0) << s.nr << " " << s.vorgang;
+                EXPECT_GE(s.lesestelle.von, 0) << s.nr << " " << s.vorgang;
             }
-            if (s.eingabe.da) letzte[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe] = &s;
+            if (s.lesestelle.da) letzte[s.stufe == "one_step" ? "calc_ausdruck" : s.stufe] = &s;
         }
         bool ergebnis = r.status == 0 && r.out.find("Ergebnis der Berechnung") != std::string::npos;
         for (const auto& [stufe, s] : letzte) {
             if (ergebnis) {
-                EXPECT_EQ(s->eingabe.stelle, static_cast<long long>(s->eingabe.text.size()))
+                EXPECT_EQ(s->lesestelle.stelle, static_cast<long long>(s->lesestelle.text.size()))
                     << stufe << ", row " << s->nr;
             }
         }
     }
 }
 
+// Together these lines reach every rule of every stage's table, each as the
+// rule of some row that keeps the rules of the steps. A rule no line reaches
+// is named. postrech reads no line: its rules beyond the built-in text are
+// reached by its own stage's tests, as are those of an element or token that
+// no stage ever makes (only a caller's own stack brings one).
+TEST(Steps, TheLinesReachEveryRule) {
+    // 20 levels: one more than there are; a number beyond the float range.
+    std::string tief(2 + 20 + 1 + 20, ')');
+    tief.replace(0, 23, "1+((((((((((((((((((((1");
+    std::string gross(41, '0');
+    gross[0] = '1';
+    const std::pair<std::string_view, std::string> zeilen[] = {
+        {"postrech", ""},
+        {"infrech", "2+3"},
+        {"infrech", "((2+3)"},
+        {"infrech", "(2+)"},
+        {"infrech", "((2)+3)"},
+        {"infrech", "(1/0)"},
+        {"funkrech", "((2+3)*(sin(pi/2)))"},
+        {"funkrech", "((sin(pi/6)+cos(0))*3!)"},
+        {"funkrech", "(2*sec)"},
+        {"funkrech", "(cot(0))"},
+        {"funkrech", "(sin 99999999999999999)"},
+        {"direktrech", "2-3*4+5"},
+        {"direktrech", " ( 1 + 2 ) "},
+        {"direktrech", "2^3"},
+        {"direktrech", "2*sin(pi/2)-3!/0"},
+        {"direktrech", ")1+2("},
+        {"direktrech", tief},
+        {"direktrech", gross},
+    };
+    // (program, stage, rule) that a line reached; infrech and funkrech share
+    // their stages' tables.
+    std::set<std::tuple<std::string, std::string, std::string>> erreicht;
+    auto familie = [](std::string_view p) { return p == "infrech" ? "funkrech" : std::string(p); };
+    for (const auto& [programm, zeile] : zeilen) {
+        SCOPED_TRACE(std::string(programm) + " " + zeile);
+        testlauf::ergebnis r =
+            testlauf::starte(testlauf::pfad(programm), zeile + "\n", {"--schritte=json"});
+        std::string err = als_lf(r.err);
+        err.resize(err.rfind("}\n") + 2);
+        std::vector<pruefen::ein_schritt> schritte;
+        std::string fehler;
+        ASSERT_TRUE(pruefen::json_lesen(err, schritte, fehler)) << fehler;
+        EXPECT_TRUE(
+            pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, r.status == 3, fehler))
+            << fehler;
+        for (const pruefen::ein_schritt& s : schritte)
+            erreicht.emplace(familie(programm), s.stufe, s.regel);
+    }
+    const std::tuple<std::string, std::string, std::string> anderswo[] = {
+        {"postrech", "calc_ausdruck", "durch_null"},
+        {"postrech", "calc_ausdruck", "uebergehen"},
+        {"postrech", "calc_ausdruck", "nicht_verwendet"},
+        {"funkrech", "calc_ausdruck", "unbekannt"},
+        {"direktrech", "calc_ausdruck", "unbekannt"},
+        {"direktrech", "one_step", "unbekannt"},
+    };
+    for (std::string programm : {"postrech", "funkrech", "direktrech"}) {
+        for (const schritte::stufe_regeln& st : pruefen::regeln_von(programm)) {
+            for (const schritte::regel& r : st.regeln) {
+                std::tuple<std::string, std::string, std::string> regel{
+                    programm, std::string(st.stufe), std::string(r.id)};
+                bool dort = std::find(std::begin(anderswo), std::end(anderswo), regel) !=
+                            std::end(anderswo);
+                EXPECT_TRUE(dort || erreicht.contains(regel))
+                    << programm << " " << st.stufe << " " << r.id << ": no line reaches it";
+            }
+        }
+    }
+}
+
 // Escapes, counters and an empty stack, byte for byte: a quote, a backslash,
-// an ä and a tab in the line, which yields 2*1.
+// an ä and a tab in the line, which yields 2*1; rules, reasons, weg, and
+// the last row with the characters that parse passed over.
 TEST(Steps, JsonVerbatim) {
     testlauf::ergebnis r =
         testlauf::starte(testlauf::pfad("direktrech"), "2*\"\\\xE4\t1\n", {"--schritte=json"});
     EXPECT_EQ(
         r.err,
         testlauf::zeilen(
-            R"({"nr":1,"stufe":"check_ausdruck","vorgang":"Klammern: 0 '(' und 0 ')'","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
-{"nr":2,"stufe":"check_ausdruck","vorgang":"2 Zahlen, 1 Operator","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
-{"nr":3,"stufe":"check_ausdruck","vorgang":"Text: 2*\"\\\u00e4\u00091","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
-{"nr":4,"stufe":"format_string","vorgang":"Text: 2*\"\\\u00e4\u00091","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
-{"nr":5,"stufe":"check_brackets","vorgang":"kein Klammerpaar umschlie\u00dft alles","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
-{"nr":6,"stufe":"parse","vorgang":"3 Token, das erste oben","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"arg","eintraege":["1","*","2"]}],"zaehler":[]}
-{"nr":7,"stufe":"calc_ausdruck","vorgang":"Zahl 2 abgelegt","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":1,"von":0,"bis":1},"stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":[]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
-{"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":2,"von":1,"bis":2},"stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
-{"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7,"von":6,"bis":7},"stapel":[{"name":"od","eintraege":["2","1"]},{"name":"ot","eintraege":["*"]}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
-{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"]},{"name":"ot","eintraege":[]}],"zaehler":[]}
-{"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","stapel":[{"name":"od","eintraege":[]}],"zaehler":[]}
+            R"({"nr":1,"stufe":"check_ausdruck","vorgang":"Klammern: 0 '(' und 0 ')'","regel":"klammern","grund":"0 '(' und 0 ')': gleich viele","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":2,"stufe":"check_ausdruck","vorgang":"2 Zahlen, 1 Operator","regel":"anzahlen","grund":"Zahlen 2 = Operatoren 1 + 1","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":3,"stufe":"check_ausdruck","vorgang":"Text: 2*\"\\\u00e4\u00091","regel":"weiter","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":4,"stufe":"format_string","vorgang":"Text: 2*\"\\\u00e4\u00091","regel":"leerzeichen","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":5,"stufe":"check_brackets","vorgang":"kein Klammerpaar umschlie\u00dft alles","regel":"kein_paar","grund":"vorn steht kein '('","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
+{"nr":6,"stufe":"parse","vorgang":"3 Token, das erste oben","regel":"zerlegen","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"arg","eintraege":["1","*","2"],"weg":0}],"zaehler":[]}
+{"nr":7,"stufe":"calc_ausdruck","vorgang":"Zahl 2 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":1,"von":0,"bis":1},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":[],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
+{"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","regel":"operator_wartet","grund":"'*' darf warten: auf Ebene 0 wartet noch kein Operator","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":2,"von":1,"bis":2},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
+{"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7,"von":6,"bis":7},"stapel":[{"name":"od","eintraege":["2","1"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
+{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","regel":"rechnen","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[]}
+{"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","regel":"ergebnis","stapel":[{"name":"od","eintraege":[],"weg":1}],"zaehler":[]}
+{"nr":12,"stufe":"calc_ausdruck","vorgang":"nicht verwendet: '\"\\\u00e4\u0009' \u00fcbergangen","regel":"nicht_verwendet","stapel":[],"zaehler":[]}
 )"));
     EXPECT_EQ(r.status, 0);
 }
@@ -423,7 +749,7 @@ TEST(Steps, LongestRowArrivesWhole) {
     EXPECT_EQ(r.status, 0);
 
     r = testlauf::starte(p, laengste_zeile(), {"--schritte=json"});
-    std::vector<pruefen::schritt> schritte;
+    std::vector<pruefen::ein_schritt> schritte;
     std::string fehler;
     ASSERT_TRUE(pruefen::json_lesen(als_lf(r.err), schritte, fehler)) << fehler;
     ASSERT_GE(schritte.size(), 6u);

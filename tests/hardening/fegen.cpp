@@ -28,7 +28,7 @@ long fege(const std::function<void()>& rumpf, std::string_view eingabe, const re
     // no word on which run it was), and fails the sweep.
     pruefen::mitschnitt basis = pruefen::durchlaufen(rumpf, v);
     EXPECT_EQ(anzahl(basis.out, speicher), 0u) << basis.out;
-    EXPECT_FALSE(basis.fault) << basis.out;
+    EXPECT_FALSE(basis.abgebrochen) << basis.out;
     EXPECT_TRUE(r(basis.out)) << basis.out;
     for (long k = 1; k <= basis.allokationen; ++k) {
         v.scheitern = k;
@@ -38,10 +38,11 @@ long fege(const std::function<void()>& rumpf, std::string_view eingabe, const re
         bool einmal = anzahl(out, speicher) == 1;
         if (einmal) out.erase(pos, speicher.size());
         // A defect usually shows for many k alike: the first report is enough.
-        if (m.fault || !einmal || !r(out)) {
+        if (m.abgebrochen || !einmal || !r(out)) {
             ADD_FAILURE() << "with allocation " << k << " of " << basis.allokationen << " failing"
-                          << (m.fault ? " a floating-point fault struck;" : "") << " the output"
-                          << (einmal ? " (memory message removed)" : "") << " is:\n"
+                          << (m.abgebrochen ? " a floating-point fault struck;" : "")
+                          << " the output" << (einmal ? " (memory message removed)" : "")
+                          << " is:\n"
                           << out;
             break;
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "pruefen/allokator.h"
 #include "tests/support/fangen.h"
 
@@ -26,13 +28,22 @@ TEST(PostrechStack, PopsInReverseOrder) {
     EXPECT_EQ(s.empty(), 1);
 }
 
+// The allocator records the blocks of the stack's life: every element still
+// on it when it goes out of scope must have been given back.
 TEST(PostrechStack, DestructionFreesSilently) {
     ausgabe_fangen aus;
+    long angelegt = 0;
+    pruefen::scheitere_bei(0);
+    pruefen::verfolgung_beginnen();
     {
         stack s;
         for (int i = 0; i < 1000; ++i)
             s.push(static_cast<float>(i));
+        angelegt = pruefen::allokationen();
     }
+    std::size_t offen = pruefen::verfolgung_beenden();  // frees what is left
+    EXPECT_EQ(angelegt, 1000);
+    EXPECT_EQ(offen, 0u);
     EXPECT_EQ(aus.text(), "");
 }
 

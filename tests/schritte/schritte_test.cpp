@@ -59,13 +59,13 @@ TEST(StepRows, BeyondTheBuffersStillWellFormed) {
         SCOPED_TRACE(f.eintraege);
         std::string json = lauf(schritte::form::json, f.zeilen, f.eintraege);
         std::string tabelle = lauf(schritte::form::tabelle, f.zeilen, f.eintraege);
-        std::vector<pruefen::schritt> schritte;
+        std::vector<pruefen::ein_schritt> schritte;
         std::string fehler;
         ASSERT_TRUE(pruefen::json_lesen(json, schritte, fehler)) << fehler;
         ASSERT_EQ(schritte.size(), static_cast<std::size_t>(f.zeilen));
         EXPECT_TRUE(pruefen::tabelle_passt(tabelle, schritte, fehler)) << fehler;
         EXPECT_EQ(koepfe(tabelle), f.koepfe);
-        const pruefen::schritt& letzte = schritte.back();
+        const pruefen::ein_schritt& letzte = schritte.back();
         EXPECT_EQ(letzte.nr, f.zeilen);
         if (f.eintraege <= 100) {
             ASSERT_EQ(letzte.stapel.size(), 2u);
@@ -80,6 +80,50 @@ TEST(StepRows, BeyondTheBuffersStillWellFormed) {
             EXPECT_TRUE(letzte.zaehler.empty());
         }
     }
+}
+
+// A row's rule, its reason, what each stack lost and the empty stack, in
+// both forms; a row kept back for a fault is written only at one; what a run
+// left unused is its last row, neighbours passed over quoted together.
+TEST(StepRows, RuleReasonWegAndWhatWasLeft) {
+    static constexpr schritte::regel probe{"probe", "Ein Satz."};
+    auto rumpf = [] {
+        {
+            schritte::schritt z("stufe");
+            z.regel(probe) << "5 * 1 = 5";
+            z.grund("Rang ", 2, " > ", 1);
+            z.stapel("od", 2).eintrag(5.0f).stapel("ot", 1);
+        }
+        schritte::schritt("stufe", schritte::nur_bei_fehler).regel(probe) << "nie";
+        for (std::size_t stelle : {3, 4, 7})
+            schritte::uebergangen(stelle, "   pi  ^"[stelle]);
+        schritte::nicht_verwendet("od: 2");
+        schritte::melde_nicht_verwendet("stufe", probe);
+    };
+    std::string json;
+    std::string tabelle;
+    for (schritte::form form : {schritte::form::json, schritte::form::tabelle}) {
+        gefangen.clear();
+        schritte::einschalten(form);
+        schritte::setze_senke(fangen);
+        rumpf();
+        schritte::ende();
+        schritte::setze_senke(nullptr);
+        schritte::an = false;
+        (form == schritte::form::json ? json : tabelle) = gefangen;
+    }
+    EXPECT_EQ(
+        json,
+        R"({"nr":1,"stufe":"stufe","vorgang":"5 * 1 = 5","regel":"probe","grund":"Rang 2 > 1","stapel":[{"name":"od","eintraege":["5"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[]}
+{"nr":2,"stufe":"stufe","vorgang":"nicht verwendet: od: 2; 'pi' '^' \u00fcbergangen","regel":"probe","stapel":[],"zaehler":[]}
+)");
+    EXPECT_NE(tabelle.find("od: 5 (2 weg)   ot: leer (1 weg)\n"), std::string::npos) << tabelle;
+    EXPECT_NE(tabelle.find("\n" + std::string(29, ' ') + "Grund: Rang 2 > 1\n"), std::string::npos)
+        << tabelle;
+    std::vector<pruefen::ein_schritt> schritte;
+    std::string fehler;
+    ASSERT_TRUE(pruefen::json_lesen(json, schritte, fehler)) << fehler;
+    EXPECT_TRUE(pruefen::tabelle_passt(tabelle, schritte, fehler)) << fehler << "\n" << tabelle;
 }
 
 // A failed read or write ends the program at once, in the middle of a run:

@@ -1,4 +1,4 @@
-#include "arithmetik/float_format.h"
+#include "arithmetik/zahlformat.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ const fall faelle[] = {
 
 TEST(FloatFormat, WritesTheDefaultText) {
     for (const fall& f : faelle) {
-        char buf[arith::float_text_size];
-        std::size_t n = arith::format_float(f.v, buf);
+        char buf[arith::zahl_text_groesse];
+        std::size_t n = arith::zahl_text(f.v, buf);
         EXPECT_EQ(std::string_view(buf), f.text)
             << "bits " << std::hex << arith::bit_cast<std::uint32_t>(f.v);
         EXPECT_EQ(n, std::strlen(buf));
@@ -73,8 +73,8 @@ TEST(FloatFormat, NanAndInfinityHaveNoText) {
     constexpr std::uint32_t muster[] = {0x7F800000, 0xFF800000, 0x7FC00000,
                                         0xFFC00000, 0x7F800001, 0x7FFFFFFF};
     for (std::uint32_t b : muster) {
-        char buf[arith::float_text_size] = "x";
-        EXPECT_EQ(arith::format_float(bits(b), buf), 0u) << std::hex << b;
+        char buf[arith::zahl_text_groesse] = "x";
+        EXPECT_EQ(arith::zahl_text(bits(b), buf), 0u) << std::hex << b;
         EXPECT_EQ(buf[0], '\0') << std::hex << b;
     }
 }

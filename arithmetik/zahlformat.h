@@ -5,13 +5,13 @@
 namespace arith {
 
 // Longest text: "-1.234567e+38" and the like, plus the NUL.
-inline constexpr std::size_t float_text_size = 16;
+inline constexpr std::size_t zahl_text_groesse = 16;
 
 // Writes the default text of v into buf (NUL-terminated) and returns its
 // length. The text comes from the exact binary value with integer arithmetic:
 // 0 for either zero; fixed notation from 0.0001 up to 2^24, else scientific;
 // six decimals rounded half up, trailing zeros and a bare "." removed.
 // A NaN or an infinity has no text: the result is 0 and buf holds "".
-std::size_t format_float(float v, char* buf);
+std::size_t zahl_text(float v, char* buf);
 
 }  // namespace arith

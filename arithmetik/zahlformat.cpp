@@ -1,4 +1,4 @@
-#include "arithmetik/float_format.h"
+#include "arithmetik/zahlformat.h"
 
 #include <bit>
 #include <cstdint>
@@ -29,17 +29,17 @@ zerlegt zerlege(std::uint32_t bits) {
 
 // A 192-bit unsigned integer, three limbs, least significant first: room for
 // m * 5^51, the largest product that the smallest values need.
-struct breit {
+struct u192 {
     u64 w[3];
 };
 
-constexpr breit mal(u128 p, u64 m) {
+constexpr u192 mal(u128 p, u64 m) {
     u128 lo = mal128(p.tief, m);
     u128 hi = plus128(mal128(p.hoch, m), lo.hoch);
     return {{lo.tief, hi.tief, hi.hoch}};
 }
 
-void plus_bit(breit& x, int b) {
+void plus_bit(u192& x, int b) {
     u64 add = u64{1} << (b % 64);
     for (int i = b / 64; i < 3 && add; ++i) {
         x.w[i] += add;
@@ -48,7 +48,7 @@ void plus_bit(breit& x, int b) {
 }
 
 // The low 64 bits of x >> s.
-u64 geschoben(const breit& x, int s) {
+u64 geschoben(const u192& x, int s) {
     int i = s / 64, r = s % 64;
     if (i >= 3) return 0;
     u64 v = x.w[i] >> r;
@@ -60,7 +60,7 @@ u64 geschoben(const breit& x, int s) {
 constexpr u128 fuenf_hoch(int n) {
     u128 p{0, 1};
     while (n-- > 0) {
-        breit b = mal(p, 5);
+        u192 b = mal(p, 5);
         p = {b.w[1], b.w[0]};
     }
     return p;
@@ -68,7 +68,7 @@ constexpr u128 fuenf_hoch(int n) {
 
 // floor(m * 2^-k * 10^j), or rounded half up: j >= 0, k > j.
 u64 skaliert(u64 m, int k, int j, bool runden) {
-    breit n = mal(fuenf_hoch(j), m);  // m * 10^j = m * 5^j * 2^j
+    u192 n = mal(fuenf_hoch(j), m);  // m * 10^j = m * 5^j * 2^j
     int s = k - j;
     if (runden) plus_bit(n, s - 1);
     return geschoben(n, s);
@@ -176,7 +176,7 @@ char* exponentiell(char* out, wissenschaftlich w) {
 
 }  // namespace
 
-std::size_t format_float(float v, char* buf) {
+std::size_t zahl_text(float v, char* buf) {
     std::uint32_t bits = bit_cast<std::uint32_t>(v);
     std::uint32_t betrag = bits & 0x7FFFFFFFu;
     char* out = buf;

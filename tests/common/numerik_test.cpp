@@ -1,4 +1,4 @@
-#include "common/numeric.h"
+#include "common/numerik.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,85 @@
+#pragma once
+// The rules of the stages of infrech and funkrech, each stage's in the order
+// of its algorithm: one rule to a line, {"id", "Satz"}, (a sentence may be
+// split into adjacent literals where an escape meets a hex digit). The
+// page's build reads these lines too. infrech reaches no rule of the words.
+#include "schritte/regel.h"
+
+namespace infix::regeln {
+
+namespace check_ausdruck {
+// One rule to a line, as the page reads it.
+// clang-format off
+inline constexpr schritte::regel tabelle[] = {
+    {"erstes_zeichen", "Das erste Zeichen muss ein '(' sein."},
+    {"klammern", "Es muss so viele '(' wie ')' geben; ihre Reihenfolge wird nicht gepr\xFC" "ft."},
+    {"anzahlen", "Es muss genau eine Zahl mehr geben als Operatoren (+ - * /); in funkrech z\xE4hlen pi und e als Zahlen, ! und Funktionen z\xE4hlen nicht."},
+    {"abgelehnt", "Die erste Pr\xFC" "fung, die scheitert, meldet ihren Fehler: der Ausdruck wird abgelehnt."},
+    {"angenommen", "Besteht der Ausdruck alle drei Pr\xFC" "fungen, wird er angenommen."},
+};
+// clang-format on
+inline constexpr const schritte::regel& erstes_zeichen = schritte::finde(tabelle, "erstes_zeichen");
+inline constexpr const schritte::regel& klammern = schritte::finde(tabelle, "klammern");
+inline constexpr const schritte::regel& anzahlen = schritte::finde(tabelle, "anzahlen");
+inline constexpr const schritte::regel& abgelehnt = schritte::finde(tabelle, "abgelehnt");
+inline constexpr const schritte::regel& angenommen = schritte::finde(tabelle, "angenommen");
+}  // namespace check_ausdruck
+
+namespace cnv_ausdruck {
+// One rule to a line, as the page reads it.
+// clang-format off
+inline constexpr schritte::regel tabelle[] = {
+    {"funktion", "sin, cos, tan oder cot wird zur\xFC" "ckgestellt: die Funktion wartet oben auf op."},
+    {"konstante", "pi und e sind Zahlen: sie kommen sofort in die Ausgabe."},
+    {"zahl", "Eine Zahl kommt sofort in die Ausgabe (auf ausdr und in den Postfix-Text)."},
+    {"operator_wartet", "Ein Operator (+ - * / !) wird zur\xFC" "ckgestellt: er wartet oben auf op."},
+    {"klammer_zu", "Ein ')' gibt den zuletzt zur\xFC" "ckgestellten Operator frei: er kommt in die Ausgabe."},
+    {"klammer_zu_leer", "Wartet kein Operator, meldet ein ')' den leeren Operatoren-Stack und bewirkt sonst nichts."},
+    {"klammer_auf", "Ein '(' bewirkt nichts: es wird \xFC" "bergangen wie jedes Zeichen, das keine Zahl, kein Operator und kein ')' ist."},
+    {"umdrehen", "Am Ende wird ausdr umgedreht auf s gelegt, das erste Element der Folge oben; was noch auf op wartet, wird verworfen."},
+};
+// clang-format on
+inline constexpr const schritte::regel& funktion = schritte::finde(tabelle, "funktion");
+inline constexpr const schritte::regel& konstante = schritte::finde(tabelle, "konstante");
+inline constexpr const schritte::regel& zahl = schritte::finde(tabelle, "zahl");
+inline constexpr const schritte::regel& operator_wartet =
+    schritte::finde(tabelle, "operator_wartet");
+inline constexpr const schritte::regel& klammer_zu = schritte::finde(tabelle, "klammer_zu");
+inline constexpr const schritte::regel& klammer_zu_leer =
+    schritte::finde(tabelle, "klammer_zu_leer");
+inline constexpr const schritte::regel& klammer_auf = schritte::finde(tabelle, "klammer_auf");
+inline constexpr const schritte::regel& umdrehen = schritte::finde(tabelle, "umdrehen");
+}  // namespace cnv_ausdruck
+
+namespace calc_ausdruck {
+// One rule to a line, as the page reads it.
+// clang-format off
+inline constexpr schritte::regel tabelle[] = {
+    {"zahl", "Eine Zahl kommt oben auf den Stapel st."},
+    {"rechnen", "Ein Operator (+ - * /) nimmt zwei Werte von st, der obere ist der rechte Operand, der untere der linke; das Ergebnis kommt oben auf st."},
+    {"durch_null", "Ist der Teiler 0, werden beide Fehlermeldungen geschrieben, und die Auswertung endet ohne Ergebnis."},
+    {"funktion", "sin, cos, tan und cot nehmen den obersten Wert von st und legen ihren Wert ab (im Bogenma\xDF)."},
+    {"fakultaet", "! nimmt den obersten Wert von st und legt die Fakult\xE4t seines ganzzahligen Teils ab."},
+    {"unbekannt", "Ein unbekanntes Element wird gemeldet und verworfen."},
+    {"ergebnis", "Ist die Folge abgearbeitet, ist der oberste Wert von st das Ergebnis."},
+    {"nicht_verwendet", "Was dann noch unter dem Ergebnis liegt oder vorher liegen blieb, z\xE4hlt nicht: es wird verworfen."},
+};
+// clang-format on
+inline constexpr const schritte::regel& zahl = schritte::finde(tabelle, "zahl");
+inline constexpr const schritte::regel& rechnen = schritte::finde(tabelle, "rechnen");
+inline constexpr const schritte::regel& durch_null = schritte::finde(tabelle, "durch_null");
+inline constexpr const schritte::regel& funktion = schritte::finde(tabelle, "funktion");
+inline constexpr const schritte::regel& fakultaet = schritte::finde(tabelle, "fakultaet");
+inline constexpr const schritte::regel& unbekannt = schritte::finde(tabelle, "unbekannt");
+inline constexpr const schritte::regel& ergebnis = schritte::finde(tabelle, "ergebnis");
+inline constexpr const schritte::regel& nicht_verwendet =
+    schritte::finde(tabelle, "nicht_verwendet");
+}  // namespace calc_ausdruck
+
+inline constexpr schritte::stufe_regeln alle[] = {
+    {"check_ausdruck", check_ausdruck::tabelle},
+    {"cnv_ausdruck", cnv_ausdruck::tabelle},
+    {"calc_ausdruck", calc_ausdruck::tabelle},
+};
+
+}  // namespace infix::regeln

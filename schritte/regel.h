@@ -1,0 +1,40 @@
+#pragma once
+// The rules of the stages' algorithms, as a learner reads them: each stage
+// keeps its rules in one table (its folder's regeln.h), in the order of its
+// algorithm, and each row of the steps names the rule that it applies. The
+// tables are the single source for the rows, their checks and the page,
+// whose build reads them: one rule to a line, {"id", "Satz"},.
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace schritte {
+
+// id: short, stable across releases, unique within its stage; satz: what
+// the algorithm does at that step, in one German sentence.
+struct regel {
+    std::string_view id;
+    std::string_view satz;
+};
+
+// The rules of one stage, by the stage's name in the rows.
+struct stufe_regeln {
+    std::string_view stufe;
+    std::span<const regel> regeln;
+};
+
+// Never defined: a constant evaluation that reaches it does not compile.
+void regel_fehlt();
+
+// The rule of the table with this id. A row names its rule through a
+// reference made by it, so a rule that its table lacks stops the build.
+template <std::size_t N>
+consteval const regel& finde(const regel (&tabelle)[N], std::string_view id) {
+    for (const regel& r : tabelle) {
+        if (r.id == id) return r;
+    }
+    regel_fehlt();
+    return tabelle[0];
+}
+
+}  // namespace schritte
