@@ -129,13 +129,11 @@ void melde(const lage& l, const lesestand& stand, int t, float f, std::string_vi
 
 namespace regel = regeln::one_step;
 
-// The rule of the operator t, by how its application ended.
+// The rule of an applied operator t, by how its application ended.
 const schritte::regel& regel_von(int t, common::ausgang s) {
-    if (s == common::ausgang::unbekannt) return regel::unbekannt;
-    if (s == common::ausgang::null_division) return regel::durch_null;
-    if (t == tag::fak) return regel::fakultaet;
-    if (t >= tag::sin && t <= tag::cot) return regel::funktion;
-    return regel::rechnen;
+    static constexpr schritte::anwendungsregeln anwendung{
+        regel::rechnen, regel::funktion, regel::fakultaet, regel::durch_null, regel::unbekannt};
+    return schritte::regel_der_anwendung(anwendung, t, s);
 }
 
 // Before the operator t, taken off ot, is applied to od: the row that a

@@ -14,13 +14,11 @@ using schritte::schritt;
 constexpr std::string_view stufe = "calc_ausdruck";
 namespace regel = regeln::calc_ausdruck;
 
-// The rule of an element of the sequence, by its tag and how it ended.
+// The rule of an applied operator t, by how its application ended.
 const schritte::regel& regel_von(int t, common::ausgang s) {
-    if (s == common::ausgang::unbekannt) return regel::unbekannt;
-    if (s == common::ausgang::null_division) return regel::durch_null;
-    if (t == tag::fak) return regel::fakultaet;
-    if (t >= tag::sin && t <= tag::cot) return regel::funktion;
-    return regel::rechnen;
+    static constexpr schritte::anwendungsregeln anwendung{
+        regel::rechnen, regel::funktion, regel::fakultaet, regel::durch_null, regel::unbekannt};
+    return schritte::regel_der_anwendung(anwendung, t, s);
 }
 
 // Where the element just taken stands in the postfix text, from the places

@@ -12,6 +12,25 @@
 
 namespace schritte {
 
+// The rules of a stage that applies operators, one for each way an
+// application goes: each such stage has these five among its rules.
+struct anwendungsregeln {
+    const regel& rechnen;
+    const regel& funktion;
+    const regel& fakultaet;
+    const regel& durch_null;
+    const regel& unbekannt;
+};
+
+// The rule of the operator t, by how its application ended.
+inline const regel& regel_der_anwendung(const anwendungsregeln& r, int t, common::ausgang s) {
+    if (s == common::ausgang::unbekannt) return r.unbekannt;
+    if (s == common::ausgang::null_division) return r.durch_null;
+    if (t == common::tag::fak) return r.fakultaet;
+    if (t >= common::tag::sin && t <= common::tag::cot) return r.funktion;
+    return r.rechnen;
+}
+
 // The entries of a stack, bottom to top.
 template <class Stack>
 int anzahl(const Stack& s) {
