@@ -48,10 +48,15 @@ function ebeneVon(s) {
   return z ? { alt: z.alt ?? 0, neu: z.wert } : null;
 }
 
+// The row of a floating-point fault: the operation that faulted, whatever
+// its stacks show (reading a number computes too).
+const istFehler = (s) => (s.roh.grund || '').startsWith('Floating point error: ');
+
 // The key of what the step did. A result may look like an operand (0 * 5
 // leaves 0, 1! leaves 1): an operator read or used up says that the step
 // computed all the same.
 function handlung(s) {
+  if (istFehler(s)) return 'rechnen';
   const e = ebeneVon(s);
   if (e && e.neu !== e.alt) return e.neu > e.alt ? 'oeffnen' : 'schliessen';
   const dazu = s.stapel.filter((a) => a.neu.length > 0);
@@ -116,7 +121,7 @@ function kandidaten(s, ziel) {
 // the step does, among what steps of its section of the work do in this run.
 function frageZu(s, h, angebot) {
   const warum = erklaere(s);
-  if (h === 'rechnen') {
+  if (h === 'rechnen' && !istFehler(s)) {
     const ziel = s.stapel.find((a) => (a.neu.length > 0 || a.weg.length > 0) && hatWertOben(a)) ||
       s.stapel.find((a) => hatWertOben(a));
     if (ziel) return { art: 'zahl', stapel: ziel.name, richtig: oben(ziel.eintraege), handlung: h, warum };
@@ -148,7 +153,7 @@ export function fuerLauf(modell) {
     const rang = (k) => reihenfolge.indexOf(k.split(':')[0]);
     return keys.sort((x, y) => rang(x) - rang(y));
   };
-  return schritte.map((s, i) => (s.stapel.length === 0 && s.zaehler.length === 0 ? null :
+  return schritte.map((s, i) => (s.roh.stapel.length === 0 && s.roh.zaehler.length === 0 ? null :
     frageZu(s, was[i], angebot(s))));
 }
 

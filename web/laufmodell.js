@@ -13,13 +13,12 @@ export function istWert(text) {
 }
 
 // A stack of a step against what it held before (undefined: never shown):
-// the entries that stayed are those from the bottom up to the first
-// difference; above it everything is new, and what was there before has
-// left the stack.
+// the row says how many entries the step took off its top (weg); the rest
+// stayed, and above them everything is new. Comparing the lists instead
+// would miss that 5 * 1 = 5 takes two entries off and puts one on.
 function aenderung(vorher, stapel) {
   const alt = vorher || [];
-  let gleich = 0;
-  while (gleich < alt.length && gleich < stapel.eintraege.length && alt[gleich] === stapel.eintraege[gleich]) gleich++;
+  const gleich = Math.max(0, Math.min(alt.length - (stapel.weg || 0), stapel.eintraege.length));
   return {
     name: stapel.name,
     vorher: alt,
@@ -28,6 +27,13 @@ function aenderung(vorher, stapel) {
     neu: stapel.eintraege.slice(gleich),
     weg: alt.slice(gleich),
   };
+}
+
+// The row that names what a run left unused shows no stack: the stacks it
+// names are drawn as they were left, so that the learner sees what stayed.
+function uebrig(vorgang, stapel) {
+  return [...stapel].filter(([name, e]) => e.length > 0 && vorgang.split(/[ ;]+/).includes(name + ':'))
+    .map(([name, e]) => ({ name, vorher: e, eintraege: e, gleich: e.length, neu: [], weg: [] }));
 }
 
 // The top entry of a stack's list.
@@ -39,7 +45,7 @@ export const oben = (liste) => liste[liste.length - 1];
 // stack, before the program wrote it). A run that ends otherwise (a rejected
 // line, a division by zero, an empty stack at the end) has none: null.
 function ergebnis(schritte, status) {
-  const letzter = schritte[schritte.length - 1];
+  const letzter = schritte.filter((s) => !s.uebrig).pop();
   if (status !== 0 || !letzter || letzter.stufe !== 'calc_ausdruck' || letzter.stapel.length !== 1) return null;
   const a = letzter.stapel[0];
   return a.weg.length === 1 && a.neu.length === 0 ? a.weg[0] : null;
@@ -66,7 +72,9 @@ export function laufModell(programm, zeile, r) {
       stufe: s.stufe,
       abschnitt,
       vorher,
-      stapel: s.stapel.map((st) => aenderung(stapel.get(st.name), st)),
+      stapel: s.regel === 'nicht_verwendet' && s.stapel.length === 0 ?
+        uebrig(s.vorgang, stapel) : s.stapel.map((st) => aenderung(stapel.get(st.name), st)),
+      uebrig: s.regel === 'nicht_verwendet',
       zaehler: s.zaehler.map((z) => ({ name: z.name, wert: z.wert, alt: zaehler.get(z.name) })),
     };
     for (const st of s.stapel) {

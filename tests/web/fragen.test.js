@@ -52,7 +52,7 @@ test('each step is asked as the program itself describes it, and answered by its
         }
         fragen++;
         arten.add(f.art);
-        assert.equal(f.handlung.split(':')[0], ausDenWorten(s.vorgang), fall);
+        assert.equal(f.handlung.split(':')[0], ausDenWorten(s), fall);
         assert.match(f.warum, /^».*«: .+\.$/, fall);
         if (f.art === 'handlung') {
           assert.ok(f.optionen.includes(f.richtig) && f.optionen.length >= 2, fall);

@@ -140,7 +140,7 @@ function richtigeAntwort(zeilen, i, frage) {
     schliessen: () => 'Klammerebene schließen',
     nichts: () => 'nichts ändert sich',
   };
-  return worte[ausDenWorten(s.vorgang)]();
+  return worte[ausDenWorten(s)]();
 }
 
 // The question open on the page, or null.
@@ -499,14 +499,14 @@ for (const motor of browser.motoren) {
       await seite.close();
     });
 
-    // Step 15 of ((2+3)*(sin(pi/2))): ")" moves "sin" from op to ausdr, so
+    // Step 19 of ((2+3)*(sin(pi/2))): ")" moves "sin" from op to ausdr, so
     // the picture shows it taken off the one and new on the other. What was
     // taken off is a list apart from the stack's entries.
     test('a funkrech run part-way through its steps, drawn and as a picture', async () => {
       for (const [name, breite, hoehe] of [['funkrech-schritte', 1000, 1300], ['funkrech-telefon', 390, 1600]]) {
         const seite = await neueSeite({ width: breite, height: hoehe });
-        await browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*(sin(pi/2)))') + '&schritt=15');
-        assert.equal((await gezeigt(seite)).schritt, 15);
+        await browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*(sin(pi/2)))') + '&schritt=19');
+        assert.equal((await gezeigt(seite)).schritt, 19);
         const bild = await seite.evaluate(() => [...document.querySelectorAll('#schritt .stapel')].map((s) => ({
           name: s.querySelector('.name').textContent,
           eintraege: [...s.querySelectorAll('.saeule .inhalt')].map((k) => k.textContent),
@@ -522,6 +522,36 @@ for (const motor of browser.motoren) {
         ]);
         await seite.screenshot({ path: path.join(bilder, `${name}-${motor}.png`), fullPage: true });
       }
+    });
+
+    // What a step took off and put on comes from the row, not from a
+    // comparison: 5 * 1 = 5 takes 5 and 1 off od and puts 5 on; a fault's
+    // row draws its operands taken off as infrech's 1/0 does.
+    test('a result equal to an operand, and the step that faulted, drawn from the row', async () => {
+      const seite = await neueSeite();
+      const bild = () => seite.evaluate(() => [...document.querySelectorAll('#schritt .stapel:not(.noch)')].map((s) => ({
+        name: s.querySelector('.name').textContent,
+        eintraege: [...s.querySelectorAll('.saeule .inhalt')].map((k) => k.textContent),
+        neu: [...s.querySelectorAll('.saeule .neu .inhalt')].map((k) => k.textContent),
+        weg: [...s.querySelectorAll('.weg .entnommen .inhalt')].map((k) => k.textContent),
+      })));
+      await browser.oeffne(umgebung, seite, adresse('direktrech', '5*1+0') + '&schritt=11');
+      assert.equal(await text(seite, '#schritt .was'), '5 * 1 = 5');
+      assert.deepEqual(await bild(), [
+        { name: 'od', eintraege: ['5'], neu: ['5'], weg: ['5', '1'] },
+        { name: 'ot', eintraege: [], neu: [], weg: ['*'] },
+      ]);
+      const cot = jsonZeilen('funkrech', '(cot(0))');
+      await browser.oeffne(umgebung, seite, adresse('funkrech', '(cot(0))') + '&schritt=999');
+      assert.deepEqual(await gezeigt(seite).then((g) => [g.schritt, g.schritte]), [cot.length, cot.length]);
+      assert.equal(await text(seite, '#schritt .was'), 'cot 0: Divide by 0');
+      assert.deepEqual(await bild(), [{ name: 'st', eintraege: [], neu: [], weg: ['0'] }]);
+      assert.match(await text(seite, '#status'), /^Exit-Status 3/);
+      // What a run leaves unused is its last row, with the stacks as left.
+      await browser.oeffne(umgebung, seite, adresse('direktrech', '2^3') + '&schritt=999');
+      assert.match(await text(seite, '#schritt .was'), /^nicht verwendet: od: 2/);
+      assert.deepEqual(await bild(), [{ name: 'od', eintraege: ['2'], neu: [], weg: [] }]);
+      assert.equal((await gezeigt(seite)).wert, '3');
     });
 
     // Rows that say where they read: the text by its name, the part read,
@@ -596,39 +626,39 @@ for (const motor of browser.motoren) {
     test('all steps at once, by keyboard and link, and on paper', async () => {
       const seite = await neueSeite();
       const lauf = adresse('funkrech', '((2+3)*(sin(pi/2)))');
-      await browser.oeffne(umgebung, seite, lauf + '&schritt=15');
+      await browser.oeffne(umgebung, seite, lauf + '&schritt=19');
       await seite.focus('#ansicht');
       await seite.keyboard.press('Enter');
       assert.equal(await seite.$eval('#ansicht', (e) => e.getAttribute('aria-pressed')), 'true');
       assert.equal(await sichtbar(seite, '#einzeln'), false);
-      assert.equal(await suche(seite), lauf + '&schritt=15&ansicht=alle');
+      assert.equal(await suche(seite), lauf + '&schritt=19&ansicht=alle');
       const tabelle = () => seite.evaluate(() => ({
         kopf: [...document.querySelectorAll('#alle thead th')].map((t) => t.textContent),
         zeilen: document.querySelectorAll('#alle tbody tr').length,
         aktuell: document.querySelector('#alle tr[aria-current="step"] th').textContent,
-        zeile15: [...document.querySelectorAll('#alle tbody tr')[14].cells].map((c) => c.textContent),
+        zeile19: [...document.querySelectorAll('#alle tbody tr')[18].cells].map((c) => c.textContent),
         titel: document.querySelector('#alle caption').textContent,
       }));
       const soll = {
         kopf: ['Nr', 'Stufe', 'Vorgang', 'Text', 'op unten … oben', 'ausdr unten … oben', 's unten … oben',
           'st unten … oben'],
         zeilen: schrittZeilen('funkrech', '((2+3)*(sin(pi/2)))'),
-        aktuell: '15',
-        zeile15: ['15', 'cnv_ausdruck Umwandlung in Postfix-Form', "')' gibt 'sin' frei",
+        aktuell: '19',
+        zeile19: ['19', 'cnv_ausdruck Umwandlung in Postfix-Form', "')' gibt 'sin' frei",
           'Eingabegelesen: ((2+3)*(sin(pi/2)dieser Schritt: )noch zu lesen: )', '* weg: sin',
           '2 3 + 3.141593 2 / sin', '', ''],
-        titel: 'funkrech ((2+3)*(sin(pi/2))) 26 Schritte',
+        titel: 'funkrech ((2+3)*(sin(pi/2))) 30 Schritte',
       };
       assert.deepEqual(await tabelle(), soll);
       assert.deepEqual(await barrieren(seite), []);
       await seite.screenshot({ path: path.join(bilder, `alle-schritte-${motor}.png`), fullPage: true });
 
       // The link opens the table, and the button leaves it again.
-      await browser.oeffne(umgebung, seite, lauf + '&schritt=15&ansicht=alle');
+      await browser.oeffne(umgebung, seite, lauf + '&schritt=19&ansicht=alle');
       assert.deepEqual(await tabelle(), soll);
       await seite.click('#ansicht');
       assert.equal(await sichtbar(seite, '#schritt'), true);
-      assert.equal(await suche(seite), lauf + '&schritt=15');
+      assert.equal(await suche(seite), lauf + '&schritt=19');
 
       // Printed from the view of one step, the table comes on paper all the
       // same: A4, the program and its expression on top, no form, no button.
@@ -645,9 +675,9 @@ for (const motor of browser.motoren) {
       }
       assert.match(info, /^Page size: .*\(A4\)$/m);
       const erste = gedruckt.split('\n').filter((z) => z.trim() !== '').slice(0, 3).join('\n');
-      assert.match(erste, /funkrech \(\(2\+3\)\*\(sin\(pi\/2\)\)\) +26 Schritte/);
+      assert.match(erste, /funkrech \(\(2\+3\)\*\(sin\(pi\/2\)\)\) +30 Schritte/);
       const zeilen = [...gedruckt.matchAll(/^ *([0-9]+) +[a-z]+_ausdruck/gm)].map((z) => Number(z[1]));
-      assert.deepEqual(zeilen, Array.from({ length: 26 }, (_, i) => i + 1));
+      assert.deepEqual(zeilen, Array.from({ length: 30 }, (_, i) => i + 1));
       for (const nur of ['Rechnen', 'Beispiele', 'Alle Schritte', 'Weiter', 'Dialog']) {
         assert.doesNotMatch(gedruckt, new RegExp(nur), nur);
       }
@@ -767,7 +797,7 @@ for (const motor of browser.motoren) {
         // Both are for one program.
         [zwei + '&schritt=5&modus=raten&ansicht=alle', { programme: ['funkrech', 'direktrech'], ...sonst }, zwei + '&schritt=5'],
         [zwei + '&schritt=99&ansicht=kompakt', { programme: ['funkrech', 'direktrech'], ...sonst, kompakt: true },
-          zwei + '&schritt=22&ansicht=kompakt'],
+          zwei + '&schritt=24&ansicht=kompakt'],
       ]) {
         await browser.oeffne(umgebung, seite, link);
         assert.deepEqual(await zustand(), soll, link);
@@ -824,12 +854,12 @@ for (const motor of browser.motoren) {
     // answer and counts as not known; a typed number may be rounded.
     test('Selbst rechnen: read out, given up, rounded', async () => {
       const seite = await neueSeite();
-      await browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*(sin(pi/2)))') + '&modus=raten&schritt=23');
+      await browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*(sin(pi/2)))') + '&modus=raten&schritt=27');
       // 3.141593 / 2: the steps before are given, the question is the first.
-      assert.equal(await text(seite, '#ansage'), 'Schritt 23 von 26: Welche Zahl liegt nach diesem Schritt oben auf st?');
+      assert.equal(await text(seite, '#ansage'), 'Schritt 27 von 30: Welche Zahl liegt nach diesem Schritt oben auf st?');
       await seite.type('#frage-zahl', '1,57');
       await seite.keyboard.press('Enter');
-      assert.match(await text(seite, '#ansage'), /^Schritt 23 von 26: ✓ Richtig: 1\.570796 – »3\.141593 \/ 2 = 1\.570796«.* 1 von 1 richtig\.$/);
+      assert.match(await text(seite, '#ansage'), /^Schritt 27 von 30: ✓ Richtig: 1\.570796 – »3\.141593 \/ 2 = 1\.570796«.* 1 von 1 richtig\.$/);
       assert.equal(await seite.evaluate(() => document.activeElement.id), 'weiter');
       // The next question takes the keyboard: its field, as it asks a number.
       await seite.keyboard.press('ArrowRight');
@@ -841,7 +871,7 @@ for (const motor of browser.motoren) {
       await seite.keyboard.press('Home');
       assert.equal((await gezeigt(seite)).schritt, 1);
       await seite.keyboard.press('End');
-      assert.equal((await gezeigt(seite)).schritt, 25);
+      assert.equal((await gezeigt(seite)).schritt, 29);
       assert.notEqual(await offeneFrage(seite), null);
     });
 
