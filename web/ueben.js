@@ -195,9 +195,13 @@ function amSchirm(z, satz, aendere, neu) {
   ];
 }
 
-// Room to write: a few ruled lines, more for the decisions.
-const platz = (a) => element('div', { class: 'platz', 'aria-hidden': 'true' },
-  ...Array.from({ length: a.art === 'entscheidung' ? Math.max(2, operatoren(a).length) : 1 }, () => element('span')));
+// Room to write: ruled lines, two for a postfix text, and for a decision
+// one per operator, marked with it.
+function platz(a) {
+  const zeilen = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen)))
+    : Array.from({ length: a.art === 'postfix' ? 2 : 1 }, () => element('span'));
+  return element('div', { class: 'platz' }, ...zeilen);
+}
 
 // The worksheet: the tasks with room to write, and after a page break the
 // solutions, numbered alike.
@@ -213,8 +217,6 @@ function alsBlatt(z, satz) {
       element('p', { class: 'name' }, 'Name: ', element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
       element('ol', { class: 'aufgaben' }, ...satz.map((a) => element('li', { class: 'aufgabe' },
         element('p', {}, frage(a), ' ', element('code', {}, a.zeile)),
-        a.art === 'entscheidung' ? element('p', { class: 'klein' }, 'Operatoren der Reihe nach: ',
-          operatoren(a).map((e) => e.zeichen).join('  ')) : null,
         platz(a))))),
     element('div', { class: 'blatt loesungsblatt' },
       element('h2', {}, 'Lösungen'),

@@ -87,3 +87,183 @@ test('a seed fixes the set; levels, kinds and counts are kept', async () => {
   // would give a class another set than its link promised is seen.
   assert.deepEqual(aufgabenSatz(1, 'postfix', 1, 2).map((a) => a.zeile), ['(((0+4)-7)-2)', '(0-(6*7))']);
 });
+
+// The page: what a learner, a teacher and a course page get from a link.
+const browser = require('./browser.js');
+const { ersatzSeite } = require('./ersatz.js');
+const fs = require('fs');
+const os = require('os');
+const bilder = process.env.RECHNER_BILDER_DIR || path.join(wurzel, 'build/web-test');
+const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+async function barrieren(seite) {
+  await seite.evaluate(axeQuelle);
+  return seite.evaluate(async () => {
+    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
+// The tasks of a set with their solutions from the native programs.
+async function nativerSatz(saat, art, stufe, anzahl) {
+  const { aufgabenSatz } = await modul('generator.js');
+  const { loesung } = await modul('loesung.js');
+  return aufgabenSatz(saat, art, stufe, anzahl).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
+}
+
+// The right answer to a task, as a learner types or chooses it.
+const richtigeAntwort = (a) => (a.art === 'postfix' ? a.loesung.postfix
+  : a.art === 'ergebnis' ? (a.loesung.ergebnis === null ? 'Fehler' : a.loesung.ergebnis)
+    : a.loesung.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')));
+
+// Types or chooses the answers in the page, one per task.
+async function beantworte(seite, antworten) {
+  for (const [i, antwort] of antworten.entries()) {
+    if (Array.isArray(antwort)) {
+      for (const [n, wert] of antwort.entries()) await seite.click(`input[name="aufgabe-${i + 1}-${n}"][value="${wert}"]`);
+    } else {
+      await seite.type(`#aufgabe-${i + 1}-feld`, antwort);
+    }
+  }
+}
+
+async function seitenZahl(seite) {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-blatt-'));
+  try {
+    const pdf = path.join(ordner, 'blatt.pdf');
+    fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
+    return Number(/^Pages: +([0-9]+)$/m.exec(spawnSync('pdfinfo', [pdf]).stdout.toString())[1]);
+  } finally {
+    fs.rmSync(ordner, { recursive: true, force: true });
+  }
+}
+
+for (const motor of browser.motoren) {
+  describe(motor, () => {
+    let umgebung;
+    const alleFehler = [];
+    before(async () => {
+      umgebung = await browser.starte(motor);
+      fs.mkdirSync(bilder, { recursive: true });
+    });
+    after(async () => {
+      if (umgebung) await umgebung.ende();
+    });
+    async function neueSeite(viewport) {
+      const s = await browser.neueSeite(umgebung, viewport);
+      alleFehler.push(s.fehler);
+      return s.seite;
+    }
+    const suche = (seite) => seite.evaluate(() => location.search);
+
+    // The solution sheet of 30 tasks at each level: the same lines as the
+    // generator makes outside a browser, and the native programs' answers.
+    test('a seed gives the same tasks, and the solution sheet what the native programs write', async () => {
+      const seite = await neueSeite();
+      for (const stufe of [1, 2, 3]) {
+        const soll = await nativerSatz(77, '', stufe, 30);
+        await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${stufe}&saat=77&anzahl=30&ansicht=blatt`);
+        // Each solution without the reasons given beside the decisions.
+        const loesungen = await seite.$$eval('.loesungsblatt li:not(li li)', (l) => l.map((e) => {
+          const kopie = e.cloneNode(true);
+          for (const k of kopie.querySelectorAll('.klein')) k.remove();
+          return kopie.textContent;
+        }));
+        assert.equal(loesungen.length, 30);
+        soll.forEach((a, i) => {
+          const l = a.loesung;
+          const text = a.art === 'postfix' ? l.postfix : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung)
+            : l.entscheidungen.map((e) => e.zeichen + (e.wartet ? ' wartet' : ` – zuerst: ${e.zuerst.join(', ')}`)).join('');
+          assert.ok(loesungen[i].startsWith(`${a.zeile} → `), `${stufe}/${i}: ${loesungen[i]}`);
+          assert.ok(loesungen[i].endsWith(text), `${stufe}/${i}: ${loesungen[i]} ≠ ${text}`);
+        });
+      }
+    });
+
+    // Right answers score; a wrong postfix text shows its first difference
+    // and the way to the line's steps; an answer that looks like markup
+    // stays text. The score goes nowhere outside a frame.
+    test('answers are graded by the programs; the score counts them', async () => {
+      const seite = await neueSeite();
+      const satz = await nativerSatz(42, '', 1, 10);
+      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=1&saat=42');
+      const antworten = satz.map(richtigeAntwort);
+      const p = satz.findIndex((a) => a.art === 'postfix');
+      const e = satz.findIndex((a) => a.art === 'ergebnis');
+      antworten[p] = antworten[p].slice(0, 4) + '?' + antworten[p].slice(5);
+      antworten[e] = '<img src=x id=boese>';
+      await beantworte(seite, antworten);
+      await seite.click('#ueben-auswerten');
+      assert.equal(await seite.$eval('#ueben-stand', (s) => s.textContent), '8 von 10 richtig');
+      const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
+      assert.match(urteile[p], /^✗ .*Erster Unterschied an Stelle 5: du hast „\?“/);
+      assert.equal(urteile.filter((u) => u.startsWith('✓')).length, 8);
+      assert.equal(await seite.$('#boese'), null);
+      assert.equal(await seite.$eval(`#aufgabe-${p + 1} ~ .urteil a`, (a) => a.getAttribute('href')),
+        `?programm=infrech&zeile=${encodeURIComponent(satz[p].zeile)}`);
+      assert.deepEqual(await barrieren(seite), []);
+      await seite.screenshot({ path: path.join(bilder, `ueben-${motor}.png`), fullPage: true });
+      // "Noch einmal" empties the fields.
+      await seite.click('#ueben-auswerten');
+      assert.equal(await seite.$eval('#aufgabe-1-feld, input[name="aufgabe-1-0"]', (f) => f.value === '' || !f.checked), true);
+    });
+
+    test('the score reaches the page around a frame, and only that', async (t) => {
+      const ersatz = await ersatzSeite(umgebung.webOrdner);
+      t.after(ersatz.ende);
+      fs.writeFileSync(path.join(ersatz.ordner, 'rahmen.html'), '<!DOCTYPE html><html lang="de"><title>Kurs</title><link rel="icon" href="icon.svg">' +
+        '<script>window.post = []; addEventListener("message", (e) => post.push(e.data));</script>' +
+        '<iframe title="Übung" src="index.html?modus=ueben&aufgabe=ergebnis&stufe=1&saat=5&anzahl=3" width="800" height="600"></iframe></html>');
+      const satz = await nativerSatz(5, 'ergebnis', 1, 3);
+      const seite = await neueSeite();
+      await seite.goto(ersatz.url + 'rahmen.html');
+      const rahmen = await (await seite.waitForSelector('iframe')).contentFrame();
+      await rahmen.waitForSelector('body[data-fertig]');
+      await beantworte(rahmen, [richtigeAntwort(satz[0]), 'falsch', richtigeAntwort(satz[2])]);
+      await rahmen.click('#ueben-auswerten');
+      await seite.waitForFunction(() => window.post.length > 0);
+      assert.deepEqual(await seite.evaluate(() => window.post), [{ quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5 }]);
+    });
+
+    // A teacher's print: the tasks of 10 on at most two pages, then the
+    // solutions from a page of their own.
+    test('the worksheet prints on two pages at most, its solutions after a break', async () => {
+      const seite = await neueSeite();
+      for (const stufe of [1, 3]) {
+        await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${stufe}&saat=11&ansicht=blatt`);
+        if (stufe === 3) await seite.screenshot({ path: path.join(bilder, `blatt-${motor}.png`), fullPage: true });
+        assert.deepEqual(await barrieren(seite), []);
+        const alles = await seitenZahl(seite);
+        await seite.$eval('.loesungsblatt', (l) => l.remove());
+        const aufgaben = await seitenZahl(seite);
+        assert.ok(aufgaben <= 2, `Stufe ${stufe}: ${aufgaben} Seiten`);
+        assert.ok(alles > aufgaben, `Stufe ${stufe}: die Lösungen auf eigener Seite`);
+      }
+    });
+
+    // fest=1: the line or the set is shown, with no field to change it,
+    // in the full and the compact view; a wrong setting is corrected in
+    // the address, with a seed drawn where none was a number.
+    test('fest=1 offers no field to change the line; bad settings fall back to defaults', async () => {
+      const seite = await neueSeite();
+      // The slider moves through the steps and changes nothing.
+      const offen = () => seite.$$eval('input:not([type="range"]), select, textarea', (l) => l.filter((f) => f.offsetParent !== null &&
+        !f.disabled && !f.readOnly && !f.closest('.frage')).length);
+      for (const ansicht of ['', '&ansicht=kompakt']) {
+        await browser.oeffne(umgebung, seite, `?programm=direktrech&zeile=2*3%2B4&fest=1${ansicht}`);
+        assert.equal(await offen(), 0, ansicht);
+        assert.match(await seite.$eval('#dialog', (d) => d.textContent), /2\*3\+4/);
+      }
+      await browser.oeffne(umgebung, seite, '?modus=ueben&saat=3&fest=1');
+      assert.equal(await seite.$('#ueben-art'), null);
+      assert.equal(await suche(seite), '?modus=ueben&stufe=1&saat=3&anzahl=10&fest=1');
+      await browser.oeffne(umgebung, seite, '?modus=ueben&aufgabe=raten&stufe=7&saat=1e5&anzahl=31');
+      assert.match(await suche(seite), /^\?modus=ueben&stufe=1&saat=[1-9][0-9]*&anzahl=10$/);
+      assert.equal(await seite.$$eval('.aufgabe', (l) => l.length), 10);
+    });
+
+    test('no page had an error', () => {
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+  });
+}
