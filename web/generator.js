@@ -32,6 +32,8 @@ export function zufall(saat) {
 
 const ziffer = (r) => String(r.bis(10));
 const nichtNull = (r) => String(1 + r.bis(9));
+// A divisor: never zero, and never 1, which would teach nothing.
+const teiler = (r) => String(2 + r.bis(8));
 // A decimal with one place that is not zero: 0.5, 3.7, never 2.0.
 const dezimal = (r) => `${r.bis(10)}.${1 + r.bis(9)}`;
 
@@ -47,7 +49,7 @@ function geklammert(r, ops, stufe) {
       return blatt();
     }
     const op = r.eins(['+', '-', '*', '/']);
-    if (op === '/') return `(${baue(n - 1)}/${nichtNull(r)})`;
+    if (op === '/') return `(${baue(n - 1)}/${teiler(r)})`;
     const links = r.bis(n);
     return `(${baue(links)}${op}${baue(n - 1 - links)})`;
   };
@@ -74,7 +76,7 @@ function mitVorrang(r, ops, stufe) {
     let text = zahl();
     for (let i = 0; i < n; i++) {
       const op = r.eins(['+', '-', '*', '/']);
-      let rechts = op === '/' ? nichtNull(r) : zahl();
+      let rechts = op === '/' ? teiler(r) : zahl();
       if (op !== '/' && tiefe < 2 && stufe >= 2 && r.bis(3) === 0 && n - i > 1) {
         // A bracket takes some of the operators that are left.
         const innen = 1 + r.bis(n - i - 1);
