@@ -81,6 +81,8 @@ function felder(a, i, antwort, gesperrt) {
 // The verdict on task i: right, or the solution and, for a postfix text,
 // where the answer first leaves it.
 function urteil(a, antwort) {
+  // A task whose program could not run cannot be answered right: say why.
+  if (!a.loesung) return element('p', { class: 'urteil falsch' }, ...loesungText(a));
   if (richtig(a, a.loesung, antwort)) return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig'));
   const teile = [element('b', {}, '✗ Nicht richtig.'), ' Das Programm: ', ...loesungText(a)];
   if (a.art === 'postfix' && a.loesung && a.loesung.postfix !== null) {

@@ -225,6 +225,21 @@ for (const motor of browser.motoren) {
       assert.deepEqual(await seite.evaluate(() => window.post), [{ quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5 }]);
     });
 
+    // A program missing from the page's folder: its tasks say so and
+    // count as not right; the others are graded as ever.
+    test('a set whose program is missing says so and still grades', async (t) => {
+      const ersatz = await ersatzSeite(umgebung.webOrdner, { ohne: ['infrech.wasm.js'] });
+      t.after(ersatz.ende);
+      const { seite } = await browser.neueSeite(umgebung);
+      await seite.goto(ersatz.url + 'index.html?modus=ueben&aufgabe=postfix&stufe=1&saat=8&anzahl=2');
+      await seite.waitForSelector('body[data-fertig]');
+      await seite.type('#aufgabe-1-feld', '[1]');
+      await seite.click('#ueben-auswerten');
+      assert.equal(await seite.$eval('#ueben-stand', (s) => s.textContent), '0 von 2 richtig');
+      assert.deepEqual(await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent)),
+        ['infrech konnte hier nicht laufen.', 'infrech konnte hier nicht laufen.']);
+    });
+
     // A teacher's print: the tasks of 10 on at most two pages, then the
     // solutions from a page of their own.
     test('the worksheet prints on two pages at most, its solutions after a break', async () => {
