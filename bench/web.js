@@ -8,7 +8,9 @@
 // from the same kind of tabs, a run of each program with a 99-character
 // line, the table of all its steps and the questions of "Selbst rechnen",
 // each as the page measures it (rechner:lauf, rechner:tabelle,
-// rechner:fragen).
+// rechner:fragen). Last, making a set of 30 exercises with their
+// solutions (every task run by its program), at each level, from fresh
+// tabs with a different seed each (rechner:satz): median and worst.
 //   NODE_PATH=build/npm/node_modules node bench/web.js [tabs]
 // (RECHNER_MOTOREN=chromium or firefox for one engine alone; 9 tabs each)
 'use strict';
@@ -98,6 +100,18 @@ async function frischerTab(umgebung, adresse) {
   }
 }
 
+// One fresh tab on a set of exercises: what making it took.
+async function satzTab(umgebung, adresse) {
+  const seite = await umgebung.browser.newPage();
+  try {
+    await seite.goto(adresse);
+    await seite.waitForFunction(() => performance.getEntriesByName('rechner:satz').length > 0);
+    return await seite.evaluate(() => performance.getEntriesByName('rechner:satz')[0].duration);
+  } finally {
+    await seite.close();
+  }
+}
+
 async function motor(name, webOrdner, leer) {
   const umgebung = await browser.starte(name);
   const leerServer = await seiteServer.starte(leer);
@@ -134,6 +148,15 @@ async function motor(name, webOrdner, leer) {
         werte.fragen.push(raten.fragen[0]);
       }
       console.log(`  ${programm.padEnd(12)} ${ms(median(werte.lauf))} ${ms(median(werte.tabelle))} ${ms(median(werte.fragen))}`);
+    }
+    console.log(`\n${name}: ein Satz von 30 gemischten Aufgaben mit Lösungen, ${tabs} frische Tabs je Stufe (ms)`);
+    console.log(`  ${'Stufe'.padEnd(12)} ${'Median'.padStart(8)} ${'höchstens'.padStart(10)}`);
+    for (const stufe of [1, 2, 3]) {
+      const werte = [];
+      for (let i = 0; i < tabs; i++) {
+        werte.push(await satzTab(umgebung, `${umgebung.url}index.html?modus=ueben&stufe=${stufe}&saat=${1000 + i}&anzahl=30`));
+      }
+      console.log(`  ${String(stufe).padEnd(12)} ${ms(median(werte))} ${ms(Math.max(...werte)).padStart(10)}`);
     }
   } finally {
     leerServer.server.close();

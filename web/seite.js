@@ -10,12 +10,14 @@ import { starte } from './lauf.js';
 import { laufModell } from './laufmodell.js';
 import { programm, programme, zeilenLaenge } from './programme.js';
 import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './schritte.js';
+import { macheSatz, verlasseUeben, zeichneUeben } from './ueben.js';
 import { einrichten as paarEinrichten, takte, zeichne as zeichnePaar } from './vergleich.js';
-import { adresse, ausAdresse, bereinigt, gleicherLauf, grundzustand, liestEine } from './zustand.js';
+import { adresse, ausAdresse, bereinigt, gleicherLauf, grundzustand, liestEine, neueSaat } from './zustand.js';
 
 let zustand = grundzustand();
 let modelle = [];  // the run models of the run shown: one, or two side by side
 let laufNr = 0;    // a later run wins over one still under way
+let satz = [];     // the exercises shown, with their solutions
 
 // The buttons below the line; the first example stands in the form when
 // the address names no run.
@@ -58,6 +60,16 @@ function folgeAdresse(neu) {
 // Every view from the state.
 function zeichne() {
   document.body.classList.toggle('kompakt', zustand.ansicht.kompakt);
+  document.body.classList.toggle('fest', zustand.fest);
+  const uebt = zustand.modus === 'ueben';
+  document.body.classList.toggle('uebt', uebt);
+  $('eingabe').hidden = uebt;
+  if (uebt) {
+    for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
+    zeichneUeben(zustand, satz, aendere, neuerSatz);
+    return;
+  }
+  verlasseUeben();
   if (modelle.length === 0) return;
   const paar = modelle.length === 2;
   document.body.classList.toggle('zu-zweit', paar);
@@ -97,6 +109,36 @@ async function zeige(z, neu) {
   performance.mark('rechner:exit-status');
   folgeAdresse(neu);
   document.body.dataset.fertig = String(nr);
+}
+
+// Shows the exercises of z: a set without a seed gets one, and a new set
+// an entry of its own in the history; the address is written anew, with
+// what it named wrongly left out.
+async function zeigeSatz(z, neu) {
+  const nr = ++laufNr;
+  const u = { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat };
+  document.body.classList.add('laeuft');
+  const neuer = await macheSatz(u);
+  if (nr !== laufNr) return;
+  document.body.classList.remove('laeuft');
+  satz = neuer;
+  zustand = { ...z, ueben: u, antworten: new Map() };
+  zeichne();
+  try {
+    const ziel = adresse(zustand);
+    if (location.search !== ziel) history[neu ? 'pushState' : 'replaceState'](null, '', ziel);
+  } catch (e) {
+    // Some browsers keep the address of a page from disk as it is.
+  }
+  document.body.dataset.fertig = String(nr);
+}
+
+// Another set from the settings chosen: text from the fields is read as an
+// address would be, so that the same rules fix what it may be.
+function neuerSatz(w) {
+  const teile = `?modus=ueben&aufgabe=${w.aufgabe}&stufe=${w.stufe}&anzahl=${w.anzahl}&saat=${w.saat === null ? '' : encodeURIComponent(w.saat)}`;
+  const z = ausAdresse(teile);
+  zeigeSatz({ ...z, ansicht: { ...z.ansicht, kompakt: zustand.ansicht.kompakt }, fest: zustand.fest }, true);
 }
 
 // The form: the choices of program, the line and its hint, the examples.
@@ -181,6 +223,10 @@ const formular = {
 // that names no run leaves the page as it is, but for its view.
 function ausDerAdresse() {
   const z = ausAdresse(location.search);
+  if (z.modus === 'ueben') {
+    zeigeSatz(z, false);
+    return;
+  }
   if (z.programme.length === 0) {
     document.body.classList.toggle('kompakt', z.ansicht.kompakt);
     return;
@@ -191,8 +237,10 @@ function ausDerAdresse() {
 
 function einrichten(z) {
   document.body.classList.toggle('kompakt', z.ansicht.kompakt);
+  document.body.classList.toggle('fest', z.fest);
   // The runs of a link start first: the form is built while they run.
   const erster = z.programme.length > 0 ? zeige(z, false) : null;
+  if (z.modus === 'ueben') zeigeSatz(z, false);
   formular.baue();
   einzelnEinrichten(() => ({ z: zustand, m: modelle[0] }), aendere);
   paarEinrichten(() => ({ z: zustand, modelle }), aendere);

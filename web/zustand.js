@@ -7,9 +7,14 @@
 // is drawn from this object alone. A value the page does not know is left
 // out and its default taken; what cannot go together is taken apart here.
 // The learner's answers belong to the state but not to a link.
+// &modus=ueben&aufgabe=postfix&stufe=2&saat=4711&anzahl=10 names a set of
+// exercises (ansicht=blatt: as a worksheet); &fest=1 locks the line or the
+// set, for a course page that hands out one.
+import { arten, hoechstens, stufen } from './generator.js';
 import { programm, liestZeile, zeilenLaenge } from './programme.js';
 
-const modi = Object.freeze(['ansehen', 'raten']);
+const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
+const groessteSaat = 999999999;
 
 export function grundzustand() {
   return {
@@ -17,9 +22,13 @@ export function grundzustand() {
     zeile: '',         // the line they read
     schritt: 1,        // the step shown (1-based), or with two the tick
     modus: 'ansehen',  // 'raten': "Selbst rechnen"
-    ansicht: { kompakt: false, alle: false },  // a frame's view; the table of all steps
+    ansicht: { kompakt: false, alle: false, blatt: false },  // a frame's view; the table of all steps; the worksheet
     antworten: new Map(),  // "Selbst rechnen": step index -> { antwort, richtig }
     ratenAb: 0,        // the step index from which it asks; those before it are given
+    // The set of exercises: its kind ('' a mix), level, seed (null: none
+    // drawn yet) and size.
+    ueben: { aufgabe: '', stufe: 1, saat: null, anzahl: 10 },
+    fest: false,       // no field to change the line or the set
   };
 }
 
@@ -27,16 +36,43 @@ export const liestEine = (programme) => programme.some(liestZeile);
 
 // What one program, or none, may combine: asking and the table are for
 // one program, and the table would give the answers away.
+// The exercises stand alone: they name no run.
 export function bereinigt(z) {
+  const ueben = z.modus === 'ueben';
   const eins = z.programme.length === 1;
-  const modus = eins && modi.includes(z.modus) ? z.modus : 'ansehen';
+  const modus = ueben || (eins && modi.includes(z.modus)) ? z.modus : 'ansehen';
   return {
     ...z,
-    zeile: liestEine(z.programme) ? z.zeile : '',
+    programme: ueben ? [] : z.programme,
+    zeile: !ueben && liestEine(z.programme) ? z.zeile : '',
     modus,
-    ansicht: { kompakt: z.ansicht.kompakt, alle: eins && modus === 'ansehen' && z.ansicht.alle },
+    ansicht: {
+      kompakt: z.ansicht.kompakt,
+      alle: eins && modus === 'ansehen' && z.ansicht.alle,
+      blatt: ueben && z.ansicht.blatt,
+    },
   };
 }
+
+// A set's settings from the address: what is not one of them is left out
+// and its default taken (the address is then written anew).
+function uebenAus(werte) {
+  const g = grundzustand().ueben;
+  const aufgabe = werte.get('aufgabe');
+  const stufe = Number(werte.get('stufe'));
+  const saat = werte.get('saat') || '';
+  const anzahl = Number(werte.get('anzahl'));
+  const ganz = (text) => /^[0-9]{1,9}$/.test(text);
+  return {
+    aufgabe: arten.includes(aufgabe) ? aufgabe : g.aufgabe,
+    stufe: stufen.includes(stufe) && ganz(werte.get('stufe')) ? stufe : g.stufe,
+    saat: ganz(saat) && Number(saat) <= groessteSaat ? Number(saat) : null,
+    anzahl: ganz(werte.get('anzahl') || '') && anzahl >= 1 && anzahl <= hoechstens ? anzahl : g.anzahl,
+  };
+}
+
+// A seed for a set that has none, to go into its address.
+export const neueSaat = () => Math.floor(Math.random() * groessteSaat) + 1;
 
 // "+" stays a plus, as a teacher typing an address by hand means it.
 function werteVon(suche) {
@@ -71,19 +107,28 @@ export function ausAdresse(suche) {
     zeile: (werte.get('zeile') || '').split('\n')[0].slice(0, zeilenLaenge),
     schritt: /^[+-]?[0-9]+$/.test(schritt) ? Number(schritt) : 1,
     modus: werte.get('modus') || 'ansehen',
-    ansicht: { kompakt: ansicht.includes('kompakt'), alle: ansicht.includes('alle') },
+    ansicht: { kompakt: ansicht.includes('kompakt'), alle: ansicht.includes('alle'), blatt: ansicht.includes('blatt') },
+    ueben: uebenAus(werte),
+    fest: werte.get('fest') === '1',
   });
 }
 
 // The address of a state. Step 1, the steps shown to look at and the full
 // page are what a bare link shows.
 export function adresse(z) {
-  let a = '?programm=' + z.programme.join(',');
-  if (liestEine(z.programme)) a += '&zeile=' + encodeURIComponent(z.zeile);
-  if (z.schritt > 1) a += '&schritt=' + z.schritt;
-  if (z.modus !== 'ansehen') a += '&modus=' + z.modus;
-  const ansicht = [z.ansicht.kompakt && 'kompakt', z.ansicht.alle && 'alle'].filter(Boolean);
+  let a = '';
+  if (z.modus === 'ueben') {
+    const u = z.ueben;
+    a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.stufe}&saat=${u.saat}&anzahl=${u.anzahl}`;
+  } else {
+    a = '?programm=' + z.programme.join(',');
+    if (liestEine(z.programme)) a += '&zeile=' + encodeURIComponent(z.zeile);
+    if (z.schritt > 1) a += '&schritt=' + z.schritt;
+    if (z.modus !== 'ansehen') a += '&modus=' + z.modus;
+  }
+  const ansicht = [z.ansicht.kompakt && 'kompakt', z.ansicht.alle && 'alle', z.ansicht.blatt && 'blatt'].filter(Boolean);
   if (ansicht.length > 0) a += '&ansicht=' + ansicht.join(',');
+  if (z.fest) a += '&fest=1';
   return a;
 }
 

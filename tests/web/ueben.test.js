@@ -1,0 +1,284 @@
+// The exercises: the sets the seed makes, checked against the native
+// programs of build/release without a browser (every line is accepted by
+// its program, or refused where the task is about a refusal, and every
+// solution is what the program writes), then the page's exercise mode in
+// each engine.
+'use strict';
+const { describe, test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { spawnSync } = require('child_process');
+const path = require('path');
+
+const wurzel = path.resolve(__dirname, '../..');
+const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
+const modul = (name) => import(path.join(wurzel, 'web', name));
+
+// A native run as the page's run model sees one: the dialogue after the
+// typed line, the rows, the exit status.
+function nativLauf(programm, zeile) {
+  const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'], { input: zeile + '\n' });
+  const fehler = r.stderr.toString('latin1').split('\n');
+  return {
+    ausgabe: r.stdout.toString('latin1'),
+    dialog: [
+      { art: 'aus', text: 'Ausdruck in Infix-Notation eingeben : ' },
+      { art: 'echo', text: zeile + '\n' },
+      { art: 'aus', text: r.stdout.toString('latin1').split('eingeben : ')[1] || '' },
+      { art: 'err', text: fehler.filter((z) => !z.startsWith('{')).join('\n') },
+    ],
+    schritte: fehler.filter((z) => z.startsWith('{')).map((z) => JSON.parse(z)),
+    status: r.status,
+  };
+}
+
+// The value the program writes after a "Kopf   : " of its own.
+function nativerWert(ausgabe, kopf) {
+  const m = new RegExp(kopf + ' *: ?(.*)').exec(ausgabe);
+  return m ? m[1] : null;
+}
+
+test('200 seeds at each level and kind: lines the programs accept, solutions they write', async () => {
+  const { aufgabenSatz, arten, stufen } = await modul('generator.js');
+  const { loesung } = await modul('loesung.js');
+  for (const stufe of stufen) {
+    for (const art of arten) {
+      let abgelehnt = 0;
+      for (let saat = 0; saat < 200; saat++) {
+        const [a] = aufgabenSatz(saat, art, stufe, 1);
+        const wo = `${art} Stufe ${stufe} Saat ${saat}: ${a.programm} ${a.zeile}`;
+        const r = nativLauf(a.programm, a.zeile);
+        const l = loesung(a, r);
+        const ergebnis = r.status === 0 ? nativerWert(r.ausgabe, 'Ergebnis der Berechnung') : null;
+        // Accepted: a normal end with a result and no message beside it.
+        const nachricht = r.ausgabe.split('eingeben : ')[1].split('\n')
+          .filter((z) => z && !/^(Ausdruck in Postfix-Notation|Ergebnis der Berechnung) /.test(z));
+        const angenommen = ergebnis !== null && nachricht.length === 0 && r.status === 0;
+        assert.equal(angenommen, !a.ablehnung, wo + ' ' + nachricht.join(' | '));
+        if (a.ablehnung) abgelehnt++;
+        assert.equal(l.ergebnis, ergebnis, wo);
+        if (art === 'postfix') assert.equal(l.postfix, nativerWert(r.ausgabe, 'Ausdruck in Postfix-Notation'), wo);
+        if (a.ablehnung) assert.ok(l.meldung.length > 0, wo);
+        if (art === 'entscheidung') {
+          // One decision per operator the line has, each with its reason.
+          const operatoren = a.zeile.replace(/[0-9.()]/g, '').length;
+          assert.equal(l.entscheidungen.length, operatoren, wo);
+          for (const e of l.entscheidungen) assert.match(e.grund, /darf/, wo);
+          for (const e of l.entscheidungen) assert.equal(e.zuerst.length > 0, !e.wartet || false, wo);
+        }
+      }
+      // The refusals come up at level 3, and only in the results.
+      assert.equal(abgelehnt > 0, stufe === 3 && art === 'ergebnis', `${art} Stufe ${stufe}`);
+    }
+  }
+});
+
+test('a seed fixes the set; levels, kinds and counts are kept', async () => {
+  const { aufgabenSatz } = await modul('generator.js');
+  assert.deepEqual(aufgabenSatz(4711, '', 2, 30), aufgabenSatz(4711, '', 2, 30));
+  assert.notDeepEqual(aufgabenSatz(4711, '', 2, 30), aufgabenSatz(4712, '', 2, 30));
+  // The first tasks of a longer set are those of a shorter one.
+  assert.deepEqual(aufgabenSatz(9, '', 1, 30).slice(0, 10), aufgabenSatz(9, '', 1, 10));
+  const mix = aufgabenSatz(1, '', 3, 30);
+  assert.deepEqual(new Set(mix.map((a) => a.art)), new Set(['postfix', 'ergebnis', 'entscheidung']));
+  // Level 1: two or three operators, numbers 0 to 9, no brackets but the
+  // ones the postfix task needs.
+  for (const a of aufgabenSatz(5, 'ergebnis', 1, 30)) assert.match(a.zeile, /^[0-9]([-+*/][0-9]){2,3}$/);
+  // A fixed seed's first line, so that a change of the generator that
+  // would give a class another set than its link promised is seen.
+  assert.deepEqual(aufgabenSatz(1, 'postfix', 1, 2).map((a) => a.zeile), ['(((0+4)-7)-2)', '(0-(6*7))']);
+});
+
+// The page: what a learner, a teacher and a course page get from a link.
+const browser = require('./browser.js');
+const { ersatzSeite } = require('./ersatz.js');
+const fs = require('fs');
+const os = require('os');
+const bilder = process.env.RECHNER_BILDER_DIR || path.join(wurzel, 'build/web-test');
+const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+async function barrieren(seite) {
+  await seite.evaluate(axeQuelle);
+  return seite.evaluate(async () => {
+    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
+// The tasks of a set with their solutions from the native programs.
+async function nativerSatz(saat, art, stufe, anzahl) {
+  const { aufgabenSatz } = await modul('generator.js');
+  const { loesung } = await modul('loesung.js');
+  return aufgabenSatz(saat, art, stufe, anzahl).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
+}
+
+// The right answer to a task, as a learner types or chooses it.
+const richtigeAntwort = (a) => (a.art === 'postfix' ? a.loesung.postfix
+  : a.art === 'ergebnis' ? (a.loesung.ergebnis === null ? 'Fehler' : a.loesung.ergebnis)
+    : a.loesung.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')));
+
+// Types or chooses the answers in the page, one per task.
+async function beantworte(seite, antworten) {
+  for (const [i, antwort] of antworten.entries()) {
+    if (Array.isArray(antwort)) {
+      for (const [n, wert] of antwort.entries()) await seite.click(`input[name="aufgabe-${i + 1}-${n}"][value="${wert}"]`);
+    } else {
+      await seite.type(`#aufgabe-${i + 1}-feld`, antwort);
+    }
+  }
+}
+
+async function seitenZahl(seite) {
+  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-blatt-'));
+  try {
+    const pdf = path.join(ordner, 'blatt.pdf');
+    fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
+    return Number(/^Pages: +([0-9]+)$/m.exec(spawnSync('pdfinfo', [pdf]).stdout.toString())[1]);
+  } finally {
+    fs.rmSync(ordner, { recursive: true, force: true });
+  }
+}
+
+for (const motor of browser.motoren) {
+  describe(motor, () => {
+    let umgebung;
+    const alleFehler = [];
+    before(async () => {
+      umgebung = await browser.starte(motor);
+      fs.mkdirSync(bilder, { recursive: true });
+    });
+    after(async () => {
+      if (umgebung) await umgebung.ende();
+    });
+    async function neueSeite(viewport) {
+      const s = await browser.neueSeite(umgebung, viewport);
+      alleFehler.push(s.fehler);
+      return s.seite;
+    }
+    const suche = (seite) => seite.evaluate(() => location.search);
+
+    // The solution sheet of 30 tasks at each level: the same lines as the
+    // generator makes outside a browser, and the native programs' answers.
+    test('a seed gives the same tasks, and the solution sheet what the native programs write', async () => {
+      const seite = await neueSeite();
+      for (const stufe of [1, 2, 3]) {
+        const soll = await nativerSatz(77, '', stufe, 30);
+        await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${stufe}&saat=77&anzahl=30&ansicht=blatt`);
+        // Each solution without the reasons given beside the decisions.
+        const loesungen = await seite.$$eval('.loesungsblatt li:not(li li)', (l) => l.map((e) => {
+          const kopie = e.cloneNode(true);
+          for (const k of kopie.querySelectorAll('.klein')) k.remove();
+          return kopie.textContent;
+        }));
+        assert.equal(loesungen.length, 30);
+        soll.forEach((a, i) => {
+          const l = a.loesung;
+          const text = a.art === 'postfix' ? l.postfix : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung)
+            : l.entscheidungen.map((e) => e.zeichen + (e.wartet ? ' wartet' : ` – zuerst: ${e.zuerst.join(', ')}`)).join('');
+          assert.ok(loesungen[i].startsWith(`${a.zeile} → `), `${stufe}/${i}: ${loesungen[i]}`);
+          assert.ok(loesungen[i].endsWith(text), `${stufe}/${i}: ${loesungen[i]} ≠ ${text}`);
+        });
+      }
+    });
+
+    // Right answers score; a wrong postfix text shows its first difference
+    // and the way to the line's steps; an answer that looks like markup
+    // stays text. The score goes nowhere outside a frame.
+    test('answers are graded by the programs; the score counts them', async () => {
+      const seite = await neueSeite();
+      const satz = await nativerSatz(42, '', 1, 10);
+      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=1&saat=42');
+      const antworten = satz.map(richtigeAntwort);
+      const p = satz.findIndex((a) => a.art === 'postfix');
+      const e = satz.findIndex((a) => a.art === 'ergebnis');
+      antworten[p] = antworten[p].slice(0, 4) + '?' + antworten[p].slice(5);
+      antworten[e] = '<img src=x id=boese>';
+      await beantworte(seite, antworten);
+      await seite.click('#ueben-auswerten');
+      assert.equal(await seite.$eval('#ueben-stand', (s) => s.textContent), '8 von 10 richtig');
+      const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
+      assert.match(urteile[p], /^✗ .*Erster Unterschied an Stelle 5: du hast „\?“/);
+      assert.equal(urteile.filter((u) => u.startsWith('✓')).length, 8);
+      assert.equal(await seite.$('#boese'), null);
+      assert.equal(await seite.$eval(`#aufgabe-${p + 1} ~ .urteil a`, (a) => a.getAttribute('href')),
+        `?programm=infrech&zeile=${encodeURIComponent(satz[p].zeile)}`);
+      assert.deepEqual(await barrieren(seite), []);
+      await seite.screenshot({ path: path.join(bilder, `ueben-${motor}.png`), fullPage: true });
+      // "Noch einmal" empties the fields.
+      await seite.click('#ueben-auswerten');
+      assert.equal(await seite.$eval('#aufgabe-1-feld, input[name="aufgabe-1-0"]', (f) => f.value === '' || !f.checked), true);
+    });
+
+    test('the score reaches the page around a frame, and only that', async (t) => {
+      const ersatz = await ersatzSeite(umgebung.webOrdner);
+      t.after(ersatz.ende);
+      fs.writeFileSync(path.join(ersatz.ordner, 'rahmen.html'), '<!DOCTYPE html><html lang="de"><title>Kurs</title><link rel="icon" href="icon.svg">' +
+        '<script>window.post = []; addEventListener("message", (e) => post.push(e.data));</script>' +
+        '<iframe title="Übung" src="index.html?modus=ueben&aufgabe=ergebnis&stufe=1&saat=5&anzahl=3" width="800" height="600"></iframe></html>');
+      const satz = await nativerSatz(5, 'ergebnis', 1, 3);
+      const seite = await neueSeite();
+      await seite.goto(ersatz.url + 'rahmen.html');
+      const rahmen = await (await seite.waitForSelector('iframe')).contentFrame();
+      await rahmen.waitForSelector('body[data-fertig]');
+      await beantworte(rahmen, [richtigeAntwort(satz[0]), 'falsch', richtigeAntwort(satz[2])]);
+      await rahmen.click('#ueben-auswerten');
+      await seite.waitForFunction(() => window.post.length > 0);
+      assert.deepEqual(await seite.evaluate(() => window.post), [{ quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5 }]);
+    });
+
+    // A program missing from the page's folder: its tasks say so and
+    // count as not right; the others are graded as ever.
+    test('a set whose program is missing says so and still grades', async (t) => {
+      const ersatz = await ersatzSeite(umgebung.webOrdner, { ohne: ['infrech.wasm.js'] });
+      t.after(ersatz.ende);
+      const { seite } = await browser.neueSeite(umgebung);
+      await seite.goto(ersatz.url + 'index.html?modus=ueben&aufgabe=postfix&stufe=1&saat=8&anzahl=2');
+      await seite.waitForSelector('body[data-fertig]');
+      await seite.type('#aufgabe-1-feld', '[1]');
+      await seite.click('#ueben-auswerten');
+      assert.equal(await seite.$eval('#ueben-stand', (s) => s.textContent), '0 von 2 richtig');
+      assert.deepEqual(await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent)),
+        ['infrech konnte hier nicht laufen.', 'infrech konnte hier nicht laufen.']);
+    });
+
+    // A teacher's print: the tasks of 10 on at most two pages, then the
+    // solutions from a page of their own.
+    test('the worksheet prints on two pages at most, its solutions after a break', async () => {
+      const seite = await neueSeite();
+      for (const stufe of [1, 3]) {
+        await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${stufe}&saat=11&ansicht=blatt`);
+        if (stufe === 3) await seite.screenshot({ path: path.join(bilder, `blatt-${motor}.png`), fullPage: true });
+        assert.deepEqual(await barrieren(seite), []);
+        const alles = await seitenZahl(seite);
+        await seite.$eval('.loesungsblatt', (l) => l.remove());
+        const aufgaben = await seitenZahl(seite);
+        assert.ok(aufgaben <= 2, `Stufe ${stufe}: ${aufgaben} Seiten`);
+        assert.ok(alles > aufgaben, `Stufe ${stufe}: die Lösungen auf eigener Seite`);
+      }
+    });
+
+    // fest=1: the line or the set is shown, with no field to change it,
+    // in the full and the compact view; a wrong setting is corrected in
+    // the address, with a seed drawn where none was a number.
+    test('fest=1 offers no field to change the line; bad settings fall back to defaults', async () => {
+      const seite = await neueSeite();
+      // The slider moves through the steps and changes nothing.
+      const offen = () => seite.$$eval('input:not([type="range"]), select, textarea', (l) => l.filter((f) => f.offsetParent !== null &&
+        !f.disabled && !f.readOnly && !f.closest('.frage')).length);
+      for (const ansicht of ['', '&ansicht=kompakt']) {
+        await browser.oeffne(umgebung, seite, `?programm=direktrech&zeile=2*3%2B4&fest=1${ansicht}`);
+        assert.equal(await offen(), 0, ansicht);
+        assert.match(await seite.$eval('#dialog', (d) => d.textContent), /2\*3\+4/);
+      }
+      await browser.oeffne(umgebung, seite, '?modus=ueben&saat=3&fest=1');
+      assert.equal(await seite.$('#ueben-art'), null);
+      assert.equal(await suche(seite), '?modus=ueben&stufe=1&saat=3&anzahl=10&fest=1');
+      await browser.oeffne(umgebung, seite, '?modus=ueben&aufgabe=raten&stufe=7&saat=1e5&anzahl=31');
+      assert.match(await suche(seite), /^\?modus=ueben&stufe=1&saat=[1-9][0-9]*&anzahl=10$/);
+      assert.equal(await seite.$$eval('.aufgabe', (l) => l.length), 10);
+    });
+
+    test('no page had an error', () => {
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+  });
+}

@@ -1,0 +1,84 @@
+// The solution of a task, read from its program's run and from nothing
+// else: the postfix text and the result as the program writes them, its
+// message where it gives no result, and at each operator of a direktrech
+// line the decision its rows record. r: { dialog: [{ art, text }],
+// schritte, status }, as a run in the page (lauf.js) gives it.
+import { passtZahl } from './fragen.js';
+
+const postfixKopf = 'Ausdruck in Postfix-Notation';
+const ergebnisKopf = 'Ergebnis der Berechnung';
+
+// The program's own lines after the typed one, the prompt left out.
+function ausgabeZeilen(dialog) {
+  const echo = dialog.findIndex((t) => t.art === 'echo');
+  return dialog.slice(echo + 1).filter((t) => t.art !== 'echo').map((t) => t.text).join('')
+    .split('\n').filter((z) => z.trim() !== '');
+}
+
+// The value of a "Kopf   : wert" line, exactly as written after ": ".
+function wertNach(zeilen, kopf) {
+  const z = zeilen.find((zeile) => zeile.includes(kopf));
+  if (z === undefined) return null;
+  const rest = z.slice(z.indexOf(kopf));
+  return rest.slice(rest.indexOf(':') + 1).replace(/^ /, '');
+}
+
+// An operator row's decision: it waits on ot, or the top of ot is applied
+// first and it is looked at again.
+const entscheidend = (s) => s.stufe === 'calc_ausdruck' && (s.regel === 'operator_wartet' || s.regel === 'erst_anwenden');
+
+// One entry per operator of the line, in reading order: { stelle, zeichen,
+// wartet, grund, zuerst: the steps applied before it could wait }.
+function entscheidungen(zeile, schritte) {
+  const liste = [];
+  let offen = null;  // the operator whose steps-first are being gathered
+  for (const s of schritte) {
+    if (entscheidend(s)) {
+      const stelle = s.eingabe.von;
+      let e = liste.find((x) => x.stelle === stelle);
+      if (!e) {
+        e = { stelle, zeichen: zeile.slice(stelle, s.eingabe.bis), wartet: s.regel === 'operator_wartet', grund: s.grund || '', zuerst: [] };
+        liste.push(e);
+      }
+      offen = s.regel === 'erst_anwenden' ? e : null;
+    } else if (offen && s.stufe === 'one_step') {
+      offen.zuerst.push(s.vorgang);
+    } else {
+      offen = null;
+    }
+  }
+  return liste;
+}
+
+export function loesung(aufgabe, r) {
+  const zeilen = ausgabeZeilen(r.dialog);
+  const ergebnis = r.status === 0 ? wertNach(zeilen, ergebnisKopf) : null;
+  return {
+    postfix: wertNach(zeilen, postfixKopf),
+    ergebnis,
+    // What the program says where it gives no result.
+    meldung: ergebnis === null ? zeilen.join(' ') + (r.status !== 0 ? ` (Exit-Status ${r.status})` : '') : null,
+    entscheidungen: aufgabe.programm === 'direktrech' ? entscheidungen(aufgabe.zeile, r.schritte) : [],
+  };
+}
+
+// The first place where a typed postfix text leaves the program's, or -1.
+export function ersterUnterschied(getippt, richtig) {
+  const n = Math.min(getippt.length, richtig.length);
+  for (let i = 0; i < n; i++) if (getippt[i] !== richtig[i]) return i;
+  return getippt.length === richtig.length ? -1 : n;
+}
+
+// Whether an answer is right. postfix: the text, character for character
+// (blanks around it aside); ergebnis: the result, right to the places
+// typed, or "Fehler" where the program gives none; entscheidung: one
+// 'wartet' or 'zuerst' per operator, in order.
+export function richtig(aufgabe, l, antwort) {
+  if (aufgabe.art === 'postfix') return l.postfix !== null && ersterUnterschied(String(antwort).trim(), l.postfix) < 0;
+  if (aufgabe.art === 'ergebnis') {
+    if (l.ergebnis === null) return String(antwort).trim().toLowerCase() === 'fehler';
+    return passtZahl(antwort, l.ergebnis);
+  }
+  return Array.isArray(antwort) && antwort.length === l.entscheidungen.length &&
+    l.entscheidungen.every((e, i) => antwort[i] === (e.wartet ? 'wartet' : 'zuerst'));
+}

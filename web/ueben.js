@@ -1,0 +1,255 @@
+// The exercises: a set made from its seed (generator.js), each task run
+// by its own program in the page and graded against what that program
+// writes (loesung.js), never against arithmetic of the page's own. On the
+// screen the learner answers and has the set graded; as a worksheet the
+// set prints with room to write, and after a page break its solutions.
+// A page in a frame tells the page around it the score, and nothing else.
+import { $, element } from './elemente.js';
+import { arten, aufgabenSatz, hoechstens, stufen } from './generator.js';
+import { starte } from './lauf.js';
+import { ersterUnterschied, loesung, richtig } from './loesung.js';
+import { adresse } from './zustand.js';
+
+const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?' };
+const stufenNamen = { 1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen' };
+
+// The tasks of the settings u, each with the solution its program's run
+// gives; null where the program could not run.
+export async function macheSatz(u) {
+  const beginn = performance.now();
+  const satz = aufgabenSatz(u.saat, u.aufgabe, u.stufe, u.anzahl);
+  const laeufe = await Promise.all(satz.map((a) => starte(a.programm, a.zeile)));
+  const fertig = satz.map((a, i) => ({ ...a, loesung: laeufe[i].status === null ? null : loesung(a, laeufe[i]) }));
+  // What making the set with its solutions took, for the benchmark.
+  performance.measure('rechner:satz', { start: beginn });
+  return fertig;
+}
+
+const schrittLink = (a) => `?programm=${a.programm}&zeile=${encodeURIComponent(a.zeile)}`;
+
+function frage(a) {
+  if (a.art === 'postfix') return `Schreibe die Postfix-Form, wie ${a.programm} sie ausgibt:`;
+  if (a.art === 'ergebnis') {
+    return `Was gibt ${a.programm} als Ergebnis aus?` + (a.stufe === 3 ? ' Gibt es keines, schreibe „Fehler“.' : '');
+  }
+  return 'direktrech liest die Zeile von links. Darf jeder Operator gleich auf ot warten, oder wird zuerst oben auf ot gerechnet?';
+}
+
+const hinweise = {
+  postfix: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+',
+  ergebnis: 'Gerundet genügt: auf so viele Stellen, wie du tippst, mit zwei nach dem Komma, wo das Ergebnis welche hat.',
+};
+
+// The operators of a direktrech line to decide on, from the run: the
+// solution knows where each one stands.
+const operatoren = (a) => (a.loesung ? a.loesung.entscheidungen : []);
+
+// The solution in words, as the solution sheet and the verdict give it.
+function loesungText(a) {
+  const l = a.loesung;
+  if (!l) return [`${a.programm} konnte hier nicht laufen.`];
+  if (a.art === 'postfix') return [element('code', {}, l.postfix === null ? '–' : l.postfix)];
+  if (a.art === 'ergebnis') {
+    return l.ergebnis !== null ? [element('code', {}, l.ergebnis)] : ['Fehler: ', element('q', {}, l.meldung)];
+  }
+  return [element('ol', { class: 'entscheidungen' }, ...l.entscheidungen.map((e) =>
+    element('li', {}, element('code', {}, e.zeichen), e.wartet ? ' wartet' : ` – zuerst: ${e.zuerst.join(', ')}`,
+      element('span', { class: 'klein' }, ` (${e.grund})`))))];
+}
+
+// The field(s) of task i, filled with the answer given.
+function felder(a, i, antwort, gesperrt) {
+  const id = `aufgabe-${i + 1}`;
+  if (a.art !== 'entscheidung') {
+    return [element('label', { for: id + '-feld', class: 'nur-vorlesen' }, `Antwort zu Aufgabe ${i + 1}`),
+      element('input', {
+        id: id + '-feld', type: 'text', class: 'ueben-feld', autocomplete: 'off', spellcheck: 'false',
+        inputmode: a.art === 'ergebnis' && a.stufe < 3 ? 'decimal' : null, 'aria-describedby': id + '-hinweis',
+        readonly: gesperrt, value: typeof antwort === 'string' ? antwort : null,
+      }),
+      element('p', { id: id + '-hinweis', class: 'hinweis' }, hinweise[a.art])];
+  }
+  return operatoren(a).map((e, n) => element('fieldset', { class: 'entscheidung' },
+    element('legend', {}, `${n + 1}. Operator `, element('code', {}, e.zeichen), ` an Stelle ${e.stelle + 1}`),
+    ...[['wartet', 'wartet gleich auf ot'], ['zuerst', 'zuerst wird oben auf ot gerechnet']].map(([wert, text]) =>
+      element('label', {}, element('input', {
+        type: 'radio', name: `${id}-${n}`, value: wert, disabled: gesperrt,
+        checked: Array.isArray(antwort) && antwort[n] === wert,
+      }), ' ', text))));
+}
+
+// The verdict on task i: right, or the solution and, for a postfix text,
+// where the answer first leaves it.
+function urteil(a, antwort) {
+  // A task whose program could not run cannot be answered right: say why.
+  if (!a.loesung) return element('p', { class: 'urteil falsch' }, ...loesungText(a));
+  if (richtig(a, a.loesung, antwort)) return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig'));
+  const teile = [element('b', {}, '✗ Nicht richtig.'), ' Das Programm: ', ...loesungText(a)];
+  if (a.art === 'postfix' && a.loesung && a.loesung.postfix !== null) {
+    const getippt = String(antwort || '').trim();
+    const stelle = ersterUnterschied(getippt, a.loesung.postfix);
+    const bei = (text) => (stelle < text.length ? `„${text[stelle]}“` : 'nichts');
+    teile.push(element('br'), `Erster Unterschied an Stelle ${stelle + 1}: du hast ${bei(getippt)}, das Programm ${bei(a.loesung.postfix)}.`);
+  }
+  teile.push(' ', element('a', { href: schrittLink(a), target: '_blank', rel: 'noopener' }, 'Die Schritte dieser Zeile ansehen'));
+  return element('p', { class: 'urteil falsch' }, ...teile);
+}
+
+// The answers as the fields hold them: index -> text or one choice per operator.
+function gelesen(satz) {
+  const antworten = new Map();
+  satz.forEach((a, i) => {
+    if (a.art !== 'entscheidung') {
+      antworten.set(i, $(`aufgabe-${i + 1}-feld`).value);
+    } else {
+      antworten.set(i, operatoren(a).map((_, n) => {
+        const gewaehlt = document.querySelector(`input[name="aufgabe-${i + 1}-${n}"]:checked`);
+        return gewaehlt ? gewaehlt.value : null;
+      }));
+    }
+  });
+  return antworten;
+}
+
+export const punkte = (satz, antworten) => satz.filter((a, i) => a.loesung && richtig(a, a.loesung, antworten.get(i))).length;
+
+// The score goes to the page around a frame, and only there: to the
+// origin it came from where the browser tells it, and nothing but the score.
+function meldeNachOben(z, satz, anzahlRichtig) {
+  if (window.parent === window) return;
+  let ziel = '*';
+  try {
+    if (document.referrer) ziel = new URL(document.referrer).origin;
+  } catch (e) {
+    // No origin to name: the score is no secret.
+  }
+  if (ziel === 'null') ziel = '*';
+  window.parent.postMessage({ quelle: 'rechner', aufgaben: satz.length, richtig: anzahlRichtig, saat: z.ueben.saat }, ziel);
+}
+
+// The settings of the set, unless it is locked.
+function wahl(z, neu) {
+  const u = z.ueben;
+  const auswahl = (id, text, werte, namen, jetzt) => [element('label', { for: id }, text),
+    element('select', { id }, ...werte.map((w) => element('option', { value: w, selected: String(w) === String(jetzt) }, namen[w])))];
+  const form = element('form', { class: 'uebenwahl', 'aria-label': 'Einstellungen des Satzes' },
+    ...auswahl('ueben-art', 'Aufgaben', ['', ...arten], artNamen, u.aufgabe),
+    ...auswahl('ueben-stufe', 'Stufe', stufen, stufenNamen, u.stufe),
+    element('label', { for: 'ueben-anzahl' }, 'Anzahl'),
+    element('input', { id: 'ueben-anzahl', type: 'number', min: 1, max: hoechstens, value: u.anzahl }),
+    element('label', { for: 'ueben-saat' }, 'Satz Nr.'),
+    element('input', { id: 'ueben-saat', type: 'text', inputmode: 'numeric', value: u.saat, size: 10 }),
+    element('button', { type: 'submit' }, 'Satz zeigen'),
+    element('button', { type: 'button', id: 'ueben-neu' }, 'Neuer Satz'));
+  const gewaehlt = (saat) => ({
+    aufgabe: $('ueben-art').value,
+    stufe: Number($('ueben-stufe').value),
+    anzahl: Number($('ueben-anzahl').value),
+    saat,
+  });
+  form.addEventListener('submit', (e) => {
+    e.preventDefault();
+    neu(gewaehlt($('ueben-saat').value));
+  });
+  form.querySelector('#ueben-neu').addEventListener('click', () => neu(gewaehlt(null)));
+  return form;
+}
+
+function kopf(z, satz) {
+  const u = z.ueben;
+  return element('p', { class: 'ueben-kopf' },
+    `${satz.length} Aufgaben · ${artNamen[u.aufgabe]} · Stufe ${u.stufe} · Satz Nr. ${u.saat}`);
+}
+
+// The view on the screen: the tasks, and once graded the verdicts and the
+// score.
+function amSchirm(z, satz, aendere, neu) {
+  const bewertet = z.antworten.size > 0;
+  const liste = element('ol', { class: 'aufgaben' }, ...satz.map((a, i) => element('li', { class: 'aufgabe' },
+    element('h3', { id: `aufgabe-${i + 1}` }, `Aufgabe ${i + 1}`),
+    element('p', {}, frage(a)),
+    element('p', { class: 'zeile' }, element('code', {}, a.zeile)),
+    ...felder(a, i, z.antworten.get(i), bewertet),
+    bewertet ? urteil(a, z.antworten.get(i)) : null)));
+  const stand = element('p', { id: 'ueben-stand', class: 'stand', role: 'status', tabindex: -1 },
+    bewertet ? `${punkte(satz, z.antworten)} von ${satz.length} richtig` : '');
+  const auswerten = element('button', { type: 'button', id: 'ueben-auswerten' }, bewertet ? 'Noch einmal' : 'Auswerten');
+  auswerten.addEventListener('click', () => {
+    if (bewertet) {
+      aendere({ antworten: new Map() });
+      return;
+    }
+    const antworten = gelesen(satz);
+    aendere({ antworten });
+    meldeNachOben(z, satz, punkte(satz, antworten));
+    $('ueben-stand').focus();
+  });
+  const blatt = { ...z, ansicht: { ...z.ansicht, blatt: true } };
+  return [
+    z.fest ? null : wahl(z, neu),
+    kopf(z, satz),
+    z.fest ? null : element('p', { class: 'klein' }, 'Derselbe Link gibt jedem dieselben Aufgaben: ',
+      element('a', { href: adresse(z), id: 'ueben-link' }, 'Link zu diesem Satz'), ' · ',
+      element('a', { href: adresse(blatt) }, 'als Arbeitsblatt mit Lösungen'), ' · ',
+      element('a', { href: '?' }, 'zum Rechner')),
+    liste,
+    element('div', { class: 'ueben-ende' }, auswerten, stand),
+  ];
+}
+
+// Room to write: ruled lines, two for a postfix text, and for a decision
+// one per operator, marked with it.
+function platz(a) {
+  const zeilen = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen)))
+    : Array.from({ length: a.art === 'postfix' ? 2 : 1 }, () => element('span'));
+  return element('div', { class: 'platz' }, ...zeilen);
+}
+
+// The worksheet: the tasks with room to write, and after a page break the
+// solutions, numbered alike.
+function alsBlatt(z, satz) {
+  const ohne = { ...z, ansicht: { ...z.ansicht, blatt: false } };
+  const drucken = element('button', { type: 'button' }, 'Drucken');
+  drucken.addEventListener('click', () => window.print());
+  return [
+    element('p', { class: 'blatt-knoepfe' }, drucken, ' ', element('a', { href: adresse(ohne) }, 'Am Bildschirm üben')),
+    element('div', { class: 'blatt' },
+      element('h2', {}, 'Arbeitsblatt: Stapelrechner'),
+      kopf(z, satz),
+      element('p', { class: 'name' }, 'Name: ', element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
+      element('ol', { class: 'aufgaben' }, ...satz.map((a) => element('li', { class: 'aufgabe' },
+        element('p', {}, frage(a)),
+        element('p', { class: 'zeile' }, element('code', {}, a.zeile)),
+        platz(a))))),
+    element('div', { class: 'blatt loesungsblatt' },
+      element('h2', {}, 'Lösungen'),
+      kopf(z, satz),
+      element('ol', { class: 'aufgaben' }, ...satz.map((a) => element('li', {},
+        element('code', {}, a.zeile), ' → ', ...loesungText(a))))),
+  ];
+}
+
+// The section of the exercises, built when first shown.
+function bereich() {
+  let b = $('ueben-bereich');
+  if (!b) {
+    b = element('section', { id: 'ueben-bereich', class: 'karte', 'aria-labelledby': 'ueben-titel' });
+    document.querySelector('main').append(b);
+  }
+  return b;
+}
+
+// Draws the set of the state z. aendere(teil) changes the state; neu(u)
+// asks for another set.
+export function zeichneUeben(z, satz, aendere, neu) {
+  const b = bereich();
+  b.hidden = false;
+  b.replaceChildren(
+    element('h2', { id: 'ueben-titel', class: z.ansicht.blatt ? 'nicht-drucken' : null }, z.ansicht.blatt ? 'Arbeitsblatt' : 'Üben'),
+    ...(z.ansicht.blatt ? alsBlatt(z, satz) : amSchirm(z, satz, aendere, neu)).filter(Boolean));
+}
+
+export function verlasseUeben() {
+  const b = $('ueben-bereich');
+  if (b) b.hidden = true;
+}
