@@ -158,11 +158,12 @@ export function fuerLauf(modell) {
 }
 
 // A typed number is right if it is the entry as written, or the entry
-// rounded to the decimals typed, with two at least where the entry has
-// them: 0.67 for 0.666667, not 1; 20 or 20.0 for 20, not 20.4. A comma
-// counts as the point.
+// rounded to the decimals typed, with one at least where the entry has
+// them: 0.7 or 0.67 for 0.666667, not 1; 20 or 20.0 for 20, not 20.4. A
+// comma counts as the point, and the minus sign (U+2212) that phones and
+// copied text give as the minus.
 export function passtZahl(getippt, eintrag) {
-  const t = String(getippt).trim().replace(',', '.');
+  const t = String(getippt).trim().replace(',', '.').replace(/\u2212/g, '-');
   if (t.toLowerCase() === eintrag.toLowerCase()) return true;
   const zahl = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)(e[+-]?[0-9]+)?$/i;
   if (!zahl.test(t) || !zahl.test(eintrag)) return false;
@@ -170,7 +171,7 @@ export function passtZahl(getippt, eintrag) {
   const w = Number(eintrag);
   if (/e/i.test(t + eintrag)) return Math.abs(x - w) <= 1e-6 * Math.abs(w);
   const dezimalen = (s) => (s.split('.')[1] || '').length;
-  if (dezimalen(t) < Math.min(dezimalen(eintrag), 2)) return false;
+  if (dezimalen(t) < Math.min(dezimalen(eintrag), 1)) return false;
   return Math.abs(x - w) < 0.5 * 10 ** -dezimalen(t) * (1 + 1e-9);
 }
 

@@ -66,7 +66,7 @@ function zahlFeld(antworte, zeigen) {
     if (feld.value.trim() !== '') antworte(feld.value);
   });
   return [form, element('p', { id: 'frage-hinweis', class: 'hinweis' },
-    'Gerundet genügt: auf so viele Stellen, wie du tippst, mit zwei nach dem Komma, wo das Ergebnis welche hat.')];
+    'Gerundet genügt: auf so viele Stellen, wie du tippst, mit einer nach dem Komma, wo das Ergebnis welche hat.')];
 }
 
 // The choices as buttons, each with its key 1 to 9.

@@ -1,5 +1,5 @@
 // The page's state in one object, and the address as its serialisation:
-// ?programm=a[,b]&zeile=...&schritt=...&modus=raten&ansicht=kompakt,alle
+// ?programm=a[,b]&zeile=...&schritt=...&modus=raten&tempo=2&ansicht=kompakt,alle
 // names the run shown (one program or two on one line), its step (with two,
 // the tick), the mode and the view, so that a run can be handed on as a
 // link: to a step for a question, to the table for a handout, to a run to
@@ -11,6 +11,10 @@ import { programm, liestZeile, zeilenLaenge } from './programme.js';
 
 const modi = Object.freeze(['ansehen', 'raten']);
 
+// The speeds "Abspielen" offers, in steps a second, and the one it starts at.
+export const tempi = Object.freeze([0.5, 1, 2, 3, 4]);
+export const grundTempo = 1;
+
 export function grundzustand() {
   return {
     programme: [],     // the programs of the run, one or two
@@ -20,6 +24,8 @@ export function grundzustand() {
     ansicht: { kompakt: false, alle: false },  // a frame's view; the table of all steps
     antworten: new Map(),  // "Selbst rechnen": step index -> { antwort, richtig }
     ratenAb: 0,        // the step index from which it asks; those before it are given
+    tempo: grundTempo, // "Abspielen": steps a second
+    spielt: false,     // whether it plays now; never in a link
   };
 }
 
@@ -71,6 +77,7 @@ export function ausAdresse(suche) {
     zeile: (werte.get('zeile') || '').split('\n')[0].slice(0, zeilenLaenge),
     schritt: /^[+-]?[0-9]+$/.test(schritt) ? Number(schritt) : 1,
     modus: werte.get('modus') || 'ansehen',
+    tempo: tempi.includes(Number(werte.get('tempo'))) ? Number(werte.get('tempo')) : grundTempo,
     ansicht: { kompakt: ansicht.includes('kompakt'), alle: ansicht.includes('alle') },
   });
 }
@@ -82,6 +89,7 @@ export function adresse(z) {
   if (liestEine(z.programme)) a += '&zeile=' + encodeURIComponent(z.zeile);
   if (z.schritt > 1) a += '&schritt=' + z.schritt;
   if (z.modus !== 'ansehen') a += '&modus=' + z.modus;
+  if (z.tempo !== grundTempo) a += '&tempo=' + z.tempo;
   const ansicht = [z.ansicht.kompakt && 'kompakt', z.ansicht.alle && 'alle'].filter(Boolean);
   if (ansicht.length > 0) a += '&ansicht=' + ansicht.join(',');
   return a;
