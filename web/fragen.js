@@ -116,11 +116,26 @@ function kandidaten(s, ziel) {
   return auswahl.sort((x, y) => x.localeCompare(y, 'de', { numeric: true }));
 }
 
-// The question for a step, or null. A computed value is typed; where an
-// entry moves or several come at once, its top is chosen; otherwise what
-// the step does, among what steps of its section of the work do in this run.
+// direktrech decides for each operator it reads whether it may wait on
+// ot (it is pushed there) or may not yet (the top of ot is applied first):
+// that decision, told by the row's rule, is the question.
+export const entscheidungen = Object.freeze({
+  ja: 'Ja: er kommt auf ot und wartet',
+  nein: 'Nein: er darf noch nicht warten, erst wird der oberste Operator von ot angewandt',
+});
+const antwortNachRegel = { operator_wartet: 'ja', erst_anwenden: 'nein' };
+
+// The question for a step, or null. A decision is asked as such; a
+// computed value is typed; where an entry moves or several come at once,
+// its top is chosen; otherwise what the step does, among what steps of its
+// section of the work do in this run.
 function frageZu(s, h, angebot) {
   const warum = erklaere(s);
+  const entscheidung = antwortNachRegel[s.roh.regel];
+  const operator = token(s);
+  if (entscheidung && s.stufe === 'calc_ausdruck' && operator && s.stapel.some((a) => a.name === 'ot')) {
+    return { art: 'entscheidung', operator, richtig: entscheidung, optionen: ['ja', 'nein'], handlung: h, warum };
+  }
   if (h === 'rechnen' && !istFehler(s)) {
     const ziel = s.stapel.find((a) => (a.neu.length > 0 || a.weg.length > 0) && hatWertOben(a)) ||
       s.stapel.find((a) => hatWertOben(a));

@@ -124,6 +124,11 @@ const teilVon = {
 // stack that grew or shrank.
 function richtigeAntwort(zeilen, i, frage) {
   const s = zeilen[i];
+  // Whether an operator may wait: direktrech's rule for the row says.
+  if (/^Darf '.*' jetzt auf ot warten\?$/.test(frage.text)) {
+    return s.regel === 'operator_wartet' ? 'Ja: er kommt auf ot und wartet' :
+      'Nein: er darf noch nicht warten, erst wird der oberste Operator von ot angewandt';
+  }
   if (frage.stapel) {
     const e = s.stapel.find((st) => st.name === frage.stapel).eintraege;
     return e[e.length - 1];
@@ -677,7 +682,8 @@ for (const motor of browser.motoren) {
       assert.deepEqual(await stapel(), [['od', '5 1', 0], ['ot', '*', 0]]);
       await seite.click('#schritt .aufloesen');
       assert.equal(await text(seite, '#schritt .urteil'),
-        "✗ Nicht ganz (nicht gewusst). Richtig: nichts ändert sich – »'+' noch nicht zugelassen«: kein Stapel ändert sich.");
+        "✗ Nicht ganz (nicht gewusst). Richtig: Nein: er darf noch nicht warten, erst wird der oberste Operator von ot " +
+        "angewandt – »'+' noch nicht zugelassen«: kein Stapel ändert sich.");
       await seite.click('#weiter');
       assert.deepEqual(await stapel(), [['od', '5 1', 0], ['ot', '*', 0]]);
       await seite.type('#frage-zahl', '5');
