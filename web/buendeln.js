@@ -1,5 +1,5 @@
 // Build step of the page, not part of it:
-//   node buendeln.js START.js AUS.js [AUS.d]
+//   node buendeln.js START.js AUS.js [AUS.d [NAME.js=PFAD ...]]
 // joins START.js and every module it imports, in import order, into one
 // classic script: a page opened from disk may run scripts beside it but no
 // modules. Each module becomes a function scope whose exports are handed to
@@ -8,13 +8,16 @@
 // exported declarations); any other import or export stops the build, as
 // would a cycle. Whole-line comments and indentation are left out of the
 // script: the sources keep them. AUS.d lists the modules read, so that the
-// build knows when to join them again.
+// build knows when to join them again. NAME.js=PFAD takes a module that the
+// build writes (the programs' rules) from PFAD where a module imports
+// './NAME.js'.
 import fs from 'node:fs';
 import path from 'node:path';
 
-const [start, aus, abhaengig] = process.argv.slice(2);
+const [start, aus, abhaengig, ...erzeugt] = process.argv.slice(2);
+const anderswo = new Map(erzeugt.map((a) => a.split('=')));
 if (!aus) {
-  console.error('Aufruf: node buendeln.js START.js AUS.js [AUS.d]');
+  console.error('Aufruf: node buendeln.js START.js AUS.js [AUS.d [NAME.js=PFAD ...]]');
   process.exit(2);
 }
 
@@ -31,7 +34,7 @@ const ausfuhr = /^export\s+(?:async\s+)?(?:function\*?|const|class)\s+([A-Za-z_$
 function lies(datei) {
   const text = fs.readFileSync(datei, 'utf8');
   const importe = [...text.matchAll(einfuhr)].map((m) => ({
-    datei: path.join(path.dirname(datei), m[2]),
+    datei: anderswo.get(m[2]) || path.join(path.dirname(datei), m[2]),
     namen: m[1].split(',').map((n) => n.trim()).filter(Boolean).map((n) => {
       const teile = n.split(/\s+as\s+/);
       return [teile[0], teile[1] || teile[0]];

@@ -116,11 +116,26 @@ function kandidaten(s, ziel) {
   return auswahl.sort((x, y) => x.localeCompare(y, 'de', { numeric: true }));
 }
 
-// The question for a step, or null. A computed value is typed; where an
-// entry moves or several come at once, its top is chosen; otherwise what
-// the step does, among what steps of its section of the work do in this run.
+// direktrech decides for each operator it reads whether it may wait on
+// ot (it is pushed there) or may not yet (the top of ot is applied first):
+// that decision, told by the row's rule, is the question.
+export const entscheidungen = Object.freeze({
+  ja: 'Ja: er kommt auf ot und wartet',
+  nein: 'Nein: er darf noch nicht warten, erst wird der oberste Operator von ot angewandt',
+});
+const antwortNachRegel = { operator_wartet: 'ja', erst_anwenden: 'nein' };
+
+// The question for a step, or null. A decision is asked as such; a
+// computed value is typed; where an entry moves or several come at once,
+// its top is chosen; otherwise what the step does, among what steps of its
+// section of the work do in this run.
 function frageZu(s, h, angebot) {
   const warum = erklaere(s);
+  const entscheidung = antwortNachRegel[s.roh.regel];
+  const operator = token(s);
+  if (entscheidung && s.stufe === 'calc_ausdruck' && operator && s.stapel.some((a) => a.name === 'ot')) {
+    return { art: 'entscheidung', operator, richtig: entscheidung, optionen: ['ja', 'nein'], handlung: h, warum };
+  }
   if (h === 'rechnen' && !istFehler(s)) {
     const ziel = s.stapel.find((a) => (a.neu.length > 0 || a.weg.length > 0) && hatWertOben(a)) ||
       s.stapel.find((a) => hatWertOben(a));
@@ -158,11 +173,12 @@ export function fuerLauf(modell) {
 }
 
 // A typed number is right if it is the entry as written, or the entry
-// rounded to the decimals typed, with two at least where the entry has
-// them: 0.67 for 0.666667, not 1; 20 or 20.0 for 20, not 20.4. A comma
-// counts as the point.
+// rounded to the decimals typed, with one at least where the entry has
+// them: 0.7 or 0.67 for 0.666667, not 1; 20 or 20.0 for 20, not 20.4. A
+// comma counts as the point, and the minus sign (U+2212) that phones and
+// copied text give as the minus.
 export function passtZahl(getippt, eintrag) {
-  const t = String(getippt).trim().replace(',', '.');
+  const t = String(getippt).trim().replace(',', '.').replace(/\u2212/g, '-');
   if (t.toLowerCase() === eintrag.toLowerCase()) return true;
   const zahl = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)(e[+-]?[0-9]+)?$/i;
   if (!zahl.test(t) || !zahl.test(eintrag)) return false;
@@ -170,7 +186,7 @@ export function passtZahl(getippt, eintrag) {
   const w = Number(eintrag);
   if (/e/i.test(t + eintrag)) return Math.abs(x - w) <= 1e-6 * Math.abs(w);
   const dezimalen = (s) => (s.split('.')[1] || '').length;
-  if (dezimalen(t) < Math.min(dezimalen(eintrag), 2)) return false;
+  if (dezimalen(t) < Math.min(dezimalen(eintrag), 1)) return false;
   return Math.abs(x - w) < 0.5 * 10 ** -dezimalen(t) * (1 + 1e-9);
 }
 

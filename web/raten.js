@@ -6,7 +6,7 @@
 // page's state; the questions are made once per run model, when first
 // asked: most runs are only looked at.
 import { element } from './elemente.js';
-import { fuerLauf, pruefe, benenne } from './fragen.js';
+import { benenne, entscheidungen, fuerLauf, pruefe } from './fragen.js';
 
 const fragen = new WeakMap();  // run model -> its questions
 const liste = (m) => {
@@ -44,10 +44,14 @@ export function mitAntwort(z, m, i, antwort) {
 }
 
 // How the answer reads: an action in words, an entry as it is.
-const lesbar = (f, wert) => (f.art === 'handlung' ? benenne(wert) : wert);
+function lesbar(f, wert) {
+  if (f.art === 'handlung') return benenne(wert);
+  return f.art === 'entscheidung' ? entscheidungen[wert] : wert;
+}
 
 function frageText(f) {
   if (f.art === 'handlung') return ['Was tut dieser Schritt?'];
+  if (f.art === 'entscheidung') return [`Darf '${f.operator}' jetzt auf ot warten?`];
   const wo = [' oben auf ', element('code', {}, f.stapel), '?'];
   return f.art === 'zahl' ? ['Welche Zahl liegt nach diesem Schritt', ...wo] : ['Was liegt nach diesem Schritt', ...wo];
 }
@@ -66,7 +70,7 @@ function zahlFeld(antworte, zeigen) {
     if (feld.value.trim() !== '') antworte(feld.value);
   });
   return [form, element('p', { id: 'frage-hinweis', class: 'hinweis' },
-    'Gerundet genügt: auf so viele Stellen, wie du tippst, mit zwei nach dem Komma, wo das Ergebnis welche hat.')];
+    'Gerundet genügt: auf so viele Stellen, wie du tippst, mit einer nach dem Komma, wo das Ergebnis welche hat.')];
 }
 
 // The choices as buttons, each with its key 1 to 9.
@@ -96,7 +100,8 @@ export function urteil(z, m, i) {
   const a = z.antworten.get(i);
   if (!a) return null;
   const f = liste(m)[i];
-  const richtig = element('strong', {}, f.art === 'handlung' ? lesbar(f, f.richtig) : element('code', {}, f.richtig));
+  const inWorten = f.art === 'handlung' || f.art === 'entscheidung';
+  const richtig = element('strong', {}, inWorten ? lesbar(f, f.richtig) : element('code', {}, f.richtig));
   if (a.richtig) {
     return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig: '), richtig, ' – ', f.warum);
   }

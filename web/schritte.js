@@ -10,9 +10,11 @@ import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
 import { stufen } from './programme.js';
+import { regelText, zeichneRegeln } from './regelwerk.js';
 import { fertig, grenze as rateGrenze, istAn, mitAntwort, offen, stand, taste, urteil, zeichneFrage } from './raten.js';
 import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
+import { baue as baueAbspielen, istTaste, plane, umschalten } from './abspielen.js';
 import { zeichne as zeichneTabelle } from './tabelle.js';
 
 let lage = () => ({ z: null, m: null });  // the page's state and the run model shown
@@ -20,19 +22,25 @@ let aendere = () => {};
 let gezeigt = null;  // the run model whose dialogue and result are in the page
 let tabelle = null;  // its table, built when first wanted: most runs are never seen whole
 
+// The stage in the learner's words first, the code's name small beside.
 function kopfzeile(s, was = s.roh.vorgang) {
   return element('p', { class: 'vorgang' },
     element('span', { class: 'stufe' },
-      element('code', {}, s.stufe),
-      stufen[s.stufe] ? ' · ' + stufen[s.stufe] : null),
+      stufen[s.stufe] ? stufen[s.stufe] + ' · ' : null,
+      element('code', { class: 'klein' }, s.stufe)),
     element('span', { class: 'was' }, was));
 }
 
 // Step i of a run model as a picture: what happened, where it reads, the
-// stacks. The view of two runs side by side draws its steps with it too.
-export function bild(m, i) {
+// stacks, and beside them the rules of its stage with its own lit (folded
+// in the compact view). The view of two runs side by side draws its steps
+// with it too.
+export function bild(m, i, kompakt = false) {
   const s = m.schritte[i];
-  return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm), zeichneStapel(s, rest(s.roh))].filter(Boolean);
+  const stapel = zeichneStapel(s, rest(s.roh));
+  const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt);
+  return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm),
+    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel].filter(Boolean);
 }
 
 // Where the keyboard goes on: to the answers of an open question, or on.
@@ -101,8 +109,10 @@ function ansage(z, m, frage) {
   const wo = `Schritt ${index + 1} von ${n}: `;
   if (frage) return wo + frage.textContent;
   const u = urteil(z, m, index);
-  const was = u ? u.textContent + ' ' + stand(z) + '.' : m.schritte[index].roh.vorgang;
-  return wo + was + (index === n - 1 ? '. ' + $('ergebnis').textContent : '');
+  // The rule of the step is heard with it, before the tally.
+  const regel = regelText(m.programm, m.schritte[index].roh);
+  const was = [u ? u.textContent : m.schritte[index].roh.vorgang + '.', regel, u ? stand(z) + '.' : ''];
+  return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + $('ergebnis').textContent : '');
 }
 
 // A new run in the view: its dialogue, its status, its result, and the
@@ -134,6 +144,7 @@ export function zeichne(z, m) {
   if (alle) baueTabelle(m);
   const nummer = n === 0 ? 'Keine Schritte' : `Schritt ${index + 1} von ${n}`;
   zeigeSteuerung($('einzeln'), { index, anzahl: n, grenze: grenze(z, m), text: nummer });
+  plane(z, { index, anzahl: n, grenze: alle ? -1 : grenze(z, m) }, (i) => aendere({ schritt: i + 1, spielt: i < n - 1 }));
   $('stand').hidden = !raten;
   $('stand').textContent = 'Selbst rechnen: ' + stand(z);
   $('dialog-bereich').classList.toggle('verdeckt', raten && !fertig(z, m));
@@ -141,7 +152,7 @@ export function zeichne(z, m) {
   const feld = $('schritt');
   feld.replaceChildren();
   if (fragt) feld.append(...frageBild(z, m, index));
-  else if (n > 0) feld.append(...[urteil(z, m, index), ...bild(m, index)].filter(Boolean));
+  else if (n > 0) feld.append(...[urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt)].filter(Boolean));
   if (raten && !fragt && index === n - 1 && fertig(z, m)) feld.prepend(bilanz(z));
   $('ergebnis').hidden = fragt || (!alle && index < n - 1);
   markiereZeile(index);
@@ -164,7 +175,7 @@ function gehe(i) {
 export function einrichten(lies, aendern) {
   lage = lies;
   aendere = aendern;
-  $('einzeln').prepend(...baueSteuerung({ reglerName: 'Schritt wählen', mitIds: true }));
+  $('einzeln').prepend(...baueSteuerung({ reglerName: 'Schritt wählen', mitIds: true }), baueAbspielen(lies, aendern));
   verbinde($('einzeln'), {
     gehe,
     index: () => lage().z.schritt - 1,
@@ -174,7 +185,13 @@ export function einrichten(lies, aendern) {
   });
   document.addEventListener('keydown', (e) => {
     const { z, m } = lage();
-    if (m && !$('schritte-bereich').hidden) taste(e, offen(z, m, z.schritt - 1));
+    if (!m || $('schritte-bereich').hidden) return;
+    if (istTaste(e) && !z.ansicht.alle) {
+      e.preventDefault();
+      umschalten(lage, aendere);
+      return;
+    }
+    taste(e, offen(z, m, z.schritt - 1));
   });
   $('ansicht').addEventListener('click', () => aendere({ ansicht: { ...lage().z.ansicht, alle: !lage().z.ansicht.alle } }));
   // "Selbst rechnen" on from the step shown (those before it are given),
@@ -190,12 +207,25 @@ export function einrichten(lies, aendern) {
       ansicht: { ...z.ansicht, alle: false },
     });
   });
-  // Paper always gets the table, also when one step is shown.
+  // Paper always gets the table, also when one step is shown; while
+  // asking, a worksheet: the steps not yet answered with their columns
+  // empty, and no result.
   window.addEventListener('beforeprint', () => {
     const { z, m } = lage();
-    if (m && !$('schritte-bereich').hidden) {
-      baueTabelle(m);
-      markiereZeile(z.schritt - 1);
+    if (!m || $('schritte-bereich').hidden) return;
+    if (istAn(z) && !fertig(z, m)) {
+      const ab = rateGrenze(z, m);
+      document.body.classList.add('arbeitsblatt');
+      tabelle = null;
+      $('alle').replaceChildren(zeichneTabelle(m, titel(m), (i) => i >= ab));
+      return;
     }
+    baueTabelle(m);
+    markiereZeile(z.schritt - 1);
+  });
+  window.addEventListener('afterprint', () => {
+    if (!document.body.classList.contains('arbeitsblatt')) return;
+    document.body.classList.remove('arbeitsblatt');
+    $('alle').replaceChildren();
   });
 }

@@ -7,6 +7,7 @@ import { element } from './elemente.js';
 import { istWert } from './laufmodell.js';
 import { teile, markiert } from './lesestelle.js';
 import { stufen, textName } from './programme.js';
+import { regelNummer } from './regelwerk.js';
 
 // The stacks and counters in the order the run first shows them.
 function spalten(schritte) {
@@ -16,7 +17,7 @@ function spalten(schritte) {
     for (const st of s.stapel) if (!stapel.includes(st.name)) stapel.push(st.name);
     for (const z of s.zaehler) if (!zaehler.includes(z.name)) zaehler.push(z.name);
   }
-  return { stapel, zaehler, text: schritte.some((s) => teile(s.roh.eingabe)) };
+  return { stapel, zaehler, text: schritte.some((s) => teile(s.roh.eingabe)), regel: schritte.some((s) => s.roh.regel) };
 }
 
 // Entries with a blank between them, so that they read and copy as the
@@ -61,27 +62,44 @@ function textZelle(roh, programm) {
 function kopf(sp) {
   const th = (...kinder) => element('th', { scope: 'col' }, ...kinder);
   return element('thead', {}, element('tr', {},
-    th('Nr'), th('Stufe'), th('Vorgang'),
+    th('Nr'), th('Stufe'), th('Vorgang'), sp.regel ? th('Regel') : null,
     sp.text ? th('Text') : null,
     ...sp.stapel.map((name) => th(element('code', {}, name), ' ',
       element('span', { class: 'klein' }, 'unten … oben'))),
     ...sp.zaehler.map((name) => th(name))));
 }
 
+// The row of a step still to be worked out on a worksheet: where it reads,
+// and nothing of what it does.
+function leereZeile(s, i, sp, programm) {
+  const leer = () => element('td', { class: 'auszufuellen' });
+  return element('tr', {},
+    element('th', { scope: 'row' }, String(i + 1)),
+    element('td', { class: 'stufenzelle' }, ...(stufen[s.stufe] ? [stufen[s.stufe], ' '] : []),
+      element('code', { class: 'klein' }, s.stufe)),
+    leer(), sp.regel ? leer() : null,
+    sp.text ? textZelle(s.roh, programm) : null,
+    ...sp.stapel.map(leer), ...sp.zaehler.map(leer));
+}
+
 // The table of the run model; titel names the program and its expression.
-export function zeichne(modell, titel) {
+// offen(i): step i is still to be worked out, and the table is a worksheet
+// that shows none of it.
+export function zeichne(modell, titel, offen = () => false) {
   const { schritte, programm } = modell;
   const sp = spalten(schritte);
-  const zeilen = schritte.map((s, i) => element('tr', {},
+  const blatt = schritte.some((_, i) => offen(i));
+  const zeilen = schritte.map((s, i) => offen(i) ? leereZeile(s, i, sp, programm) : element('tr', {},
     element('th', { scope: 'row' }, String(i + 1)),
-    element('td', { class: 'stufenzelle' }, element('code', {}, s.stufe),
-      ...(stufen[s.stufe] ? [' ', element('span', { class: 'klein' }, stufen[s.stufe])] : [])),
+    element('td', { class: 'stufenzelle' }, ...(stufen[s.stufe] ? [stufen[s.stufe], ' '] : []),
+      element('code', { class: 'klein' }, s.stufe)),
     element('td', {}, s.roh.vorgang),
+    sp.regel ? element('td', { class: 'zahl' }, String(regelNummer(programm, s.roh) || '')) : null,
     sp.text ? textZelle(s.roh, programm) : null,
     ...sp.stapel.map((name) => stapelZelle(s.stapel.find((a) => a.name === name))),
     ...sp.zaehler.map((name) => zaehlerZelle(s.zaehler.find((z) => z.name === name)))));
   const tabelle = element('table', { class: 'alle-schritte' },
-    element('caption', {}, titel, ' ',
+    element('caption', {}, blatt ? 'Arbeitsblatt: ' : null, titel, ' ',
       element('span', { class: 'klein' }, schritte.length === 1 ? '1 Schritt' : schritte.length + ' Schritte')),
     kopf(sp), element('tbody', {}, ...zeilen));
   // The text column as wide as the longest text (up to a limit), so that a

@@ -1,5 +1,5 @@
 // The page's state in one object, and the address as its serialisation:
-// ?programm=a[,b]&zeile=...&schritt=...&modus=raten&ansicht=kompakt,alle
+// ?programm=a[,b]&zeile=...&schritt=...&modus=raten&tempo=2&ansicht=kompakt,alle
 // names the run shown (one program or two on one line), its step (with two,
 // the tick), the mode and the view, so that a run can be handed on as a
 // link: to a step for a question, to the table for a handout, to a run to
@@ -16,6 +16,10 @@ import { programm, liestZeile, zeilenLaenge } from './programme.js';
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
 const groessteSaat = 999999999;
 
+// The speeds "Abspielen" offers, in steps a second, and the one it starts at.
+export const tempi = Object.freeze([0.5, 1, 2, 3, 4]);
+export const grundTempo = 1;
+
 export function grundzustand() {
   return {
     programme: [],     // the programs of the run, one or two
@@ -29,6 +33,8 @@ export function grundzustand() {
     // drawn yet) and size.
     ueben: { aufgabe: '', stufe: 1, saat: null, anzahl: 10 },
     fest: false,       // no field to change the line or the set
+    tempo: grundTempo, // "Abspielen": steps a second
+    spielt: false,     // whether it plays now; never in a link
   };
 }
 
@@ -107,6 +113,7 @@ export function ausAdresse(suche) {
     zeile: (werte.get('zeile') || '').split('\n')[0].slice(0, zeilenLaenge),
     schritt: /^[+-]?[0-9]+$/.test(schritt) ? Number(schritt) : 1,
     modus: werte.get('modus') || 'ansehen',
+    tempo: tempi.includes(Number(werte.get('tempo'))) ? Number(werte.get('tempo')) : grundTempo,
     ansicht: { kompakt: ansicht.includes('kompakt'), alle: ansicht.includes('alle'), blatt: ansicht.includes('blatt') },
     ueben: uebenAus(werte),
     fest: werte.get('fest') === '1',
@@ -125,6 +132,7 @@ export function adresse(z) {
     if (liestEine(z.programme)) a += '&zeile=' + encodeURIComponent(z.zeile);
     if (z.schritt > 1) a += '&schritt=' + z.schritt;
     if (z.modus !== 'ansehen') a += '&modus=' + z.modus;
+    if (z.tempo !== grundTempo) a += '&tempo=' + z.tempo;
   }
   const ansicht = [z.ansicht.kompakt && 'kompakt', z.ansicht.alle && 'alle', z.ansicht.blatt && 'blatt'].filter(Boolean);
   if (ansicht.length > 0) a += '&ansicht=' + ansicht.join(',');

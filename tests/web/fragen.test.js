@@ -56,6 +56,8 @@ test('each step is asked as the program itself describes it, and answered by its
         assert.match(f.warum, /^».*«: .+\.$/, fall);
         if (f.art === 'handlung') {
           assert.ok(f.optionen.includes(f.richtig) && f.optionen.length >= 2, fall);
+        } else if (f.art === 'entscheidung') {
+          assert.equal(f.richtig, s.regel === 'operator_wartet' ? 'ja' : 'nein', fall);
         } else {
           const st = s.stapel.find((x) => x.name === f.stapel);
           assert.equal(f.richtig, st.eintraege[st.eintraege.length - 1], fall);
@@ -68,20 +70,24 @@ test('each step is asked as the program itself describes it, and answered by its
       });
     }
   }
-  assert.deepEqual([...arten].sort(), ['handlung', 'oben', 'zahl']);
+  assert.deepEqual([...arten].sort(), ['entscheidung', 'handlung', 'oben', 'zahl']);
   assert.ok(fragen > 1000, String(fragen));
 });
 
-// direktrech's choice when it reads "+" after "2*3": wait on ot, or compute
-// first, or leave the stacks as they are; its parse is asked as the top of
-// arg, where the first token lies.
+// direktrech reads "+" after "2*3": whether it may wait on ot yet is the
+// question (no: '*' is applied first), and "+" after "2" may; the number
+// after it is asked among what its evaluation does in the run; its parse is
+// asked as the top of arg, where the first token lies.
 test('the choices of a step are what steps of its section of the work do in the run', async () => {
   const Fragen = await modul('fragen.js');
   const schritte = zeilenVon('direktrech', '2*3+4');
   const liste = await fragenVon('direktrech', '2*3+4', schritte);
   const i = schritte.findIndex((s) => s.vorgang === "'+' noch nicht zugelassen");
-  assert.deepEqual(Array.from(liste[i].optionen), ['ablegen:od', 'ablegen:ot', 'rechnen', 'entnehmen:od', 'nichts']);
-  assert.equal(liste[i].richtig, 'nichts');
+  assert.deepEqual([liste[i].art, liste[i].operator, liste[i].richtig], ['entscheidung', '+', 'nein']);
+  assert.deepEqual([liste[i + 2].art, liste[i + 2].operator, liste[i + 2].richtig], ['entscheidung', '+', 'ja']);
+  const zahl = liste[schritte.findIndex((s) => s.vorgang === 'Zahl 4 abgelegt')];
+  assert.deepEqual(Array.from(zahl.optionen), ['ablegen:od', 'ablegen:ot', 'rechnen', 'entnehmen:od', 'nichts']);
+  assert.equal(zahl.richtig, 'ablegen:od');
   assert.equal(Fragen.benenne('ablegen:ot'), 'auf ot ablegen');
   const parse = liste[schritte.findIndex((s) => s.stufe === 'parse')];
   assert.deepEqual({ art: parse.art, stapel: parse.stapel, richtig: parse.richtig },
@@ -94,7 +100,9 @@ test('a typed number counts if it is the entry rounded to the places typed', asy
   const faelle = [
     ['5', '5', true], ['5.0', '5', true], ['5,0', '5', true], [' 20 ', '20', true],
     ['20.4', '20', false], ['21', '20', false], ['', '20', false], ['zwanzig', '20', false],
-    ['0.67', '0.666667', true], ['0,6667', '0.666667', true], ['0.7', '0.666667', false], ['1', '0.666667', false],
+    ['0.67', '0.666667', true], ['0,6667', '0.666667', true], ['0.7', '0.666667', true], ['0.6', '0.666667', false],
+    ['1', '0.666667', false], ['1.6', '1.570796', true], ['2', '1.570796', false],
+    ['\u22121', '-1', true], ['\u22120.5', '-0.5', true], ['\u22121', '1', false],
     ['3.14', '3.141593', true], ['3.15', '3.141593', false], ['-1', '-1', true], ['1', '-1', false],
     ['1e17', '1e+17', true], ['100000000000000000', '1e+17', true], ['9.999999e-18', '9.999999e-18', true],
     ['nan', 'NaN', true], ['0', 'NaN', false],

@@ -124,6 +124,11 @@ const teilVon = {
 // stack that grew or shrank.
 function richtigeAntwort(zeilen, i, frage) {
   const s = zeilen[i];
+  // Whether an operator may wait: direktrech's rule for the row says.
+  if (/^Darf '.*' jetzt auf ot warten\?$/.test(frage.text)) {
+    return s.regel === 'operator_wartet' ? 'Ja: er kommt auf ot und wartet' :
+      'Nein: er darf noch nicht warten, erst wird der oberste Operator von ot angewandt';
+  }
   if (frage.stapel) {
     const e = s.stapel.find((st) => st.name === frage.stapel).eintraege;
     return e[e.length - 1];
@@ -524,6 +529,204 @@ for (const motor of browser.motoren) {
       }
     });
 
+    // Each step's rule is lit among its stage's rules beside the stacks,
+    // the reason under it where the step decides, and heard with the step;
+    // the next step lights its own. The sentences are the programs' own,
+    // read from the headers they are built with.
+    test('the rule of each step is lit beside the stacks, and the next step lights its own', async () => {
+      const { liesRegeln } = await import(path.join(browser.wurzel, 'web/regeln_lesen.js'));
+      const kopf = (datei) => liesRegeln(fs.readFileSync(path.join(browser.wurzel, datei), 'latin1'));
+      const seite = await neueSeite();
+      const erster = (zeilen, regel) => zeilen.findIndex((r) => r.regel === regel) + 1;
+      for (const [programm, zeile, datei, regel] of [
+        ['postrech', '', 'postrech/regeln.h', 'rechnen'],
+        ['infrech', '((2+3)*4)', 'infix/regeln.h', 'klammer_auf'],
+        ['funkrech', '((2+3)*(sin(pi/2)))', 'infix/regeln.h', 'klammer_zu'],
+        ['direktrech', '2-3*4+5', 'direktrech/regeln.h', 'erst_anwenden'],
+      ]) {
+        const zeilen = jsonZeilen(programm, zeile);
+        const schritt = erster(zeilen, regel);
+        await browser.oeffne(umgebung, seite, adresse(programm, zeile) + '&schritt=' + schritt);
+        for (const i of [schritt, schritt + 1]) {
+          const fall = `${programm} ${zeile} Schritt ${i}`;
+          const r = zeilen[i - 1];
+          const liste = kopf(datei)[r.stufe];
+          const n = liste.findIndex(([id]) => id === r.regel) + 1;
+          const lit = await seite.evaluate(() => {
+            const li = [...document.querySelectorAll('#schritt .regelliste li')];
+            const an = li.filter((l) => l.getAttribute('aria-current') === 'step');
+            return {
+              saetze: li.map((l) => l.firstChild.textContent),
+              an: an.map((l) => li.indexOf(l) + 1),
+              grund: an[0] && an[0].querySelector('.grund') && an[0].querySelector('.grund').textContent,
+              stufe: document.querySelector('#schritt .regeln summary code').textContent,
+            };
+          });
+          assert.deepEqual(lit, { saetze: liste.map(([, satz]) => satz), an: [n], grund: r.grund ? 'Warum: ' + r.grund : null, stufe: r.stufe }, fall);
+          assert.ok((await text(seite, '#ansage')).includes(`Regel ${n}: ${liste[n - 1][1]}`), fall);
+          if (programm === 'direktrech' && i === schritt) {
+            assert.match(r.grund, /darf noch nicht warten/);
+            assert.match(await text(seite, '#schritt .vorrang'), /Rang 2\* \//);
+            assert.match(await text(seite, '#schritt .zaehler-saetze'), /kl_cnt.*anz_ops\[kl_cnt\]/);
+            await (await seite.$('#schritte-bereich')).screenshot({ path: path.join(bilder, `regel-vorrang-${motor}.png`) });
+          }
+          await seite.keyboard.press('ArrowRight');
+        }
+      }
+      assert.deepEqual(await barrieren(seite), []);
+    });
+
+    // "Abspielen": the space bar plays and pauses at the speed of the
+    // address, playing stops at the last step, and in "Selbst rechnen" it
+    // waits at each open question.
+    test('play and pause, at the speed of the link, stopping at the end and at each question', async () => {
+      const seite = await neueSeite();
+      const warte = (ms) => new Promise((r) => setTimeout(r, ms));
+      const knopf = () => seite.$eval('#abspielen', (b) => [b.getAttribute('aria-pressed'), b.textContent]);
+      const lauf = adresse('funkrech', '((2+3)*4)');
+      const n = jsonZeilen('funkrech', '((2+3)*4)').length;
+      await browser.oeffne(umgebung, seite, lauf + '&tempo=4&schritt=' + (n - 3));
+      assert.equal(await seite.$eval('#tempo', (e) => e.value), '4');
+      // Outside a field and off a button, where space would type or press.
+      await seite.evaluate(() => document.activeElement.blur());
+      await seite.keyboard.press(' ');
+      assert.deepEqual(await knopf(), ['true', 'Anhalten']);
+      await seite.keyboard.press(' ');
+      const angehalten = (await gezeigt(seite)).schritt;
+      await warte(700);
+      assert.equal((await gezeigt(seite)).schritt, angehalten);
+      assert.deepEqual(await knopf(), ['false', 'Abspielen']);
+      await seite.keyboard.press(' ');
+      await warte(1500);
+      assert.equal((await gezeigt(seite)).schritt, n);
+      assert.deepEqual(await knopf(), ['false', 'Abspielen']);
+      assert.equal(await suche(seite), lauf + `&schritt=${n}&tempo=4`);
+      // A speed the page does not offer falls back to one step a second.
+      await browser.oeffne(umgebung, seite, lauf + '&tempo=9');
+      assert.equal(await seite.$eval('#tempo', (e) => e.value), '1');
+      await seite.select('#tempo', '0.5');
+      assert.equal(await suche(seite), lauf + '&tempo=0.5');
+      // Asking, it plays up to the open question and waits there.
+      await browser.oeffne(umgebung, seite, lauf + '&modus=raten&tempo=4');
+      await seite.click('#abspielen');
+      await seite.waitForSelector('#schritt .frage', { timeout: 5000 });
+      const frage = (await gezeigt(seite)).schritt;
+      await warte(800);
+      assert.equal((await gezeigt(seite)).schritt, frage);
+      assert.notEqual(await offeneFrage(seite), null);
+      await seite.click('#schritt .aufloesen');
+      await warte(800);
+      assert.ok((await gezeigt(seite)).schritt > frage);
+      assert.deepEqual(await barrieren(seite), []);
+    });
+
+    // A phone of 390 px: no view pans sideways (a wide table or stack
+    // scrolls in its own box).
+    test('no view pans sideways at 390 px', async () => {
+      const seite = await neueSeite({ width: 390, height: 844 });
+      const breiter = () => seite.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      for (const link of [
+        adresse('funkrech', '((2+3)*(sin(pi/2)))') + '&schritt=19',
+        adresse('direktrech', '2-3*4+5') + '&schritt=12',
+        adresse('funkrech', '((2+3)*(sin(pi/2)))') + '&schritt=19&ansicht=alle',
+        adresse('direktrech', '2*(3+4)-3!') + '&ansicht=alle',
+        adresse('direktrech', '2*(3+4)-3!') + '&modus=raten&schritt=12',
+        '?programm=funkrech,direktrech&zeile=((2%2B3)*4)&schritt=10',
+      ]) {
+        await browser.oeffne(umgebung, seite, link);
+        assert.equal(await breiter(), 0, link);
+      }
+    });
+
+    // Printed while asking: a worksheet, the steps given or answered in
+    // full, those still to come with their columns empty; no result, and
+    // none of what the steps to come do.
+    test('printed in Selbst rechnen, a worksheet without the answers', async () => {
+      const seite = await neueSeite();
+      const zeile = '((2+3)*(sin(pi/2)))';
+      const zeilen = jsonZeilen('funkrech', zeile);
+      await browser.oeffne(umgebung, seite, adresse('funkrech', zeile) + '&modus=raten&schritt=27');
+      const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-blatt-'));
+      const pdf = path.join(ordner, 'blatt.pdf');
+      let gedruckt;
+      try {
+        fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
+        gedruckt = spawnSync('pdftotext', ['-layout', pdf, '-']).stdout.toString();
+      } finally {
+        fs.rmSync(ordner, { recursive: true, force: true });
+      }
+      assert.match(gedruckt, /Arbeitsblatt: funkrech/);
+      // The steps before 27 were given, with their stacks (pi on ausdr);
+      // 27 (3.141593 / 2 = 1.570796) is the open question, and nothing it
+      // or a later step does or leaves is there.
+      assert.ok(gedruckt.includes('3.141593'));
+      for (const wert of ['1.570796', '5 * 1', 'Ergebnis']) assert.ok(!gedruckt.includes(wert), wert);
+      const reihen = [...gedruckt.matchAll(/^ *([0-9]+) +(Prüfung|Umwandlung|Auswertung)/gm)].map((z) => Number(z[1]));
+      assert.deepEqual(reihen, zeilen.map((_, i) => i + 1));
+      // After printing the page asks on as before.
+      assert.notEqual(await offeneFrage(seite), null);
+      assert.equal(await seite.$eval('#alle', (e) => e.childElementCount), 0);
+    });
+
+    // What a learner sees around a question: the stacks as they stand
+    // before the step, unmarked, while it is open; after the answer the
+    // whole explanation, which names each stack that changed and no other;
+    // and the slider, which follows each step and moves the steps itself.
+    test('a question with the stacks before it, the explanation after it, and the slider', async () => {
+      const seite = await neueSeite();
+      const lauf = adresse('direktrech', '5*1+0');
+      await browser.oeffne(umgebung, seite, lauf + '&modus=raten&schritt=10');
+      const stapel = () => seite.evaluate(() => [...document.querySelectorAll('#schritt .stapel:not(.noch)')].map((s) =>
+        [s.querySelector('.name').textContent, [...s.querySelectorAll('.saeule .inhalt')].map((k) => k.textContent).join(' '),
+          s.querySelectorAll('.neu, .entnommen').length]));
+      assert.deepEqual(await stapel(), [['od', '5 1', 0], ['ot', '*', 0]]);
+      await seite.click('#schritt .aufloesen');
+      assert.equal(await text(seite, '#schritt .urteil'),
+        "✗ Nicht ganz (nicht gewusst). Richtig: Nein: er darf noch nicht warten, erst wird der oberste Operator von ot " +
+        "angewandt – »'+' noch nicht zugelassen«: kein Stapel ändert sich.");
+      await seite.click('#weiter');
+      assert.deepEqual(await stapel(), [['od', '5 1', 0], ['ot', '*', 0]]);
+      await seite.type('#frage-zahl', '5');
+      await seite.keyboard.press('Enter');
+      assert.equal(await text(seite, '#schritt .urteil'), '✓ Richtig: 5 – »5 * 1 = 5«: od: 5 1 weg, 5 neu, * weg von ot.');
+      assert.equal(await seite.$eval('#regler', (r) => r.value), '11');
+      await seite.keyboard.press('Home');
+      assert.equal(await seite.$eval('#regler', (r) => r.value), '1');
+      await seite.click('#raten');
+      await seite.$eval('#regler', (r) => {
+        r.value = '7';
+        r.dispatchEvent(new Event('input', { bubbles: true }));
+      });
+      assert.equal((await gezeigt(seite)).schritt, 7);
+      assert.equal(await suche(seite), lauf + '&schritt=7');
+      await seite.keyboard.press('ArrowRight');
+      assert.equal(await seite.$eval('#regler', (r) => [r.value, r.getAttribute('aria-valuetext')].join(' ')), '8 Schritt 8 von 15');
+      assert.deepEqual(await barrieren(seite), []);
+    });
+
+    // Each part button of the side-by-side view lands on the first tick of
+    // its part, counted from the native rows (a part takes as many ticks as
+    // the program with more steps in it), and is the one pressed there.
+    test('the part buttons of two programs side by side: where each lands, and its state', async () => {
+      const seite = await neueSeite();
+      const zeile = '((2+3)*4)';
+      const teile = ['Prüfung', 'Umformung', 'Auswertung'];
+      const je = (p) => teile.map((_, k) => jsonZeilen(p, zeile).filter((r) => teilVon[r.stufe] === k).length);
+      const [a, b] = [je('funkrech'), je('direktrech')];
+      const takte = a.map((x, k) => Math.max(x, b[k]));
+      const n = takte.reduce((x, y) => x + y, 0);
+      await browser.oeffne(umgebung, seite, `?programm=funkrech,direktrech&zeile=${encodeURIComponent(zeile)}&schritt=${n}`);
+      for (const [k, teil] of [...teile.entries()].reverse()) {
+        await klicke(seite, '#paar-teile button', teil);
+        const erster = 1 + takte.slice(0, k).reduce((x, y) => x + y, 0);
+        assert.match(await text(seite, '#vergleich-bereich .nummer'), new RegExp(`^Takt ${erster} von ${n} · ${teil}$`));
+        assert.deepEqual(await seite.$$eval('#paar-teile button', (bs) => bs.map((x) => x.getAttribute('aria-pressed'))),
+          teile.map((t) => String(t === teil)), teil);
+        const suche_ = await suche(seite);
+        assert.ok(erster === 1 ? !suche_.includes('schritt=') : suche_.includes(`&schritt=${erster}`), suche_);
+      }
+    });
+
     // What a step took off and put on comes from the row, not from a
     // comparison: 5 * 1 = 5 takes 5 and 1 off od and puts 5 on; a fault's
     // row draws its operands taken off as infrech's 1/0 does.
@@ -546,6 +749,7 @@ for (const motor of browser.motoren) {
       assert.deepEqual(await gezeigt(seite).then((g) => [g.schritt, g.schritte]), [cot.length, cot.length]);
       assert.equal(await text(seite, '#schritt .was'), 'cot 0: Divide by 0');
       assert.deepEqual(await bild(), [{ name: 'st', eintraege: [], neu: [], weg: ['0'] }]);
+      assert.equal(await text(seite, '#schritt .regelliste [aria-current] .grund'), 'Warum: Floating point error: Divide by 0');
       assert.match(await text(seite, '#status'), /^Exit-Status 3/);
       // What a run leaves unused is its last row, with the stacks as left.
       await browser.oeffne(umgebung, seite, adresse('direktrech', '2^3') + '&schritt=999');
@@ -640,11 +844,11 @@ for (const motor of browser.motoren) {
         titel: document.querySelector('#alle caption').textContent,
       }));
       const soll = {
-        kopf: ['Nr', 'Stufe', 'Vorgang', 'Text', 'op unten … oben', 'ausdr unten … oben', 's unten … oben',
+        kopf: ['Nr', 'Stufe', 'Vorgang', 'Regel', 'Text', 'op unten … oben', 'ausdr unten … oben', 's unten … oben',
           'st unten … oben'],
         zeilen: schrittZeilen('funkrech', '((2+3)*(sin(pi/2)))'),
         aktuell: '19',
-        zeile19: ['19', 'cnv_ausdruck Umwandlung in Postfix-Form', "')' gibt 'sin' frei",
+        zeile19: ['19', 'Umwandlung in Postfix-Form cnv_ausdruck', "')' gibt 'sin' frei", '5',
           'Eingabegelesen: ((2+3)*(sin(pi/2)dieser Schritt: )noch zu lesen: )', '* weg: sin',
           '2 3 + 3.141593 2 / sin', '', ''],
         titel: 'funkrech ((2+3)*(sin(pi/2))) 30 Schritte',
@@ -676,7 +880,7 @@ for (const motor of browser.motoren) {
       assert.match(info, /^Page size: .*\(A4\)$/m);
       const erste = gedruckt.split('\n').filter((z) => z.trim() !== '').slice(0, 3).join('\n');
       assert.match(erste, /funkrech \(\(2\+3\)\*\(sin\(pi\/2\)\)\) +30 Schritte/);
-      const zeilen = [...gedruckt.matchAll(/^ *([0-9]+) +[a-z]+_ausdruck/gm)].map((z) => Number(z[1]));
+      const zeilen = [...gedruckt.matchAll(/^ *([0-9]+) +(Prüfung|Umwandlung|Auswertung)/gm)].map((z) => Number(z[1]));
       assert.deepEqual(zeilen, Array.from({ length: 30 }, (_, i) => i + 1));
       for (const nur of ['Rechnen', 'Beispiele', 'Alle Schritte', 'Weiter', 'Dialog']) {
         assert.doesNotMatch(gedruckt, new RegExp(nur), nur);

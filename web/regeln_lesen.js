@@ -1,0 +1,62 @@
+// Build step of the page, not part of it:
+//   node regeln_lesen.js AUS.js programm[,programm]=KOPF.h ...
+// reads the rules of each program's stages from the C++ headers that the
+// programs themselves use, and writes them as a module the bundler takes
+// in, so that the page shows the very sentences the programs name in their
+// steps and no copy of them can drift. A header holds one namespace per
+// stage with one rule to a line, {"id", "Satz"}, a sentence perhaps split
+// into adjacent literals; escapes are ISO 8859-1 \xNN. The page's tests
+// read the headers through liesRegeln too.
+import fs from 'node:fs';
+import { fileURLToPath } from 'node:url';
+
+const stufe = /^namespace ([a-z_]+) \{/;
+const regel = /^\s*\{"([a-z_]+)", ((?:"(?:[^"\\]|\\.)*"\s*)+)\},\s*$/;
+
+// A C string literal's text: \xNN is the ISO 8859-1 character NN.
+function literal(text) {
+  return text.replace(/\\x([0-9A-Fa-f]{2})|\\(.)/g, (_, hex, c) => (hex ? String.fromCharCode(parseInt(hex, 16)) : c));
+}
+
+// { stufe: [[id, Satz], ...] } of one header, each stage in its order.
+export function liesRegeln(text) {
+  const stufen = {};
+  let aktuell = null;
+  for (const zeile of text.split('\n')) {
+    const s = stufe.exec(zeile);
+    if (s) aktuell = s[1];
+    const r = regel.exec(zeile);
+    if (r && aktuell) {
+      const satz = [...r[2].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => literal(m[1])).join('');
+      (stufen[aktuell] ||= []).push([r[1], satz]);
+    }
+  }
+  return stufen;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [aus, ...paare] = process.argv.slice(2);
+  if (!aus || paare.length === 0) {
+    console.error('Aufruf: node regeln_lesen.js AUS.js programm[,programm]=KOPF.h ...');
+    process.exit(2);
+  }
+  // Programs that share their stages share one table: written once.
+  const tabellen = [];
+  const von = {};
+  for (const paar of paare) {
+    const [programme, kopf] = paar.split('=');
+    const t = liesRegeln(fs.readFileSync(kopf, 'latin1'));
+    if (Object.keys(t).length === 0) {
+      console.error(`${kopf}: keine Regeln gefunden`);
+      process.exit(1);
+    }
+    for (const p of programme.split(',')) von[p] = tabellen.length;
+    tabellen.push(t);
+  }
+  fs.writeFileSync(aus, '// Erzeugt von regeln_lesen.js aus den Regeln der Programme.\n' +
+    `const tabellen = ${JSON.stringify(tabellen)};\n` +
+    `const von = ${JSON.stringify(von)};\n` +
+    '// The rules of a stage of a program: [[id, Satz], ...], or none.\n' +
+    'export function regelnVon(programm, stufe) {\n' +
+    '  const t = tabellen[von[programm]];\n  return (t && t[stufe]) || [];\n}\n');
+}
