@@ -261,8 +261,9 @@ for (const motor of browser.motoren) {
     // the address, with a seed drawn where none was a number.
     test('fest=1 offers no field to change the line; bad settings fall back to defaults', async () => {
       const seite = await neueSeite();
-      // The slider moves through the steps and changes nothing.
-      const offen = () => seite.$$eval('input:not([type="range"]), select, textarea', (l) => l.filter((f) => f.offsetParent !== null &&
+      // The slider and the speed of playing move through the steps and
+      // change nothing.
+      const offen = () => seite.$$eval('input:not([type="range"]), select:not(#tempo), textarea', (l) => l.filter((f) => f.offsetParent !== null &&
         !f.disabled && !f.readOnly && !f.closest('.frage')).length);
       for (const ansicht of ['', '&ansicht=kompakt']) {
         await browser.oeffne(umgebung, seite, `?programm=direktrech&zeile=2*3%2B4&fest=1${ansicht}`);
