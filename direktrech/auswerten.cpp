@@ -147,9 +147,33 @@ void vor_anwendung(int t, const stack& od, const stack& ot) {
     schritte::zeige(z, "ot", ot, 1);
 }
 
+// Why the operator t is applied now: the row of calc_ausdruck that caused
+// it may stand before it (an operator that may not wait yet) or after it
+// (a ')' or the end, whose row follows what they applied).
+void begruende(schritt& z, int t, anlass warum) {
+    switch (warum.was) {
+        case anlass::vorrang:
+            z.grund("'", tag::text(warum.t), "' darf noch nicht warten: erst wird '", tag::text(t),
+                    "' angewandt");
+            break;
+        case anlass::klammer_zu:
+            z.grund(
+                "')' schlie\xDF"
+                "t Ebene ",
+                warum.t, ": jeder Operator, der auf ihr wartet, wird angewandt");
+            break;
+        case anlass::ende:
+            z.grund(
+                "der Text ist zu Ende: jeder wartende Operator wird angewandt, der oberste zuerst");
+            break;
+        case anlass::keiner:
+            break;
+    }
+}
+
 // od_weg, ot_weg: the operands and the operator the step took off.
 void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& od, const stack& ot,
-                   int od_weg, int ot_weg) {
+                   int od_weg, int ot_weg, anlass warum) {
     schritt z("one_step");
     z.regel(regel_von(a.t, s)).stelle();
     if (s == common::ausgang::unbekannt) {
@@ -159,6 +183,8 @@ void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& o
         if (s == common::ausgang::null_division) {
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");
+        } else {
+            begruende(z, a.t, warum);
         }
     }
     if (s == common::ausgang::unbekannt) z.grund("auf ot liegt kein Operator");
@@ -168,7 +194,7 @@ void melde_schritt(common::ausgang s, const common::anwendung& a, const stack& o
 
 }  // namespace
 
-int one_step(stack* od, stack* ot) {
+int one_step(stack* od, stack* ot, anlass warum) {
     float f = 0.0f;
     int t = 0;
     int ot_weg = ot->empty() ? 0 : 1;
@@ -181,7 +207,8 @@ int one_step(stack* od, stack* ot) {
     common::anwendung was;
     common::ausgang s = common::wende_an<true>(*od, t, was);
     if (schritte::an) {
-        melde_schritt(s, was, *od, *ot, s == common::ausgang::unbekannt ? 0 : od_weg, ot_weg);
+        melde_schritt(s, was, *od, *ot, s == common::ausgang::unbekannt ? 0 : od_weg, ot_weg,
+                      warum);
     }
     switch (s) {
         case common::ausgang::null_division:
@@ -237,7 +264,7 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
                 return 0;
             }
             for (; anz_ops[kl_cnt] != 0; --anz_ops[kl_cnt]) {
-                if (!one_step(&od, &ot)) return 0;
+                if (!one_step(&od, &ot, {anlass::klammer_zu, kl_cnt})) return 0;
             }
             --kl_cnt;
             melde_wenn(regel::klammer_zu,
@@ -257,7 +284,7 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
                 if (schritte::an)
                     melde({od, ot, anz_ops, kl_cnt}, stand, t, f, "noch nicht zugelassen",
                           regel::erst_anwenden, true, false, wartend, oben);
-                if (!one_step(&od, &ot)) return 0;
+                if (!one_step(&od, &ot, {anlass::vorrang, t})) return 0;
                 --anz_ops[kl_cnt];
                 a->push(0.0f, t);
                 stand.zurueck();
@@ -270,7 +297,7 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     // The whole text is read; what still waits is applied.
     if (schritte::an) schritte::alles_gelesen();
     while (!ot.empty()) {
-        if (!one_step(&od, &ot)) return 0;
+        if (!one_step(&od, &ot, {anlass::ende})) return 0;
     }
     bool da = !od.empty();
     od.pop(e, &t);

@@ -9,10 +9,19 @@ namespace direktrech {
 // Bracket levels 0 to 19; the levels beyond are refused.
 inline constexpr int max_ebenen = 20;
 
+// Why calc_ausdruck applies an operator now, for the reason its row in the
+// steps gives: the operator read that may not wait yet (t, its tag), a ')'
+// closing level t, or the end of the text.
+struct anlass {
+    enum art : unsigned char { keiner, vorrang, klammer_zu, ende };
+    art was = keiner;
+    int t = 0;
+};
+
 // Pops the operator on top of ot and applies it to od (a missing operand
 // counts as 0.0). 0 after a division by zero, else 1; an unknown tag or an
 // empty ot is reported and applies nothing.
-[[nodiscard]] int one_step(stack* od, stack* ot);
+[[nodiscard]] int one_step(stack* od, stack* ot, anlass warum = {});
 
 // Consumes the tokens on a (first token on top) and stores the value in *e;
 // *e stays as it was when no value results. 0 after a division by zero or a

@@ -1,6 +1,7 @@
 #pragma once
 // The rules of direktrech's stages, each stage's in the order of its
-// algorithm: one rule to a line, {"id", "Satz"}, (a sentence may be split
+// algorithm: one rule to a line, {"id", "Satz"}, marked
+// schritte::sagt_warum where its rows say why (a sentence may be split
 // into adjacent literals where an escape meets a hex digit). The page's
 // build reads these lines too.
 #include "schritte/regel.h"
@@ -11,8 +12,8 @@ namespace check_ausdruck {
 // One rule to a line, as the page reads it.
 // clang-format off
 inline constexpr schritte::regel tabelle[] = {
-    {"klammern", "Es muss so viele '(' wie ')' geben, sonst wird der Ausdruck abgelehnt; ihre Reihenfolge wird nicht gepr\xFC" "ft."},
-    {"anzahlen", "Gibt es nicht genau eine Zahl mehr als Operatoren (+ - * /), wird nur gewarnt."},
+    {"klammern", "Es muss so viele '(' wie ')' geben, sonst wird der Ausdruck abgelehnt; ihre Reihenfolge wird nicht gepr\xFC" "ft.", schritte::sagt_warum},
+    {"anzahlen", "Gibt es nicht genau eine Zahl mehr als Operatoren (+ - * /), wird nur gewarnt.", schritte::sagt_warum},
     {"weiter", "Der Text geht, wie er getippt wurde, an die n\xE4" "chste Stufe."},
 };
 // clang-format on
@@ -35,8 +36,8 @@ namespace check_brackets {
 // One rule to a line, as the page reads it.
 // clang-format off
 inline constexpr schritte::regel tabelle[] = {
-    {"kein_paar", "Steht vorn kein '(' oder schlie\xDFt sein ')' vor dem Ende, umschlie\xDFt kein Klammerpaar den ganzen Ausdruck."},
-    {"paar", "Steht vorn ein '(' und sein ')' ganz am Ende, umschlie\xDFt dieses Paar den ganzen Ausdruck."},
+    {"kein_paar", "Steht vorn kein '(' oder schlie\xDFt sein ')' vor dem Ende, umschlie\xDFt kein Klammerpaar den ganzen Ausdruck.", schritte::sagt_warum},
+    {"paar", "Steht vorn ein '(' und sein ')' ganz am Ende, umschlie\xDFt dieses Paar den ganzen Ausdruck.", schritte::sagt_warum},
 };
 // clang-format on
 inline constexpr const schritte::regel& kein_paar = schritte::finde(tabelle, "kein_paar");
@@ -74,8 +75,8 @@ inline constexpr schritte::regel tabelle[] = {
     {"zu_tief", "Mehr als 19 Ebenen gibt es nicht: die Auswertung bricht ab."},
     {"klammer_zu", "Ein ')' wendet alle Operatoren an, die auf seiner Ebene warten, und schlie\xDFt die Ebene."},
     {"klammer_zu_ohne", "Ein ')' ohne offene Ebene bricht die Auswertung ab."},
-    {"operator_wartet", "Ein Operator darf auf ot warten, wenn auf seiner Ebene noch keiner wartet oder oben auf ot einer mit kleinerem Rang liegt (+ - Rang 1, * / Rang 2, Funktionen und ! Rang 3)."},
-    {"erst_anwenden", "Sonst darf er noch nicht warten: erst wird der oberste wartende Operator angewandt, dann kommt der neue noch einmal an die Reihe."},
+    {"operator_wartet", "Ein Operator darf auf ot warten, wenn auf seiner Ebene noch keiner wartet oder oben auf ot einer mit kleinerem Rang liegt (+ - Rang 1, * / Rang 2, Funktionen und ! Rang 3).", schritte::sagt_warum},
+    {"erst_anwenden", "Sonst darf er noch nicht warten: erst wird der oberste wartende Operator angewandt, dann kommt der neue noch einmal an die Reihe.", schritte::sagt_warum},
     {"unbekannt", "Ein unbekanntes Token wird gemeldet und verworfen."},
     {"ergebnis", "Ist kein Token mehr da, werden alle wartenden Operatoren angewandt; der oberste Wert von od ist das Ergebnis."},
     {"nicht_verwendet", "Was dann noch auf od liegt oder \xFC" "bergangen wurde, z\xE4hlt nicht: es wird verworfen."},
@@ -100,10 +101,10 @@ namespace one_step {
 // One rule to a line, as the page reads it.
 // clang-format off
 inline constexpr schritte::regel tabelle[] = {
-    {"rechnen", "Der oberste Operator von ot (+ - * /) nimmt zwei Werte von od, der obere ist der rechte Operand, der untere der linke; das Ergebnis kommt oben auf od."},
-    {"funktion", "sin, cos, tan oder cot von ot nimmt den obersten Wert von od und legt seinen Wert ab (im Bogenma\xDF)."},
-    {"fakultaet", "! von ot nimmt den obersten Wert von od und legt die Fakult\xE4t seines ganzzahligen Teils ab."},
-    {"durch_null", "Ist der Teiler 0, werden beide Fehlermeldungen geschrieben, und die Auswertung bricht ab."},
+    {"rechnen", "Der oberste Operator von ot (+ - * /) nimmt zwei Werte von od, der obere ist der rechte Operand, der untere der linke; das Ergebnis kommt oben auf od.", schritte::sagt_warum},
+    {"funktion", "sin, cos, tan oder cot von ot nimmt den obersten Wert von od und legt seinen Wert ab (im Bogenma\xDF).", schritte::sagt_warum},
+    {"fakultaet", "! von ot nimmt den obersten Wert von od und legt die Fakult\xE4t seines ganzzahligen Teils ab.", schritte::sagt_warum},
+    {"durch_null", "Ist der Teiler 0, werden beide Fehlermeldungen geschrieben, und die Auswertung bricht ab.", schritte::sagt_warum},
     {"unbekannt", "Liegt kein Operator oben auf ot, wird das gemeldet, und nichts wird angewandt."},
 };
 // clang-format on

@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the stages of infrech and funkrech, each stage's in the order
-// of its algorithm: one rule to a line, {"id", "Satz"}, (a sentence may be
+// of its algorithm: one rule to a line, {"id", "Satz"}, marked
+// schritte::sagt_warum where its rows say why (a sentence may be
 // split into adjacent literals where an escape meets a hex digit). The
 // page's build reads these lines too. infrech reaches no rule of the words.
 #include "schritte/regel.h"
@@ -11,9 +12,9 @@ namespace check_ausdruck {
 // One rule to a line, as the page reads it.
 // clang-format off
 inline constexpr schritte::regel tabelle[] = {
-    {"erstes_zeichen", "Das erste Zeichen muss ein '(' sein."},
-    {"klammern", "Es muss so viele '(' wie ')' geben; ihre Reihenfolge wird nicht gepr\xFC" "ft."},
-    {"anzahlen", "Es muss genau eine Zahl mehr geben als Operatoren (+ - * /); in funkrech z\xE4hlen pi und e als Zahlen, ! und Funktionen z\xE4hlen nicht."},
+    {"erstes_zeichen", "Das erste Zeichen muss ein '(' sein.", schritte::sagt_warum},
+    {"klammern", "Es muss so viele '(' wie ')' geben; ihre Reihenfolge wird nicht gepr\xFC" "ft.", schritte::sagt_warum},
+    {"anzahlen", "Es muss genau eine Zahl mehr geben als Operatoren (+ - * /); in funkrech z\xE4hlen pi und e als Zahlen, ! und Funktionen z\xE4hlen nicht.", schritte::sagt_warum},
     {"abgelehnt", "Die erste Pr\xFC" "fung, die scheitert, meldet ihren Fehler: der Ausdruck wird abgelehnt."},
     {"angenommen", "Besteht der Ausdruck alle drei Pr\xFC" "fungen, wird er angenommen."},
 };
@@ -33,9 +34,9 @@ inline constexpr schritte::regel tabelle[] = {
     {"konstante", "pi und e sind Zahlen: sie kommen sofort in die Ausgabe."},
     {"zahl", "Eine Zahl kommt sofort in die Ausgabe (auf ausdr und in den Postfix-Text)."},
     {"operator_wartet", "Ein Operator (+ - * / !) wird zur\xFC" "ckgestellt: er wartet oben auf op."},
-    {"klammer_zu", "Ein ')' gibt den zuletzt zur\xFC" "ckgestellten Operator frei: er kommt in die Ausgabe."},
-    {"klammer_zu_leer", "Wartet kein Operator, meldet ein ')' den leeren Operatoren-Stack und bewirkt sonst nichts."},
-    {"klammer_auf", "Ein '(' bewirkt nichts: es wird \xFC" "bergangen wie jedes Zeichen, das keine Zahl, kein Operator und kein ')' ist."},
+    {"klammer_zu", "Ein ')' gibt den zuletzt zur\xFC" "ckgestellten Operator frei: er kommt in die Ausgabe.", schritte::sagt_warum},
+    {"klammer_zu_leer", "Wartet kein Operator, meldet ein ')' den leeren Operatoren-Stack und bewirkt sonst nichts.", schritte::sagt_warum},
+    {"klammer_auf", "Ein '(' bewirkt nichts: es wird \xFC" "bergangen wie jedes Zeichen, das keine Zahl, kein Operator und kein ')' ist.", schritte::sagt_warum},
     {"umdrehen", "Am Ende wird ausdr umgedreht auf s gelegt, das erste Element der Folge oben; was noch auf op wartet, wird verworfen."},
 };
 // clang-format on
@@ -57,7 +58,7 @@ namespace calc_ausdruck {
 inline constexpr schritte::regel tabelle[] = {
     {"zahl", "Eine Zahl kommt oben auf den Stapel st."},
     {"rechnen", "Ein Operator (+ - * /) nimmt zwei Werte von st, der obere ist der rechte Operand, der untere der linke; das Ergebnis kommt oben auf st."},
-    {"durch_null", "Ist der Teiler 0, werden beide Fehlermeldungen geschrieben, und die Auswertung endet ohne Ergebnis."},
+    {"durch_null", "Ist der Teiler 0, werden beide Fehlermeldungen geschrieben, und die Auswertung endet ohne Ergebnis.", schritte::sagt_warum},
     {"funktion", "sin, cos, tan und cot nehmen den obersten Wert von st und legen ihren Wert ab (im Bogenma\xDF)."},
     {"fakultaet", "! nimmt den obersten Wert von st und legt die Fakult\xE4t seines ganzzahligen Teils ab."},
     {"unbekannt", "Ein unbekanntes Element wird gemeldet und verworfen."},

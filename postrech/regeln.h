@@ -1,8 +1,8 @@
 #pragma once
 // The rules of postrech's evaluation, in the order of its algorithm: one
-// rule to a line, {"id", "Satz"}, (a sentence may be split into adjacent
-// literals where an escape meets a hex digit). The page's build reads these
-// lines too.
+// rule to a line, {"id", "Satz"}, marked schritte::sagt_warum where its rows
+// say why (a sentence may be split into adjacent literals where an escape
+// meets a hex digit). The page's build reads these lines too.
 #include "schritte/regel.h"
 
 namespace postrech::regeln {
@@ -13,7 +13,7 @@ namespace calc_ausdruck {
 inline constexpr schritte::regel tabelle[] = {
     {"zahl", "Eine Ziffer ist eine Zahl: ihr Wert kommt oben auf den Stapel st."},
     {"rechnen", "Ein Operator nimmt den rechten Operanden (oben) und darunter den linken von st, rechnet und legt das Ergebnis oben ab; ein fehlender Wert z\xE4hlt als 0."},
-    {"durch_null", "Ist der Teiler 0, werden zwei Fehlermeldungen geschrieben, und 0 kommt an die Stelle des Quotienten."},
+    {"durch_null", "Ist der Teiler 0, werden zwei Fehlermeldungen geschrieben, und 0 kommt an die Stelle des Quotienten.", schritte::sagt_warum},
     {"uebergehen", "Jedes andere Zeichen wird gemeldet und \xFC" "bergangen: st bleibt, wie er ist."},
     {"ergebnis", "Nach dem letzten Zeichen wird der oberste Wert als Ergebnis von st genommen."},
     {"nicht_verwendet", "Was danach noch auf st liegt, wird ohne Meldung verworfen."},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "infix/regeln.h"
 #include "postrech/regeln.h"
 #include "pruefen/leser.h"
+#include "schritte/schritte.h"
 
 namespace pruefen {
 namespace {
@@ -419,38 +419,16 @@ std::span<const schritte::stufe_regeln> regeln_von(std::string_view programm) {
 
 namespace {
 
-// The rules whose rows decide and so say why: what a check found, which
-// operator a bracket releases or passes over, whether an operator may wait,
-// a divisor of 0.
-bool braucht_grund(std::string_view stufe, std::string_view id) {
-    struct eintrag {
-        std::string_view stufe;
-        std::initializer_list<std::string_view> ids;
-    };
-    static const eintrag liste[] = {
-        {"check_ausdruck", {"erstes_zeichen", "klammern", "anzahlen"}},
-        {"cnv_ausdruck", {"klammer_zu", "klammer_zu_leer", "klammer_auf"}},
-        {"check_brackets", {"paar", "kein_paar"}},
-        {"calc_ausdruck", {"operator_wartet", "erst_anwenden", "durch_null"}},
-        {"one_step", {"durch_null"}},
-    };
-    for (const eintrag& e : liste) {
-        if (e.stufe != stufe) continue;
-        for (std::string_view i : e.ids) {
-            if (i == id) return true;
-        }
-    }
-    return false;
-}
-
-bool regel_bekannt(std::span<const schritte::stufe_regeln> stufen, const ein_schritt& s) {
+// The rule of its stage that row s names, or null.
+const schritte::regel* regel_von(std::span<const schritte::stufe_regeln> stufen,
+                                 const ein_schritt& s) {
     for (const schritte::stufe_regeln& st : stufen) {
         if (st.stufe != s.stufe) continue;
         for (const schritte::regel& r : st.regeln) {
-            if (r.id == s.regel) return true;
+            if (r.id == s.regel) return &r;
         }
     }
-    return false;
+    return nullptr;
 }
 
 std::string eintraege_text(const ein_stapel& st) {
@@ -460,7 +438,6 @@ std::string eintraege_text(const ein_stapel& st) {
     return t;
 }
 
-constexpr std::string_view fehler_grund = "Floating point error: ";
 constexpr std::string_view rest_anfang = "nicht verwendet: ";
 
 // What the last row must say was left unused: the operators still on op
@@ -493,9 +470,10 @@ bool regeln_passen(std::span<const schritte::stufe_regeln> stufen,
     // The entries of each stack as the last row that showed it left them.
     std::map<std::string, std::vector<std::string>> zuletzt;
     for (const ein_schritt& s : schritte) {
-        if (!regel_bekannt(stufen, s)) return falsch(s, "no rule of its stage");
-        bool fehler_zeile = s.grund.starts_with(fehler_grund);
-        if (braucht_grund(s.stufe, s.regel) && s.grund.empty()) return falsch(s, "no reason");
+        const schritte::regel* r = regel_von(stufen, s);
+        if (!r) return falsch(s, "no rule of its stage");
+        bool fehler_zeile = s.grund.starts_with(schritte::fehler_grund_anfang);
+        if (r->sagt_warum && s.grund.empty()) return falsch(s, "no reason");
         if (fehler_zeile && (!abgebrochen || &s != &schritte.back())) {
             return falsch(s, "a fault's row that does not end a faulted run");
         }
@@ -516,8 +494,11 @@ bool regeln_passen(std::span<const schritte::stufe_regeln> stufen,
     if (schritte.empty()) return true;
     const ein_schritt& letzte = schritte.back();
     if (abgebrochen) {
-        std::string name = letzte.grund.substr(std::min(letzte.grund.size(), fehler_grund.size()));
-        if (!letzte.grund.starts_with(fehler_grund) || !letzte.vorgang.ends_with(": " + name)) {
+        // The operation ends with the fault's name, the reason begins with it.
+        std::size_t nach = letzte.vorgang.rfind(": ");
+        std::string name = nach == std::string::npos ? "" : letzte.vorgang.substr(nach + 2);
+        if (name.empty() ||
+            !letzte.grund.starts_with(std::string(schritte::fehler_grund_anfang) + name)) {
             return falsch(letzte, "a faulted run does not end with the operation that faulted");
         }
         return true;

@@ -3,7 +3,8 @@
 // keeps its rules in one table (its folder's regeln.h), in the order of its
 // algorithm, and each row of the steps names the rule that it applies. The
 // tables are the single source for the rows, their checks and the page,
-// whose build reads them: one rule to a line, {"id", "Satz"},.
+// whose build reads them: one rule to a line, {"id", "Satz"}, or
+// {"id", "Satz", schritte::sagt_warum}, for a rule whose rows decide.
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -11,11 +12,16 @@
 namespace schritte {
 
 // id: short, stable across releases, unique within its stage; satz: what
-// the algorithm does at that step, in one German sentence.
+// the algorithm does at that step, in one German sentence; sagt_warum:
+// every row of the rule carries its reason (what a check found, what was
+// compared, what made it happen now).
 struct regel {
     std::string_view id;
     std::string_view satz;
+    bool sagt_warum = false;
 };
+
+inline constexpr bool sagt_warum = true;
 
 // The rules of one stage, by the stage's name in the rows.
 struct stufe_regeln {

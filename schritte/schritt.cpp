@@ -66,6 +66,22 @@ void senden(const schritt::roh& r) {
     }
 }
 
+// What a fault's name means, for a learner who reads the steps: the report
+// on standard error keeps the programs' English name.
+struct fehler_bedeutung {
+    std::string_view name;
+    std::string_view satz;
+};
+constexpr fehler_bedeutung bedeutungen[] = {
+    {"Divide by 0", "eine Zahl wurde durch 0 geteilt"},
+    {"Overflow", "das Ergebnis ist zu gro\xDF f\xFCr eine float-Zahl"},
+    {"Domain", "f\xFCr diesen Wert ist die Rechnung nicht definiert"},
+    {"Denormal", "ein Operand liegt zu nah an 0"},
+    {"Stack fault",
+     "der Stapel des Rechenwerks lief \xFC"
+     "ber"},
+};
+
 // A floating-point fault ends the run: the operation kept back is its last
 // row, before the table is written and the report follows.
 void bei_fehler(std::string_view name) {
@@ -74,8 +90,14 @@ void bei_fehler(std::string_view name) {
     r.vorgang.dazu(": ");
     r.vorgang.dazu(name);
     r.grund.n = 0;
-    r.grund.dazu("Floating point error: ");
+    r.grund.dazu(fehler_grund_anfang);
     r.grund.dazu(name);
+    for (const fehler_bedeutung& b : bedeutungen) {
+        if (b.name != name) continue;
+        r.grund.dazu(": ");
+        r.grund.dazu(b.satz);
+    }
+    r.grund.dazu("; das Programm endet mit Exit-Status 3");
     senden(r);
 }
 

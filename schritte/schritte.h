@@ -117,10 +117,12 @@ void melde_nicht_verwendet(std::string_view stufe, const regel& r);
 
 // A row that is kept back, built before an operation that can end the run
 // with a floating-point fault: it is written only if the fault comes, as the
-// last row, what happened followed by the fault's name and the report's
-// words as its reason. The next row written forgets it.
+// last row, what happened followed by the fault's name, and as its reason
+// the fault's name and what it means. The next row written forgets it.
 struct nur_bei_fehler_t {};
 inline constexpr nur_bei_fehler_t nur_bei_fehler{};
+// How the reason of that row begins.
+inline constexpr std::string_view fehler_grund_anfang = "Gleitkommafehler ";
 
 // One step: the stage, the rule it applies, what happened (and why, where
 // the step decides), and the stacks after it (each bottom to top, with how

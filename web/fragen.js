@@ -48,15 +48,13 @@ function ebeneVon(s) {
   return z ? { alt: z.alt ?? 0, neu: z.wert } : null;
 }
 
-// The row of a floating-point fault: the operation that faulted, whatever
-// its stacks show (reading a number computes too).
-const istFehler = (s) => (s.roh.grund || '').startsWith('Floating point error: ');
 
 // The key of what the step did. A result may look like an operand (0 * 5
 // leaves 0, 1! leaves 1): an operator read or used up says that the step
 // computed all the same.
 function handlung(s) {
-  if (istFehler(s)) return 'rechnen';
+  // The operation that faulted computes, whatever its stacks show.
+  if (s.fehler) return 'rechnen';
   const e = ebeneVon(s);
   if (e && e.neu !== e.alt) return e.neu > e.alt ? 'oeffnen' : 'schliessen';
   const dazu = s.stapel.filter((a) => a.neu.length > 0);
@@ -125,21 +123,30 @@ export const entscheidungen = Object.freeze({
 });
 const antwortNachRegel = { operator_wartet: 'ja', erst_anwenden: 'nein' };
 
-// The question for a step, or null. A decision is asked as such; a
-// computed value is typed; where an entry moves or several come at once,
+// The question for a step, or null; regeln: its stage's rules, [[id,
+// Satz], ...]. A decision is
+// asked as such: whether an operator may wait, or, where the step decides
+// otherwise (a bracket in the conversion), which rule of its stage applies;
+// a computed value is typed; where an entry moves or several come at once,
 // its top is chosen; otherwise what the step does, among what steps of its
 // section of the work do in this run.
-function frageZu(s, h, angebot) {
+function frageZu(s, h, angebot, regeln) {
   const warum = erklaere(s);
   const entscheidung = antwortNachRegel[s.roh.regel];
   const operator = token(s);
   if (entscheidung && s.stufe === 'calc_ausdruck' && operator && s.stapel.some((a) => a.name === 'ot')) {
     return { art: 'entscheidung', operator, richtig: entscheidung, optionen: ['ja', 'nein'], handlung: h, warum };
   }
-  if (h === 'rechnen' && !istFehler(s)) {
+  if (h === 'rechnen' && !s.fehler) {
     const ziel = s.stapel.find((a) => (a.neu.length > 0 || a.weg.length > 0) && hatWertOben(a)) ||
       s.stapel.find((a) => hatWertOben(a));
     if (ziel) return { art: 'zahl', stapel: ziel.name, richtig: oben(ziel.eintraege), handlung: h, warum };
+  }
+  if (s.roh.grund && !s.fehler && regeln.some(([id]) => id === s.roh.regel) && regeln.length > 1) {
+    return {
+      art: 'regel', richtig: s.roh.regel, optionen: regeln.map(([id]) => id), regeln, handlung: h,
+      warum: `${warum} Warum: ${s.roh.grund}.`,
+    };
   }
   const mehrere = s.stapel.find((a) => a.neu.length > 1 && a.weg.length === 0);
   const ziel = mehrere || (h.startsWith('umlegen:') && s.stapel.find((a) => a.name === h.split(':')[2]));
@@ -149,8 +156,9 @@ function frageZu(s, h, angebot) {
   return { art: 'handlung', richtig: h, optionen: angebot, handlung: h, warum };
 }
 
-// The questions of a run model, one per step (null where there is none).
-export function fuerLauf(modell) {
+// The questions of a run model, one per step (null where there is none);
+// regelnVon(programm, stufe) gives a stage's rules.
+export function fuerLauf(modell, regelnVon) {
   const schritte = modell.schritte;
   const was = schritte.map(handlung);
   // The choices of what a step does: what the steps of its section of the
@@ -169,7 +177,7 @@ export function fuerLauf(modell) {
     return keys.sort((x, y) => rang(x) - rang(y));
   };
   return schritte.map((s, i) => (s.roh.stapel.length === 0 && s.roh.zaehler.length === 0 ? null :
-    frageZu(s, was[i], angebot(s))));
+    frageZu(s, was[i], angebot(s), regelnVon(modell.programm, s.stufe))));
 }
 
 // A typed number is right if it is the entry as written, or the entry

@@ -56,13 +56,15 @@ function ergebnis(schritte, status) {
 // { stapel: Map, zaehler: Map } of what each stack and counter held the last
 // time a step showed it (a step that leaves one out does not empty it),
 // stapel: the stacks the row shows with their change, zaehler: the counters
-// it shows with their value before (alt, undefined if none) }.
+// it shows with their value before (alt, undefined if none), fehler: the
+// row of the operation whose floating-point fault ended the run, always the
+// last of a run with exit status 3 }.
 export function laufModell(programm, zeile, r) {
   const stapel = new Map();
   const zaehler = new Map();
   const tiefe = new Map();
   let abschnitt = 0;
-  const schritte = r.schritte.map((s) => {
+  const schritte = r.schritte.map((s, i) => {
     const vorher = { stapel: new Map(stapel), zaehler: new Map(zaehler) };
     // A stage of no known section counts to the section before it, and no
     // step goes back to an earlier section.
@@ -75,6 +77,7 @@ export function laufModell(programm, zeile, r) {
       stapel: s.regel === 'nicht_verwendet' && s.stapel.length === 0 ?
         uebrig(s.vorgang, stapel) : s.stapel.map((st) => aenderung(stapel.get(st.name), st)),
       uebrig: s.regel === 'nicht_verwendet',
+      fehler: r.status === 3 && i === r.schritte.length - 1,
       zaehler: s.zaehler.map((z) => ({ name: z.name, wert: z.wert, alt: zaehler.get(z.name) })),
     };
     for (const st of s.stapel) {

@@ -7,12 +7,13 @@
 // asked: most runs are only looked at.
 import { element } from './elemente.js';
 import { benenne, entscheidungen, fuerLauf, pruefe } from './fragen.js';
+import { regelnVon } from './regeln.js';
 
 const fragen = new WeakMap();  // run model -> its questions
 const liste = (m) => {
   if (!fragen.has(m)) {
     const beginn = performance.now();
-    fragen.set(m, fuerLauf(m));
+    fragen.set(m, fuerLauf(m, regelnVon));
     performance.measure('rechner:fragen', { start: beginn });
   }
   return fragen.get(m);
@@ -20,7 +21,11 @@ const liste = (m) => {
 
 export const istAn = (z) => z.modus === 'raten';
 
-export const offen = (z, m, i) => istAn(z) && i >= z.ratenAb && Boolean(liste(m)[i]) && !z.antworten.has(i);
+// A question is open until it is answered for good: a first wrong answer
+// (nochmal) leaves it open for a second try.
+const beantwortet = (z, i) => z.antworten.has(i) && !z.antworten.get(i).nochmal;
+
+export const offen = (z, m, i) => istAn(z) && i >= z.ratenAb && Boolean(liste(m)[i]) && !beantwortet(z, i);
 
 // The first step still to be asked, or Infinity.
 export function grenze(z, m) {
@@ -32,25 +37,51 @@ export function grenze(z, m) {
 export const fertig = (z, m) => grenze(z, m) === Infinity;
 
 export function stand(z) {
-  const alle = [...z.antworten.values()];
+  const alle = [...z.antworten.values()].filter((a) => !a.nochmal);
   const n = alle.length;
   const richtig = alle.filter((a) => a.richtig).length;
   return n === 0 ? 'noch keine Antwort' : `${richtig} von ${n} richtig`;
 }
 
-// The answers with step i's answer added (null: "Weiß nicht").
+// The answers with step i's answer added (null: "Weiß nicht"). A first
+// wrong answer may be tried once more where a second choice still leaves
+// something to think about (not between two); the second answer counts as
+// wrong, right or not, and is kept with the first.
 export function mitAntwort(z, m, i, antwort) {
-  return new Map(z.antworten).set(i, { antwort, richtig: antwort !== null && pruefe(liste(m)[i], antwort) });
+  const f = liste(m)[i];
+  const richtig = antwort !== null && pruefe(f, antwort);
+  const erster = z.antworten.get(i);
+  const zweiterVersuch = f.art === 'zahl' || f.optionen.length > 2;
+  let eintrag = { antwort, richtig };
+  if (erster?.nochmal) eintrag = { antwort, richtig: false, erst: erster.antwort, dannRichtig: richtig };
+  else if (!richtig && antwort !== null && zweiterVersuch) eintrag = { antwort, richtig: false, nochmal: true };
+  return new Map(z.antworten).set(i, eintrag);
 }
 
-// How the answer reads: an action in words, an entry as it is.
-function lesbar(f, wert) {
+// A rule among its stage's: its number and sentence.
+function regelSatz(f, id) {
+  const n = f.regeln.findIndex(([r]) => r === id);
+  return `Regel ${n + 1}: ${f.regeln[n][1]}`;
+}
+
+// A rule as a choice: its number apart, which a narrow frame leaves to
+// the key and the screen reader.
+function regelKnopf(f, id) {
+  const [nummer, satz] = regelSatz(f, id).split(/(?<=^Regel [0-9]+: )/);
+  return element('span', {}, element('span', { class: 'regel-nr' }, nummer), satz);
+}
+
+// How the answer reads: an action in words, a rule by its number and
+// sentence (kurz: by its number), an entry as it is.
+function lesbar(f, wert, kurz = false) {
   if (f.art === 'handlung') return benenne(wert);
+  if (f.art === 'regel') return kurz ? regelSatz(f, wert).split(':')[0] : regelSatz(f, wert);
   return f.art === 'entscheidung' ? entscheidungen[wert] : wert;
 }
 
 function frageText(f) {
   if (f.art === 'handlung') return ['Was tut dieser Schritt?'];
+  if (f.art === 'regel') return ['Welche Regel gilt jetzt?'];
   if (f.art === 'entscheidung') return [`Darf '${f.operator}' jetzt auf ot warten?`];
   const wo = [' oben auf ', element('code', {}, f.stapel), '?'];
   return f.art === 'zahl' ? ['Welche Zahl liegt nach diesem Schritt', ...wo] : ['Was liegt nach diesem Schritt', ...wo];
@@ -73,41 +104,57 @@ function zahlFeld(antworte, zeigen) {
     'Gerundet genügt: auf so viele Stellen, wie du tippst, mit einer nach dem Komma, wo das Ergebnis welche hat.')];
 }
 
-// The choices as buttons, each with its key 1 to 9.
-function knoepfe(f, antworte, zeigen) {
-  return [element('div', { class: 'antworten', role: 'group', 'aria-labelledby': 'frage-titel' },
-    ...f.optionen.map((wert, n) => {
-      const b = element('button', { type: 'button', 'aria-keyshortcuts': n < 9 && String(n + 1) },
-        n < 9 ? element('span', { class: 'taste', 'aria-hidden': 'true' }, String(n + 1)) : null,
-        f.art === 'oben' ? element('code', {}, wert) : lesbar(f, wert));
-      b.addEventListener('click', () => antworte(wert));
-      return b;
-    }), zeigen)];
+// The choices as buttons, each with its key 1 to 9; the one already tried
+// is off.
+function knoepfe(f, antworte, zeigen, versucht) {
+  return [element('div', { class: f.art === 'regel' ? 'antworten regeln-wahl' : 'antworten', role: 'group',
+    'aria-labelledby': 'frage-titel' },
+  ...f.optionen.map((wert, n) => {
+    const b = element('button', { type: 'button', 'aria-keyshortcuts': n < 9 && String(n + 1),
+      title: f.art === 'regel' ? lesbar(f, wert) : false },
+      n < 9 ? element('span', { class: 'taste', 'aria-hidden': 'true' }, String(n + 1)) : null,
+      f.art === 'oben' ? element('code', {}, wert) : f.art === 'regel' ? regelKnopf(f, wert) : lesbar(f, wert));
+    b.disabled = versucht !== undefined && wert === versucht;
+    b.addEventListener('click', () => antworte(wert));
+    return b;
+  }), zeigen)];
 }
 
-// The question for step i; antworte(antwort) takes the answer.
-export function zeichneFrage(m, i, antworte) {
+// The question for step i; antworte(antwort) takes the answer. After a
+// first wrong answer it says so, and the question stays for a second try.
+export function zeichneFrage(z, m, i, antworte) {
   const f = liste(m)[i];
+  const erster = z.antworten.get(i);
+  const versucht = erster?.nochmal ? erster.antwort : undefined;
   const zeigen = element('button', { type: 'button', class: 'aufloesen' }, 'Weiß nicht');
   zeigen.addEventListener('click', () => antworte(null));
   return element('section', { class: 'frage', 'aria-labelledby': 'frage-titel' },
+    versucht === undefined ? null : element('p', { class: 'urteil falsch versuch' },
+      element('b', {}, '✗ Noch nicht'), ` (deine Antwort: ${lesbar(f, versucht, true)}). `,
+      'Versuch es noch einmal; der zweite Versuch zählt nicht mehr als richtig, zeigt dir aber den Weg.'),
     element('h3', { id: 'frage-titel' }, ...frageText(f)),
-    ...(f.art === 'zahl' ? zahlFeld(antworte, zeigen) : knoepfe(f, antworte, zeigen)));
+    ...(f.art === 'zahl' ? zahlFeld(antworte, zeigen) : knoepfe(f, antworte, zeigen, versucht)));
 }
 
-// The verdict on step i's answer in one line, or null if it was not asked.
+// The verdict on step i's answer in one line, or null if it was not asked
+// or waits for a second try.
 export function urteil(z, m, i) {
   const a = z.antworten.get(i);
-  if (!a) return null;
+  if (!a || a.nochmal) return null;
   const f = liste(m)[i];
-  const inWorten = f.art === 'handlung' || f.art === 'entscheidung';
+  const inWorten = f.art !== 'zahl' && f.art !== 'oben';
   const richtig = element('strong', {}, inWorten ? lesbar(f, f.richtig) : element('code', {}, f.richtig));
   if (a.richtig) {
     return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig: '), richtig, ' – ', f.warum);
   }
-  const deine = a.antwort === null ? 'nicht gewusst' : 'deine Antwort: ' + lesbar(f, a.antwort);
+  if (a.dannRichtig) {
+    return element('p', { class: 'urteil zweiter' }, element('b', {}, '✓ Im zweiten Versuch richtig'),
+      ` (zuerst: ${lesbar(f, a.erst, true)}; zählt als nicht richtig): `, richtig, ' – ', f.warum);
+  }
+  const deine = a.antwort === null ? 'nicht gewusst' : 'deine Antwort: ' + lesbar(f, a.antwort, true);
+  const zuerst = a.erst === undefined ? '' : `zuerst: ${lesbar(f, a.erst, true)}, dann `;
   return element('p', { class: 'urteil falsch' },
-    element('b', {}, '✗ Nicht ganz'), ` (${deine}). Richtig: `, richtig, ' – ', f.warum);
+    element('b', {}, '✗ Nicht ganz'), ` (${zuerst}${deine}). Richtig: `, richtig, ' – ', f.warum);
 }
 
 // Digits 1 to 9 choose an answer while a question with buttons is open.

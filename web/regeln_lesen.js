@@ -4,21 +4,24 @@
 // programs themselves use, and writes them as a module the bundler takes
 // in, so that the page shows the very sentences the programs name in their
 // steps and no copy of them can drift. A header holds one namespace per
-// stage with one rule to a line, {"id", "Satz"}, a sentence perhaps split
+// stage with one rule to a line, {"id", "Satz"}, (marked sagt_warum where
+// its rows say why, which the page does not need), a sentence perhaps split
 // into adjacent literals; escapes are ISO 8859-1 \xNN. The page's tests
 // read the headers through liesRegeln too.
 import fs from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
 const stufe = /^namespace ([a-z_]+) \{/;
-const regel = /^\s*\{"([a-z_]+)", ((?:"(?:[^"\\]|\\.)*"\s*)+)\},\s*$/;
+const regel = /^\s*\{"([a-z_]+)", ((?:"(?:[^"\\]|\\.)*"\s*)+)(?:, schritte::sagt_warum)?\},\s*$/;
 
 // A C string literal's text: \xNN is the ISO 8859-1 character NN.
 function literal(text) {
   return text.replace(/\\x([0-9A-Fa-f]{2})|\\(.)/g, (_, hex, c) => (hex ? String.fromCharCode(parseInt(hex, 16)) : c));
 }
 
-// { stufe: [[id, Satz], ...] } of one header, each stage in its order.
+// { stufe: [[id, Satz], ...] } of one header, each stage in its order. A
+// line that opens like a rule and does not read as one throws: a rule the
+// page silently lacked would leave its steps unlit.
 export function liesRegeln(text) {
   const stufen = {};
   let aktuell = null;
@@ -26,6 +29,7 @@ export function liesRegeln(text) {
     const s = stufe.exec(zeile);
     if (s) aktuell = s[1];
     const r = regel.exec(zeile);
+    if (!r && /^\s*\{"[a-z_]+", "/.test(zeile)) throw new Error('keine lesbare Regel: ' + zeile.trim());
     if (r && aktuell) {
       const satz = [...r[2].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => literal(m[1])).join('');
       (stufen[aktuell] ||= []).push([r[1], satz]);

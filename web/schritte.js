@@ -15,7 +15,7 @@ import { fertig, grenze as rateGrenze, istAn, mitAntwort, offen, stand, taste, u
 import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
 import { baue as baueAbspielen, istTaste, plane, umschalten } from './abspielen.js';
-import { zeichne as zeichneTabelle } from './tabelle.js';
+import { legende, zeichne as zeichneTabelle } from './tabelle.js';
 
 let lage = () => ({ z: null, m: null });  // the page's state and the run model shown
 let aendere = () => {};
@@ -45,7 +45,7 @@ export function bild(m, i, kompakt = false) {
 
 // Where the keyboard goes on: to the answers of an open question, or on.
 function fokus() {
-  (document.querySelector('#schritt .frage button, #frage-zahl') || $('weiter')).focus();
+  (document.querySelector('#schritt .frage button:enabled, #frage-zahl') || $('weiter')).focus();
 }
 
 // Before step i is shown: where it will read, its question, and the
@@ -56,9 +56,10 @@ function frageBild(z, m, i) {
   const antworte = (antwort) => {
     aendere({ antworten: mitAntwort(z, m, i, antwort) });
     const weiter = $('weiter');
-    (weiter.disabled ? document.querySelector('#schritt .nochmal') || $('zurueck') : weiter).focus();
+    if (offen(lage().z, m, i)) fokus();
+    else (weiter.disabled ? document.querySelector('#schritt .nochmal') || $('zurueck') : weiter).focus();
   };
-  return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(m, i, antworte),
+  return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
     zeichneVorher(m, i)].filter(Boolean);
 }
@@ -77,7 +78,7 @@ function baueTabelle(m) {
   if (tabelle || m.schritte.length === 0) return;
   const beginn = performance.now();
   tabelle = zeichneTabelle(m, titel(m));
-  $('alle').replaceChildren(tabelle);
+  $('alle').replaceChildren(...[tabelle, legende(m)].filter(Boolean));
   performance.measure('rechner:tabelle', { start: beginn });
 }
 
@@ -107,7 +108,7 @@ function ansage(z, m, frage) {
   const index = z.schritt - 1;
   if (n === 0 || z.ansicht.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
-  if (frage) return wo + frage.textContent;
+  if (frage) return wo + [document.querySelector('.frage .versuch'), frage].map((e) => e?.textContent).filter(Boolean).join(' ');
   const u = urteil(z, m, index);
   // The rule of the step is heard with it, before the tally.
   const regel = regelText(m.programm, m.schritte[index].roh);
@@ -217,7 +218,7 @@ export function einrichten(lies, aendern) {
       const ab = rateGrenze(z, m);
       document.body.classList.add('arbeitsblatt');
       tabelle = null;
-      $('alle').replaceChildren(zeichneTabelle(m, titel(m), (i) => i >= ab));
+      $('alle').replaceChildren(...[zeichneTabelle(m, titel(m), (i) => i >= ab), legende(m)].filter(Boolean));
       return;
     }
     baueTabelle(m);

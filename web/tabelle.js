@@ -1,13 +1,15 @@
 // All steps of a run as one table, for an overview and for paper: the
-// number, the stage, what happened, the text with its mark, each stack
-// (bottom to top, left to right, as in the programs' own table) and the
-// counters. A row shows only the stacks its step shows; what changed comes
-// from the run model.
+// number, the stage, what happened and why, the number of its rule, the
+// text with its mark, each stack (bottom to top, left to right, as in the
+// programs' own table) and the counters. A row shows only the stacks its
+// step shows; what changed comes from the run model. Under the table the
+// rules that the numbers stand for, which paper cannot light.
 import { element } from './elemente.js';
 import { istWert } from './laufmodell.js';
 import { teile, markiert } from './lesestelle.js';
 import { stufen, textName } from './programme.js';
 import { regelNummer } from './regelwerk.js';
+import { regelnVon } from './regeln.js';
 
 // The stacks and counters in the order the run first shows them.
 function spalten(schritte) {
@@ -93,7 +95,8 @@ export function zeichne(modell, titel, offen = () => false) {
     element('th', { scope: 'row' }, String(i + 1)),
     element('td', { class: 'stufenzelle' }, ...(stufen[s.stufe] ? [stufen[s.stufe], ' '] : []),
       element('code', { class: 'klein' }, s.stufe)),
-    element('td', {}, s.roh.vorgang),
+    element('td', { class: 'vorgangzelle' }, s.roh.vorgang,
+      s.roh.grund ? element('span', { class: 'grund' }, 'Warum: ', s.roh.grund) : null),
     sp.regel ? element('td', { class: 'zahl' }, String(regelNummer(programm, s.roh) || '')) : null,
     sp.text ? textZelle(s.roh, programm) : null,
     ...sp.stapel.map((name) => stapelZelle(s.stapel.find((a) => a.name === name))),
@@ -108,4 +111,17 @@ export function zeichne(modell, titel, offen = () => false) {
   const laengste = Math.max(0, ...schritte.map((s) => s.roh.eingabe?.text?.length ?? 0));
   tabelle.style.setProperty('--textbreite', `${laengste + 1}ch`);
   return tabelle;
+}
+
+// The rules of each stage of the run, numbered as the table's column
+// numbers them: on paper and on a worksheet, where the rule is to be found.
+export function legende(modell) {
+  const gesehen = [...new Set(modell.schritte.map((s) => s.stufe))];
+  const mitRegeln = gesehen.filter((stufe) => regelnVon(modell.programm, stufe).length > 0);
+  if (mitRegeln.length === 0) return null;
+  return element('section', { class: 'regel-legende', 'aria-labelledby': 'regel-legende-titel' },
+    element('h3', { id: 'regel-legende-titel' }, 'Die Regeln, nach ihrer Nummer'),
+    ...mitRegeln.map((stufe) => element('section', {},
+      element('h4', {}, ...(stufen[stufe] ? [stufen[stufe], ' '] : []), element('code', { class: 'klein' }, stufe)),
+      element('ol', {}, ...regelnVon(modell.programm, stufe).map(([, satz]) => element('li', {}, satz))))));
 }

@@ -142,6 +142,8 @@ const zeile faelle[] = {
      "4\xAB)-3! od: 2 3 4        ot: * +         Ebene: 1        wartend: 1\n"
      " 13  one_step        rechnen         3 + 4 = 7                         2*(3+4)\xA6-3!  od: 2 "
      "7 (2 weg)  ot: * (1 weg)\n"
+     "                                     Grund: ')' schlie\xDFt Ebene 1: jeder Operator, der auf "
+     "ihr wartet, wird angewandt\n"
      " 14  calc_ausdruck   klammer_zu      ')' schlie\xDFt die Ebene            2*(3+4\xBB)\xAB-3! "
      "od: 2 7          ot: *           Ebene: 0        wartend: 1\n"
      " 15  calc_ausdruck   erst_anwenden   '-' noch nicht zugelassen         2*(3+4)\xBB-\xAB"
@@ -151,6 +153,8 @@ const zeile faelle[] = {
      "1)\n"
      " 16  one_step        rechnen         2 * 7 = 14                        2*(3+4)-\xA6"
      "3!  od: 14 (2 weg)   ot: leer (1 weg)\n"
+     "                                     Grund: '-' darf noch nicht warten: erst wird '*' "
+     "angewandt\n"
      " 17  calc_ausdruck   operator_wartet '-' wartet                        2*(3+4)\xBB-\xAB"
      "3! od: 14           ot: -           Ebene: 0        wartend: 1\n"
      "                                     Grund: '-' darf warten: auf Ebene 0 wartet noch kein "
@@ -163,8 +167,12 @@ const zeile faelle[] = {
      "3)\n"
      " 20  one_step        fakultaet       3! = 6                            2*(3+4)-3!\xA6  od: "
      "14 6 (1 weg) ot: - (1 weg)\n"
+     "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
+     "wird angewandt, der oberste zuerst\n"
      " 21  one_step        rechnen         14 - 6 = 8                        2*(3+4)-3!\xA6  od: 8 "
      "(2 weg)    ot: leer (1 weg)\n"
+     "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
+     "wird angewandt, der oberste zuerst\n"
      " 22  calc_ausdruck   ergebnis        Ergebnis 8 vom Stapel                          od: leer "
      "(1 weg)\n",
      ""},
@@ -207,12 +215,18 @@ const zeile faelle[] = {
      "2\xAB) od: 2 3 3.141593 2       ot: * + /       Ebene: 1        wartend: 2\n"
      " 15  one_step        rechnen         3.141593 / 2 = 1.570796           2*(3+pi/2)\xA6  od: 2 "
      "3 1.570796 (2 weg) ot: * + (1 weg)\n"
+     "                                     Grund: ')' schlie\xDFt Ebene 1: jeder Operator, der auf "
+     "ihr wartet, wird angewandt\n"
      " 16  one_step        rechnen         3 + 1.570796 = 4.570796           2*(3+pi/2)\xA6  od: 2 "
      "4.570796 (2 weg)   ot: * (1 weg)\n"
+     "                                     Grund: ')' schlie\xDFt Ebene 1: jeder Operator, der auf "
+     "ihr wartet, wird angewandt\n"
      " 17  calc_ausdruck   klammer_zu      ')' schlie\xDFt die Ebene            2*(3+pi/2\xBB)\xAB "
      "od: 2 4.570796           ot: *           Ebene: 0        wartend: 1\n"
      " 18  one_step        rechnen         2 * 4.570796 = 9.141593           2*(3+pi/2)\xA6  od: "
      "9.141593 (2 weg)     ot: leer (1 weg)\n"
+     "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
+     "wird angewandt, der oberste zuerst\n"
      " 19  calc_ausdruck   ergebnis        Ergebnis 9.141593 vom Stapel                   od: leer "
      "(1 weg)\n",
      ""},
@@ -297,7 +311,8 @@ const zeile faelle[] = {
      "35\n"
      " 16  calc_ausdruck   fakultaet       35!: Overflow                   [2][35]\xBB!\xAB+ st: 2 "
      "(1 weg)\n"
-     "                                     Grund: Floating point error: Overflow\n",
+     "                                     Grund: Gleitkommafehler Overflow: das Ergebnis ist zu "
+     "gro\xDF f\xFCr eine float-Zahl; das Programm endet mit Exit-Status 3\n",
      "Overflow"},
     {"direktrech", "1+2*35!\n",
      " Nr  Stufe           Regel           Vorgang                           Eingabe   Stapel "
@@ -332,7 +347,8 @@ const zeile faelle[] = {
      "3)\n"
      " 13  one_step        fakultaet       35!: Overflow                     1+2*35!\xA6  od: 1 2 "
      "(1 weg) ot: + * (1 weg)\n"
-     "                                     Grund: Floating point error: Overflow\n",
+     "                                     Grund: Gleitkommafehler Overflow: das Ergebnis ist zu "
+     "gro\xDF f\xFCr eine float-Zahl; das Programm endet mit Exit-Status 3\n",
      "Overflow"},
     // 5 * 1 = 5: od loses two entries and gains one, though it looks the same.
     {"direktrech", "5*1+0\n",
@@ -363,6 +379,8 @@ const zeile faelle[] = {
      "1)\n"
      " 11  one_step        rechnen         5 * 1 = 5                         5*1+\xA6"
      "0  od: 5 (2 weg)   ot: leer (1 weg)\n"
+     "                                     Grund: '+' darf noch nicht warten: erst wird '*' "
+     "angewandt\n"
      " 12  calc_ausdruck   operator_wartet '+' wartet                        5*1\xBB+\xAB"
      "0 od: 5           ot: +           Ebene: 0        wartend: 1\n"
      "                                     Grund: '+' darf warten: auf Ebene 0 wartet noch kein "
@@ -371,6 +389,8 @@ const zeile faelle[] = {
      "0\xAB od: 5 0         ot: +           Ebene: 0        wartend: 1\n"
      " 14  one_step        rechnen         5 + 0 = 5                         5*1+0\xA6  od: 5 (2 "
      "weg)   ot: leer (1 weg)\n"
+     "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
+     "wird angewandt, der oberste zuerst\n"
      " 15  calc_ausdruck   ergebnis        Ergebnis 5 vom Stapel                     od: leer (1 "
      "weg)\n",
      ""},
@@ -731,7 +751,7 @@ TEST(Steps, JsonVerbatim) {
 {"nr":7,"stufe":"calc_ausdruck","vorgang":"Zahl 2 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":1,"von":0,"bis":1},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":[],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
 {"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","regel":"operator_wartet","grund":"'*' darf warten: auf Ebene 0 wartet noch kein Operator","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":2,"von":1,"bis":2},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
 {"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7,"von":6,"bis":7},"stapel":[{"name":"od","eintraege":["2","1"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
-{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","regel":"rechnen","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[]}
+{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","regel":"rechnen","grund":"der Text ist zu Ende: jeder wartende Operator wird angewandt, der oberste zuerst","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[]}
 {"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","regel":"ergebnis","stapel":[{"name":"od","eintraege":[],"weg":1}],"zaehler":[]}
 {"nr":12,"stufe":"calc_ausdruck","vorgang":"nicht verwendet: '\"\\\u00e4\u0009' \u00fcbergangen","regel":"nicht_verwendet","stapel":[],"zaehler":[]}
 )"));

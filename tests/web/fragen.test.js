@@ -6,6 +6,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('child_process');
+const fs = require('fs');
 const path = require('path');
 const { ausDenWorten } = require('./vorgaenge.js');
 
@@ -15,17 +16,30 @@ const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release'
 // The page's modules, as the page imports them.
 const modul = (name) => import(path.join(wurzel, 'web', name));
 
-function zeilenVon(programm, zeile) {
+// A run's rows and its exit status (3: its last row is the fault's).
+function laufVon(programm, zeile) {
   const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
     { input: programm === 'postrech' ? '' : zeile + '\n' });
-  return r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
+  const schritte = r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
+  return { schritte, status: r.status };
+}
+const zeilenVon = (programm, zeile) => laufVon(programm, zeile).schritte;
+
+// The rules of each program's stages, read from the headers as the page's
+// build reads them.
+async function regelnVon() {
+  const { liesRegeln } = await modul('regeln_lesen.js');
+  const kopf = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
+  const tabellen = Object.fromEntries(Object.entries(kopf).map(([p, ordner]) =>
+    [p, liesRegeln(fs.readFileSync(path.join(wurzel, ordner, 'regeln.h'), 'latin1'))]));
+  return (programm, stufe) => tabellen[programm][stufe] || [];
 }
 
 // The questions of a program's run, from its run model.
-async function fragenVon(programm, zeile, schritte) {
+async function fragenVon(programm, zeile, schritte, status = 0) {
   const { laufModell } = await modul('laufmodell.js');
   const { fuerLauf } = await modul('fragen.js');
-  return fuerLauf(laufModell(programm, zeile, { dialog: [], schritte, status: 0, abbruch: null }));
+  return fuerLauf(laufModell(programm, zeile, { dialog: [], schritte, status, abbruch: null }), await regelnVon());
 }
 
 // Lines that reach every path, and some whose result looks like an operand
@@ -40,8 +54,8 @@ test('each step is asked as the program itself describes it, and answered by its
   const arten = new Set();
   for (const programm of ['postrech', 'infrech', 'funkrech', 'direktrech']) {
     for (const zeile of programm === 'postrech' ? [''] : [...eigene, ...erzeugt]) {
-      const schritte = zeilenVon(programm, zeile);
-      const liste = await fragenVon(programm, zeile, schritte);
+      const { schritte, status } = laufVon(programm, zeile);
+      const liste = await fragenVon(programm, zeile, schritte, status);
       assert.equal(liste.length, schritte.length);
       schritte.forEach((s, i) => {
         const fall = `${programm} ${JSON.stringify(zeile)} Schritt ${i + 1}: ${s.vorgang}`;
@@ -58,6 +72,10 @@ test('each step is asked as the program itself describes it, and answered by its
           assert.ok(f.optionen.includes(f.richtig) && f.optionen.length >= 2, fall);
         } else if (f.art === 'entscheidung') {
           assert.equal(f.richtig, s.regel === 'operator_wartet' ? 'ja' : 'nein', fall);
+        } else if (f.art === 'regel') {
+          // Asked where the step decides, among all the rules of its stage.
+          assert.ok(s.grund && f.optionen.includes(s.regel) && f.optionen.length === f.regeln.length, fall);
+          assert.equal(f.richtig, s.regel, fall);
         } else {
           const st = s.stapel.find((x) => x.name === f.stapel);
           assert.equal(f.richtig, st.eintraege[st.eintraege.length - 1], fall);
@@ -70,7 +88,7 @@ test('each step is asked as the program itself describes it, and answered by its
       });
     }
   }
-  assert.deepEqual([...arten].sort(), ['entscheidung', 'handlung', 'oben', 'zahl']);
+  assert.deepEqual([...arten].sort(), ['entscheidung', 'handlung', 'oben', 'regel', 'zahl']);
   assert.ok(fragen > 1000, String(fragen));
 });
 

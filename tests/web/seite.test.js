@@ -119,11 +119,28 @@ const teilVon = {
   calc_ausdruck: 2, one_step: 2,
 };
 
+// The rules of each program's stages, from the headers the programs are
+// built with, as the page's build reads them.
+const regelTabellen = {};
+before(async () => {
+  const { liesRegeln } = await import(path.join(browser.wurzel, 'web/regeln_lesen.js'));
+  const ordner = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
+  for (const [programm, o] of Object.entries(ordner)) {
+    regelTabellen[programm] = liesRegeln(fs.readFileSync(path.join(browser.wurzel, o, 'regeln.h'), 'latin1'));
+  }
+});
+
 // The answer to the question before step i, from the native rows: the top
 // of the stack asked about, or what the program says the step did, on the
 // stack that grew or shrank.
 function richtigeAntwort(zeilen, i, frage) {
   const s = zeilen[i];
+  // Which rule: the row names it, the headers number it.
+  if (frage.text === 'Welche Regel gilt jetzt?') {
+    const liste = regelTabellen[frage.programm][s.stufe];
+    const n = liste.findIndex(([id]) => id === s.regel);
+    return `Regel ${n + 1}: ${liste[n][1]}`;
+  }
   // Whether an operator may wait: direktrech's rule for the row says.
   if (/^Darf '.*' jetzt auf ot warten\?$/.test(frage.text)) {
     return s.regel === 'operator_wartet' ? 'Ja: er kommt auf ot und wartet' :
@@ -149,8 +166,8 @@ function richtigeAntwort(zeilen, i, frage) {
 }
 
 // The question open on the page, or null.
-function offeneFrage(seite) {
-  return seite.evaluate(() => {
+async function offeneFrage(seite, programm) {
+  const f = await seite.evaluate(() => {
     const f = document.querySelector('#schritt .frage');
     return f && {
       text: f.querySelector('h3').textContent,
@@ -162,39 +179,61 @@ function offeneFrage(seite) {
       letzte: /Schritt ([0-9]+) von \1$/.test(document.getElementById('nummer').textContent),
     };
   });
+  return f && { ...f, programm };
 }
 
 // Answers every question of the run on the page through its controls, a
 // choice by its digit or by the mouse in turn, a number typed with Enter,
-// and moves on with the arrow key; falsch(frage) answers that one wrong.
-// Returns how many were asked and how many answered wrong.
+// and moves on with the arrow key; falsch(frage) answers that one wrong,
+// and where a second try is offered (more than two choices, or a number)
+// the second answer is the right one. Returns how many were asked and how
+// many answered wrong.
 async function rateDurch(seite, programm, zeile, falsch = () => false) {
   const zeilen = jsonZeilen(programm, zeile);
   let gefragt = 0;
   let daneben = 0;
+  const antworte = async (f, antwort) => {
+    if (f.zahl) {
+      await seite.$eval('#frage-zahl', (e) => { e.value = ''; });
+      await seite.type('#frage-zahl', antwort);
+      await seite.keyboard.press('Enter');
+    } else if (gefragt % 2 === 0) {
+      await seite.keyboard.press(String(f.optionen.indexOf(antwort) + 1));
+    } else {
+      const knoepfe = await seite.$$('#schritt .antworten button:not(.aufloesen)');
+      await knoepfe[f.optionen.indexOf(antwort)].click();
+    }
+  };
+  const lies = () => seite.evaluate(() => ({
+    urteil: document.querySelector('#schritt .urteil').textContent,
+    ansage: document.getElementById('ansage').textContent,
+    aus: [...document.querySelectorAll('#schritt .antworten button:disabled')].map((b) => b.lastChild.textContent),
+  }));
   for (;;) {
-    const f = await offeneFrage(seite);
+    const f = await offeneFrage(seite, programm);
     if (f) {
       assert.equal(f.weiter, true, 'no step past an open question');
       const soll = richtigeAntwort(zeilen, f.schritt - 1, f);
       const fehl = falsch(f);
       const antwort = !fehl ? soll : f.zahl ? String(Number(soll) + 1) : f.optionen.find((o) => o !== soll);
-      if (f.zahl) {
-        await seite.type('#frage-zahl', antwort);
-        await seite.keyboard.press('Enter');
-      } else if (gefragt % 2 === 0) {
-        await seite.keyboard.press(String(f.optionen.indexOf(antwort) + 1));
-      } else {
-        const knoepfe = await seite.$$('#schritt .antworten button:not(.aufloesen)');
-        await knoepfe[f.optionen.indexOf(antwort)].click();
-      }
+      await antworte(f, antwort);
       gefragt++;
-      const { urteil, ansage } = await seite.evaluate(() => ({
-        urteil: document.querySelector('#schritt .urteil').textContent,
-        ansage: document.getElementById('ansage').textContent,
-      }));
+      const versuch = await lies();
+      let { urteil, ansage } = versuch;
       const fall = `${programm} Schritt ${f.schritt}: ${f.text} ${antwort}`;
-      if (fehl) {
+      if (fehl && (f.zahl || f.optionen.length > 2)) {
+        // A second try: said so and heard, the answer tried is off, the
+        // step still unseen; then right, and counted as wrong.
+        assert.match(versuch.urteil, /^✗ Noch nicht \(deine Antwort: /, fall);
+        assert.ok(versuch.ansage.includes(versuch.urteil), fall);
+        assert.deepEqual(versuch.aus, f.zahl ? [] : [antwort], fall);
+        assert.deepEqual(await offeneFrage(seite, programm).then((g) => g && g.schritt), f.schritt, fall);
+        await antworte(f, soll);
+        ({ urteil, ansage } = await lies());
+        daneben++;
+        assert.match(urteil, /^✓ Im zweiten Versuch richtig \(zuerst: /, fall);
+        assert.ok(urteil.includes(`): ${soll} – »${zeilen[f.schritt - 1].vorgang}«`), `${fall}: ${urteil}`);
+      } else if (fehl) {
         daneben++;
         assert.match(urteil, /^✗ Nicht ganz/, fall);
         assert.ok(urteil.includes(`Richtig: ${soll} – »${zeilen[f.schritt - 1].vorgang}«`), `${fall}: ${urteil}`);
@@ -660,7 +699,11 @@ for (const motor of browser.motoren) {
       // 27 (3.141593 / 2 = 1.570796) is the open question, and nothing it
       // or a later step does or leaves is there.
       assert.ok(gedruckt.includes('3.141593'));
-      for (const wert of ['1.570796', '5 * 1', 'Ergebnis']) assert.ok(!gedruckt.includes(wert), wert);
+      // Under the sheet the rules, numbered, to name each step's rule by.
+      const legende = gedruckt.indexOf('Die Regeln, nach ihrer Nummer');
+      assert.ok(legende > 0);
+      const blatt = gedruckt.slice(0, legende);
+      for (const wert of ['1.570796', '5 * 1', 'Ergebnis']) assert.ok(!blatt.includes(wert), wert);
       const reihen = [...gedruckt.matchAll(/^ *([0-9]+) +(Prüfung|Umwandlung|Auswertung)/gm)].map((z) => Number(z[1]));
       assert.deepEqual(reihen, zeilen.map((_, i) => i + 1));
       // After printing the page asks on as before.
@@ -749,7 +792,7 @@ for (const motor of browser.motoren) {
       assert.deepEqual(await gezeigt(seite).then((g) => [g.schritt, g.schritte]), [cot.length, cot.length]);
       assert.equal(await text(seite, '#schritt .was'), 'cot 0: Divide by 0');
       assert.deepEqual(await bild(), [{ name: 'st', eintraege: [], neu: [], weg: ['0'] }]);
-      assert.equal(await text(seite, '#schritt .regelliste [aria-current] .grund'), 'Warum: Floating point error: Divide by 0');
+      assert.equal(await text(seite, '#schritt .regelliste [aria-current] .grund'), 'Warum: Gleitkommafehler Divide by 0: eine Zahl wurde durch 0 geteilt; das Programm endet mit Exit-Status 3');
       assert.match(await text(seite, '#status'), /^Exit-Status 3/);
       // What a run leaves unused is its last row, with the stacks as left.
       await browser.oeffne(umgebung, seite, adresse('direktrech', '2^3') + '&schritt=999');
@@ -848,7 +891,8 @@ for (const motor of browser.motoren) {
           'st unten … oben'],
         zeilen: schrittZeilen('funkrech', '((2+3)*(sin(pi/2)))'),
         aktuell: '19',
-        zeile19: ['19', 'Umwandlung in Postfix-Form cnv_ausdruck', "')' gibt 'sin' frei", '5',
+        zeile19: ['19', 'Umwandlung in Postfix-Form cnv_ausdruck',
+          "')' gibt 'sin' freiWarum: ')' gibt das zuletzt zurückgestellte 'sin' frei", '5',
           'Eingabegelesen: ((2+3)*(sin(pi/2)dieser Schritt: )noch zu lesen: )', '* weg: sin',
           '2 3 + 3.141593 2 / sin', '', ''],
         titel: 'funkrech ((2+3)*(sin(pi/2))) 30 Schritte',
@@ -885,6 +929,12 @@ for (const motor of browser.motoren) {
       for (const nur of ['Rechnen', 'Beispiele', 'Alle Schritte', 'Weiter', 'Dialog']) {
         assert.doesNotMatch(gedruckt, new RegExp(nur), nur);
       }
+      // Paper lights no rule: each step says why, and the numbers of the
+      // rule column are listed with their sentences under the table.
+      assert.match(gedruckt, /Warum: vorn steht '\('/);
+      const legende = gedruckt.slice(gedruckt.indexOf('Die Regeln, nach ihrer Nummer'));
+      assert.ok(legende.length > 0 && legende.length < gedruckt.length);
+      assert.match(legende, /cnv_ausdruck\s+1\. sin, cos, tan oder cot wird zurückgestellt/);
     });
 
     // Each pane is its native program at a terminal with all its steps, in
@@ -1040,7 +1090,7 @@ for (const motor of browser.motoren) {
           await seite.click('#schritt .nochmal');
           const arten = new Set();
           const r = await rateDurch(seite, programm, zeile, (f) => {
-            const art = f.zahl ? 'zahl' : f.stapel ? 'oben' : 'handlung';
+            const art = f.zahl ? 'zahl' : f.stapel ? 'oben' : f.text === 'Welche Regel gilt jetzt?' ? 'regel' : 'handlung';
             return !arten.has(art) && arten.add(art);
           });
           assert.equal(r.gefragt, fragen);
@@ -1168,6 +1218,28 @@ for (const motor of browser.motoren) {
         ['a number to type', async () => browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*4)') + '&modus=raten&schritt=15')],
         ['compact', async () => browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*4)') + '&ansicht=kompakt&schritt=8')],
         ['compact, asking', async () => browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*4)') + '&ansicht=kompakt&modus=raten&schritt=8')],
+        ['compact, the rules unfolded', async () => {
+          await browser.oeffne(umgebung, seite, adresse('direktrech', '2-3*4+5') + '&ansicht=kompakt&schritt=12');
+          await seite.click('#schritt details.regeln summary');
+          assert.equal(await seite.$eval('#schritt details.regeln', (d) => d.open), true);
+        }],
+        // infrech's '(' in the conversion: which rule applies is asked.
+        ['a rule to choose', async () => browser.oeffne(umgebung, seite, adresse('infrech', '((2+3)*4)') + '&modus=raten&schritt=5')],
+        ['a second try', async () => seite.click('#schritt .antworten button')],
+        // The worksheet as printing builds it, in print media where the
+        // engine can emulate it.
+        ['a worksheet for paper', async () => {
+          await browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*(sin(pi/2)))') + '&modus=raten&schritt=27');
+          await seite.emulateMediaType('print').catch(() => {});
+          await seite.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+          assert.ok(await seite.$('#alle .regel-legende'));
+        }],
+        ['390 px', async () => {
+          await seite.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+          await seite.emulateMediaType(null).catch(() => {});
+          await seite.setViewport({ width: 390, height: 844 });
+          await browser.oeffne(umgebung, seite, adresse('direktrech', '2-3*4+5') + '&schritt=12');
+        }],
       ];
       for (const [name, herstellen] of zustaende) {
         await t.test(name, async () => {

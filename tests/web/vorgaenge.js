@@ -14,7 +14,7 @@ const regeln = [
 // A row of a step: a floating-point fault is an operation that computed
 // and failed, whatever its words.
 function ausDenWorten({ vorgang, grund }) {
-  if (grund && grund.startsWith('Floating point error: ')) return 'rechnen';
+  if (grund && grund.startsWith('Gleitkommafehler ')) return 'rechnen';
   const r = regeln.find(([muster]) => muster.test(vorgang));
   return r ? r[1] : 'nichts';
 }
