@@ -91,4 +91,27 @@ async function oeffne(umgebung, seite, suche) {
   if (suche) await seite.waitForSelector('body[data-fertig]');
 }
 
-module.exports = { starte, neueSeite, oeffne, wurzel, motoren: namen };
+// One engine for a suite of tests: started before its tests and ended
+// after them; each tab it opens keeps its page errors and requests in
+// fehler and anfragen, for the suite's last check. bilder: the folder the
+// suite's screenshots go to.
+function sitzung(motor, bilder) {
+  const { before, after } = require('node:test');
+  const s = { umgebung: null, fehler: [], anfragen: [] };
+  before(async () => {
+    s.umgebung = await starte(motor);
+    fs.mkdirSync(bilder, { recursive: true });
+  });
+  after(async () => {
+    if (s.umgebung) await s.umgebung.ende();
+  });
+  s.neueSeite = async (viewport) => {
+    const tab = await neueSeite(s.umgebung, viewport);
+    s.fehler.push(tab.fehler);
+    s.anfragen.push(tab.anfragen);
+    return tab.seite;
+  };
+  return s;
+}
+
+module.exports = { starte, neueSeite, oeffne, sitzung, wurzel, motoren: namen };

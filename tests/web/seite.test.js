@@ -10,7 +10,7 @@
 // page loads without an error and asks for nothing outside its folder.
 // Every test runs in each engine.
 'use strict';
-const { describe, test, before, after } = require('node:test');
+const { describe, test, before } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('child_process');
 const fs = require('fs');
@@ -292,25 +292,12 @@ const gelesenIn = [
 
 for (const motor of browser.motoren) {
   describe(motor, () => {
+    const sitzung = browser.sitzung(motor, bilder);
+    const { neueSeite, fehler: alleFehler, anfragen: alleAnfragen } = sitzung;
     let umgebung;
-    const alleFehler = [];
-    const alleAnfragen = [];
-
-    before(async () => {
-      umgebung = await browser.starte(motor);
-      fs.mkdirSync(bilder, { recursive: true });
+    before(() => {
+      umgebung = sitzung.umgebung;
     });
-
-    after(async () => {
-      if (umgebung) await umgebung.ende();
-    });
-
-    async function neueSeite(viewport) {
-      const s = await browser.neueSeite(umgebung, viewport);
-      alleFehler.push(s.fehler);
-      alleAnfragen.push(s.anfragen);
-      return s.seite;
-    }
 
     // A tab on a copy of the page whose direktrech is a stand-in that
     // writes the rows given (a program that marks where each step reads, or

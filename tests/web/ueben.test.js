@@ -4,7 +4,7 @@
 // solution is what the program writes), then the page's exercise mode in
 // each engine.
 'use strict';
-const { describe, test, before, after } = require('node:test');
+const { describe, test, before } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('child_process');
 const path = require('path');
@@ -140,20 +140,12 @@ async function seitenZahl(seite) {
 
 for (const motor of browser.motoren) {
   describe(motor, () => {
+    const sitzung = browser.sitzung(motor, bilder);
+    const { neueSeite, fehler: alleFehler } = sitzung;
     let umgebung;
-    const alleFehler = [];
-    before(async () => {
-      umgebung = await browser.starte(motor);
-      fs.mkdirSync(bilder, { recursive: true });
+    before(() => {
+      umgebung = sitzung.umgebung;
     });
-    after(async () => {
-      if (umgebung) await umgebung.ende();
-    });
-    async function neueSeite(viewport) {
-      const s = await browser.neueSeite(umgebung, viewport);
-      alleFehler.push(s.fehler);
-      return s.seite;
-    }
     const suche = (seite) => seite.evaluate(() => location.search);
 
     // The solution sheet of 30 tasks at each level: the same lines as the
