@@ -83,7 +83,8 @@ function kurz(liste) {
 }
 
 // Why the answer is what it is, in one line: the program's own words for
-// the step, and what it did to each stack.
+// the step, and what it did to each stack (and the step's reason, added by
+// the question).
 function erklaere(s) {
   const teile = [];
   const e = ebeneVon(s);
@@ -131,7 +132,7 @@ const antwortNachRegel = { operator_wartet: 'ja', erst_anwenden: 'nein' };
 // its top is chosen; otherwise what the step does, among what steps of its
 // section of the work do in this run.
 function frageZu(s, h, angebot, regeln) {
-  const warum = erklaere(s);
+  const warum = erklaere(s) + (s.roh.grund ? ` Warum: ${s.roh.grund}.` : '');
   const entscheidung = antwortNachRegel[s.roh.regel];
   const operator = token(s);
   if (entscheidung && s.stufe === 'calc_ausdruck' && operator && s.stapel.some((a) => a.name === 'ot')) {
@@ -143,10 +144,7 @@ function frageZu(s, h, angebot, regeln) {
     if (ziel) return { art: 'zahl', stapel: ziel.name, richtig: oben(ziel.eintraege), handlung: h, warum };
   }
   if (s.roh.grund && !s.fehler && regeln.some(([id]) => id === s.roh.regel) && regeln.length > 1) {
-    return {
-      art: 'regel', richtig: s.roh.regel, optionen: regeln.map(([id]) => id), regeln, handlung: h,
-      warum: `${warum} Warum: ${s.roh.grund}.`,
-    };
+    return { art: 'regel', richtig: s.roh.regel, optionen: regeln.map(([id]) => id), regeln, handlung: h, warum };
   }
   const mehrere = s.stapel.find((a) => a.neu.length > 1 && a.weg.length === 0);
   const ziel = mehrere || (h.startsWith('umlegen:') && s.stapel.find((a) => a.name === h.split(':')[2]));

@@ -713,12 +713,14 @@ for (const motor of browser.motoren) {
       await seite.click('#schritt .aufloesen');
       assert.equal(await text(seite, '#schritt .urteil'),
         "✗ Nicht ganz (nicht gewusst). Richtig: Nein: er darf noch nicht warten, erst wird der oberste Operator von ot " +
-        "angewandt – »'+' noch nicht zugelassen«: kein Stapel ändert sich.");
+        "angewandt – »'+' noch nicht zugelassen«: kein Stapel ändert sich. " +
+        "Warum: '+' darf noch nicht warten: oben auf ot liegt '*' (Rang 2 > 1).");
       await seite.click('#weiter');
       assert.deepEqual(await stapel(), [['od', '5 1', 0], ['ot', '*', 0]]);
       await seite.type('#frage-zahl', '5');
       await seite.keyboard.press('Enter');
-      assert.equal(await text(seite, '#schritt .urteil'), '✓ Richtig: 5 – »5 * 1 = 5«: od: 5 1 weg, 5 neu, * weg von ot.');
+      assert.equal(await text(seite, '#schritt .urteil'), '✓ Richtig: 5 – »5 * 1 = 5«: od: 5 1 weg, 5 neu, * weg von ot. ' +
+        "Warum: '+' darf noch nicht warten: erst wird '*' angewandt.");
       assert.equal(await seite.$eval('#regler', (r) => r.value), '11');
       await seite.keyboard.press('Home');
       assert.equal(await seite.$eval('#regler', (r) => r.value), '1');
