@@ -48,7 +48,6 @@ function ebeneVon(s) {
   return z ? { alt: z.alt ?? 0, neu: z.wert } : null;
 }
 
-
 // The key of what the step did. A result may look like an operand (0 * 5
 // leaves 0, 1! leaves 1): an operator read or used up says that the step
 // computed all the same.
@@ -125,10 +124,9 @@ export const entscheidungen = Object.freeze({
 const antwortNachRegel = { operator_wartet: 'ja', erst_anwenden: 'nein' };
 
 // The question for a step, or null; regeln: its stage's rules, [[id,
-// Satz], ...]. A decision is
-// asked as such: whether an operator may wait, or, where the step decides
-// otherwise (a bracket in the conversion), which rule of its stage applies;
-// a computed value is typed; where an entry moves or several come at once,
+// Satz], ...]. A decision is asked as such: whether an operator may wait,
+// or, where the step decides otherwise (a bracket in the conversion), which
+// rule of its stage applies; a computed value is typed; where an entry moves or several come at once,
 // its top is chosen; otherwise what the step does, among what steps of its
 // section of the work do in this run.
 function frageZu(s, h, angebot, regeln) {

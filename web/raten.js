@@ -58,24 +58,24 @@ export function mitAntwort(z, m, i, antwort) {
   return new Map(z.antworten).set(i, eintrag);
 }
 
-// A rule among its stage's: its number and sentence.
-function regelSatz(f, id) {
+// A rule among its stage's: its number and its sentence.
+function regel(f, id) {
   const n = f.regeln.findIndex(([r]) => r === id);
-  return `Regel ${n + 1}: ${f.regeln[n][1]}`;
+  return { nummer: `Regel ${n + 1}`, satz: f.regeln[n][1] };
 }
 
 // A rule as a choice: its number apart, which a narrow frame leaves to
 // the key and the screen reader.
 function regelKnopf(f, id) {
-  const [nummer, satz] = regelSatz(f, id).split(/(?<=^Regel [0-9]+: )/);
-  return element('span', {}, element('span', { class: 'regel-nr' }, nummer), satz);
+  const r = regel(f, id);
+  return element('span', {}, element('span', { class: 'regel-nr' }, r.nummer + ': '), r.satz);
 }
 
 // How the answer reads: an action in words, a rule by its number and
 // sentence (kurz: by its number), an entry as it is.
 function lesbar(f, wert, kurz = false) {
   if (f.art === 'handlung') return benenne(wert);
-  if (f.art === 'regel') return kurz ? regelSatz(f, wert).split(':')[0] : regelSatz(f, wert);
+  if (f.art === 'regel') return kurz ? regel(f, wert).nummer : `${regel(f, wert).nummer}: ${regel(f, wert).satz}`;
   return f.art === 'entscheidung' ? entscheidungen[wert] : wert;
 }
 
@@ -107,17 +107,20 @@ function zahlFeld(antworte, zeigen) {
 // The choices as buttons, each with its key 1 to 9; the one already tried
 // is off.
 function knoepfe(f, antworte, zeigen, versucht) {
-  return [element('div', { class: f.art === 'regel' ? 'antworten regeln-wahl' : 'antworten', role: 'group',
-    'aria-labelledby': 'frage-titel' },
-  ...f.optionen.map((wert, n) => {
-    const b = element('button', { type: 'button', 'aria-keyshortcuts': n < 9 && String(n + 1),
-      title: f.art === 'regel' ? lesbar(f, wert) : false },
-      n < 9 ? element('span', { class: 'taste', 'aria-hidden': 'true' }, String(n + 1)) : null,
-      f.art === 'oben' ? element('code', {}, wert) : f.art === 'regel' ? regelKnopf(f, wert) : lesbar(f, wert));
-    b.disabled = versucht !== undefined && wert === versucht;
-    b.addEventListener('click', () => antworte(wert));
-    return b;
-  }), zeigen)];
+  const klasse = f.art === 'regel' ? 'antworten regeln-wahl' : 'antworten';
+  const inhalt = (wert) => {
+    if (f.art === 'oben') return element('code', {}, wert);
+    return f.art === 'regel' ? regelKnopf(f, wert) : lesbar(f, wert);
+  };
+  return [element('div', { class: klasse, role: 'group', 'aria-labelledby': 'frage-titel' },
+    ...f.optionen.map((wert, n) => {
+      const b = element('button', { type: 'button', 'aria-keyshortcuts': n < 9 && String(n + 1),
+        title: f.art === 'regel' && lesbar(f, wert) },
+        n < 9 ? element('span', { class: 'taste', 'aria-hidden': 'true' }, String(n + 1)) : null, inhalt(wert));
+      b.disabled = versucht !== undefined && wert === versucht;
+      b.addEventListener('click', () => antworte(wert));
+      return b;
+    }), zeigen)];
 }
 
 // The question for step i; antworte(antwort) takes the answer. After a

@@ -108,7 +108,9 @@ function ansage(z, m, frage) {
   const index = z.schritt - 1;
   if (n === 0 || z.ansicht.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
-  if (frage) return wo + [document.querySelector('.frage .versuch'), frage].map((e) => e?.textContent).filter(Boolean).join(' ');
+  // A second try is heard with the verdict on the first.
+  const versuch = document.querySelector('.frage .versuch');
+  if (frage) return wo + (versuch ? versuch.textContent + ' ' : '') + frage.textContent;
   const u = urteil(z, m, index);
   // The rule of the step is heard with it, before the tally.
   const regel = regelText(m.programm, m.schritte[index].roh);
