@@ -32,7 +32,7 @@ fehler_melder melder = nullptr;
 
 void gk_abbruch(gk_fehler f) {
     zeige_ausgabe();
-    if (melder) melder(name(f));
+    if (melder) melder(f, name(f));
     // The steps up to the fault come before the report, which stays the last word.
     vor_dem_ende();
     schreibe_fehler("Floating point error: ");

@@ -35,10 +35,10 @@ inline float nan_pruefen(float v) {
 using abbruch_haken = void (*)();
 void setze_abbruch_haken(abbruch_haken f);
 
-// Told the fault's name ("Overflow") before the run's end is prepared and the
-// report written: the step trace ends its rows with the operation that
-// faulted. nullptr, the default, tells no one.
-using fehler_melder = void (*)(std::string_view name);
+// Told the fault and its name in the report ("Overflow") before the run's
+// end is prepared and the report written: the step trace ends its rows with
+// the operation that faulted. nullptr, the default, tells no one.
+using fehler_melder = void (*)(gk_fehler f, std::string_view name);
 void setze_fehler_melder(fehler_melder f);
 
 }  // namespace rt

@@ -66,25 +66,28 @@ void senden(const schritt::roh& r) {
     }
 }
 
-// What a fault's name means, for a learner who reads the steps: the report
-// on standard error keeps the programs' English name.
-struct fehler_bedeutung {
-    std::string_view name;
-    std::string_view satz;
-};
-constexpr fehler_bedeutung bedeutungen[] = {
-    {"Divide by 0", "eine Zahl wurde durch 0 geteilt"},
-    {"Overflow", "das Ergebnis ist zu gro\xDF f\xFCr eine float-Zahl"},
-    {"Domain", "f\xFCr diesen Wert ist die Rechnung nicht definiert"},
-    {"Denormal", "ein Operand liegt zu nah an 0"},
-    {"Stack fault",
-     "der Stapel des Rechenwerks lief \xFC"
-     "ber"},
-};
+// What a fault means, for a learner who reads the steps: the report on
+// standard error keeps the programs' English name.
+std::string_view bedeutung(rt::gk_fehler f) {
+    switch (f) {
+        case rt::gk_fehler::divide_by_zero:
+            return "eine Zahl wurde durch 0 geteilt";
+        case rt::gk_fehler::overflow:
+            return "das Ergebnis ist zu gro\xDF f\xFCr eine float-Zahl";
+        case rt::gk_fehler::domain:
+            return "f\xFCr diesen Wert ist die Rechnung nicht definiert";
+        case rt::gk_fehler::denormal:
+            return "ein Operand liegt zu nah an 0";
+        case rt::gk_fehler::stack_fault:
+            return "der Stapel des Rechenwerks lief \xFC"
+                   "ber";
+    }
+    return "";
+}
 
 // A floating-point fault ends the run: the operation kept back is its last
 // row, before the table is written and the report follows.
-void bei_fehler(std::string_view name) {
+void bei_fehler(rt::gk_fehler f, std::string_view name) {
     if (!an || !zurueckgehalten_da) return;
     schritt::roh& r = zurueckgehalten;
     r.vorgang.dazu(": ");
@@ -92,11 +95,8 @@ void bei_fehler(std::string_view name) {
     r.grund.n = 0;
     r.grund.dazu(fehler_grund_anfang);
     r.grund.dazu(name);
-    for (const fehler_bedeutung& b : bedeutungen) {
-        if (b.name != name) continue;
-        r.grund.dazu(": ");
-        r.grund.dazu(b.satz);
-    }
+    r.grund.dazu(": ");
+    r.grund.dazu(bedeutung(f));
     r.grund.dazu("; das Programm endet mit Exit-Status 3");
     senden(r);
 }
