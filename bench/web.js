@@ -3,14 +3,15 @@
 // fresh tab opened on a link to a run, from navigation start until the exit
 // status shows (the page's mark rechner:exit-status, performance.now()
 // inside the page), against an empty page that writes one line, opened in
-// the same way in the same run, all interleaved; the median of each and the
-// difference, opened from disk and from a static server on 127.0.0.1. Then,
-// from the same kind of tabs, a run of each program with a 99-character
-// line, the table of all its steps and the questions of "Selbst rechnen",
-// each as the page measures it (rechner:lauf, rechner:tabelle,
-// rechner:fragen). Last, making a set of 30 exercises with their
-// solutions (every task run by its program), at each level, from fresh
-// tabs with a different seed each (rechner:satz): median and worst.
+// the same way in the same run, all interleaved; the median of each, the
+// difference and the most that difference may be, opened from disk and
+// from a static server on 127.0.0.1. Then, from the same kind of tabs, a
+// run of each program with a 99-character line, the table of all its steps
+// and the questions of "Selbst rechnen", each as the page measures it
+// (rechner:lauf, rechner:tabelle, rechner:fragen). Last, making a set of
+// 30 exercises with their solutions (every task run by its program), at
+// each level, from fresh tabs with a different seed each (rechner:satz):
+// median and worst.
 //   NODE_PATH=build/npm/node_modules node bench/web.js [tabs]
 // (RECHNER_MOTOREN=chromium or firefox for one engine alone; 9 tabs each)
 'use strict';
@@ -23,14 +24,17 @@ const seiteServer = require('../tools/seite_server.js');
 const tabs = Number(process.argv[2] || 9);
 
 // The links a learner gets: each program on a line of the examples, and
-// two side by side.
+// two side by side; with each the most it may add to an empty page (ms).
 const links = [
-  ['direktrech', '?programm=direktrech&zeile=2*(3%2B4)-3!'],
-  ['funkrech', '?programm=funkrech&zeile=((2%2B3)*(sin(pi%2F2)))'],
-  ['infrech', '?programm=infrech&zeile=((2%2B3)*4)'],
-  ['postrech', '?programm=postrech'],
-  ['funk+direkt', '?programm=funkrech,direktrech&zeile=((2%2B3)*4)'],
+  ['direktrech', '?programm=direktrech&zeile=2*(3%2B4)-3!', 50],
+  ['funkrech', '?programm=funkrech&zeile=((2%2B3)*(sin(pi%2F2)))', 50],
+  ['infrech', '?programm=infrech&zeile=((2%2B3)*4)', 50],
+  ['postrech', '?programm=postrech', 50],
+  ['funk+direkt', '?programm=funkrech,direktrech&zeile=((2%2B3)*4)', 80],
 ];
+
+// The most the whole page may weigh, uncompressed.
+const hoechstensBytes = 300 * 1000;
 
 // Fully bracketed, as infrech and funkrech want it: ((((1+2)*3)-4)/5)...,
 // the first number widened to make the line exactly 99 characters.
@@ -66,7 +70,8 @@ function groessen(ordner) {
     summe += groesse;
     console.log(`  ${d.padEnd(24)} ${String(groesse).padStart(8)} B`);
   }
-  console.log(`  ${'zusammen'.padEnd(24)} ${String(summe).padStart(8)} B  (${(summe / 1024).toFixed(1)} KiB)`);
+  console.log(`  ${'zusammen'.padEnd(24)} ${String(summe).padStart(8)} B  (${(summe / 1024).toFixed(1)} KiB;` +
+    ` höchstens ${hoechstensBytes} B: ${summe <= hoechstensBytes ? 'eingehalten' : 'ÜBERSCHRITTEN'})`);
 }
 
 // The empty page: one line written by a deferred script, and the mark.
@@ -128,10 +133,13 @@ async function motor(name, webOrdner, leer) {
       }
       const grund = median(zeiten.get('leere Seite'));
       console.log(`\n${name}, ${wo}: ein frischer Tab bis zum Exit-Status, Median von ${tabs} (ms)`);
-      console.log(`  ${'Link'.padEnd(14)} ${'Median'.padStart(8)} ${'dazu'.padStart(8)}`);
-      for (const [n, werte] of zeiten) {
-        const m = median(werte);
-        console.log(`  ${n.padEnd(14)} ${ms(m)} ${n === 'leere Seite' ? '' : ('+' + (m - grund).toFixed(1)).padStart(8)}`);
+      console.log(`  ${'Link'.padEnd(14)} ${'Median'.padStart(8)} ${'dazu'.padStart(8)}  höchstens`);
+      console.log(`  ${'leere Seite'.padEnd(14)} ${ms(grund)}`);
+      for (const [n, , hoechstens] of links) {
+        const m = median(zeiten.get(n));
+        const dazu = m - grund;
+        console.log(`  ${n.padEnd(14)} ${ms(m)} ${('+' + dazu.toFixed(1)).padStart(8)}  +${hoechstens}` +
+          (dazu <= hoechstens ? '' : '  ÜBERSCHRITTEN'));
       }
     }
     console.log(`\n${name}: mit 99 Zeichen, Median von ${tabs} frischen Tabs (ms)`);
