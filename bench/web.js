@@ -61,6 +61,9 @@ function median(werte) {
 
 const ms = (x) => (x === undefined ? '–' : x.toFixed(1)).padStart(8);
 
+// The mark of a figure over its bound, none within it.
+const ueber = (wert, hoechstens) => (wert <= hoechstens ? '' : '  ÜBERSCHRITTEN');
+
 // The size of the page's files, listed and added up.
 function groessen(ordner) {
   let summe = 0;
@@ -71,7 +74,7 @@ function groessen(ordner) {
     console.log(`  ${d.padEnd(24)} ${String(groesse).padStart(8)} B`);
   }
   console.log(`  ${'zusammen'.padEnd(24)} ${String(summe).padStart(8)} B  (${(summe / 1024).toFixed(1)} KiB;` +
-    ` höchstens ${hoechstensBytes} B: ${summe <= hoechstensBytes ? 'eingehalten' : 'ÜBERSCHRITTEN'})`);
+    ` höchstens ${hoechstensBytes} B)` + ueber(summe, hoechstensBytes));
 }
 
 // The empty page: one line written by a deferred script, and the mark.
@@ -139,7 +142,7 @@ async function motor(name, webOrdner, leer) {
         const m = median(zeiten.get(n));
         const dazu = m - grund;
         console.log(`  ${n.padEnd(14)} ${ms(m)} ${('+' + dazu.toFixed(1)).padStart(8)}  +${hoechstens}` +
-          (dazu <= hoechstens ? '' : '  ÜBERSCHRITTEN'));
+          ueber(dazu, hoechstens));
       }
     }
     console.log(`\n${name}: mit 99 Zeichen, Median von ${tabs} frischen Tabs (ms)`);
