@@ -2,7 +2,7 @@
 // What differs between the platforms, each behind one small interface. The
 // code for a platform lives in plattform_posix.cpp, plattform_windows.cpp or
 // plattform_web.cpp (the browser page, whose streams are its loader's, in
-// web/lauf.js), and CMake builds exactly one of them: no other file asks
+// web/lauf/lauf.js), and CMake builds exactly one of them: no other file asks
 // which platform it runs on.
 #include <cstdio>
 #include <string_view>

@@ -1,5 +1,5 @@
 // The browser page (WebAssembly, built with Emscripten as a bare module
-// whose few WASI imports the page's loader, web/lauf.js, answers). The page
+// whose few WASI imports the page's loader, web/lauf/lauf.js, answers). The page
 // starts the program afresh for each run and shows standard output and
 // standard error in one view, as a terminal does: so both streams count as a
 // terminal whose character set is UTF-8, and the page reads the bytes as

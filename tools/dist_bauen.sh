@@ -83,7 +83,7 @@ namen+=(LIESMICH.txt LIZENZ.txt)
 for text in "$scratch"/*.txt; do
     { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$text"; } >"$fenster/${text##*/}"
 done
-python3 web/archiv.py "$ziel/$oben.zip" "$oben" "$fenster" "${namen[@]}"
+python3 web/bau/archiv.py "$ziel/$oben.zip" "$oben" "$fenster" "${namen[@]}"
 
 teil="the page's zip"
 cp "build/rechner-seite-$version.zip" "$ziel/"

@@ -4,14 +4,14 @@
 // every view is drawn from the state and the models. A step, a mode or a
 // view changes the state and draws it again; a new line or program starts
 // new runs, and nothing is drawn until they are there.
-import { $, element } from './elemente.js';
-import { modul } from './lader.js';
-import { starte } from './lauf.js';
-import { laufModell } from './laufmodell.js';
-import { programm, programme, zeilenLaenge } from './programme.js';
-import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './schritte.js';
-import { macheSatz, verlasseUeben, zeichneUeben } from './ueben.js';
-import { einrichten as paarEinrichten, takte, zeichne as zeichnePaar } from './vergleich.js';
+import { $, element } from './ansichten/elemente.js';
+import { modul } from './lauf/lader.js';
+import { starte } from './lauf/lauf.js';
+import { laufModell } from './lauf/laufmodell.js';
+import { programm, programme, zeilenLaenge } from './lauf/programme.js';
+import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
+import { macheSatz, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
+import { einrichten as paarEinrichten, takte, zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { adresse, ausAdresse, bereinigt, gleicherLauf, grundzustand, liestEine, neueSaat } from './zustand.js';
 
 let zustand = grundzustand();

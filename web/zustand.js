@@ -10,8 +10,8 @@
 // &modus=ueben&aufgabe=postfix&stufe=2&saat=4711&anzahl=10 names a set of
 // exercises (ansicht=blatt: as a worksheet); &fest=1 locks the line or the
 // set, for a course page that hands out one.
-import { arten, hoechstens, stufen } from './generator.js';
-import { programm, liestZeile, zeilenLaenge } from './programme.js';
+import { arten, hoechstens, stufen } from './ueben/generator.js';
+import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
 const groessteSaat = 999999999;

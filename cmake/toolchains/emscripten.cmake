@@ -20,7 +20,7 @@ set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of a MinSizeRel 
 
 # Each program is a bare WebAssembly file that imports the few WASI calls it
 # makes (its arguments, its three streams, its exit) and defines its own
-# memory: the page's loader (web/lauf.js) gives the same small set of
+# memory: the page's loader (web/lauf/lauf.js) gives the same small set of
 # functions to all four programs, so no per-program glue is needed, and each
 # instance starts from fresh memory (web/CMakeLists.txt names the programs
 # .wasm, so that emcc writes the WebAssembly alone). main's return and

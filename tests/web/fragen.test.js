@@ -28,7 +28,7 @@ const zeilenVon = (programm, zeile) => laufVon(programm, zeile).schritte;
 // The rules of each program's stages, read from the headers as the page's
 // build reads them.
 async function regelnVon() {
-  const { liesRegeln } = await modul('regeln_lesen.js');
+  const { liesRegeln } = await modul('bau/regeln_lesen.js');
   const kopf = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
   const tabellen = Object.fromEntries(Object.entries(kopf).map(([p, ordner]) =>
     [p, liesRegeln(fs.readFileSync(path.join(wurzel, ordner, 'regeln.h'), 'latin1'))]));
@@ -37,8 +37,8 @@ async function regelnVon() {
 
 // The questions of a program's run, from its run model.
 async function fragenVon(programm, zeile, schritte, status = 0) {
-  const { laufModell } = await modul('laufmodell.js');
-  const { fuerLauf } = await modul('fragen.js');
+  const { laufModell } = await modul('lauf/laufmodell.js');
+  const { fuerLauf } = await modul('raten/fragen.js');
   return fuerLauf(laufModell(programm, zeile, { dialog: [], schritte, status, abbruch: null }), await regelnVon());
 }
 
@@ -49,7 +49,7 @@ const erzeugt = JSON.parse(spawnSync('python3', [path.join(wurzel, 'tools/vergle
   .stdout).filter((z) => z.endsWith('\n')).map((z) => z.slice(0, -1));
 
 test('each step is asked as the program itself describes it, and answered by its row', async () => {
-  const Fragen = await modul('fragen.js');
+  const Fragen = await modul('raten/fragen.js');
   let fragen = 0;
   const arten = new Set();
   for (const programm of ['postrech', 'infrech', 'funkrech', 'direktrech']) {
@@ -97,7 +97,7 @@ test('each step is asked as the program itself describes it, and answered by its
 // after it is asked among what its evaluation does in the run; its parse is
 // asked as the top of arg, where the first token lies.
 test('the choices of a step are what steps of its section of the work do in the run', async () => {
-  const Fragen = await modul('fragen.js');
+  const Fragen = await modul('raten/fragen.js');
   const schritte = zeilenVon('direktrech', '2*3+4');
   const liste = await fragenVon('direktrech', '2*3+4', schritte);
   const i = schritte.findIndex((s) => s.vorgang === "'+' noch nicht zugelassen");
@@ -114,7 +114,7 @@ test('the choices of a step are what steps of its section of the work do in the 
 });
 
 test('a typed number counts if it is the entry rounded to the places typed', async () => {
-  const Fragen = await modul('fragen.js');
+  const Fragen = await modul('raten/fragen.js');
   const faelle = [
     ['5', '5', true], ['5.0', '5', true], ['5,0', '5', true], [' 20 ', '20', true],
     ['20.4', '20', false], ['21', '20', false], ['', '20', false], ['zwanzig', '20', false],

@@ -39,7 +39,7 @@ const faelle = [
 ];
 
 test('each step of the model rebuilds what its row shows, and the result is the program\'s', async () => {
-  const { laufModell } = await import(path.join(wurzel, 'web/laufmodell.js'));
+  const { laufModell } = await import(path.join(wurzel, 'web/lauf/laufmodell.js'));
   for (const [programm, zeile, wert] of faelle) {
     const fall = `${programm} ${JSON.stringify(zeile)}`;
     const r = lauf(programm, zeile);

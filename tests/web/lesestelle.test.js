@@ -11,8 +11,8 @@ const modul = (name) => import(path.join(__dirname, '../../web', name));
 let Lesestelle;
 let Programme;
 before(async () => {
-  Lesestelle = await modul('lesestelle.js');
-  Programme = await modul('programme.js');
+  Lesestelle = await modul('ansichten/lesestelle.js');
+  Programme = await modul('lauf/programme.js');
 });
 
 // The pieces as "art:text", to compare at a glance.

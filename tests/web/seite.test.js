@@ -123,7 +123,7 @@ const teilVon = {
 // built with, as the page's build reads them.
 const regelTabellen = {};
 before(async () => {
-  const { liesRegeln } = await import(path.join(browser.wurzel, 'web/regeln_lesen.js'));
+  const { liesRegeln } = await import(path.join(browser.wurzel, 'web/bau/regeln_lesen.js'));
   const ordner = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
   for (const [programm, o] of Object.entries(ordner)) {
     regelTabellen[programm] = liesRegeln(fs.readFileSync(path.join(browser.wurzel, o, 'regeln.h'), 'latin1'));
@@ -560,7 +560,7 @@ for (const motor of browser.motoren) {
     // the next step lights its own. The sentences are the programs' own,
     // read from the headers they are built with.
     test('the rule of each step is lit beside the stacks, and the next step lights its own', async () => {
-      const { liesRegeln } = await import(path.join(browser.wurzel, 'web/regeln_lesen.js'));
+      const { liesRegeln } = await import(path.join(browser.wurzel, 'web/bau/regeln_lesen.js'));
       const kopf = (datei) => liesRegeln(fs.readFileSync(path.join(browser.wurzel, datei), 'latin1'));
       const seite = await neueSeite();
       const erster = (zeilen, regel) => zeilen.findIndex((r) => r.regel === regel) + 1;

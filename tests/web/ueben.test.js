@@ -38,8 +38,8 @@ function nativerWert(ausgabe, kopf) {
 }
 
 test('200 seeds at each level and kind: lines the programs accept, solutions they write', async () => {
-  const { aufgabenSatz, arten, stufen } = await modul('generator.js');
-  const { loesung } = await modul('loesung.js');
+  const { aufgabenSatz, arten, stufen } = await modul('ueben/generator.js');
+  const { loesung } = await modul('ueben/loesung.js');
   for (const stufe of stufen) {
     for (const art of arten) {
       let abgelehnt = 0;
@@ -73,7 +73,7 @@ test('200 seeds at each level and kind: lines the programs accept, solutions the
 });
 
 test('a seed fixes the set; levels, kinds and counts are kept', async () => {
-  const { aufgabenSatz } = await modul('generator.js');
+  const { aufgabenSatz } = await modul('ueben/generator.js');
   assert.deepEqual(aufgabenSatz(4711, '', 2, 30), aufgabenSatz(4711, '', 2, 30));
   assert.notDeepEqual(aufgabenSatz(4711, '', 2, 30), aufgabenSatz(4712, '', 2, 30));
   // The first tasks of a longer set are those of a shorter one.
@@ -106,8 +106,8 @@ async function barrieren(seite) {
 
 // The tasks of a set with their solutions from the native programs.
 async function nativerSatz(saat, art, stufe, anzahl) {
-  const { aufgabenSatz } = await modul('generator.js');
-  const { loesung } = await modul('loesung.js');
+  const { aufgabenSatz } = await modul('ueben/generator.js');
+  const { loesung } = await modul('ueben/loesung.js');
   return aufgabenSatz(saat, art, stufe, anzahl).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
 }
 

@@ -5,7 +5,7 @@
 // precedence and what its two counters count, since its steps turn on them.
 // Built for the step shown only: a run's other stages are never drawn.
 import { element } from './elemente.js';
-import { regelnVon } from './regeln.js';
+import { regelnVon } from '../regeln.js';
 
 // The number of a step's rule in its stage (1-based), or 0 if none.
 export function regelNummer(programm, roh) {

@@ -1,4 +1,3 @@
-// Build step of the page, not part of it:
 //   node regeln_lesen.js AUS.js programm[,programm]=KOPF.h ...
 // reads the rules of each program's stages from the C++ headers that the
 // programs themselves use, and writes them as a module the bundler takes

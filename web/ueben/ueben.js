@@ -4,11 +4,11 @@
 // screen the learner answers and has the set graded; as a worksheet the
 // set prints with room to write, and after a page break its solutions.
 // A page in a frame tells the page around it the score, and nothing else.
-import { $, element } from './elemente.js';
+import { $, element } from '../ansichten/elemente.js';
 import { arten, aufgabenSatz, hoechstens, stufen } from './generator.js';
-import { starte } from './lauf.js';
+import { starte } from '../lauf/lauf.js';
 import { ersterUnterschied, loesung, richtig } from './loesung.js';
-import { adresse } from './zustand.js';
+import { adresse } from '../zustand.js';
 
 const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?' };
 const stufenNamen = { 1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen' };

@@ -9,7 +9,7 @@
 // models. The tick shown is the page state's step.
 import { karte, kurz, status, titel, dialog } from './antwort.js';
 import { $, element } from './elemente.js';
-import { abschnitte, abschnittVon } from './programme.js';
+import { abschnitte, abschnittVon } from '../lauf/programme.js';
 import { bild } from './schritte.js';
 import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
 

@@ -3,7 +3,7 @@
 // message where it gives no result, and at each operator of a direktrech
 // line the decision its rows record. r: { dialog: [{ art, text }],
 // schritte, status }, as a run in the page (lauf.js) gives it.
-import { passtZahl } from './fragen.js';
+import { passtZahl } from '../raten/fragen.js';
 
 const postfixKopf = 'Ausdruck in Postfix-Notation';
 const ergebnisKopf = 'Ergebnis der Berechnung';

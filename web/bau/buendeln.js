@@ -1,16 +1,15 @@
-// Build step of the page, not part of it:
 //   node buendeln.js START.js AUS.js [AUS.d [NAME.js=PFAD ...]]
 // joins START.js and every module it imports, in import order, into one
 // classic script: a page opened from disk may run scripts beside it but no
 // modules. Each module becomes a function scope whose exports are handed to
 // the modules that import them, under the names they import. Only the forms
-// the page uses are taken (named imports from a file of this folder,
+// the page uses are taken (named imports by a relative path,
 // exported declarations); any other import or export stops the build, as
 // would a cycle. Whole-line comments and indentation are left out of the
 // script: the sources keep them. AUS.d lists the modules read, so that the
 // build knows when to join them again. NAME.js=PFAD takes a module that the
-// build writes (the programs' rules) from PFAD where a module imports
-// './NAME.js'.
+// build writes (the programs' rules) from PFAD where a module imports a file
+// NAME.js by any relative path.
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -26,7 +25,7 @@ function halt(datei, text) {
   process.exit(1);
 }
 
-const einfuhr = /^import\s*\{([^}]*)\}\s*from\s*'\.\/([a-z]+\.js)';[ \t]*$/gm;
+const einfuhr = /^import\s*\{([^}]*)\}\s*from\s*'((?:\.\.?\/)+(?:[a-z_]+\/)*[a-z_]+\.js)';[ \t]*$/gm;
 const ausfuhr = /^export\s+(?:async\s+)?(?:function\*?|const|class)\s+([A-Za-z_$][\w$]*)/gm;
 
 // Reads a module: its imports { datei, namen: [[exportiert, hier]] }, its
@@ -34,7 +33,7 @@ const ausfuhr = /^export\s+(?:async\s+)?(?:function\*?|const|class)\s+([A-Za-z_$
 function lies(datei) {
   const text = fs.readFileSync(datei, 'utf8');
   const importe = [...text.matchAll(einfuhr)].map((m) => ({
-    datei: anderswo.get(m[2]) || path.join(path.dirname(datei), m[2]),
+    datei: anderswo.get(path.basename(m[2])) || path.join(path.dirname(datei), m[2]),
     namen: m[1].split(',').map((n) => n.trim()).filter(Boolean).map((n) => {
       const teile = n.split(/\s+as\s+/);
       return [teile[0], teile[1] || teile[0]];

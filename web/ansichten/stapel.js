@@ -4,7 +4,7 @@
 // beside the stacks od and ot the text that direktrech has still to read.
 // What changed comes from the run model.
 import { element } from './elemente.js';
-import { istWert } from './laufmodell.js';
+import { istWert } from '../lauf/laufmodell.js';
 
 // What the programs call their stacks and counters, for learners.
 const rollen = {

@@ -4,7 +4,7 @@
 // the page's state (the speed in the address too, a link never starts
 // playing); this module only keeps the one timer that takes the next step.
 import { element } from './elemente.js';
-import { tempi } from './zustand.js';
+import { tempi } from '../zustand.js';
 
 let uhr = null;
 

@@ -1,4 +1,3 @@
-// Build step of the page, not part of it:
 //   node einbetten.js NAME IN.wasm OUT.js
 // writes the program's WebAssembly, deflated, as Base64 into a script that
 // index.html loads: a page opened from disk may load scripts beside it but

@@ -5,11 +5,11 @@
 // step shows; what changed comes from the run model. Under the table the
 // rules that the numbers stand for, which paper cannot light.
 import { element } from './elemente.js';
-import { istWert } from './laufmodell.js';
+import { istWert } from '../lauf/laufmodell.js';
 import { teile, markiert } from './lesestelle.js';
-import { stufen, textName } from './programme.js';
+import { stufen, textName } from '../lauf/programme.js';
 import { regelNummer } from './regelwerk.js';
-import { regelnVon } from './regeln.js';
+import { regelnVon } from '../regeln.js';
 
 // The stacks and counters in the order the run first shows them.
 function spalten(schritte) {

@@ -9,9 +9,9 @@
 import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
-import { stufen } from './programme.js';
+import { stufen } from '../lauf/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
-import { fertig, grenze as rateGrenze, istAn, mitAntwort, offen, stand, taste, urteil, zeichneFrage } from './raten.js';
+import { fertig, grenze as rateGrenze, istAn, mitAntwort, offen, stand, taste, urteil, zeichneFrage } from '../raten/raten.js';
 import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
 import { baue as baueAbspielen, istTaste, plane, umschalten } from './abspielen.js';

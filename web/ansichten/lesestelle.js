@@ -3,7 +3,7 @@
 // full colour, and the token of the step marked. A row that reads nothing
 // has no "eingabe", and then nothing is drawn.
 import { element } from './elemente.js';
-import { textName } from './programme.js';
+import { textName } from '../lauf/programme.js';
 
 // A whole number taken into 0..laenge, or null.
 function position(wert, laenge) {

@@ -5,9 +5,9 @@
 // shown: the tally counts predictions, not look-ups. The answers are in the
 // page's state; the questions are made once per run model, when first
 // asked: most runs are only looked at.
-import { element } from './elemente.js';
+import { element } from '../ansichten/elemente.js';
 import { benenne, entscheidungen, fuerLauf, pruefe } from './fragen.js';
-import { regelnVon } from './regeln.js';
+import { regelnVon } from '../regeln.js';
 
 const fragen = new WeakMap();  // run model -> its questions
 const liste = (m) => {
