@@ -24,6 +24,9 @@ enum class form { tabelle, json };
 // Turns the steps on, in the given form, and has every end of the run write
 // what is kept.
 void einschalten(form f);
+// Turns them off again, for a caller that runs the stages once more without
+// them (the checks' own runs).
+void ausschalten();
 
 // The option --schritte[=tabelle|=json] of every program, with its part of
 // --help: an argument of one of these forms turns the steps on in that form
@@ -105,6 +108,12 @@ class orte {
     std::size_t anzahl_ = 0;
     ort orte_[max_text];
 };
+
+// The list o while the steps are on, else none: a stage keeps places only
+// for the rows.
+inline orte* falls_an(orte* o) {
+    return an ? o : nullptr;
+}
 
 // What the run left unused, said by its last row: characters that a stage
 // passed over unread (stelle: where each stands in its text, so that
