@@ -91,8 +91,7 @@ export function ersterUnterschied(getippt, richtig) {
 // (blanks around it aside); ergebnis: the result, right to the places
 // typed, or the line's exact value where the result differs from it by
 // single precision alone, or "Fehler" where the program gives none;
-// entscheidung: one
-// 'wartet' or 'zuerst' per operator, in order.
+// entscheidung: one 'wartet' or 'zuerst' per operator, in order.
 export function richtig(aufgabe, l, antwort) {
   if (aufgabe.art === 'postfix') return l.postfix !== null && ersterUnterschied(String(antwort).trim(), l.postfix) < 0;
   if (aufgabe.art === 'ergebnis') {
