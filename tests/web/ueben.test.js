@@ -117,6 +117,15 @@ test('a result that single precision sets apart from the exact value: both count
     for (const antwort of recht) assert.ok(richtig(a, a.loesung, antwort), `${a.zeile}: ${antwort}`);
     for (const antwort of falsch) assert.ok(!richtig(a, a.loesung, antwort), `${a.zeile}: ${antwort}`);
   }
+  // The exact value in the program's own format, to tell whether its
+  // digits are the exact value's: six places, or seven digits beyond.
+  const { ausText, imProgrammFormat } = await modul('ueben/genau.js');
+  for (const [wert, geschrieben] of [['2075', '2075'], ['0.5', '0.5'], ['-2.5', '-2.5'], ['1234567', '1234567'],
+    ['12345678', '12345678'], ['16777216', '1.677722e+07'], ['100000000', '1e+08'], ['0.000123', '0.000123'],
+    ['0.0001', '0.0001'], ['0.00009999995', '9.999995e-05'], ['0.6666665', '0.666667'], ['9.9999995e-05', '1e-04'], ['0', '0']]) {
+    assert.equal(imProgrammFormat(ausText(wert)), geschrieben, wert);
+  }
+  assert.equal(imProgrammFormat([1n, 3n]), '0.333333');
   // Where the digits are the exact value's, nothing is said beside them.
   assert.deepEqual(satz.filter((a) => a.loesung.abweichung).map((a) => a.zeile), ['2/3-(3.1*3!)', '8/5*(5+6-4!)', '7.8*(7+(7-2))']);
 });
