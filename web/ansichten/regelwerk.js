@@ -6,6 +6,7 @@
 // Built for the step shown only: a run's other stages are never drawn.
 import { element } from './elemente.js';
 import { regelnVon } from '../regeln.js';
+import { zaehlerEbene, zaehlerWartend, stufeCalcAusdruck, stufeOneStep } from '../fakten.js';
 
 // The number of a step's rule in its stage (1-based), or 0 if none.
 export function regelNummer(programm, roh) {
@@ -37,9 +38,9 @@ function vorrangTabelle() {
 
 function zaehlerSaetze() {
   return element('dl', { class: 'zaehler-saetze' },
-    element('dt', {}, 'Ebene ', element('code', { class: 'klein' }, 'kl_cnt')),
+    element('dt', {}, zaehlerEbene + ' ', element('code', { class: 'klein' }, 'kl_cnt')),
     element('dd', {}, 'wie viele Klammern gerade offen sind; jede Ebene hat ihre eigenen wartenden Operatoren.'),
-    element('dt', {}, 'wartend ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
+    element('dt', {}, zaehlerWartend + ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
     element('dd', {}, 'wie viele Operatoren auf dieser Ebene auf ot warten.'));
 }
 
@@ -53,7 +54,7 @@ export function zeichneRegeln(programm, s, stufenName, offen = true) {
     return element('li', an ? { class: 'an', 'aria-current': 'step' } : {}, satz,
       an && s.roh.grund ? element('p', { class: 'grund' }, element('b', {}, 'Warum: '), s.roh.grund) : null);
   });
-  const direkt = programm === 'direktrech' && (s.stufe === 'calc_ausdruck' || s.stufe === 'one_step');
+  const direkt = programm === 'direktrech' && (s.stufe === stufeCalcAusdruck || s.stufe === stufeOneStep);
   const kasten = element('details', { class: 'regeln' },
     element('summary', {}, element('span', { class: 'nur-kurz' }, 'Regeln'),
       element('span', {}, ': ', element('span', { class: 'stufenname' }, stufenName || s.stufe), ' '),
