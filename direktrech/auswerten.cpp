@@ -2,6 +2,7 @@
 
 #include "common/rechnen.h"
 #include "common/tags.h"
+#include "direktrech/rang.h"
 #include "direktrech/regeln.h"
 #include "direktrech/texte.h"
 #include "runtime/ausgabe.h"
@@ -13,22 +14,11 @@ namespace {
 
 using schritte::schritt;
 
-bool strich(int t) {
-    return t == tag::plus || t == tag::minus;
-}
-bool punkt(int t) {
-    return t == tag::mal || t == tag::geteilt;
-}
-
 // Whether the incoming operator t may wait on top of the operators of its
 // level; otherwise one of them has to be applied first. Only a non-empty
 // level has a top on ot to look at.
 bool zugelassen(int t, int wartend, stack& ot) {
-    if (wartend == 0) return true;
-    if (strich(t)) return false;
-    int oben = ot.last_ot();
-    if (punkt(t)) return strich(oben);
-    return strich(oben) || punkt(oben);
+    return wartend == 0 || rang(ot.last_ot()) < rang(t);
 }
 
 // How far the evaluation has read its text, from the places that parse
@@ -76,11 +66,6 @@ struct lage {
     const int* anz_ops;
     int kl_cnt;
 };
-
-// The rank that decides whether an operator may wait on another.
-int rang(int t) {
-    return strich(t) ? 1 : punkt(t) ? 2 : 3;
-}
 
 // The tag on top of ot, read without last_ot, which would allocate.
 int oberstes(const stack& ot) {
