@@ -3,7 +3,8 @@
 // are built with (under WURZEL) and writes it as a module the bundler takes
 // in: postrech's built-in expression, the size of the line buffer, the
 // labels the solutions read a value after, the exit statuses, the words for
-// values that have no number text, direktrech's counters and ranks, and the
+// values that have no number text, direktrech's counters and the ranks of
+// its operators, and the
 // names of the stages and of the rules. Each is a named export, so that a
 // module of the page that imports a fact the programs no longer have stops
 // the build (the bundler checks every imported name), and a constant that
@@ -64,6 +65,24 @@ export function konstante(text, raum, name, datei = 'Quelle') {
   return [...wert.matchAll(zeichenketten)].map((m) => literal(m[1])).join('');
 }
 
+// The ranks of direktrech's operators in the order of their table, each
+// [Zeichen, Rang], from the table's lines {tag::name, rank}, and the tags'
+// texts (common/tags.h: the constants and the array of texts by code).
+export function liesRaenge(rangKopf, tagKopf) {
+  const block = /raenge\[\] = \{\n([\s\S]*?)\n\};/.exec(rangKopf);
+  if (!block) throw new Error('direktrech/rang.h: keine Tabelle raenge');
+  const texte = /constexpr std::string_view texte\[\] = \{([^}]*)\}/.exec(tagKopf);
+  if (!texte) throw new Error('common/tags.h: keine Texte der Tags');
+  const text = [...texte[1].matchAll(zeichenketten)].map((m) => literal(m[1]));
+  return block[1].split('\n').filter((z) => z.trim() !== '').map((zeile) => {
+    const e = /^\s*\{tag::([a-z_]+), ([0-9]+)\},\s*$/.exec(zeile);
+    if (!e) throw new Error('direktrech/rang.h: kein lesbarer Rang: ' + zeile.trim());
+    const t = konstante(tagKopf, 'common::tag', e[1], 'common/tags.h');
+    if (!text[t]) throw new Error(`common/tags.h: tag::${e[1]} hat keinen Text`);
+    return [text[t], Number(e[2])];
+  });
+}
+
 // The namespace open at a place of a header: the innermost of the
 // `namespace a::b {` lines before it that are not yet closed.
 function raumBei(text, stelle) {
@@ -90,6 +109,7 @@ export function faktenModul(wurzel) {
   for (const [exportiert, datei, raum, c] of konstanten) {
     exporte.push([exportiert, konstante(lies(datei), raum, c, datei), `${raum}::${c}`]);
   }
+  exporte.push(['raenge', liesRaenge(lies('direktrech/rang.h'), lies('common/tags.h')), 'direktrech::raenge']);
   // The stages and rules the programs name in their rows, each once.
   const stufen = new Set();
   const regeln = new Set();
