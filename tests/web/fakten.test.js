@@ -6,6 +6,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('child_process');
+const fs = require('fs');
 const path = require('path');
 
 const wurzel = path.resolve(__dirname, '../..');
@@ -77,4 +78,39 @@ test('the facts read are what the programs do', async () => {
   }
   const zaehler = new Set(schritte.flatMap((s) => s.zaehler.map((z) => z.name)));
   assert.deepEqual([...zaehler].sort(), [f.zaehlerEbene, f.zaehlerWartend].sort());
+});
+
+// The page shows the rule that refuses a level too deep in its own words;
+// they, and --help, must name the levels that direktrech takes.
+test('the deepest bracket level that the texts name is the one direktrech takes', async () => {
+  const { konstante } = await bau();
+  const { liesRegeln } = await import(path.join(wurzel, 'web/bau/regeln_lesen.js'));
+  const tiefste = konstante(fs.readFileSync(path.join(wurzel, 'direktrech/auswerten.h'), 'latin1'),
+    'direktrech', 'max_ebenen') - 1;
+  const geschachtelt = (n) => '1+' + '('.repeat(n) + '1' + ')'.repeat(n);
+  const tief = (n) => lauf('direktrech', geschachtelt(n)).schritte.some((s) => s.regel === 'zu_tief');
+  assert.deepEqual([tief(tiefste), tief(tiefste + 1)], [false, true]);
+  const regeln = liesRegeln(fs.readFileSync(path.join(wurzel, 'direktrech/regeln.h'), 'latin1'));
+  const satz = regeln.calc_ausdruck.find(([id]) => id === 'zu_tief')[1];
+  assert.match(satz, new RegExp(`\\b${tiefste} Ebenen`));
+  const hilfe = spawnSync(path.join(nativ, 'direktrech', 'direktrech'), ['--help']).stdout.toString('latin1');
+  assert.match(hilfe, new RegExp(`bis zu ${tiefste} Ebenen`));
+});
+
+// The rule that lets an operator wait names the ranks in its sentence,
+// beside the table that the page draws from the ranks read.
+test('the ranks that the rule names are those of the rank table', async () => {
+  const { faktenModul } = await bau();
+  const { raenge } = await import('data:text/javascript,' + encodeURIComponent(faktenModul(wurzel).text));
+  const { liesRegeln } = await import(path.join(wurzel, 'web/bau/regeln_lesen.js'));
+  const regeln = liesRegeln(fs.readFileSync(path.join(wurzel, 'direktrech/regeln.h'), 'latin1'));
+  const satz = regeln.calc_ausdruck.find(([id]) => id === 'operator_wartet')[1];
+  const gruppen = /\(([^)]*Rang[^)]*)\)/.exec(satz)[1].split(', ');
+  const genannt = gruppen.flatMap((g) => {
+    const rang = Number(/Rang ([0-9]+)$/.exec(g)[1]);
+    const woerter = g.replace(/ Rang [0-9]+$/, '').split(/ und | /);
+    return woerter.flatMap((w) => (w === 'Funktionen' ? ['sin', 'cos', 'tan', 'cot'] : [w])).map((z) => [z, rang]);
+  });
+  const sortiert = (liste) => liste.map(([z, r]) => `${z} ${r}`).sort();
+  assert.deepEqual(sortiert(genannt), sortiert(raenge));
 });
