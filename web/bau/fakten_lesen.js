@@ -4,8 +4,8 @@
 // in: postrech's built-in expression, the size of the line buffer, the
 // labels the solutions read a value after, the exit statuses, the words for
 // values that have no number text, direktrech's counters and the ranks of
-// its operators, and the
-// names of the stages and of the rules. Each is a named export, so that a
+// its operators, and the names of the stages and of the rules. Each is a
+// named export, so that a
 // module of the page that imports a fact the programs no longer have stops
 // the build (the bundler checks every imported name), and a constant that
 // is renamed or moved in the sources stops it here. AUS.d lists the files
@@ -13,14 +13,10 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { liesRegeln } from './regeln_lesen.js';
+import { liesRegeln, literal } from './regeln_lesen.js';
 
-// The programs' rule tables, by the programs that use each.
-export const regelKoepfe = {
-  'postrech/regeln.h': ['postrech'],
-  'infix/regeln.h': ['infrech', 'funkrech'],
-  'direktrech/regeln.h': ['direktrech'],
-};
+// The programs' rule tables, which name their stages and rules.
+const regelKoepfe = ['postrech/regeln.h', 'infix/regeln.h', 'direktrech/regeln.h'];
 
 // Each fact: the name it is exported under, where it stands (file,
 // namespace, constant).
@@ -38,14 +34,6 @@ const konstanten = [
   ['zaehlerEbene', 'direktrech/zaehler.h', 'direktrech::zaehler', 'ebene'],
   ['zaehlerWartend', 'direktrech/zaehler.h', 'direktrech::zaehler', 'wartend'],
 ];
-
-// A C string literal's text: \xNN is the ISO 8859-1 character NN.
-function literal(text) {
-  return text.replace(/\\x([0-9A-Fa-f]{2})|\\(.)/g, (_, hex, c) => {
-    if (hex) return String.fromCharCode(parseInt(hex, 16));
-    return { n: '\n', t: '\t' }[c] || c;
-  });
-}
 
 const zeichenketten = /"((?:[^"\\]|\\.)*)"/g;
 
@@ -83,8 +71,9 @@ export function liesRaenge(rangKopf, tagKopf) {
   });
 }
 
-// The namespace open at a place of a header: the innermost of the
-// `namespace a::b {` lines before it that are not yet closed.
+// The namespace open at a place of a header: those of the `namespace a::b {`
+// lines before it that are not yet closed by their `}  // namespace a::b`
+// (as clang-format ends each), joined.
 function raumBei(text, stelle) {
   const offen = [];
   for (const m of text.slice(0, stelle).matchAll(/^namespace ([\w:]+) \{|^\}  \/\/ namespace ([\w:]+)$/gm)) {
@@ -113,7 +102,7 @@ export function faktenModul(wurzel) {
   // The stages and rules the programs name in their rows, each once.
   const stufen = new Set();
   const regeln = new Set();
-  for (const datei of Object.keys(regelKoepfe)) {
+  for (const datei of regelKoepfe) {
     const tabellen = liesRegeln(lies(datei));
     if (Object.keys(tabellen).length === 0) throw new Error(`${datei}: keine Regeln gefunden`);
     for (const [stufe, liste] of Object.entries(tabellen)) {
