@@ -117,6 +117,10 @@ void einschalten(form f) {
     rt::setze_fehler_melder(bei_fehler);
 }
 
+void ausschalten() {
+    an = false;
+}
+
 void setze_senke(senke s) {
     ziel = s;
 }
