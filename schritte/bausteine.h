@@ -115,7 +115,7 @@ void nicht_verwendet(std::string_view name, const Stack& s) {
         t.dazu(" ");
         if (typ == common::tag::zahl) {
             std::size_t n = arith::zahl_text(d, buf);
-            t.dazu(n == 0 ? std::string_view("NaN") : std::string_view(buf, n));
+            t.dazu(n == 0 ? arith::wort_nan : std::string_view(buf, n));
         } else {
             t.dazu(common::tag::text(typ));
         }

@@ -14,7 +14,7 @@ const wurzel = path.resolve(__dirname, '../..');
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
 
 // The page's modules, as the page imports them.
-const modul = (name) => import(path.join(wurzel, 'web', name));
+const { seitenModul: modul } = require('./seitenmodule.js');
 
 // A run's rows and its exit status (3: its last row is the fault's).
 function laufVon(programm, zeile) {

@@ -8,6 +8,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('child_process');
 const path = require('path');
+const { seitenModul } = require('./seitenmodule.js');
 
 const wurzel = path.resolve(__dirname, '../..');
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
@@ -39,7 +40,7 @@ const faelle = [
 ];
 
 test('each step of the model rebuilds what its row shows, and the result is the program\'s', async () => {
-  const { laufModell } = await import(path.join(wurzel, 'web/lauf/laufmodell.js'));
+  const { laufModell } = await seitenModul('lauf/laufmodell.js');
   for (const [programm, zeile, wert] of faelle) {
     const fall = `${programm} ${JSON.stringify(zeile)}`;
     const r = lauf(programm, zeile);

@@ -3,12 +3,13 @@
 // one program and the two side by side show them alike, from the run model.
 import { element } from './elemente.js';
 import { programm as programmVon } from '../lauf/programme.js';
+import { statusNormal, statusEinAusgabe, statusUnbekanntesArgument, statusGleitkomma } from '../fakten.js';
 
 const bedeutung = {
-  0: 'normales Ende',
-  1: 'Ein- oder Ausgabe gescheitert',
-  2: 'unbekanntes Argument',
-  3: 'Gleitkommafehler',
+  [statusNormal]: 'normales Ende',
+  [statusEinAusgabe]: 'Ein- oder Ausgabe gescheitert',
+  [statusUnbekanntesArgument]: 'unbekanntes Argument',
+  [statusGleitkomma]: 'Gleitkommafehler',
 };
 
 // The pieces of the dialogue, the typed line ('echo') apart, and what
@@ -48,8 +49,8 @@ function ausgang(teile) {
 export function karte(m) {
   const w = m.wert;
   let titel = 'Meldung von ' + m.programm;
-  if (m.status === 3) titel = 'Gleitkommafehler';
-  else if (m.status !== 0) titel = 'Abbruch';
+  if (m.status === statusGleitkomma) titel = 'Gleitkommafehler';
+  else if (m.status !== statusNormal) titel = 'Abbruch';
   else if (w !== null) titel = 'Ergebnis';
   return element('div', { class: w !== null ? 'gut' : 'schlecht' },
     element('h3', {}, titel),
@@ -62,7 +63,7 @@ export function karte(m) {
 // how the run ended.
 export function kurz(m) {
   if (m.wert !== null) return m.wert;
-  if (m.status !== 0) return status(m);
+  if (m.status !== statusNormal) return status(m);
   return ausgang(m.dialog).join(' ') || status(m);
 }
 

@@ -6,6 +6,7 @@
 // Built for the step shown only: a run's other stages are never drawn.
 import { element } from './elemente.js';
 import { regelnVon } from '../regeln.js';
+import { raenge, zaehlerEbene, zaehlerWartend, stufeCalcAusdruck, stufeOneStep } from '../fakten.js';
 
 // The number of a step's rule in its stage (1-based), or 0 if none.
 export function regelNummer(programm, roh) {
@@ -21,11 +22,21 @@ export function regelText(programm, roh) {
   return `Regel ${n}: ${satz}` + (roh.grund ? ` Warum: ${roh.grund}.` : '');
 }
 
+// The operators of a rank from the programs' table, the signs before the
+// functions.
+function zeichenVon(rang) {
+  const alle = raenge.filter(([, r]) => r === rang).map(([z]) => z);
+  const wort = (z) => /^[a-z]/.test(z);
+  return [...alle.filter((z) => !wort(z)), ...alle.filter(wort)];
+}
+
+// The ranks, highest first, each with what it binds before.
+const rangFolge = [...new Set(raenge.map(([, r]) => r))].sort((a, b) => b - a);
 const vorrang = [
   ['Klammern', '( … )', 'zuerst: was darin steht, wird auf einer eigenen Ebene fertig gerechnet'],
-  ['Rang 3', '! sin cos tan cot', 'binden am stärksten'],
-  ['Rang 2', '* /', 'vor + und -'],
-  ['Rang 1', '+ -', 'zuletzt'],
+  ...rangFolge.map((rang, i) => [`Rang ${rang}`, zeichenVon(rang).join(' '),
+    i === 0 ? 'binden am stärksten' :
+      i === rangFolge.length - 1 ? 'zuletzt' : `vor ${zeichenVon(rangFolge[i + 1]).join(' und ')}`]),
 ];
 
 function vorrangTabelle() {
@@ -37,9 +48,9 @@ function vorrangTabelle() {
 
 function zaehlerSaetze() {
   return element('dl', { class: 'zaehler-saetze' },
-    element('dt', {}, 'Ebene ', element('code', { class: 'klein' }, 'kl_cnt')),
+    element('dt', {}, zaehlerEbene + ' ', element('code', { class: 'klein' }, 'kl_cnt')),
     element('dd', {}, 'wie viele Klammern gerade offen sind; jede Ebene hat ihre eigenen wartenden Operatoren.'),
-    element('dt', {}, 'wartend ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
+    element('dt', {}, zaehlerWartend + ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
     element('dd', {}, 'wie viele Operatoren auf dieser Ebene auf ot warten.'));
 }
 
@@ -53,7 +64,7 @@ export function zeichneRegeln(programm, s, stufenName, offen = true) {
     return element('li', an ? { class: 'an', 'aria-current': 'step' } : {}, satz,
       an && s.roh.grund ? element('p', { class: 'grund' }, element('b', {}, 'Warum: '), s.roh.grund) : null);
   });
-  const direkt = programm === 'direktrech' && (s.stufe === 'calc_ausdruck' || s.stufe === 'one_step');
+  const direkt = programm === 'direktrech' && (s.stufe === stufeCalcAusdruck || s.stufe === stufeOneStep);
   const kasten = element('details', { class: 'regeln' },
     element('summary', {}, element('span', { class: 'nur-kurz' }, 'Regeln'),
       element('span', {}, ': ', element('span', { class: 'stufenname' }, stufenName || s.stufe), ' '),

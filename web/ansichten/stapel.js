@@ -5,6 +5,7 @@
 // What changed comes from the run model.
 import { element } from './elemente.js';
 import { istWert } from '../lauf/laufmodell.js';
+import { zaehlerEbene, zaehlerWartend } from '../fakten.js';
 
 // What the programs call their stacks and counters, for learners.
 const rollen = {
@@ -17,8 +18,8 @@ const rollen = {
   arg: 'Zeichen des Ausdrucks',
 };
 const zaehlerRollen = {
-  Ebene: 'Klammerebene',
-  wartend: 'wartende Operatoren',
+  [zaehlerEbene]: 'Klammerebene',
+  [zaehlerWartend]: 'wartende Operatoren',
 };
 
 function kasten(text, art, oben) {

@@ -13,9 +13,13 @@ import { fileURLToPath } from 'node:url';
 const stufe = /^namespace ([a-z_]+) \{/;
 const regel = /^\s*\{"([a-z_]+)", ((?:"(?:[^"\\]|\\.)*"\s*)+)(?:, schritte::sagt_warum)?\},\s*$/;
 
-// A C string literal's text: \xNN is the ISO 8859-1 character NN.
-function literal(text) {
-  return text.replace(/\\x([0-9A-Fa-f]{2})|\\(.)/g, (_, hex, c) => (hex ? String.fromCharCode(parseInt(hex, 16)) : c));
+// A C string literal's text: \xNN is the ISO 8859-1 character NN, \n a
+// line end.
+export function literal(text) {
+  return text.replace(/\\x([0-9A-Fa-f]{2})|\\(.)/g, (_, hex, c) => {
+    if (hex) return String.fromCharCode(parseInt(hex, 16));
+    return c === 'n' ? '\n' : c;
+  });
 }
 
 // { stufe: [[id, Satz], ...] } of one header, each stage in its order. A

@@ -5,11 +5,12 @@
 // which steps belong to which section of the work. The drawing, the table,
 // the questions and the comparison only read it.
 import { abschnitte, abschnittVon } from './programme.js';
+import { wortNan, wortUnendlich, statusNormal, statusGleitkomma, stufeCalcAusdruck, regelNichtVerwendet } from '../fakten.js';
 
 // Values are set apart from operators and brackets by their colour, and
 // questions about a computed value are typed as a number.
 export function istWert(text) {
-  return /^-?[0-9]/.test(text) || text === 'NaN' || text === 'unendlich';
+  return /^-?[0-9]/.test(text) || text === wortNan || text === wortUnendlich;
 }
 
 // A stack of a step against what it held before (undefined: never shown):
@@ -46,7 +47,7 @@ export const oben = (liste) => liste[liste.length - 1];
 // line, a division by zero, an empty stack at the end) has none: null.
 function ergebnis(schritte, status) {
   const letzter = schritte.filter((s) => !s.uebrig).pop();
-  if (status !== 0 || !letzter || letzter.stufe !== 'calc_ausdruck' || letzter.stapel.length !== 1) return null;
+  if (status !== statusNormal || !letzter || letzter.stufe !== stufeCalcAusdruck || letzter.stapel.length !== 1) return null;
   const a = letzter.stapel[0];
   return a.weg.length === 1 && a.neu.length === 0 ? a.weg[0] : null;
 }
@@ -74,10 +75,10 @@ export function laufModell(programm, zeile, r) {
       stufe: s.stufe,
       abschnitt,
       vorher,
-      stapel: s.regel === 'nicht_verwendet' && s.stapel.length === 0 ?
+      stapel: s.regel === regelNichtVerwendet && s.stapel.length === 0 ?
         uebrig(s.vorgang, stapel) : s.stapel.map((st) => aenderung(stapel.get(st.name), st)),
-      uebrig: s.regel === 'nicht_verwendet',
-      fehler: r.status === 3 && i === r.schritte.length - 1,
+      uebrig: s.regel === regelNichtVerwendet,
+      fehler: r.status === statusGleitkomma && i === r.schritte.length - 1,
       zaehler: s.zaehler.map((z) => ({ name: z.name, wert: z.wert, alt: zaehler.get(z.name) })),
     };
     for (const st of s.stapel) {

@@ -9,6 +9,7 @@
 import { istWert, oben } from '../lauf/laufmodell.js';
 import { teile } from '../ansichten/lesestelle.js';
 import { ebene } from '../lauf/programme.js';
+import { regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck } from '../fakten.js';
 
 // What a step does, in the order the choices are offered. A key names
 // the stacks too: "ablegen:op", "entnehmen:st", "umlegen:op:ausdr".
@@ -121,7 +122,7 @@ export const entscheidungen = Object.freeze({
   ja: 'Ja: er kommt auf ot und wartet',
   nein: 'Nein: er darf noch nicht warten, erst wird der oberste Operator von ot angewandt',
 });
-const antwortNachRegel = { operator_wartet: 'ja', erst_anwenden: 'nein' };
+const antwortNachRegel = { [regelOperatorWartet]: 'ja', [regelErstAnwenden]: 'nein' };
 
 // The question for a step, or null; regeln: its stage's rules, [[id,
 // Satz], ...]. A decision is asked as such: whether an operator may wait,
@@ -133,7 +134,7 @@ function frageZu(s, h, angebot, regeln) {
   const warum = erklaere(s) + (s.roh.grund ? ` Warum: ${s.roh.grund}.` : '');
   const entscheidung = antwortNachRegel[s.roh.regel];
   const operator = token(s);
-  if (entscheidung && s.stufe === 'calc_ausdruck' && operator && s.stapel.some((a) => a.name === 'ot')) {
+  if (entscheidung && s.stufe === stufeCalcAusdruck && operator && s.stapel.some((a) => a.name === 'ot')) {
     return { art: 'entscheidung', operator, richtig: entscheidung, optionen: ['ja', 'nein'], handlung: h, warum };
   }
   if (h === 'rechnen' && !s.fehler) {

@@ -5,9 +5,15 @@
 // schritte, status }, as a run in the page (lauf.js) gives it.
 import { passtZahl } from '../raten/fragen.js';
 import { alsFloatGenau, imProgrammFormat, lesbar, nurEinfacheGenauigkeit, wertDerZeile } from './genau.js';
+import {
+  postfixZeile, ergebnisZeile, statusNormal, stufeCalcAusdruck, stufeOneStep, regelOperatorWartet, regelErstAnwenden,
+} from '../fakten.js';
 
-const postfixKopf = 'Ausdruck in Postfix-Notation';
-const ergebnisKopf = 'Ergebnis der Berechnung';
+// The labels as the programs write them, without the blanks and the colon
+// that set their values in one column.
+const kopf = (zeile) => zeile.replace(/ *: *$/, '');
+const postfixKopf = kopf(postfixZeile);
+const ergebnisKopf = kopf(ergebnisZeile);
 
 // The program's own lines after the typed one, the prompt left out.
 function ausgabeZeilen(dialog) {
@@ -26,7 +32,7 @@ function wertNach(zeilen, kopf) {
 
 // An operator row's decision: it waits on ot, or the top of ot is applied
 // first and it is looked at again.
-const entscheidend = (s) => s.stufe === 'calc_ausdruck' && (s.regel === 'operator_wartet' || s.regel === 'erst_anwenden');
+const entscheidend = (s) => s.stufe === stufeCalcAusdruck && (s.regel === regelOperatorWartet || s.regel === regelErstAnwenden);
 
 // One entry per operator of the line, in reading order: { stelle, zeichen,
 // wartet, grund, zuerst: the steps applied before it could wait }.
@@ -38,11 +44,11 @@ function entscheidungen(zeile, schritte) {
       const stelle = s.eingabe.von;
       let e = liste.find((x) => x.stelle === stelle);
       if (!e) {
-        e = { stelle, zeichen: zeile.slice(stelle, s.eingabe.bis), wartet: s.regel === 'operator_wartet', grund: s.grund || '', zuerst: [] };
+        e = { stelle, zeichen: zeile.slice(stelle, s.eingabe.bis), wartet: s.regel === regelOperatorWartet, grund: s.grund || '', zuerst: [] };
         liste.push(e);
       }
-      offen = s.regel === 'erst_anwenden' ? e : null;
-    } else if (offen && s.stufe === 'one_step') {
+      offen = s.regel === regelErstAnwenden ? e : null;
+    } else if (offen && s.stufe === stufeOneStep) {
       offen.zuerst.push(s.vorgang);
     } else {
       offen = null;
@@ -69,13 +75,13 @@ function genauigkeit(zeile, ergebnis) {
 
 export function loesung(aufgabe, r) {
   const zeilen = ausgabeZeilen(r.dialog);
-  const ergebnis = r.status === 0 ? wertNach(zeilen, ergebnisKopf) : null;
+  const ergebnis = r.status === statusNormal ? wertNach(zeilen, ergebnisKopf) : null;
   return {
     postfix: wertNach(zeilen, postfixKopf),
     ergebnis,
     ...genauigkeit(aufgabe.zeile, ergebnis),
     // What the program says where it gives no result.
-    meldung: ergebnis === null ? zeilen.join(' ') + (r.status !== 0 ? ` (Exit-Status ${r.status})` : '') : null,
+    meldung: ergebnis === null ? zeilen.join(' ') + (r.status !== statusNormal ? ` (Exit-Status ${r.status})` : '') : null,
     entscheidungen: aufgabe.programm === 'direktrech' ? entscheidungen(aufgabe.zeile, r.schritte) : [],
   };
 }
