@@ -11,7 +11,7 @@
 // (rechner:lauf, rechner:tabelle, rechner:fragen). Last, making a set of
 // 30 exercises with their solutions (every task run by its program), at
 // each level, from fresh tabs with a different seed each (rechner:satz):
-// median and worst.
+// median and worst. And Lighthouse's scores for a link (leuchtturm).
 //   NODE_PATH=build/npm/node_modules node bench/web.js [tabs]
 // (RECHNER_MOTOREN=chromium or firefox for one engine alone; 9 tabs each)
 'use strict';
@@ -175,12 +175,54 @@ async function motor(name, webOrdner, leer) {
   }
 }
 
+// Lighthouse (pinned in the test tools' lockfile) over the same Chromium,
+// on the link to direktrech's line served on 127.0.0.1: for its mobile and
+// its desktop preset, each run's four scores with the layout shift (CLS),
+// the largest paint (LCP) and the blocking time (TBT), against the goals.
+// A benchmark: it reports and does not judge.
+const leuchtturmLink = '?programm=direktrech&zeile=2*(3%2B4)-3!';
+const leuchtturmLaeufe = Number(process.env.RECHNER_LIGHTHOUSE_LAEUFE || 3);
+const kategorien = [
+  ['performance', 'Leistung', 'mobil >= 0.95'],
+  ['accessibility', 'Barrierefreiheit', '1'],
+  ['best-practices', 'Best Practices', '1'],
+  ['seo', 'SEO', '>= 0.9'],
+];
+
+async function leuchtturm() {
+  // Lighthouse is an ES module, found through NODE_PATH as the test tools are.
+  const laden = async (name) => (await import(require('url').pathToFileURL(require.resolve(name)).href)).default;
+  const lighthouse = await laden('lighthouse');
+  const desktop = await laden('lighthouse/core/config/desktop-config.js');
+  const umgebung = await browser.starte('chromium');
+  try {
+    const port = Number(new URL(umgebung.browser.wsEndpoint()).port);
+    const adresse = umgebung.url + 'index.html' + leuchtturmLink;
+    console.log(`\nLighthouse über Chromium, vom Server: ${leuchtturmLink}, ${leuchtturmLaeufe} Läufe je Vorgabe`);
+    console.log(`  Ziele: ${kategorien.map(([, n, ziel]) => `${n} ${ziel}`).join(', ')}, CLS <= 0.01`);
+    console.log(`  ${'Vorgabe'.padEnd(8)} ${kategorien.map(([, n]) => n.padStart(n.length)).join(' ')}` +
+      `${'CLS'.padStart(7)}${'LCP'.padStart(8)}${'TBT'.padStart(7)}  (ms)`);
+    for (const [vorgabe, einstellung] of [['mobil', undefined], ['desktop', desktop]]) {
+      for (let i = 0; i < leuchtturmLaeufe; i++) {
+        const { lhr } = await lighthouse(adresse, { port, output: 'json', logLevel: 'error' }, einstellung);
+        const zahl = (id) => lhr.audits[id].numericValue;
+        const werte = kategorien.map(([id, n]) => String(lhr.categories[id].score).padStart(n.length));
+        console.log(`  ${vorgabe.padEnd(8)} ${werte.join(' ')}${zahl('cumulative-layout-shift').toFixed(3).padStart(7)}` +
+          `${zahl('largest-contentful-paint').toFixed(0).padStart(8)}${zahl('total-blocking-time').toFixed(0).padStart(7)}`);
+      }
+    }
+  } finally {
+    await umgebung.ende();
+  }
+}
+
 async function main() {
   const webOrdner = path.resolve(process.env.RECHNER_WEB_DIR || path.join(browser.wurzel, 'build/web'));
   groessen(webOrdner);
   const leer = leereSeite();
   try {
     for (const name of browser.motoren) await motor(name, webOrdner, leer);
+    if (browser.motoren.includes('chromium')) await leuchtturm();
   } finally {
     fs.rmSync(leer, { recursive: true, force: true });
   }

@@ -240,13 +240,18 @@ function einrichten(z) {
   document.body.classList.toggle('fest', z.fest);
   // The runs of a link start first: the form is built while they run.
   const erster = z.programme.length > 0 ? zeige(z, false) : null;
-  if (z.modus === 'ueben') zeigeSatz(z, false);
+  const ersterSatz = z.modus === 'ueben' ? zeigeSatz(z, false) : null;
   formular.baue();
   einzelnEinrichten(() => ({ z: zustand, m: modelle[0] }), aendere);
   paarEinrichten(() => ({ z: zustand, modelle }), aendere);
   if (erster) formular.fuelle(z.programme, z.zeile);
   else formular.fuelle(beispiele[0].programme, beispiele[0].zeile);
   window.addEventListener('popstate', ausDerAdresse);
+  // The page shows from its first whole frame on (seite.css hides it until
+  // the body is bereit): the form built, a link's run or set drawn. What it
+  // showed before them would move when they came. A run that fails shows
+  // the page too, and its error stays the page's error.
+  Promise.all([erster, ersterSatz]).finally(() => document.body.classList.add('bereit'));
 }
 
 // The script runs as soon as it is there (async), not after the style
