@@ -108,20 +108,22 @@ function markiereZeile(index) {
 }
 
 // What a screen reader hears after each move: where we are and what
-// happened, or the question, or the verdict on the answer just given.
+// happened, or the question (frage: the one drawn, with the verdict on a
+// first try), or the verdict on the answer just given.
 function ansage(z, m, frage) {
   const n = m.schritte.length;
   const index = z.schritt - 1;
   if (n === 0 || z.ansicht.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
-  // A second try is heard with the verdict on the first.
-  const versuch = document.querySelector('.frage .versuch');
-  if (frage) return wo + (versuch ? versuch.textContent + ' ' : '') + frage.textContent;
+  if (frage) {
+    const versuch = frage.querySelector('.versuch');
+    return wo + (versuch ? versuch.textContent + ' ' : '') + frage.querySelector('h3').textContent;
+  }
   const u = urteil(z, m, index);
   // The rule of the step is heard with it, before the tally.
   const regel = regelText(m.programm, m.schritte[index].roh);
   const was = [u ? u.textContent : m.schritte[index].roh.vorgang + '.', regel, u ? stand(z) + '.' : ''];
-  return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + $('ergebnis').textContent : '');
+  return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + karte(m).textContent : '');
 }
 
 // A new run in the view: its dialogue, its status, its result, and the
@@ -185,14 +187,12 @@ export function zeichne(z, sende) {
   $('dialog-bereich').classList.toggle('verdeckt', verdeckt);
   $('status').hidden = verdeckt;
   const fragt = n > 0 && offen(z, m, index);
-  const feld = $('schritt');
-  feld.replaceChildren();
-  if (fragt) feld.append(...frageBild(z, m, index, sende));
-  else if (n > 0) feld.append(...[urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt)].filter(Boolean));
-  if (raten && !fragt && index === n - 1 && fertig(z, m)) feld.prepend(bilanz(z, sende));
+  const teile = fragt ? frageBild(z, m, index, sende) : n > 0 ? [urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt)] : [];
+  if (raten && !fragt && index === n - 1 && fertig(z, m)) teile.unshift(bilanz(z, sende));
+  $('schritt').replaceChildren(...teile.filter(Boolean));
   $('ergebnis').hidden = fragt || (!alle && index < n - 1);
   markiereZeile(index);
-  $('ansage').textContent = ansage(z, m, fragt && feld.querySelector('.frage h3'));
+  $('ansage').textContent = ansage(z, m, fragt && teile.find((t) => t.classList.contains('frage')));
 }
 
 // The controls, built once: their moves go to the page as messages.
