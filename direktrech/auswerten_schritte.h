@@ -17,7 +17,7 @@ class auswertung {
   public:
     auswertung(const schritte::orte* orte, const stack& od, const stack& ot, const int* anz_ops,
                const int& kl_cnt)
-        : stand_(schritte::an ? orte : nullptr, true),
+        : zeiger_(schritte::an ? orte : nullptr, true),
           od_(od),
           ot_(ot),
           anz_ops_(anz_ops),
@@ -25,10 +25,10 @@ class auswertung {
 
     // The evaluation takes the next token, or the one put back again.
     void weiter() {
-        if (schritte::an) stand_.weiter();
+        if (schritte::an) zeiger_.weiter();
     }
     void zurueck() {
-        if (schritte::an) stand_.zurueck();
+        if (schritte::an) zeiger_.zurueck();
     }
 
     // The token t (a number f) and what became of it, by the rule r.
@@ -60,7 +60,7 @@ class auswertung {
     void noch_nicht_zeile(int t) const;
     void ergebnis_zeile(bool da, float e) const;
 
-    schritte::lesestand stand_;
+    schritte::lesezeiger zeiger_;
     const stack& od_;
     const stack& ot_;
     const int* anz_ops_;

@@ -16,9 +16,9 @@ namespace schritte {
 // again at its place (zurueck). With liest_rest, the last token reads the
 // whole text: what follows it is passed over. A token without a kept place
 // shows none; without places the rows read nothing.
-class lesestand {
+class lesezeiger {
   public:
-    lesestand(const orte* o, bool liest_rest) : orte_(o), liest_rest_(liest_rest) {
+    lesezeiger(const orte* o, bool liest_rest) : orte_(o), liest_rest_(liest_rest) {
         laenge_ = setze_text(orte_ ? orte_->text() : nullptr);
     }
 

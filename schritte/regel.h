@@ -11,13 +11,13 @@
 
 namespace schritte {
 
-// id: short, stable across releases, unique within its stage; satz: what
+// id: short, stable across releases, unique within its stage; wortlaut: what
 // the algorithm does at that step, in one German sentence; sagt_warum:
 // every row of the rule carries its reason (what a check found, what was
 // compared, what made it happen now).
 struct regel {
     std::string_view id;
-    std::string_view satz;
+    std::string_view wortlaut;
     bool sagt_warum = false;
 };
 
@@ -35,12 +35,12 @@ void regel_fehlt();
 // The rule of the table with this id. A row names its rule through a
 // reference made by it, so a rule that its table lacks stops the build.
 template <std::size_t N>
-consteval const regel& finde(const regel (&tabelle)[N], std::string_view id) {
-    for (const regel& r : tabelle) {
+consteval const regel& finde(const regel (&liste)[N], std::string_view id) {
+    for (const regel& r : liste) {
         if (r.id == id) return r;
     }
     regel_fehlt();
-    return tabelle[0];
+    return liste[0];
 }
 
 }  // namespace schritte

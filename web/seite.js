@@ -15,7 +15,7 @@ import { programm, programme, zeilenLaenge } from './lauf/programme.js';
 import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { fokusRetten, tasteZiel } from './ansichten/steuerung.js';
 import { istTaste } from './ansichten/abspielen.js';
-import { macheSatz, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
+import { macheAufgabensatz, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
 import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { offen, taste as ratenTaste } from './raten/raten.js';
 import {
@@ -117,8 +117,8 @@ function wirke(w) {
   if (w.art === 'starte') {
     zeigtSich(Promise.all(w.programme.map(async (p) => laufModell(p, w.zeile, await starte(p, w.zeile))))
       .then((modelle) => sende({ art: 'geladen', nr: w.nr, modelle })));
-  } else if (w.art === 'satz') {
-    zeigtSich(macheSatz(w.ueben).then((satz) => sende({ art: 'satzGeladen', nr: w.nr, satz })));
+  } else if (w.art === 'aufgabensatz') {
+    zeigtSich(macheAufgabensatz(w.ueben).then((aufgabensatz) => sende({ art: 'aufgabensatzGeladen', nr: w.nr, aufgabensatz })));
   } else if (w.art === 'adresse') {
     folgeAdresse(zustand, w);
   } else if (w.art === 'fertig') {
@@ -191,11 +191,11 @@ const formular = {
 };
 
 // Another set from the settings chosen, in the view the page is in.
-function neuerSatz(w) {
+function neuerAufgabensatz(w) {
   const u = uebenAusWahl(w);
   const ziel = { ...grundzustand(), modus: 'ueben', ueben: { ...u, saat: u.saat === null ? neueSaat() : u.saat },
     ansicht: { kompakt: zustand.ansicht.kompakt, alle: false, blatt: false }, fest: zustand.fest };
-  sende({ art: 'satz', ziel, eintrag: true });
+  sende({ art: 'aufgabensatz', ziel, eintrag: true });
 }
 
 // Every view from the state; alt, the state drawn before, leaves a view
@@ -210,9 +210,9 @@ function zeichne(z, alt) {
   $('eingabe').hidden = uebt;
   if (geaendert(z, alt, ['formular'])) formular.zeichne(z.formular);
   if (uebt) {
-    if (!geaendert(z, alt, ['modus', 'satz', 'antworten', 'ueben', 'ansicht', 'fest'])) return;
+    if (!geaendert(z, alt, ['modus', 'aufgabensatz', 'abgaben', 'ueben', 'ansicht', 'fest'])) return;
     for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
-    zeichneUeben(z, z.satz, (teil) => sende({ art: 'bewertet', antworten: teil.antworten }), neuerSatz);
+    zeichneUeben(z, z.aufgabensatz, (teil) => sende({ art: 'bewertet', abgaben: teil.abgaben }), neuerAufgabensatz);
     return;
   }
   verlasseUeben();
@@ -244,7 +244,7 @@ function sende(nachricht) {
   if (neu !== alt) zeichne(neu, alt);
   for (const w of wirkungen) wirke(w);
   fokusRetten(vorher);
-  if (neu !== alt && geaendert(neu, alt, ['spielt', 'schritt', 'tempo', 'modelle', 'antworten', 'ansicht', 'modus'])) abonniere(neu);
+  if (neu !== alt && geaendert(neu, alt, ['spielt', 'position', 'tempo', 'modelle', 'antworten', 'ansicht', 'modus'])) abonniere(neu);
 }
 
 // The keys of the page: ← → Home End move the set of controls in use, the
@@ -263,14 +263,14 @@ function taste(e) {
     sende({ art: 'gehe', wo, wohin });
     return;
   }
-  if (wo === 'einzeln') ratenTaste(e, offen(zustand, zustand.modelle[0], zustand.schritt - 1));
+  if (wo === 'einzeln') ratenTaste(e, offen(zustand, zustand.modelle[0], zustand.position - 1));
 }
 
 // The state an address names, as a run, a set, or (naming no run) the
 // page as it is, but for its view.
 function ausDerAdresse(z, eintrag) {
   if (z.modus === 'ueben') {
-    sende({ art: 'satz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
+    sende({ art: 'aufgabensatz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
   } else if (z.programme.length > 0) {
     sende({ art: 'lauf', ziel: z, eintrag });
   } else {

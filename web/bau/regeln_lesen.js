@@ -34,8 +34,8 @@ export function liesRegeln(text) {
     const r = regel.exec(zeile);
     if (!r && /^\s*\{"[a-z_]+", "/.test(zeile)) throw new Error('keine lesbare Regel: ' + zeile.trim());
     if (r && aktuell) {
-      const satz = [...r[2].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => literal(m[1])).join('');
-      (stufen[aktuell] ||= []).push([r[1], satz]);
+      const wortlaut = [...r[2].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => literal(m[1])).join('');
+      (stufen[aktuell] ||= []).push([r[1], wortlaut]);
     }
   }
   return stufen;
@@ -48,7 +48,7 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     process.exit(2);
   }
   // Programs that share their stages share one table: written once.
-  const tabellen = [];
+  const regelnJeKopf = [];
   const von = {};
   for (const paar of paare) {
     const [programme, kopf] = paar.split('=');
@@ -57,13 +57,13 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
       console.error(`${kopf}: keine Regeln gefunden`);
       process.exit(1);
     }
-    for (const p of programme.split(',')) von[p] = tabellen.length;
-    tabellen.push(t);
+    for (const p of programme.split(',')) von[p] = regelnJeKopf.length;
+    regelnJeKopf.push(t);
   }
   fs.writeFileSync(aus, '// Erzeugt von regeln_lesen.js aus den Regeln der Programme.\n' +
-    `const tabellen = ${JSON.stringify(tabellen)};\n` +
+    `const regelnJeKopf = ${JSON.stringify(regelnJeKopf)};\n` +
     `const von = ${JSON.stringify(von)};\n` +
     '// The rules of a stage of a program: [[id, Satz], ...], or none.\n' +
     'export function regelnVon(programm, stufe) {\n' +
-    '  const t = tabellen[von[programm]];\n  return (t && t[stufe]) || [];\n}\n');
+    '  const t = regelnJeKopf[von[programm]];\n  return (t && t[stufe]) || [];\n}\n');
 }
