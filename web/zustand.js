@@ -209,7 +209,7 @@ function ziel(z, wohin) {
 // The transitions, by name. Each takes the state and the message and gives
 // [the new state, the effects it asks for]: the effects are data, carried
 // out by the page
-// (starte: runs to make; satz: a set to make; adresse: the address to
+// (starte: runs to make; aufgabensatz: a set to make; adresse: the address to
 // follow, neu: as an entry of the history of its own; fertig: a run or
 // set is shown; fokus: where the keyboard goes after drawing; kopiere: an
 // address for the clipboard).
