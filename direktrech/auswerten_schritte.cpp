@@ -85,7 +85,8 @@ void auswertung::ergebnis_zeile(bool da, float e) const {
 namespace {
 
 namespace regel = regeln::one_step;
-constexpr schritte::anwendungsregeln anwendung{regel::rechnen, regel::funktion, regel::fakultaet,
+constexpr schritte::anwendungsregeln anwendung{regel::rechnen,    regel::funktion,
+                                               regel::fakultaet,  regel::operand_fehlt,
                                                regel::durch_null, regel::unbekannt};
 
 // Why the operator t is applied now: the row of calc_ausdruck that caused
@@ -112,20 +113,29 @@ void begruende(schritt& z, int t, anlass warum) {
     }
 }
 
+// The counters of calc_ausdruck after the step, where it made the call.
+void zeige_zaehler(schritt& z, anlass warum) {
+    if (warum.ebene < 0) return;
+    z.zaehler("Ebene", warum.ebene);
+    z.zaehler("wartend", warum.wartend);
+}
+
 }  // namespace
 
-int vor_anwendung_zeile(int t, const stack& od, const stack& ot) {
+int vor_anwendung_zeile(int t, const stack& od, const stack& ot, anlass warum) {
     schritt z("one_step", schritte::nur_bei_fehler);
     z.stelle();
     int weg = schritte::vor_anwendung(z, anwendung, t, "od", od);
     schritte::zeige(z, "ot", ot, 1);
+    zeige_zaehler(z, warum);
     return weg;
 }
 
 void angewandt_zeile(common::ausgang s, const common::anwendung& a, int t, const stack& od,
                      const stack& ot, int od_weg, anlass warum) {
     schritt z("one_step");
-    z.regel(schritte::regel_der_anwendung(anwendung, a.t, s)).stelle();
+    const schritte::regel& r = schritte::regel_der_anwendung(anwendung, a.t, s, od_weg);
+    z.regel(r).stelle();
     if (s == common::ausgang::unbekannt) {
         z << "Operator " << tag::text(a.t) << " unbekannt";
         z.grund("auf ot liegt kein Operator");
@@ -135,11 +145,16 @@ void angewandt_zeile(common::ausgang s, const common::anwendung& a, int t, const
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");
         } else {
+            if (&r == &regel::operand_fehlt) {
+                schritte::begruende_fehlende(z, a.t, od_weg);
+                if (warum.was != anlass::keiner) z.grund("; ");
+            }
             begruende(z, a.t, warum);
         }
     }
     schritte::zeige(z, "od", od, s == common::ausgang::unbekannt ? 0 : od_weg);
     schritte::zeige(z, "ot", ot, t != leer_tag ? 1 : 0);
+    zeige_zaehler(z, warum);
 }
 
 }  // namespace direktrech::spur

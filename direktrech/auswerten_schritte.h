@@ -70,9 +70,9 @@ class auswertung {
 // one_step: before the operator t (taken off ot; the empty stack's tag when
 // there was none) is applied to od, the row kept back for a fault there.
 // The result is the operands it takes off od.
-int vor_anwendung_zeile(int t, const stack& od, const stack& ot);
-inline int vor_anwendung(int t, const stack& od, const stack& ot) {
-    return schritte::an && t != leer_tag ? vor_anwendung_zeile(t, od, ot) : 0;
+int vor_anwendung_zeile(int t, const stack& od, const stack& ot, anlass warum);
+inline int vor_anwendung(int t, const stack& od, const stack& ot, anlass warum) {
+    return schritte::an && t != leer_tag ? vor_anwendung_zeile(t, od, ot, warum) : 0;
 }
 
 // one_step: the application a of the operator t ended as s, having taken

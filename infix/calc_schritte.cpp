@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view stufe = "calc_ausdruck";
 namespace regel = regeln::calc_ausdruck;
-constexpr schritte::anwendungsregeln anwendung{regel::rechnen, regel::funktion, regel::fakultaet,
+constexpr schritte::anwendungsregeln anwendung{regel::rechnen,    regel::funktion,
+                                               regel::fakultaet,  regel::operand_fehlt,
                                                regel::durch_null, regel::unbekannt};
 
 }  // namespace
@@ -30,7 +31,8 @@ int auswertung::vor_anwendung_zeile(int t) const {
 
 void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, int weg) const {
     schritt z(stufe);
-    stand_.zeige(z.regel(schritte::regel_der_anwendung(anwendung, a.t, s)));
+    const schritte::regel& r = schritte::regel_der_anwendung(anwendung, a.t, s, weg);
+    stand_.zeige(z.regel(r));
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
     } else {
@@ -38,6 +40,8 @@ void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, 
         if (s == common::ausgang::null_division) {
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");
+        } else if (&r == &regel::operand_fehlt) {
+            schritte::begruende_fehlende(z, a.t, weg);
         }
     }
     schritte::zeige(z, "st", st_, s == common::ausgang::unbekannt ? 0 : weg);

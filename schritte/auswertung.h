@@ -62,9 +62,9 @@ class lesestand {
 template <class Stack>
 int vor_anwendung(schritt& z, const anwendungsregeln& regeln, int t, std::string_view name,
                   const Stack& s) {
-    z.regel(regel_der_anwendung(regeln, t, common::ausgang::ok));
-    beschreibe_vorher(z, t, s);
     int weg = operanden(t, s);
+    z.regel(regel_der_anwendung(regeln, t, common::ausgang::ok, weg));
+    beschreibe_vorher(z, t, s);
     zeige(z, name, s, weg, weg);
     return weg;
 }
