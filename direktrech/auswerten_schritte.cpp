@@ -62,6 +62,10 @@ void auswertung::token_zeile(const schritte::regel& r, int t, float f, std::stri
     z << " " << was;
     schritte::zeige(z, "od", od_);
     schritte::zeige(z, "ot", ot_);
+    zeige_zaehler(z);
+}
+
+void auswertung::zeige_zaehler(schritt& z) const {
     z.zaehler("Ebene", kl_cnt_);
     if (kl_cnt_ >= 0 && kl_cnt_ < max_ebenen) z.zaehler("wartend", anz_ops_[kl_cnt_]);
 }
@@ -79,7 +83,8 @@ void auswertung::noch_nicht_zeile(int t) const {
 
 void auswertung::ergebnis_zeile(bool da, float e) const {
     namespace regel = regeln::calc_ausdruck;
-    schritte::ergebnis("calc_ausdruck", regel::ergebnis, regel::nicht_verwendet, "od", od_, da, e);
+    schritte::ergebnis("calc_ausdruck", regel::ergebnis, regel::nicht_verwendet, "od", od_, da, e,
+                       [this](schritt& z) { zeige_zaehler(z); });
 }
 
 namespace {

@@ -59,6 +59,8 @@ class auswertung {
     void wartet_zeile(int t) const;
     void noch_nicht_zeile(int t) const;
     void ergebnis_zeile(bool da, float e) const;
+    // The bracket level and the operators waiting on it, now.
+    void zeige_zaehler(schritte::schritt& z) const;
 
     schritte::lesestand stand_;
     const stack& od_;

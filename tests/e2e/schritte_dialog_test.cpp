@@ -173,7 +173,7 @@ const zeile faelle[] = {
      "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
      "wird angewandt, der oberste zuerst\n"
      " 22  calc_ausdruck   ergebnis        Ergebnis 8 vom Stapel                          od: leer "
-     "(1 weg)\n",
+     "(1 weg) Ebene: 0        wartend: 0\n",
      ""},
     // A wide entry widens its column for the whole run: ot stays in line.
     {"direktrech", "2*(3+pi/2)\n",
@@ -227,7 +227,7 @@ const zeile faelle[] = {
      "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
      "wird angewandt, der oberste zuerst\n"
      " 19  calc_ausdruck   ergebnis        Ergebnis 9.141593 vom Stapel                   od: leer "
-     "(1 weg)\n",
+     "(1 weg)         Ebene: 0        wartend: 0\n",
      ""},
     {"funkrech", "(1/0)\n",
      " Nr  Stufe           Regel           Vorgang                         Eingabe   Stapel (unten "
@@ -364,33 +364,33 @@ const zeile faelle[] = {
      "  6  parse           zerlegen        5 Token, das erste oben           5*1+0\xA6  arg: 0 + 1 "
      "* 5\n"
      "  7  calc_ausdruck   zahl            Zahl 5 abgelegt                   \xBB"
-     "5\xAB*1+0 od: 5           ot: leer         Ebene: 0        wartend: 0\n"
+     "5\xAB*1+0 od: 5            ot: leer         Ebene: 0        wartend: 0\n"
      "  8  calc_ausdruck   operator_wartet '*' wartet                        5\xBB*\xAB"
-     "1+0 od: 5           ot: *            Ebene: 0        wartend: 1\n"
+     "1+0 od: 5            ot: *            Ebene: 0        wartend: 1\n"
      "                                     Grund: '*' darf warten: auf Ebene 0 wartet noch kein "
      "Operator\n"
      "  9  calc_ausdruck   zahl            Zahl 1 abgelegt                   5*\xBB"
-     "1\xAB+0 od: 5 1         ot: *            Ebene: 0        wartend: 1\n"
+     "1\xAB+0 od: 5 1          ot: *            Ebene: 0        wartend: 1\n"
      " 10  calc_ausdruck   erst_anwenden   '+' noch nicht zugelassen         5*1\xBB+\xAB"
-     "0 od: 5 1         ot: *            Ebene: 0        wartend: 1\n"
+     "0 od: 5 1          ot: *            Ebene: 0        wartend: 1\n"
      "                                     Grund: '+' darf noch nicht warten: oben auf ot liegt "
      "'*' (Rang 2 > 1)\n"
      " 11  one_step        rechnen         5 * 1 = 5                         5*1+\xA6"
-     "0  od: 5 (2 weg)   ot: leer (1 weg) Ebene: 0        wartend: 0\n"
+     "0  od: 5 (2 weg)    ot: leer (1 weg) Ebene: 0        wartend: 0\n"
      "                                     Grund: '+' darf noch nicht warten: erst wird '*' "
      "angewandt\n"
      " 12  calc_ausdruck   operator_wartet '+' wartet                        5*1\xBB+\xAB"
-     "0 od: 5           ot: +            Ebene: 0        wartend: 1\n"
+     "0 od: 5            ot: +            Ebene: 0        wartend: 1\n"
      "                                     Grund: '+' darf warten: auf Ebene 0 wartet noch kein "
      "Operator\n"
      " 13  calc_ausdruck   zahl            Zahl 0 abgelegt                   5*1+\xBB"
-     "0\xAB od: 5 0         ot: +            Ebene: 0        wartend: 1\n"
+     "0\xAB od: 5 0          ot: +            Ebene: 0        wartend: 1\n"
      " 14  one_step        rechnen         5 + 0 = 5                         5*1+0\xA6  od: 5 (2 "
-     "weg)   ot: leer (1 weg) Ebene: 0        wartend: 0\n"
+     "weg)    ot: leer (1 weg) Ebene: 0        wartend: 0\n"
      "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
      "wird angewandt, der oberste zuerst\n"
      " 15  calc_ausdruck   ergebnis        Ergebnis 5 vom Stapel                     od: leer (1 "
-     "weg)\n",
+     "weg) Ebene: 0        wartend: 0\n",
      ""},
     // What the result leaves unused is said last: sin and * never met their ')'.
     {"funkrech", "((sin(pi/6)+cos(0))*3!)\n",
@@ -758,7 +758,7 @@ TEST(Steps, JsonVerbatim) {
 {"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","regel":"operator_wartet","grund":"'*' darf warten: auf Ebene 0 wartet noch kein Operator","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":2,"von":1,"bis":2},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
 {"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7,"von":6,"bis":7},"stapel":[{"name":"od","eintraege":["2","1"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
 {"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","regel":"rechnen","grund":"der Text ist zu Ende: jeder wartende Operator wird angewandt, der oberste zuerst","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
-{"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","regel":"ergebnis","stapel":[{"name":"od","eintraege":[],"weg":1}],"zaehler":[]}
+{"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","regel":"ergebnis","stapel":[{"name":"od","eintraege":[],"weg":1}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
 {"nr":12,"stufe":"calc_ausdruck","vorgang":"nicht verwendet: '\"\\\u00e4\u0009' \u00fcbergangen","regel":"nicht_verwendet","stapel":[],"zaehler":[]}
 )"));
     EXPECT_EQ(r.status, 0);
