@@ -739,6 +739,107 @@ TEST(Steps, TheLinesReachEveryRule) {
     }
 }
 
+// The rows of a line, read from --schritte=json (a fault's report after
+// them left off).
+std::vector<pruefen::ein_schritt> json_zeilen(std::string_view programm, const std::string& zeile) {
+    testlauf::ergebnis r =
+        testlauf::starte(testlauf::pfad(programm), zeile + "\n", {"--schritte=json"});
+    std::string err = als_lf(r.err);
+    err.resize(err.rfind("}\n") + 2);
+    std::vector<pruefen::ein_schritt> schritte;
+    std::string fehler;
+    EXPECT_TRUE(pruefen::json_lesen(err, schritte, fehler)) << fehler;
+    EXPECT_TRUE(
+        pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, r.status == 3, fehler))
+        << fehler;
+    return schritte;
+}
+
+// Single rows that say what the step did: its rule, what happened, why, and
+// the one stack that shows it (nr 0: the last row).
+TEST(Steps, RowsSayWhatHappened) {
+    struct fall {
+        std::string_view programm;
+        std::string zeile;
+        int nr;
+        std::string_view regel;
+        std::string_view vorgang;
+        std::string_view grund;  // empty: not compared
+        std::string_view stapel;
+        std::vector<std::string> eintraege;
+        int weg;
+    };
+    // clang-format off
+    const fall faelle[] = {
+        // a missing operand is supplied as 0 by a rule of its own; weg
+        // counts only what was taken
+        {"direktrech", "-3+4", 10, "operand_fehlt", "0 - 3 = -3",
+         "es fehlt ein Operand: er z\xE4hlt als 0; '+' darf noch nicht warten: erst wird '-' angewandt",
+         "od", {"-3"}, 1},
+        {"direktrech", "*", 8, "operand_fehlt", "0 * 0 = 0",
+         "es fehlen zwei Operanden: sie z\xE4hlen als 0; der Text ist zu Ende: jeder wartende Operator wird angewandt, der oberste zuerst",
+         "od", {"0"}, 0},
+        {"infrech", "((1+)2)", 14, "operand_fehlt", "0 + 1 = 1", "es fehlt ein Operand: er z\xE4hlt als 0",
+         "st", {"1"}, 1},
+        // the words that infrech does not read, passed over by a rule
+        {"infrech", "(sin(0))", 6, "wort_uebergangen", "'sin' \xFC" "bergangen", "infrech kennt keine Funktionen",
+         "op", {}, 0},
+        // the operators that no ')' released, named; ausdr emptied, not gone
+        {"infrech", "(2*3+4)", 12, "umdrehen", "Folge umgedreht \xFC" "bergeben",
+         "'*' hat kein eigenes ')': bleibt auf op und wird verworfen", "op", {"*"}, 0},
+        {"funkrech", "((sin(pi/6)+cos(0))*3!)", 23, "umdrehen", "Folge umgedreht \xFC" "bergeben",
+         "'sin' und '*' haben kein eigenes ')': bleiben auf op und werden verworfen", "op", {"sin", "*"}, 0},
+        {"funkrech", "((2+3)*4)", 14, "umdrehen", "Folge umgedreht \xFC" "bergeben", "", "ausdr", {}, 5},
+        // a NaN in a row, the right operand in a fault's row
+        {"funkrech", "(sin(99999999999999999999))", 13, "funktion", "sin 1e+20 = NaN", "", "st", {"NaN"}, 1},
+        {"funkrech", "(99999999999999999999*999999999999999999999)", 0, "rechnen", "1e+20 * 1e+21: Overflow", "",
+         "st", {}, 2},
+        // the arithmetic of the check's reason
+        {"funkrech", "(1+2+)", 3, "anzahlen", "2 Zahlen, 2 Operatoren: passt nicht",
+         "Zahlen 2 statt Operatoren 2 + 1 = 3", "", {}, 0},
+    };
+    // clang-format on
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.programm) + " " + f.zeile);
+        std::vector<pruefen::ein_schritt> schritte = json_zeilen(f.programm, f.zeile);
+        ASSERT_GE(schritte.size(), static_cast<std::size_t>(f.nr));
+        const pruefen::ein_schritt& s = f.nr == 0 ? schritte.back() : schritte[f.nr - 1];
+        EXPECT_EQ(s.regel, f.regel);
+        EXPECT_EQ(s.vorgang, f.vorgang);
+        if (!f.grund.empty()) {
+            EXPECT_EQ(s.grund, f.grund);
+        }
+        if (f.stapel.empty()) continue;
+        auto st = std::find_if(s.stapel.begin(), s.stapel.end(),
+                               [&](const pruefen::ein_stapel& x) { return x.name == f.stapel; });
+        ASSERT_NE(st, s.stapel.end()) << f.stapel;
+        EXPECT_EQ(st->eintraege, f.eintraege);
+        EXPECT_EQ(st->weg, f.weg);
+    }
+}
+
+// Every row of direktrech's evaluation carries the bracket level and the
+// operators waiting on it as they stand after the row: an operator applied
+// leaves one fewer waiting on the same level than the row before.
+TEST(Steps, DirektrechCountersAfterEachRow) {
+    for (std::string zeile : {"2-3*4+5", "2*(3+4)-3!", "-3+4", "((1+2)*3)", "2*sin(pi/2)-3!/4"}) {
+        SCOPED_TRACE(zeile);
+        const pruefen::ein_schritt* vorher = nullptr;
+        for (const pruefen::ein_schritt& s : json_zeilen("direktrech", zeile)) {
+            if (s.stufe != "calc_ausdruck" && s.stufe != "one_step") continue;
+            if (s.regel == "nicht_verwendet") continue;
+            ASSERT_EQ(s.zaehler.size(), 2u) << s.nr;
+            EXPECT_EQ(s.zaehler[0].name, "Ebene");
+            EXPECT_EQ(s.zaehler[1].name, "wartend");
+            if (s.stufe == "one_step" && vorher) {
+                EXPECT_EQ(s.zaehler[0].wert, vorher->zaehler[0].wert) << s.nr;
+                EXPECT_EQ(s.zaehler[1].wert, vorher->zaehler[1].wert - 1) << s.nr;
+            }
+            vorher = &s;
+        }
+    }
+}
+
 // Escapes, counters and an empty stack, byte for byte: a quote, a backslash,
 // an ä and a tab in the line, which yields 2*1; rules, reasons, weg, and
 // the last row with the characters that parse passed over.
