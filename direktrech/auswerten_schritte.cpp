@@ -53,7 +53,7 @@ void auswertung::token_zeile(const schritte::regel& r, int t, float f, std::stri
                     r_neu, ")");
         }
     }
-    stand_.zeige(z);
+    lesestand_.zeige(z);
     if (t == tag::zahl) {
         z << "Zahl " << f;
     } else {
