@@ -4,6 +4,7 @@
 #include "common/tags.h"
 #include "direktrech/rang.h"
 #include "direktrech/regeln.h"
+#include "direktrech/zaehler.h"
 #include "schritte/bausteine.h"
 
 namespace direktrech::spur {
@@ -72,8 +73,8 @@ void auswertung::token_zeile(const schritte::regel& r, int t, float f, std::stri
 }
 
 void auswertung::zeige_zaehler(schritt& z) const {
-    z.zaehler("Ebene", kl_cnt_);
-    if (kl_cnt_ >= 0 && kl_cnt_ < max_ebenen) z.zaehler("wartend", anz_ops_[kl_cnt_]);
+    z.zaehler(zaehler::ebene, kl_cnt_);
+    if (kl_cnt_ >= 0 && kl_cnt_ < max_ebenen) z.zaehler(zaehler::wartend, anz_ops_[kl_cnt_]);
 }
 
 // t is on top of ot now, and counted: what it found is below it.
@@ -127,8 +128,8 @@ void begruende(schritt& z, int t, anlass warum) {
 // The counters of calc_ausdruck after the step, where it made the call.
 void zeige_zaehler(schritt& z, anlass warum) {
     if (warum.ebene < 0) return;
-    z.zaehler("Ebene", warum.ebene);
-    z.zaehler("wartend", warum.wartend);
+    z.zaehler(zaehler::ebene, warum.ebene);
+    z.zaehler(zaehler::wartend, warum.wartend);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ int im_text(std::size_t n) {
 // is a fault there) shows as such.
 std::string_view text_von(float wert, char (&buf)[arith::zahl_text_groesse]) {
     std::size_t n = arith::zahl_text(wert, buf);
-    if (n == 0) return wert != wert ? "NaN" : "unendlich";
+    if (n == 0) return wert != wert ? arith::wort_nan : arith::wort_unendlich;
     return {buf, n};
 }
 
