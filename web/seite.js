@@ -10,7 +10,8 @@ import { starte } from './lauf/lauf.js';
 import { laufModell } from './lauf/laufmodell.js';
 import { programm, programme, zeilenLaenge } from './lauf/programme.js';
 import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
-import { macheSatz, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
+import { gespeicherteAntworten, macheSatz, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
+import { beende, verbinde } from './lernplattform/verbindung.js';
 import { einrichten as paarEinrichten, takte, zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { adresse, ausAdresse, bereinigt, gleicherLauf, grundzustand, liestEine, neueSaat } from './zustand.js';
 
@@ -122,7 +123,10 @@ async function zeigeSatz(z, neu) {
   if (nr !== laufNr) return;
   document.body.classList.remove('laeuft');
   satz = neuer;
-  zustand = { ...z, ueben: u, antworten: new Map() };
+  // The connection to a course platform is the page's, whatever set it
+  // shows; the answers the platform kept for this set come back, graded.
+  zustand = { ...z, ueben: u, antworten: new Map(), lernplattform: zustand.lernplattform };
+  zustand.antworten = gespeicherteAntworten(zustand, satz) || zustand.antworten;
   zeichne();
   try {
     const ziel = adresse(zustand);
@@ -136,7 +140,8 @@ async function zeigeSatz(z, neu) {
 // Another set from the settings chosen: text from the fields is read as an
 // address would be, so that the same rules fix what it may be.
 function neuerSatz(w) {
-  const teile = `?modus=ueben&aufgabe=${w.aufgabe}&stufe=${w.stufe}&anzahl=${w.anzahl}&saat=${w.saat === null ? '' : encodeURIComponent(w.saat)}`;
+  const teile = `?modus=ueben&aufgabe=${w.aufgabe}&stufe=${w.stufe}&anzahl=${w.anzahl}&saat=${w.saat === null ? '' : encodeURIComponent(w.saat)}` +
+    `&bestehen=${encodeURIComponent(w.bestehen)}`;
   const z = ausAdresse(teile);
   zeigeSatz({ ...z, ansicht: { ...z.ansicht, kompakt: zustand.ansicht.kompakt }, fest: zustand.fest }, true);
 }
@@ -240,7 +245,18 @@ function einrichten(z) {
   document.body.classList.toggle('fest', z.fest);
   // The runs of a link start first: the form is built while they run.
   const erster = z.programme.length > 0 ? zeige(z, false) : null;
-  if (z.modus === 'ueben') zeigeSatz(z, false);
+  if (z.modus === 'ueben') {
+    // A course platform is looked for only where there are exercises to
+    // report; its session ends when the page is left.
+    zustand = { ...zustand, lernplattform: verbinde() };
+    if (zustand.lernplattform) {
+      window.addEventListener('pagehide', () => {
+        beende(zustand.lernplattform);
+        zustand = { ...zustand, lernplattform: { ...zustand.lernplattform, bereit: false } };
+      }, { once: true });
+    }
+    zeigeSatz(z, false);
+  }
   formular.baue();
   einzelnEinrichten(() => ({ z: zustand, m: modelle[0] }), aendere);
   paarEinrichten(() => ({ z: zustand, modelle }), aendere);

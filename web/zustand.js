@@ -8,12 +8,15 @@
 // out and its default taken; what cannot go together is taken apart here.
 // The learner's answers belong to the state but not to a link.
 // &modus=ueben&aufgabe=postfix&stufe=2&saat=4711&anzahl=10 names a set of
-// exercises (ansicht=blatt: as a worksheet); &fest=1 locks the line or the
-// set, for a course page that hands out one.
+// exercises (ansicht=blatt: as a worksheet), &bestehen=60 the share in
+// percent that passes it in a course platform; &fest=1 locks the line or
+// the set, for a course page that hands out one.
 import { arten, hoechstens, stufen } from './ueben/generator.js';
 import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
+// The share of a set, in percent, that passes it where no other is named.
+export const grundBestehen = 50;
 const groessteSaat = 999999999;
 
 // The speeds "Abspielen" offers, in steps a second, and the one it starts at.
@@ -30,8 +33,10 @@ export function grundzustand() {
     antworten: new Map(),  // "Selbst rechnen": step index -> { antwort, richtig }
     ratenAb: 0,        // the step index from which it asks; those before it are given
     // The set of exercises: its kind ('' a mix), level, seed (null: none
-    // drawn yet) and size.
-    ueben: { aufgabe: '', stufe: 1, saat: null, anzahl: 10 },
+    // drawn yet), size and pass mark in percent.
+    ueben: { aufgabe: '', stufe: 1, saat: null, anzahl: 10, bestehen: grundBestehen },
+    versuch: 0,        // how often the set was graded on this page
+    lernplattform: null, // the course platform the page runs in (lernplattform/verbindung.js), never in a link
     fest: false,       // no field to change the line or the set
     tempo: grundTempo, // "Abspielen": steps a second
     spielt: false,     // whether it plays now; never in a link
@@ -68,12 +73,14 @@ function uebenAus(werte) {
   const stufe = Number(werte.get('stufe'));
   const saat = werte.get('saat') || '';
   const anzahl = Number(werte.get('anzahl'));
+  const bestehen = werte.get('bestehen') || '';
   const ganz = (text) => /^[0-9]{1,9}$/.test(text);
   return {
     aufgabe: arten.includes(aufgabe) ? aufgabe : g.aufgabe,
     stufe: stufen.includes(stufe) && ganz(werte.get('stufe')) ? stufe : g.stufe,
     saat: ganz(saat) && Number(saat) <= groessteSaat ? Number(saat) : null,
     anzahl: ganz(werte.get('anzahl') || '') && anzahl >= 1 && anzahl <= hoechstens ? anzahl : g.anzahl,
+    bestehen: /^[0-9]{1,3}$/.test(bestehen) && Number(bestehen) <= 100 ? Number(bestehen) : g.bestehen,
   };
 }
 
@@ -126,7 +133,8 @@ export function adresse(z) {
   let a = '';
   if (z.modus === 'ueben') {
     const u = z.ueben;
-    a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.stufe}&saat=${u.saat}&anzahl=${u.anzahl}`;
+    a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.stufe}&saat=${u.saat}&anzahl=${u.anzahl}` +
+      (u.bestehen !== grundBestehen ? `&bestehen=${u.bestehen}` : '');
   } else {
     a = '?programm=' + z.programme.join(',');
     if (liestEine(z.programme)) a += '&zeile=' + encodeURIComponent(z.zeile);
