@@ -110,6 +110,15 @@ test('what the platform is told stays within its limits, and what it gives back 
   }
 });
 
+const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+async function barrieren(seite) {
+  await seite.evaluate(axeQuelle);
+  return seite.evaluate(async () => {
+    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
 // The page's modules give the tasks and their solutions as the page does.
 async function aufgabenSatz(werte) {
   const { aufgabenSatz: satz } = await modul('ueben/generator.js');
@@ -294,6 +303,65 @@ for (const motor of browser.motoren) {
         // "Noch einmal" still starts again.
         await rahmen.click('#ueben-auswerten');
         assert.equal(await rahmen.$$eval('.urteil', (l) => l.length), 0, stoerung);
+      }
+    });
+
+    // The guide for teachers: reached from the start page and the
+    // exercises, free of barriers, and each of its links opens what it
+    // says. A link added to the guide needs its check here.
+    test('the guide: linked from the page, and each link opens what it says', async () => {
+      const seite = await neueSeite();
+      const sichtbar = (sel) => seite.$eval(sel, (e) => !e.closest('[hidden]') && e.offsetParent !== null);
+      const zahl = (sel) => seite.$$eval(sel, (l) => l.length);
+      const suche = () => seite.evaluate(() => location.search);
+      const pruefungen = {
+        'index.html': async () => assert.ok(await sichtbar('#eingabe')),
+        'index.html?programm=funkrech&zeile=((2%2B3)*4)': async () => {
+          assert.match(await seite.$eval('#dialog', (d) => d.textContent), /\(\(2\+3\)\*4\)/);
+          assert.match(await seite.$eval('#schritte-titel', (t) => t.textContent), /Schritte/);
+        },
+        'index.html?programm=direktrech&zeile=2*(3%2B4)-3!&schritt=12': async () => assert.match(await suche(), /schritt=12(&|$)/),
+        'index.html?programm=funkrech,direktrech&zeile=((2%2B3)*4)': async () => assert.ok(await sichtbar('#vergleich-bereich')),
+        'index.html?programm=infrech&zeile=((2%2B3)*4)&modus=raten': async () =>
+          assert.equal(await seite.$eval('#raten', (b) => b.getAttribute('aria-pressed')), 'true'),
+        'index.html?modus=ueben&stufe=2&saat=4711': async () => assert.equal(await zahl('.aufgabe'), 10),
+        'index.html?programm=direktrech&zeile=2*(3%2B4)-3!&ansicht=alle': async () => {
+          assert.ok(await sichtbar('#alle'));
+          assert.ok(await zahl('#alle tbody tr') > 10);
+        },
+        'index.html?modus=ueben&stufe=2&saat=4711&ansicht=blatt': async () => {
+          assert.equal(await zahl('.blatt .aufgabe'), 10);
+          assert.equal(await zahl('.loesungsblatt li:not(li li)'), 10);
+        },
+        'index.html?programm=funkrech&zeile=((2%2B3)*4)&ansicht=kompakt&fest=1': async () => {
+          assert.ok(await seite.$eval('body', (b) => b.classList.contains('kompakt')));
+          assert.equal(await sichtbar('#zeile').catch(() => false), false);
+        },
+        'index.html?modus=ueben': async () => assert.ok(await sichtbar('#ueben-paket')),
+      };
+      for (const von of ['', 'modus=ueben&stufe=1&saat=2']) {
+        await browser.oeffne(umgebung, seite, von ? '?' + von : '');
+        // The one shown: the start page's header is not the exercises'.
+        const [link] = await seite.$$eval('a[href="anleitung.html"]', (l) => l.filter((a) => a.offsetParent !== null).map((a) => a.textContent));
+        assert.equal(link, 'Anleitung für Lehrkräfte', von);
+        await Promise.all([seite.waitForNavigation(), seite.evaluate(() => [...document.querySelectorAll('a[href="anleitung.html"]')]
+          .find((a) => a.offsetParent !== null).click())]);
+        await seite.waitForSelector('body.anleitung');
+        assert.equal(await seite.$eval('h1', (h) => h.firstChild.textContent.trim()), 'Anleitung für Lehrkräfte');
+      }
+      assert.deepEqual(await barrieren(seite), []);
+      const links = await seite.$$eval('a[href]', (l) => l.map((a) => a.getAttribute('href')));
+      const innen = links.filter((h) => h.startsWith('#'));
+      for (const h of innen) assert.ok(await seite.$(h), h);
+      assert.deepEqual([...new Set(links.filter((h) => !h.startsWith('#')))].sort(), Object.keys(pruefungen).sort());
+      for (const [href, pruefe] of Object.entries(pruefungen)) {
+        await seite.goto(umgebung.url + 'anleitung.html');
+        await seite.click(`a[href="${href}"]`);
+        await seite.waitForFunction(() => document.readyState === 'complete' && (!location.search || document.body.dataset.fertig));
+        await pruefe().catch((e) => {
+          e.message = `${href}: ${e.message}`;
+          throw e;
+        });
       }
     });
 
