@@ -272,6 +272,10 @@ for (const motor of browser.motoren) {
       await seite.waitForFunction(() => window.aufrufe.some((a) => a[0] === 'LMSFinish'));
       assert.equal((await seite.evaluate(() => window.gespeichert())).cmi.core.exit, 'suspend');
       assert.deepEqual(await seite.evaluate(() => window.API.LMSGetLastError()), '0');
+      // The name stands on the worksheet's name line too, as text.
+      const blatt = await inDerPlattform(seite, { name: 'Muster, <b>Erika</b> & Co', start: plattform.start + '&ansicht=blatt' });
+      assert.match(await blatt.$eval('.blatt .name', (p) => p.textContent), /^Name: Muster, <b>Erika<\/b> & Co Datum: $/);
+      assert.equal(await blatt.$('.blatt .name b'), null);
     });
 
     test('a new session in the platform brings back the answers it kept', async () => {
