@@ -224,8 +224,9 @@ function paketKnopf(z) {
       meldung.textContent = e.message;
     }
   });
-  return element('p', { class: 'klein ueben-paket' }, knopf, ' ', meldung, ' ',
-    element('a', { href: 'anleitung.html#lernplattform' }, 'Wie kommt das Paket in Moodle oder ILIAS?'));
+  // What it says stands last, so that nothing beside it moves.
+  return element('p', { class: 'klein ueben-paket' }, knopf, ' ',
+    element('a', { href: 'anleitung.html#lernplattform' }, 'Wie kommt das Paket in Moodle oder ILIAS?'), ' ', meldung);
 }
 
 // The view on the screen: the tasks, and once graded the verdicts and the
