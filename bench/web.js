@@ -64,12 +64,20 @@ const ms = (x) => (x === undefined ? '–' : x.toFixed(1)).padStart(8);
 // The mark of a figure over its bound, none within it.
 const ueber = (wert, hoechstens) => (wert <= hoechstens ? '' : '  ÜBERSCHRITTEN');
 
-// The size of the page's files, listed and added up.
+// Files of the folder that no link loads: the guide, a page of its own,
+// and the package maker, loaded only by its button.
+const nieGeladen = ['anleitung.html', 'lernplattform.js'];
+
+// The size of the page's files, listed and added up: what a link loads.
 function groessen(ordner) {
   let summe = 0;
   console.log('Seite (unkomprimiert):');
   for (const d of fs.readdirSync(ordner).sort()) {
     const groesse = fs.statSync(path.join(ordner, d)).size;
+    if (nieGeladen.includes(d)) {
+      console.log(`  ${d.padEnd(24)} ${String(groesse).padStart(8)} B  (lädt kein Link)`);
+      continue;
+    }
     summe += groesse;
     console.log(`  ${d.padEnd(24)} ${String(groesse).padStart(8)} B`);
   }

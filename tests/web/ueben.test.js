@@ -331,7 +331,10 @@ for (const motor of browser.motoren) {
       await beantworte(rahmen, [richtigeAntwort(satz[0]), 'falsch', richtigeAntwort(satz[2])]);
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 0);
-      assert.deepEqual(await seite.evaluate(() => window.post), [{ quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5 }]);
+      assert.deepEqual(await seite.evaluate(() => window.post), [{
+        quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5, versuch: 1,
+        antworten: [{ antwort: richtigeAntwort(satz[0]), richtig: true }, { antwort: 'falsch', richtig: false }, { antwort: richtigeAntwort(satz[2]), richtig: true }],
+      }]);
     });
 
     // A program missing from the page's folder: its tasks say so and

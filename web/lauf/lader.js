@@ -30,7 +30,7 @@ function text(datei) {
 
 // The browser's own inflater, written to and read from directly: a Blob or
 // a Response around it would cost trips through the browser, each a wait.
-async function entpacke(bytes) {
+export async function entpacke(bytes) {
   const strom = new DecompressionStream('deflate-raw');
   const schreiber = strom.writable.getWriter();
   schreiber.write(bytes);

@@ -10,6 +10,8 @@ import { starte } from '../lauf/lauf.js';
 import { ersterUnterschied, loesung, richtig } from './loesung.js';
 import { rundungsSatz } from '../raten/fragen.js';
 import { adresse, grundzustand } from '../zustand.js';
+import { speicherePaket } from '../lernplattform/laden.js';
+import { ausSicherung, melde, sicherung } from '../lernplattform/verbindung.js';
 
 const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?' };
 const stufenNamen = { 1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen' };
@@ -125,9 +127,48 @@ function gelesen(satz) {
 
 export const punkte = (satz, antworten) => satz.filter((a, i) => a.loesung && richtig(a, a.loesung, antworten.get(i))).length;
 
+// An answer and a solution as one line of text, as a course platform
+// keeps them: a row of decisions as its words, comma-separated.
+const alsText = (a, antwort) => (a.art === 'entscheidung' ? (antwort || []).map((w) => w || '-').join(',') : String(antwort ?? ''));
+function loesungAlsText(a) {
+  const l = a.loesung;
+  if (!l) return '';
+  if (a.art === 'postfix') return l.postfix ?? '';
+  if (a.art === 'ergebnis') return l.ergebnis ?? 'Fehler';
+  return l.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')).join(',');
+}
+
+// Which set answers saved in a course platform belong to.
+const satzKennung = (u) => `${u.aufgabe}/${u.stufe}/${u.saat}/${u.anzahl}`;
+
+// The answers the course platform kept for this set, or null.
+export function gespeicherteAntworten(z, satz) {
+  const v = z.lernplattform;
+  if (!v || !v.gespeichert) return null;
+  return ausSicherung(v.gespeichert, satzKennung(z.ueben),
+    satz.map((a) => ({ operatoren: a.art === 'entscheidung' ? operatoren(a).length : null })));
+}
+
+// The result of one "Auswerten" to the course platform the page runs in,
+// if any: the new value of the connection.
+export function meldeLernplattform(z, satz, antworten) {
+  if (!z.lernplattform) return null;
+  return melde(z.lernplattform, {
+    richtig: punkte(satz, antworten),
+    bestehen: z.ueben.bestehen,
+    aufgaben: satz.map((a, i) => ({
+      antwort: alsText(a, antworten.get(i)),
+      loesung: loesungAlsText(a),
+      richtig: Boolean(a.loesung && richtig(a, a.loesung, antworten.get(i))),
+    })),
+    sicherung: sicherung(satzKennung(z.ueben), satz.map((_, i) => antworten.get(i))),
+  });
+}
+
 // The score goes to the page around a frame, and only there: to the
-// origin it came from where the browser tells it, and nothing but the score.
-function meldeNachOben(z, satz, anzahlRichtig) {
+// origin it came from where the browser tells it, and nothing but the
+// score: the attempt, and each task's answer and verdict.
+export function meldeNachOben(z, satz, antworten, versuch) {
   if (window.parent === window) return;
   let ziel = '*';
   try {
@@ -136,7 +177,10 @@ function meldeNachOben(z, satz, anzahlRichtig) {
     // No origin to name: the score is no secret.
   }
   if (ziel === 'null') ziel = '*';
-  window.parent.postMessage({ quelle: 'rechner', aufgaben: satz.length, richtig: anzahlRichtig, saat: z.ueben.saat }, ziel);
+  window.parent.postMessage({
+    quelle: 'rechner', aufgaben: satz.length, richtig: punkte(satz, antworten), saat: z.ueben.saat, versuch,
+    antworten: satz.map((a, i) => ({ antwort: antworten.get(i), richtig: Boolean(a.loesung && richtig(a, a.loesung, antworten.get(i))) })),
+  }, ziel);
 }
 
 // The settings of the set, unless it is locked.
@@ -151,12 +195,15 @@ function wahl(z, neu) {
     element('input', { id: 'ueben-anzahl', type: 'number', min: 1, max: hoechstens, value: u.anzahl }),
     element('label', { for: 'ueben-saat' }, 'Satz Nr.'),
     element('input', { id: 'ueben-saat', type: 'text', inputmode: 'numeric', value: u.saat, size: 10 }),
+    element('label', { for: 'ueben-bestehen' }, 'Bestanden ab (%)'),
+    element('input', { id: 'ueben-bestehen', type: 'number', min: 0, max: 100, value: u.bestehen }),
     element('button', { type: 'submit' }, 'Satz zeigen'),
     element('button', { type: 'button', id: 'ueben-neu' }, 'Neuer Satz'));
   const gewaehlt = (saat) => ({
     aufgabe: $('ueben-art').value,
     stufe: Number($('ueben-stufe').value),
     anzahl: Number($('ueben-anzahl').value),
+    bestehen: $('ueben-bestehen').value,
     saat,
   });
   form.addEventListener('submit', (e) => {
@@ -173,6 +220,27 @@ function kopf(z, satz) {
     `${satz.length} Aufgaben · ${artNamen[u.aufgabe]} · Stufe ${u.stufe} · Satz Nr. ${u.saat}`);
 }
 
+// The learner's name as the course platform gives it: as text, never as
+// markup.
+const lernende = (z) => (z.lernplattform && z.lernplattform.name ? z.lernplattform.name : null);
+
+// The button that saves the set for a course platform, and what it says.
+function paketKnopf(z) {
+  const knopf = element('button', { type: 'button', id: 'ueben-paket' }, 'Für die Lernplattform speichern (SCORM)');
+  const meldung = element('span', { id: 'ueben-paket-stand', role: 'status' });
+  knopf.addEventListener('click', async () => {
+    meldung.textContent = 'Das Paket wird gepackt …';
+    try {
+      meldung.textContent = `Gespeichert: ${await speicherePaket(z.ueben)}`;
+    } catch (e) {
+      meldung.textContent = e.message;
+    }
+  });
+  // What it says stands last, so that nothing beside it moves.
+  return element('p', { class: 'klein ueben-paket' }, knopf, ' ',
+    element('a', { href: 'anleitung.html#lernplattform' }, 'Wie kommt das Paket in Moodle oder ILIAS?'), ' ', meldung);
+}
+
 // The view on the screen: the tasks, and once graded the verdicts and the
 // score.
 function amSchirm(z, satz, aendere, neu) {
@@ -185,6 +253,8 @@ function amSchirm(z, satz, aendere, neu) {
     bewertet ? urteil(a, z.antworten.get(i)) : null)));
   const stand = element('p', { id: 'ueben-stand', class: 'stand', role: 'status', tabindex: -1 },
     bewertet ? `${punkte(satz, z.antworten)} von ${satz.length} richtig` : '');
+  const abgelehnt = z.lernplattform && !z.lernplattform.angenommen
+    ? element('p', { id: 'ueben-lernplattform', class: 'klein' }, 'Die Lernplattform hat das Ergebnis nicht angenommen') : null;
   const auswerten = element('button', { type: 'button', id: 'ueben-auswerten' }, bewertet ? 'Noch einmal' : 'Auswerten');
   auswerten.addEventListener('click', () => {
     if (bewertet) {
@@ -192,20 +262,23 @@ function amSchirm(z, satz, aendere, neu) {
       return;
     }
     const antworten = gelesen(satz);
-    aendere({ antworten });
-    meldeNachOben(z, satz, punkte(satz, antworten));
+    aendere({ antworten, bewertet: true });
     $('ueben-stand').focus();
   });
   const blatt = { ...z, ansicht: { ...z.ansicht, blatt: true } };
   return [
     z.fest ? null : wahl(z, neu),
     kopf(z, satz),
+    lernende(z) ? element('p', { class: 'ueben-kopf', id: 'ueben-name' }, 'Angemeldet als: ', lernende(z)) : null,
     z.fest ? null : element('p', { class: 'klein' }, 'Derselbe Link gibt jedem dieselben Aufgaben: ',
       element('a', { href: adresse(z), id: 'ueben-link' }, 'Link zu diesem Satz'), ' · ',
       element('a', { href: adresse(blatt) }, 'als Arbeitsblatt mit Lösungen'), ' · ',
-      element('a', { href: '?' }, 'zum Rechner')),
+      element('a', { href: '?' }, 'zum Rechner'), ' · ',
+      element('a', { href: 'anleitung.html' }, 'Anleitung für Lehrkräfte')),
+    z.fest ? null : paketKnopf(z),
     liste,
     element('div', { class: 'ueben-ende' }, auswerten, stand),
+    abgelehnt,
   ];
 }
 
@@ -228,7 +301,7 @@ function alsBlatt(z, satz) {
     element('div', { class: 'blatt' },
       element('h2', {}, 'Arbeitsblatt: Stapelrechner'),
       kopf(z, satz),
-      element('p', { class: 'name' }, 'Name: ', element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
+      element('p', { class: 'name' }, 'Name: ', lernende(z) || element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
       element('ol', { class: 'aufgaben' }, ...satz.map((a) => element('li', { class: 'aufgabe' },
         element('p', {}, frage(a)),
         element('p', { class: 'zeile' }, element('code', {}, a.zeile)),
