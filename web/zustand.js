@@ -16,14 +16,12 @@
 // nachricht) below, which gives the new state and the effects it asks for
 // (a run to start, the address to write, where the keyboard goes); the
 // page (seite.js) carries them out and draws every view from the state.
-import { arten, hoechstens, stufen } from './ueben/generator.js';
+import { arten, grundBestehen, hoechstens, stufen } from './ueben/generator.js';
 import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
 import { takte } from './lauf/takte.js';
 import { grenze as rateGrenze, istAn, mitAntwort, offen } from './raten/raten.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
-// The share of a set, in percent, that passes it where no other is named.
-export const grundBestehen = 50;
 const groessteSaat = 999999999;
 
 // The speeds "Abspielen" offers, in steps a second, and the one it starts at.

@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 import { paket } from '../lernplattform/paket.js';
-import { grundBestehen } from '../zustand.js';
+import { grundBestehen } from '../ueben/generator.js';
 
 const [aus, inhaltPfad, ...werte] = process.argv.slice(2);
 if (!inhaltPfad) {

@@ -13,6 +13,9 @@
 export const arten = Object.freeze(['postfix', 'ergebnis', 'entscheidung']);
 export const stufen = Object.freeze([1, 2, 3]);
 export const hoechstens = 30;
+// The share of a set, in percent, that passes it in a course platform
+// where no other is named.
+export const grundBestehen = 50;
 
 // A small 32-bit generator (mulberry32): its whole state is one integer.
 export function zufall(saat) {
