@@ -45,15 +45,45 @@ function ausgang(teile) {
   return echo < 0 ? zeilen.slice(-1) : zeilen;
 }
 
+// A list in words: "a", "a und b", "a, b und c".
+function aufgezaehlt(liste) {
+  return liste.length < 2 ? liste.join('') : liste.slice(0, -1).join(', ') + ' und ' + liste[liste.length - 1];
+}
+
+// What a result stands on besides the line: what the run did not use
+// (values first, as they are what the line was to give) and what the
+// program did not know or warned about, as one sentence; '' if nothing.
+export function vorbehaltText(m) {
+  const v = m.vorbehalt;
+  if (!v) return '';
+  const saetze = [];
+  const unbenutzt = [...v.unbenutzt.filter((e) => e.stapel === 'od' || e.stapel === 'st'),
+    ...v.unbenutzt.filter((e) => e.stapel !== 'od' && e.stapel !== 'st')].map((e) => e.text);
+  if (unbenutzt.length > 0) {
+    saetze.push(`${aufgezaehlt(unbenutzt)} ${unbenutzt.length === 1 ? 'wurde' : 'wurden'} nicht verwendet`);
+  }
+  if (v.uebergangen.length > 0) {
+    saetze.push(`${aufgezaehlt(v.uebergangen.map((z) => `'${z}'`))} kennt ${m.programm} nicht`);
+  }
+  if (v.warnung) saetze.push(`${m.programm} warnt: ${v.warnung}`);
+  return saetze.join('; ');
+}
+
+// A result with a caveat is no plain success: it is drawn apart from a
+// clean one, with the caveat beside the value.
 export function karte(m) {
   const w = m.wert;
+  const vorbehalt = vorbehaltText(m);
   let titel = 'Meldung von ' + m.programm;
   if (m.status === 3) titel = 'Gleitkommafehler';
   else if (m.status !== 0) titel = 'Abbruch';
-  else if (w !== null) titel = 'Ergebnis';
-  return element('div', { class: w !== null ? 'gut' : 'schlecht' },
+  else if (w !== null) titel = vorbehalt ? 'Ergebnis, aber nicht alles ging auf' : 'Ergebnis';
+  let klasse = 'schlecht';
+  if (w !== null) klasse = vorbehalt ? 'vorbehalt' : 'gut';
+  return element('div', { class: klasse },
     element('h3', {}, titel),
     w !== null ? element('p', { class: 'wert' }, w) : null,
+    vorbehalt ? element('p', { class: 'vorbehalt-text' }, vorbehalt + '.') : null,
     element('pre', {}, ausgang(m.dialog).join('\n')),
     element('p', { class: 'klein' }, status(m)));
 }
@@ -64,6 +94,15 @@ export function kurz(m) {
   if (m.wert !== null) return m.wert;
   if (m.status !== 0) return status(m);
   return ausgang(m.dialog).join(' ') || status(m);
+}
+
+// The result's cell of a summary: the result with its caveat beside it,
+// or the answer in a few words.
+export function ergebnisZelle(m) {
+  const vorbehalt = vorbehaltText(m);
+  return element('td', { class: m.wert !== null ? 'ergebniszelle' : null },
+    m.wert !== null ? element('span', { class: 'wert' }, m.wert) : kurz(m),
+    vorbehalt ? element('span', { class: 'vorbehalt-text' }, vorbehalt) : null);
 }
 
 // The program and its expression, at the head of a table, of one of two
