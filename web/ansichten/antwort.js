@@ -15,12 +15,19 @@ const bedeutung = {
 // came after it marked, which "Selbst rechnen" keeps covered until the
 // run is answered through: it holds the postfix form and the result. A
 // program that reads no line has all of it after. A program whose file is
-// missing has no dialogue: in its place the page says which file it lacks.
+// missing or damaged has no dialogue: in its place the page says which
+// file it lacks, or which came damaged and what the browser found.
 export function dialog(m) {
   if (m.fehlt) {
     return [element('span', { class: 'fehlt' },
       `${m.programm} kann hier nicht laufen: die Datei ${m.fehlt} fehlt im Ordner der Seite. ` +
       'Die anderen Programme gehen weiter; kopiere den Ordner der Seite ganz, um es zu beheben.')];
+  }
+  if (m.beschaedigt) {
+    return [element('span', { class: 'fehlt' },
+      `${m.programm} kann hier nicht laufen: die Datei ${m.beschaedigt.datei} im Ordner der Seite ist beschädigt ` +
+      `(der Browser meldet: ${m.beschaedigt.grund}). ` +
+      'Die anderen Programme gehen weiter; kopiere den Ordner der Seite neu, um es zu beheben.')];
   }
   let danach = !m.dialog.some((t) => t.art === 'echo');
   return m.dialog.map((t) => {
@@ -32,6 +39,7 @@ export function dialog(m) {
 
 export function status(m) {
   if (m.fehlt) return `Nicht gestartet: ${m.fehlt} fehlt`;
+  if (m.beschaedigt) return `Nicht gestartet: ${m.beschaedigt.datei} ist beschädigt`;
   if (m.status === null) return 'Abgebrochen: ' + m.abbruch;
   return `Exit-Status ${m.status}` + (bedeutung[m.status] ? ` (${bedeutung[m.status]})` : '');
 }

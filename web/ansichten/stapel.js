@@ -43,7 +43,7 @@ export function fehlendText(n) {
 // was taken off is drawn above the top, in the order it lay there, but is a
 // list of its own: a screen reader must not count it among the stack's
 // entries. An operand the stack could not give is no entry taken: it is
-// drawn apart, under what was taken, as the 0 it counts as.
+// drawn apart, above what was taken, as the 0 it counts as.
 function zeichneStapel({ name, eintraege: liste, gleich, weg, fehlt = 0 }) {
   const n = liste.length;
   const saeule = element('ol', { class: 'saeule', 'aria-label': name + ', von unten nach oben' },
@@ -53,7 +53,7 @@ function zeichneStapel({ name, eintraege: liste, gleich, weg, fehlt = 0 }) {
     element('ol', { class: 'weg', 'aria-label': name + ', oben entnommen' },
       ...weg.map((text) => kasten(text, 'entnommen')));
   const ergaenzt = fehlt === 0 ? null :
-    element('ol', { class: 'weg fehlend', 'aria-label': name + ': ' + fehlendText(fehlt) },
+    element('ol', { class: 'fehlend', 'aria-label': name + ': ' + fehlendText(fehlt) },
       ...Array.from({ length: fehlt }, () => kasten('0', 'fehlt')));
   const titel = element('figcaption', {},
     element('code', { class: 'name' }, name),

@@ -131,6 +131,7 @@ export function laufModell(programm, zeile, r) {
     status: r.status,
     abbruch: r.abbruch,
     fehlt: r.fehlt || null,
+    beschaedigt: r.beschaedigt || null,
     schritte,
     wert: ergebnis(schritte, r.status),
     vorbehalt: ergebnis(schritte, r.status) === null ? null : vorbehalt(schritte),
