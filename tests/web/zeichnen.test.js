@@ -231,36 +231,39 @@ for (const motor of browser.motoren) {
       }
     });
 
-    // At every width of the rules' box, each quoted token of the reason
-    // stands on one line: its characters have one line box.
+    // At every width of its box, each quoted token of a reason stands on
+    // one line, in the step's rules and in the table: its characters have
+    // one line box. '-' is the one a browser would break after.
     test('a quoted token is never broken across two lines', async () => {
       const seite = await neueSeite();
       const zeilen = zeilenVon('direktrech', '2-3*4+5');
-      const i = zeilen.findIndex((z) => z.grund === "'+' darf noch nicht warten: erst wird '*' angewandt");
+      const i = zeilen.findIndex((z) => z.grund === "'+' darf noch nicht warten: erst wird '-' angewandt");
       assert.ok(i > 0);
-      await browser.oeffne(umgebung, seite, adresse('direktrech', '2-3*4+5') + `&schritt=${i + 1}`);
-      const zerrissen = await seite.evaluate(() => {
-        const grund = document.querySelector('.regelliste .grund');
-        const box = grund.closest('.regeln');
+      const zerrissen = (selektor, boxSelektor) => seite.evaluate(([selektor, boxSelektor]) => {
+        const grund = document.querySelector(selektor);
+        const box = grund.closest(boxSelektor);
         const funde = [];
-        for (let breite = 120; breite <= 420; breite += 4) {
-          box.style.width = breite + 'px';
-          box.style.maxWidth = breite + 'px';
+        for (let breite = 100; breite <= 420; breite += 2) {
+          box.style.width = box.style.minWidth = box.style.maxWidth = breite + 'px';
           const gehe = document.createTreeWalker(grund, NodeFilter.SHOW_TEXT);
           const text = [];
           for (let n = gehe.nextNode(); n; n = gehe.nextNode()) for (let k = 0; k < n.length; k++) text.push([n, k]);
           const inhalt = text.map(([n, k]) => n.data[k]).join('');
           for (const z of inhalt.matchAll(/'[^'\s]+'/g)) {
             const r = document.createRange();
+            const [ende, stelle] = text[z.index + z[0].length - 1];
             r.setStart(...text[z.index]);
-            r.setEnd(text[z.index + z[0].length - 1][0], text[z.index + z[0].length - 1][1] + 1);
+            r.setEnd(ende, stelle + 1);
             const zeilen = new Set([...r.getClientRects()].filter((q) => q.width > 0).map((q) => Math.round(q.top)));
             if (zeilen.size > 1) funde.push(`${z[0]} bei ${breite} px`);
           }
         }
         return funde;
-      });
-      assert.deepEqual(zerrissen, []);
+      }, [selektor, boxSelektor]);
+      await browser.oeffne(umgebung, seite, adresse('direktrech', '2-3*4+5') + `&schritt=${i + 1}`);
+      assert.deepEqual(await zerrissen('.regelliste .grund', '.regeln'), []);
+      await seite.click('#ansicht');
+      assert.deepEqual(await zerrissen('tr.aktuell .grund', 'td'), []);
     });
 
     // A program's script whose deflated text is cut short: its status line
