@@ -91,13 +91,15 @@ function vorbehalt(schritte) {
 // step that leaves one out does not empty it), zaehler: Map of the counters
 // of the row before, none if it shows none }, stapel: the stacks the row
 // shows with their change, zaehler: the counters it shows with their value
-// in the row before (alt, undefined if that row shows none: a counter is
-// never compared with an older row's), fehler: the row of the operation whose
+// in the row before (alt, undefined if that row shows none: the drawing
+// never compares a counter with an older row's) and the value the last row
+// that showed it gave (zuvor, for what a step did to it), fehler: the row of the operation whose
 // floating-point fault ended the run, always the last of a run with exit
 // status 3 }.
 export function laufModell(programm, zeile, r) {
   const stapel = new Map();
   let zaehler = new Map();
+  const zuletzt = new Map();
   const tiefe = new Map();
   let abschnitt = 0;
   const schritte = r.schritte.map((s, i) => {
@@ -115,13 +117,14 @@ export function laufModell(programm, zeile, r) {
       stapel: gezeigt,
       uebrig: s.regel === 'nicht_verwendet',
       fehler: r.status === 3 && i === r.schritte.length - 1,
-      zaehler: s.zaehler.map((z) => ({ name: z.name, wert: z.wert, alt: zaehler.get(z.name) })),
+      zaehler: s.zaehler.map((z) => ({ name: z.name, wert: z.wert, alt: zaehler.get(z.name), zuvor: zuletzt.get(z.name) })),
     };
     for (const st of s.stapel) {
       stapel.set(st.name, st.eintraege);
       tiefe.set(st.name, Math.max(tiefe.get(st.name) || 0, st.eintraege.length));
     }
     zaehler = new Map(s.zaehler.map((z) => [z.name, z.wert]));
+    for (const z of s.zaehler) zuletzt.set(z.name, z.wert);
     return schritt;
   });
   return Object.freeze({

@@ -42,10 +42,11 @@ function istOperator(text) {
 
 const hatWertOben = (a) => a.eintraege.length > 0 && istWert(oben(a.eintraege));
 
-// How the bracket level moved in the step, or null where it shows none.
+// How the bracket level moved in the step, or null where it shows none:
+// from the last value shown, also where the row before shows no counters.
 function ebeneVon(s) {
   const z = s.zaehler.find((x) => x.name === ebene);
-  return z ? { alt: z.alt ?? 0, neu: z.wert } : null;
+  return z ? { alt: z.zuvor ?? 0, neu: z.wert } : null;
 }
 
 // The key of what the step did. A result may look like an operand (0 * 5
