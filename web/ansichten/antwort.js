@@ -96,21 +96,18 @@ export function karte(m) {
     element('p', { class: 'klein' }, status(m)));
 }
 
-// The answer in a few words: the result, or the program's message, or
-// how the run ended.
+// The answer in a few words: the result (with its caveat beside it), or
+// the program's message, or how the run ended.
 export function kurz(m) {
-  if (m.wert !== null) return m.wert;
+  if (m.wert !== null) {
+    const vorbehalt = vorbehaltText(m);
+    if (!vorbehalt) return m.wert;
+    const teile = document.createDocumentFragment();
+    teile.append(m.wert, element('span', { class: 'vorbehalt-text' }, vorbehalt));
+    return teile;
+  }
   if (m.status !== 0) return status(m);
   return ausgang(m.dialog).join(' ') || status(m);
-}
-
-// The result's cell of a summary: the result with its caveat beside it,
-// or the answer in a few words.
-export function ergebnisZelle(m) {
-  const vorbehalt = vorbehaltText(m);
-  return element('td', { class: m.wert !== null ? 'ergebniszelle' : null },
-    m.wert !== null ? element('span', { class: 'wert' }, m.wert) : kurz(m),
-    vorbehalt ? element('span', { class: 'vorbehalt-text' }, vorbehalt) : null);
 }
 
 // The program and its expression, at the head of a table, of one of two

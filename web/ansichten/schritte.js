@@ -10,7 +10,7 @@ import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
 import { stufen } from '../lauf/programme.js';
-import { mitZitaten, regelText, zeichneRegeln } from './regelwerk.js';
+import { regelText, zeichneRegeln } from './regelwerk.js';
 import { fertig, grenze as rateGrenze, istAn, mitAntwort, offen, stand, taste, urteil, zeichneFrage } from '../raten/raten.js';
 import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
@@ -28,7 +28,7 @@ function kopfzeile(s, was = s.roh.vorgang) {
     element('span', { class: 'stufe' },
       stufen[s.stufe] ? stufen[s.stufe] + ' · ' : null,
       element('code', { class: 'klein' }, s.stufe)),
-    element('span', { class: 'was' }, ...mitZitaten(was)));
+    element('span', { class: 'was' }, was));
 }
 
 // Step i of a run model as a picture: what happened, where it reads, the

@@ -7,7 +7,7 @@
 // section. Under them what the two cost: the steps of each section, the
 // deepest each stack got, and each one's result, all read from the run
 // models. The tick shown is the page state's step.
-import { ergebnisZelle, karte, status, titel, dialog } from './antwort.js';
+import { karte, kurz, status, titel, dialog } from './antwort.js';
 import { $, element } from './elemente.js';
 import { abschnitte, abschnittVon } from '../lauf/programme.js';
 import { bild } from './schritte.js';
@@ -59,7 +59,7 @@ function zusammenfassung(modelle, kompakt) {
       ...abschnitte.map((a, k) => zeile(a.name, (m) => element('td', {}, zahl(m.abschnitte[k].length)))),
       zeile('zusammen', (m) => element('td', {}, zahl(m.schritte.length))),
       zeile('tiefster Stand je Stapel', (m) => element('td', {}, ...tiefe(m))),
-      zeile('Ergebnis', ergebnisZelle)));
+      zeile('Ergebnis', (m) => element('td', { class: m.wert !== null && 'wert' }, kurz(m)))));
   // Open, except in the compact view, which keeps to the two runs.
   return element('details', { class: 'vergleich-summe', open: !kompakt },
     element('summary', {}, 'Im Vergleich'), tabelle);
