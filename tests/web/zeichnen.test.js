@@ -174,6 +174,35 @@ for (const motor of browser.motoren) {
       assert.equal(zelle, '-3 weg: 3 fehlt: 0 (ein Operand fehlt, er zählt als 0)');
     });
 
+    // infrech's ((2+3)*4) where the postfix sequence is turned round: ausdr
+    // is emptied into s, and stays drawn, empty, all it held taken off.
+    test('a stack that a step empties stays drawn, its entries shown as taken', async (t) => {
+      const zeilen = zeilenVon('infrech', '((2+3)*4)').map((z) => (z.regel === 'umdrehen' && !z.stapel.some((a) => a.name === 'ausdr') ?
+        { ...z, stapel: [...z.stapel, { name: 'ausdr', eintraege: [], weg: 5 }] } : z));
+      const i = zeilen.findIndex((z) => z.regel === 'umdrehen');
+      const ersatz = await ersatzSeite(umgebung.webOrdner, { zeilen: { infrech: zeilen } });
+      t.after(ersatz.ende);
+      const seite = await neueSeite();
+      await seite.goto(ersatz.url + 'index.html' + adresse('infrech', '((2+3)*4)') + `&schritt=${i + 1}`);
+      await seite.waitForSelector('body[data-fertig]');
+      const ausdr = await seite.evaluate(() => {
+        const s = [...document.querySelectorAll('#schritt .stapel')].find((e) => e.querySelector('.name').textContent === 'ausdr');
+        return s && {
+          eintraege: [...s.querySelectorAll('.saeule .inhalt')].map((k) => k.textContent),
+          leer: Boolean(s.querySelector('.saeule .leer')),
+          weg: [...s.querySelectorAll('.weg .inhalt')].map((k) => k.textContent),
+        };
+      });
+      assert.deepEqual(ausdr, { eintraege: [], leer: true, weg: ['2', '3', '+', '4', '*'] });
+      await seite.click('#ansicht');
+      const zelle = await seite.evaluate((i) => {
+        const tabelle = document.querySelector('.alle-schritte');
+        const spalte = [...tabelle.tHead.rows[0].cells].findIndex((c) => c.textContent.startsWith('ausdr'));
+        return tabelle.tBodies[0].rows[i].cells[spalte].textContent;
+      }, i);
+      assert.equal(zelle, 'leer weg: 2 3 + 4 *');
+    });
+
     // The card under the last step (also under the table and on paper) and
     // the side-by-side summary: the caveat beside the value, and the card
     // neither green nor red.
