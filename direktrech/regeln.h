@@ -104,6 +104,7 @@ inline constexpr schritte::regel tabelle[] = {
     {"rechnen", "Der oberste Operator von ot (+ - * /) nimmt zwei Werte von od, der obere ist der rechte Operand, der untere der linke; das Ergebnis kommt oben auf od.", schritte::sagt_warum},
     {"funktion", "sin, cos, tan oder cot von ot nimmt den obersten Wert von od und legt seinen Wert ab (im Bogenma\xDF).", schritte::sagt_warum},
     {"fakultaet", "! von ot nimmt den obersten Wert von od und legt die Fakult\xE4t seines ganzzahligen Teils ab.", schritte::sagt_warum},
+    {"operand_fehlt", "Liegen auf od weniger Werte, als der Operator von ot nimmt, z\xE4hlt jeder fehlende Operand als 0 (zuerst fehlt der linke).", schritte::sagt_warum},
     {"durch_null", "Ist der Teiler 0, werden beide Fehlermeldungen geschrieben, und die Auswertung bricht ab.", schritte::sagt_warum},
     {"unbekannt", "Liegt kein Operator oben auf ot, wird das gemeldet, und nichts wird angewandt."},
 };
@@ -111,6 +112,7 @@ inline constexpr schritte::regel tabelle[] = {
 inline constexpr const schritte::regel& rechnen = schritte::finde(tabelle, "rechnen");
 inline constexpr const schritte::regel& funktion = schritte::finde(tabelle, "funktion");
 inline constexpr const schritte::regel& fakultaet = schritte::finde(tabelle, "fakultaet");
+inline constexpr const schritte::regel& operand_fehlt = schritte::finde(tabelle, "operand_fehlt");
 inline constexpr const schritte::regel& durch_null = schritte::finde(tabelle, "durch_null");
 inline constexpr const schritte::regel& unbekannt = schritte::finde(tabelle, "unbekannt");
 }  // namespace one_step
