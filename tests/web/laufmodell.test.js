@@ -89,3 +89,27 @@ test('a result names what its run left unused and what it was warned of', async 
     assert.deepEqual(m.vorbehalt, vorbehalt, `${programm} ${zeile}`);
   }
 });
+
+// An operator that finds fewer operands than it takes counts each missing
+// one as 0, the left one first: od lost only what it gave (weg), and the
+// rest are missing. Step number -> missing operands on od.
+test('the operands an operator lacked are those it takes less those od gave', async () => {
+  const { laufModell } = await import(path.join(wurzel, 'web/lauf/laufmodell.js'));
+  const faelle = [
+    ['-3+4', { 10: 1 }],
+    ['2*', { 9: 1 }],
+    ['*', { 8: 2 }],
+    ['sin', { 8: 1 }],
+    ['!', { 8: 1 }],
+    ['2*(3+4)-3!', {}],
+  ];
+  for (const [zeile, soll] of faelle) {
+    const r = lauf('direktrech', zeile);
+    const m = laufModell('direktrech', zeile, { dialog: [], schritte: r.schritte, status: r.status, abbruch: null });
+    const ist = {};
+    m.schritte.forEach((s, i) => {
+      for (const a of s.stapel) if (a.fehlt) ist[i + 1] = a.name === 'od' ? a.fehlt : `${a.name} ${a.fehlt}`;
+    });
+    assert.deepEqual(ist, soll, zeile);
+  }
+});

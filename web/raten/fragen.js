@@ -73,7 +73,8 @@ function handlung(s) {
     const operatorWeg = weg.some((a) => a.weg.some((x) => !istWert(x)));
     return liestOperator || operatorWeg ? 'rechnen' : 'entnehmen:' + weg[0].name;
   }
-  const nurWerte = s.stapel.length > 0 && s.stapel.every((a) => a.eintraege.every(istWert));
+  // A word passed over with every stack empty computed nothing.
+  const nurWerte = s.stapel.some((a) => a.eintraege.length > 0) && s.stapel.every((a) => a.eintraege.every(istWert));
   return liestOperator && nurWerte ? 'rechnen' : 'nichts';
 }
 
@@ -147,8 +148,11 @@ function frageZu(s, h, angebot, regeln) {
   }
   const mehrere = s.stapel.find((a) => a.neu.length > 1 && a.weg.length === 0);
   const ziel = mehrere || (h.startsWith('umlegen:') && s.stapel.find((a) => a.name === h.split(':')[2]));
-  if (ziel) {
-    return { art: 'oben', stapel: ziel.name, richtig: oben(ziel.eintraege), optionen: kandidaten(s, ziel), handlung: h, warum };
+  // A single entry that could be on top is no choice: then what the step
+  // does is the question.
+  const optionen = ziel ? kandidaten(s, ziel) : [];
+  if (optionen.length > 1) {
+    return { art: 'oben', stapel: ziel.name, richtig: oben(ziel.eintraege), optionen, handlung: h, warum };
   }
   return { art: 'handlung', richtig: h, optionen: angebot, handlung: h, warum };
 }
