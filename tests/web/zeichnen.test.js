@@ -213,6 +213,8 @@ for (const motor of browser.motoren) {
         ['infrech', '((2*(3+4))-3!)', '6', '14 und - wurden nicht verwendet'],
         ['direktrech', '2^3', '3',
           "2 wurde nicht verwendet; '^' kennt direktrech nicht; direktrech warnt: Zahlen 2 statt Operatoren 0 + 1 = 1"],
+        // Typed as UTF-8, passed over byte by byte, named as typed.
+        ['infrech', '(2+3€)', '5', "'€' kennt infrech nicht"],
         ['direktrech', '2*(3+4)-3!', '8', null],
       ];
       const karte = () => seite.evaluate(() => {

@@ -58,6 +58,19 @@ function aufgezaehlt(liste) {
   return liste.length < 2 ? liste.join('') : liste.slice(0, -1).join(', ') + ' und ' + liste[liste.length - 1];
 }
 
+// The programs read bytes, and the rows name a byte from 0x80 on as the
+// character of that number: a character typed as UTF-8 ('€') comes back as
+// its bytes, and is shown as typed where they decode.
+const utf8 = new TextDecoder('utf-8', { fatal: true });
+function wieGetippt(text) {
+  if (!/[\u0080-\u00ff]/.test(text) || /[^\u0000-\u00ff]/.test(text)) return text;
+  try {
+    return utf8.decode(Uint8Array.from(text, (c) => c.charCodeAt(0)));
+  } catch (e) {
+    return text;
+  }
+}
+
 // What a result stands on besides the line: what the run did not use
 // (values first, as they are what the line was to give) and what the
 // program did not know or warned about, as one sentence; '' if nothing.
@@ -71,7 +84,7 @@ export function vorbehaltText(m) {
     saetze.push(`${aufgezaehlt(unbenutzt)} ${unbenutzt.length === 1 ? 'wurde' : 'wurden'} nicht verwendet`);
   }
   if (v.uebergangen.length > 0) {
-    saetze.push(`${aufgezaehlt(v.uebergangen.map((z) => `'${z}'`))} kennt ${m.programm} nicht`);
+    saetze.push(`${aufgezaehlt(v.uebergangen.map((z) => `'${wieGetippt(z)}'`))} kennt ${m.programm} nicht`);
   }
   if (v.warnung) saetze.push(`${m.programm} warnt: ${v.warnung}`);
   return saetze.join('; ');
