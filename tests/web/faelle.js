@@ -23,6 +23,8 @@ const faelle = [
   { programm: 'direktrech', zeile: 'cot(0)' },
   // It writes a result line of 0, but nothing came off its stack.
   { programm: 'direktrech', zeile: 'x' },
+  // Refused at its one step: a run of one step still shows it.
+  { programm: 'direktrech', zeile: '(' },
   // Results that stand on something left unused or a warning.
   { programm: 'infrech', zeile: '(2*3+4)', wert: '7' },
   { programm: 'infrech', zeile: '((2*(3+4))-3!)', wert: '6' },
