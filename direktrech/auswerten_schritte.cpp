@@ -26,6 +26,12 @@ int unter_oben(const stack& ot, int k) {
 
 }  // namespace
 
+// The rule operator_wartet names the ranks in its sentence, as a learner
+// reads them: they must be the evaluation's.
+static_assert(rang(tag::plus) == 1 && rang(tag::minus) == 1 && rang(tag::mal) == 2 &&
+                  rang(tag::geteilt) == 2 && rang(tag::sin) == 3 && rang(tag::fak) == 3,
+              "the sentence of operator_wartet names other ranks");
+
 // Why an operator may wait or not: whether it may, the count of its level
 // before it came, and the operator then on top of ot.
 struct auswertung::begruendung {
@@ -53,7 +59,7 @@ void auswertung::token_zeile(const schritte::regel& r, int t, float f, std::stri
                     r_neu, ")");
         }
     }
-    stand_.zeige(z);
+    lesestand_.zeige(z);
     if (t == tag::zahl) {
         z << "Zahl " << f;
     } else {

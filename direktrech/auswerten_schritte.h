@@ -17,7 +17,7 @@ class auswertung {
   public:
     auswertung(const schritte::orte* orte, const stack& od, const stack& ot, const int* anz_ops,
                const int& kl_cnt)
-        : stand_(schritte::an ? orte : nullptr, true),
+        : lesestand_(schritte::an ? orte : nullptr, true),
           od_(od),
           ot_(ot),
           anz_ops_(anz_ops),
@@ -25,10 +25,10 @@ class auswertung {
 
     // The evaluation takes the next token, or the one put back again.
     void weiter() {
-        if (schritte::an) stand_.weiter();
+        if (schritte::an) lesestand_.weiter();
     }
     void zurueck() {
-        if (schritte::an) stand_.zurueck();
+        if (schritte::an) lesestand_.zurueck();
     }
 
     // The token t (a number f) and what became of it, by the rule r.
@@ -62,7 +62,7 @@ class auswertung {
     // The bracket level and the operators waiting on it, now.
     void zeige_zaehler(schritte::schritt& z) const;
 
-    schritte::lesestand stand_;
+    schritte::lesestand lesestand_;
     const stack& od_;
     const stack& ot_;
     const int* anz_ops_;

@@ -19,20 +19,20 @@ constexpr schritte::anwendungsregeln anwendung{regel::rechnen,    regel::funktio
 
 void auswertung::zahl_zeile(float d) const {
     schritt z(stufe);
-    stand_.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
+    lesestand_.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
     schritte::zeige(z, "st", st_);
 }
 
 int auswertung::vor_anwendung_zeile(int t) const {
     schritt z(stufe, schritte::nur_bei_fehler);
-    stand_.zeige(z);
+    lesestand_.zeige(z);
     return schritte::vor_anwendung(z, anwendung, t, "st", st_);
 }
 
 void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, int weg) const {
     schritt z(stufe);
     const schritte::regel& r = schritte::regel_der_anwendung(anwendung, a.t, s, weg);
-    stand_.zeige(z.regel(r));
+    lesestand_.zeige(z.regel(r));
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
     } else {

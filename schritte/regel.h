@@ -55,12 +55,12 @@ void regel_fehlt();
 // The rule of the table with this id. A row names its rule through a
 // reference made by it, so a rule that its table lacks stops the build.
 template <std::size_t N>
-consteval const regel& finde(const regel (&tabelle)[N], std::string_view id) {
-    for (const regel& r : tabelle) {
+consteval const regel& finde(const regel (&liste)[N], std::string_view id) {
+    for (const regel& r : liste) {
         if (r.id == id) return r;
     }
     regel_fehlt();
-    return tabelle[0];
+    return liste[0];
 }
 
 }  // namespace schritte

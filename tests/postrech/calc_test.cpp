@@ -74,6 +74,7 @@ TEST(PostrechSteps, RowsOfACallersOwnText) {
         float e = 0.0f;
         pruefen::vorgaben v;
         v.schritte = schritte::form::json;
+        v.verfolgen = true;  // the fault leaves the stack's blocks behind: freed
         pruefen::mitschnitt m =
             pruefen::durchlaufen([&] { (void)calc_ausdruck(f.text.c_str(), &e); }, v);
         EXPECT_EQ(m.abgebrochen, f.abgebrochen);

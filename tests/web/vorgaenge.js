@@ -6,7 +6,6 @@ const regeln = [
   [/öffnet eine Ebene/, 'oeffnen'],
   [/schließt die Ebene/, 'schliessen'],
   [/ = |Division durch Null/, 'rechnen'],
-  // The sequence turned round leaves ausdr empty: all it held is on s.
   [/gibt '.*' frei|umgedreht übergeben/, 'umlegen'],
   [/wartet|geschrieben|abgelegt|^[1-9][0-9]* Token, das erste oben/, 'ablegen'],
   [/vom Stapel$/, 'entnehmen'],
