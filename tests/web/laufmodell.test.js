@@ -101,6 +101,9 @@ test('the operands an operator lacked are those it takes less those od gave', as
     ['*', { 8: 2 }],
     ['sin', { 8: 1 }],
     ['!', { 8: 1 }],
+    // A division by 0 keeps its rule, with an operand missing too.
+    ['/0', { 9: 1 }],
+    ['4/0', {}],
     ['2*(3+4)-3!', {}],
   ];
   for (const [zeile, soll] of faelle) {

@@ -54,13 +54,15 @@ function ergebnis(schritte, status) {
 }
 
 // The operands an operator found missing and counted as 0, on its value
-// stack: where the row says so by its rule, those the operator takes less
-// those the stack lost (weg). A binary operator's row reads "a op b = c", a
-// function's or the factorial's has one operand. The missing ones are the
-// first: the stack gives its top as the right operand and then runs dry.
+// stack: where the row says so by its rule (or divides by 0, which keeps
+// its own rule), those the operator takes less those the stack lost (weg).
+// A binary operator's row reads "a op b = c" (or "a / b: Division durch
+// Null"), a function's or the factorial's has one operand. The missing ones
+// are the first: the stack gives its top as the right operand and then
+// runs dry.
 function mitFehlenden(s, stapel) {
-  if (s.regel !== 'operand_fehlt') return stapel;
-  const stelligkeit = /^\S+ [-+*/^] \S+ = /.test(s.vorgang) ? 2 : 1;
+  if (s.regel !== 'operand_fehlt' && s.regel !== 'durch_null') return stapel;
+  const stelligkeit = /^\S+ [-+*/^] \S+(:| =)/.test(s.vorgang) ? 2 : 1;
   return stapel.map((a) => (a.name === 'od' || a.name === 'st' ?
     { ...a, fehlt: Math.max(0, stelligkeit - a.weg.length) } : a));
 }
