@@ -260,30 +260,7 @@ async function rateDurch(seite, programm, zeile, falsch = () => false) {
   return { gefragt, daneben };
 }
 
-const lang = '(' + '1*'.repeat(48) + '1)';  // 99 characters
-// wert: the result the page shows; none after a message or a fault.
-const faelle = [
-  { programm: 'postrech', zeile: '', wert: '2075' },
-  { programm: 'infrech', zeile: '((2+3)*4)', wert: '20' },
-  { programm: 'infrech', zeile: '(1/0)' },  // its own message, status 0
-  { programm: 'infrech', zeile: '(2+)' },
-  { programm: 'infrech', zeile: '(35!)' },
-  { programm: 'funkrech', zeile: '((2+3)*(sin(pi/2)))', wert: '5' },
-  { programm: 'funkrech', zeile: 'x' },
-  // The result NaN comes off the stack, and writing it is the fault.
-  { programm: 'funkrech', zeile: '(sin 99999999999999999)' },
-  { programm: 'funkrech', zeile: lang, wert: '1' },
-  { programm: 'funkrech', zeile: '' },
-  { programm: 'funkrech', zeile: '(2+3€)', wert: '5' },  // typed as UTF-8, as at a terminal
-  { programm: 'direktrech', zeile: '2*(3+4)-3!', wert: '8' },
-  { programm: 'direktrech', zeile: '2*(3+' },
-  { programm: 'direktrech', zeile: '2+sin(99999999999999999)' },
-  { programm: 'direktrech', zeile: 'cot(0)' },
-  // It writes a result line of 0, but nothing came off its stack.
-  { programm: 'direktrech', zeile: 'x' },
-  // Refused at its one step: a run of one step still shows it.
-  { programm: 'direktrech', zeile: '(' },
-];
+const { faelle, lang } = require('./faelle.js');
 
 // direktrech's rows for 2*(3+4)-3! as a program gives them that says where
 // each step reads: the whole typed line checked, the normalised form about

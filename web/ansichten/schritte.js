@@ -8,6 +8,7 @@
 // page as a message (sende), which changes the state and draws it again.
 import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
+import { mitZitaten } from './regelwerk.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
 import { programm, stufen } from '../lauf/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
@@ -32,7 +33,7 @@ function kopfzeile(s, was = s.roh.vorgang) {
     element('span', { class: 'stufe' },
       stufen[s.stufe] ? stufen[s.stufe] + ' · ' : null,
       element('code', { class: 'klein' }, s.stufe)),
-    element('span', { class: 'was' }, was));
+    element('span', { class: 'was' }, ...mitZitaten(was)));
 }
 
 // Step i of a run model as a picture: what happened, where it reads, the

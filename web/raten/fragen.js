@@ -43,10 +43,11 @@ function istOperator(text) {
 
 const hatWertOben = (a) => a.eintraege.length > 0 && istWert(oben(a.eintraege));
 
-// How the bracket level moved in the step, or null where it shows none.
+// How the bracket level moved in the step, or null where it shows none:
+// from the last value shown, also where the row before shows no counters.
 function ebeneVon(s) {
   const z = s.zaehler.find((x) => x.name === ebene);
-  return z ? { alt: z.alt ?? 0, neu: z.wert } : null;
+  return z ? { alt: z.zuvor ?? 0, neu: z.wert } : null;
 }
 
 // The key of what the step did. A result may look like an operand (0 * 5
@@ -77,8 +78,9 @@ function handlung(s) {
   }
   // An operator read by the evaluation that leaves only values as they
   // were computes all the same (0 * 5 = 0 on a stack of values); the
-  // conversion passing over a word it does not know computes nothing.
-  const nurWerte = s.stapel.length > 0 && s.stapel.every((a) => a.eintraege.every(istWert));
+  // conversion passing over a word it does not know computes nothing, and
+  // so does a word passed over with every stack empty.
+  const nurWerte = s.stapel.some((a) => a.eintraege.length > 0) && s.stapel.every((a) => a.eintraege.every(istWert));
   return liestOperator && nurWerte && s.abschnitt === auswertung ? 'rechnen' : 'nichts';
 }
 
