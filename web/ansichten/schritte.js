@@ -16,6 +16,7 @@ import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
 import { baue as baueAbspielen, istTaste, plane, umschalten } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
+import { markiereStapel, zeichneBaum } from '../baum/ansicht.js';
 
 let lage = () => ({ z: null, m: null });  // the page's state and the run model shown
 let aendere = () => {};
@@ -38,9 +39,10 @@ function kopfzeile(s, was = s.roh.vorgang) {
 export function bild(m, i, kompakt = false) {
   const s = m.schritte[i];
   const stapel = zeichneStapel(s, rest(s.roh));
+  markiereStapel(stapel, m, i);
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt);
   return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm),
-    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel].filter(Boolean);
+    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, zeichneBaum(m, i, kompakt)].filter(Boolean);
 }
 
 // Where the keyboard goes on: to the answers of an open question, or on.
@@ -61,7 +63,7 @@ function frageBild(z, m, i) {
   };
   return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
-    zeichneVorher(m, i)].filter(Boolean);
+    markiereStapel(zeichneVorher(m, i), m, i - 1), zeichneBaum(m, i - 1, z.ansicht.kompakt)].filter(Boolean);
 }
 
 // At the end of a run asked step by step: the tally and a fresh start.
@@ -78,7 +80,7 @@ function baueTabelle(m) {
   if (tabelle || m.schritte.length === 0) return;
   const beginn = performance.now();
   tabelle = zeichneTabelle(m, titel(m));
-  $('alle').replaceChildren(...[tabelle, legende(m)].filter(Boolean));
+  $('alle').replaceChildren(...[tabelle, legende(m), zeichneBaum(m, m.schritte.length - 1)].filter(Boolean));
   performance.measure('rechner:tabelle', { start: beginn });
 }
 
@@ -220,7 +222,7 @@ export function einrichten(lies, aendern) {
       const ab = rateGrenze(z, m);
       document.body.classList.add('arbeitsblatt');
       tabelle = null;
-      $('alle').replaceChildren(...[zeichneTabelle(m, titel(m), (i) => i >= ab), legende(m)].filter(Boolean));
+      $('alle').replaceChildren(...[zeichneTabelle(m, titel(m), (i) => i >= ab), legende(m), zeichneBaum(m, ab - 1)].filter(Boolean));
       return;
     }
     baueTabelle(m);

@@ -28,6 +28,7 @@ const ohneKlammern = (token) => (/^\[.*\]$/.test(token) ? token.slice(1, -1) : t
 //     wert (the value the row gives it, null where none), kinder (indices),
 //     art: 'zahl' | 'operator' | 'ergaenzt' (an operand supplied as 0),
 //     fehler (the row's words where the operation faulted, else null),
+//     fehlerBei (the step of that fault),
 //     ergebnis (the step that took it off as the result, else null),
 //     unbenutzt (the step that named it unused, else null),
 //     postfix (the token as a postfix text writes it) }.
@@ -45,7 +46,7 @@ export function baum(m) {
   // Where a postfix text is evaluated, each token is written as in it.
   const ausPostfix = m.programm !== 'direktrech';
   const neuerKnoten = (k) => {
-    knoten.push({ nr: knoten.length + 1, kinder: [], fehler: null, ergebnis: null, unbenutzt: null, ...k });
+    knoten.push({ nr: knoten.length + 1, kinder: [], fehler: null, fehlerBei: null, ergebnis: null, unbenutzt: null, ...k });
     return knoten.length - 1;
   };
   m.schritte.forEach((s, i) => {
@@ -53,7 +54,7 @@ export function baum(m) {
     // Writing a NaN result faults after the result came off the stack: the
     // row shows no stack, and the fault is the result's.
     const ergebnis = stapel && stapel.findLast((k) => knoten[k].ergebnis !== null);
-    if (s.fehler && !werte && ergebnis !== undefined && ergebnis !== null) knoten[ergebnis].fehler = s.roh.vorgang;
+    if (s.fehler && !werte && ergebnis !== undefined && ergebnis !== null) Object.assign(knoten[ergebnis], { fehler: s.roh.vorgang, fehlerBei: i });
     if (s.abschnitt !== 2 || !werte) {
       stapelBei.push(stapel && [...stapel]);
       return;
@@ -80,7 +81,7 @@ export function baum(m) {
       const oben = frei[frei.length - 1];
       if (oben !== undefined && werte.weg.length > 0) {
         knoten[oben].ergebnis = i;
-        if (s.fehler) knoten[oben].fehler = roh.vorgang;
+        if (s.fehler) Object.assign(knoten[oben], { fehler: roh.vorgang, fehlerBei: i });
       }
     } else {
       const ot = s.stapel.find((x) => x.name === operatorStapel);
@@ -103,6 +104,7 @@ export function baum(m) {
         wert: !faellt && werte.neu.length === 1 ? werte.neu[0] : null,
         kinder: [...ergaenzt, ...genommen],
         fehler: faellt ? roh.vorgang : null,
+        fehlerBei: faellt ? i : null,
       });
       stapel.push(k);
     }
@@ -121,28 +123,39 @@ export function bisSchritt(b, i) {
 
 const istZahl = (n) => n.kinder.length === 0;
 
-// Preorder: each node before its children, the tokens set apart by blanks.
-export function preorder(b, k) {
+// The three orders, each as a list of pieces { text, nr }: the node a piece
+// belongs to, so that the page can link every token to its node; a
+// bracket belongs to the operation it closes round.
+
+// Preorder: each node before its children.
+export function preorderTeile(b, k) {
   const n = b.knoten[k];
-  return [n.token, ...n.kinder.map((c) => preorder(b, c))].join(' ');
+  return [{ text: n.token, nr: n.nr }, ...n.kinder.flatMap((c) => preorderTeile(b, c))];
 }
 
 // Postorder: each node after its children, as a postfix text writes it
 // ([2][3]+); for infrech and funkrech that is their postfix text.
-export function postorder(b, k) {
+export function postorderTeile(b, k) {
   const n = b.knoten[k];
-  return n.kinder.map((c) => postorder(b, c)).join('') + n.postfix;
+  return [...n.kinder.flatMap((c) => postorderTeile(b, c)), { text: n.postfix, nr: n.nr }];
 }
 
 // Inorder, fully bracketed, in the form funkrech reads: every operation in
 // brackets of its own, a function's argument too ((2*(3+4)), (3!),
 // (sin(0))).
-export function inorder(b, k) {
+export function inorderTeile(b, k) {
   const n = b.knoten[k];
-  if (istZahl(n)) return n.token;
-  const teile = n.kinder.map((c) => inorder(b, c));
-  if (n.kinder.length === 2) return `(${teile[0]}${n.token}${teile[1]})`;
-  if (n.token === '!') return `(${teile[0]}!)`;
-  const argument = istZahl(b.knoten[n.kinder[0]]) ? `(${teile[0]})` : teile[0];
-  return `(${n.token}${argument})`;
+  const teil = (text) => ({ text, nr: n.nr });
+  if (istZahl(n)) return [teil(n.token)];
+  const kinder = n.kinder.map((c) => inorderTeile(b, c));
+  if (kinder.length === 2) return [teil('('), ...kinder[0], teil(n.token), ...kinder[1], teil(')')];
+  if (n.token === '!') return [teil('('), ...kinder[0], teil('!'), teil(')')];
+  const argument = istZahl(b.knoten[n.kinder[0]]) ? [teil('('), ...kinder[0], teil(')')] : kinder[0];
+  return [teil('('), teil(n.token), ...argument, teil(')')];
 }
+
+// The same as texts: the preorder's tokens set apart by blanks.
+const text = (teile, trenner = '') => teile.map((t) => t.text).join(trenner);
+export const preorder = (b, k) => text(preorderTeile(b, k), ' ');
+export const postorder = (b, k) => text(postorderTeile(b, k));
+export const inorder = (b, k) => text(inorderTeile(b, k));
