@@ -109,3 +109,41 @@ test('the orders, the operand supplied as 0, the fault and what stayed unused', 
     assert.deepEqual(b.rest.map((x) => x.token), marken.rest || [], fall);
   }
 });
+
+// direktrech's tree read fully bracketed is a line funkrech takes, and
+// computes to direktrech's result (or, like it, to none).
+test('direktrech\'s bracketed form, run in funkrech, gives direktrech\'s result', async () => {
+  const { geklammert } = await modul('baum/angebot.js');
+  const ergebnis = (ausgabe) => (/Ergebnis der Berechnung +:(.*)\r?\n$/.exec(ausgabe) || [, null])[1];
+  const faelle = [
+    ['2*(3+4)-3!', '((2*(3+4))-(3!))'],
+    ['2-3*4+5', '((2-(3*4))+5)'],
+    ['8/4/2', '((8/4)/2)'],
+    ['10-2-3', '((10-2)-3)'],
+    ['1-(2-3)', '(1-(2-3))'],
+    ['2*3!', '(2*(3!))'],
+    ['3!!', '((3!)!)'],
+    ['(2+3)!', '((2+3)!)'],
+    ['5!-3*2', '((5!)-(3*2))'],
+    ['0.1+0.2', '(0.1+0.2)'],
+    ['2.5*4', '(2.5*4)'],
+    ['12-4/2*3', '(12-((4/2)*3))'],
+    // A lone number: funkrech wants a '(' first.
+    ['((7))', '(7)'],
+    // direktrech supplies the missing left operand as 0, and the tree says so.
+    ['-3+4', '((0-3)+4)'],
+    ['2*-3', '((0*2)-3)'],
+    // The tree ends at the division by 0, where both programs stop.
+    ['1/0+2', '(1/0)'],
+    // What direktrech leaves unused is in no tree: no bracketed form.
+    ['2^3', null],
+  ];
+  for (const [zeile, form] of faelle) {
+    const { r, m } = await baumVon('direktrech', zeile);
+    assert.equal(geklammert(m), form, zeile);
+    if (form === null) continue;
+    const f = lauf('funkrech', form);
+    assert.equal(f.status, 0, zeile);
+    assert.equal(ergebnis(f.ausgabe), ergebnis(r.ausgabe), `${zeile} → ${form}`);
+  }
+});

@@ -17,6 +17,7 @@ import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steu
 import { baue as baueAbspielen, istTaste, plane, umschalten } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
 import { markiereStapel, zeichneBaum } from '../baum/ansicht.js';
+import { angebot } from '../baum/angebot.js';
 
 let lage = () => ({ z: null, m: null });  // the page's state and the run model shown
 let aendere = () => {};
@@ -128,6 +129,8 @@ function neuerLauf(m) {
   $('dialog').replaceChildren(...dialog(m));
   $('status').textContent = status(m);
   $('status').className = 'status ' + (m.status === 0 ? 'gut' : 'schlecht');
+  for (const alt of document.querySelectorAll('#dialog-bereich .angebot')) alt.remove();
+  $('status').after(angebot(m, lage().z) || '');
   $('alle').replaceChildren();
   $('ergebnis').replaceChildren(karte(m));
   const liest = m.schritte.some((s) => teile(s.roh.eingabe));
