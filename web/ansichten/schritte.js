@@ -81,7 +81,7 @@ function baueTabelle(m) {
   if (tabelle || m.schritte.length === 0) return;
   const beginn = performance.now();
   tabelle = zeichneTabelle(m, titel(m));
-  $('alle').replaceChildren(...[tabelle, legende(m), zeichneBaum(m, m.schritte.length - 1)].filter(Boolean));
+  $('alle').replaceChildren(...[tabelle, legende(m), zeichneBaum(m, m.schritte.length - 1, false, 'alle')].filter(Boolean));
   performance.measure('rechner:tabelle', { start: beginn });
 }
 
@@ -225,7 +225,7 @@ export function einrichten(lies, aendern) {
       const ab = rateGrenze(z, m);
       document.body.classList.add('arbeitsblatt');
       tabelle = null;
-      $('alle').replaceChildren(...[zeichneTabelle(m, titel(m), (i) => i >= ab), legende(m), zeichneBaum(m, ab - 1)].filter(Boolean));
+      $('alle').replaceChildren(...[zeichneTabelle(m, titel(m), (i) => i >= ab), legende(m), zeichneBaum(m, ab - 1, false, 'alle')].filter(Boolean));
       return;
     }
     baueTabelle(m);

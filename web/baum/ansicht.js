@@ -26,9 +26,8 @@ function aufStapel(b, i) {
 }
 
 // What a node is at step i, in words: its marks, for sight and for the ear.
-function merkmale(n, i, wurzel) {
+function merkmale(n, i) {
   return [
-    wurzel && `Teilbaum ${n.nr}`,
     n.art === 'ergaenzt' && 'fehlt, als 0 ergänzt',
     n.ergebnis !== null && n.ergebnis <= i && n.fehler === null && 'Ergebnis',
     n.unbenutzt !== null && n.unbenutzt <= i && 'nicht verwendet',
@@ -36,27 +35,43 @@ function merkmale(n, i, wurzel) {
   ].filter(Boolean);
 }
 
-function zeichneKnoten(b, k, i, ebene, marken) {
+// A node and, below it, the group of its children: side by side in the
+// document, the group owned by the node (aria-owns), so that a node's name
+// and what it shows are its own, not its children's too.
+function zeichneKnoten(b, k, i, ebene, marken, wo) {
   const n = b.knoten[k];
   const kinder = n.kinder.filter((c) => b.knoten[c].schritt <= i);
   const wurzel = marken.has(k);
   const lit = n.schritt === i || n.ergebnis === i || n.unbenutzt === i || n.fehlerBei === i;
   const zeigeWert = n.wert !== null && n.wert !== n.token;
-  const worte = merkmale(n, i, wurzel);
+  const worte = merkmale(n, i);
   const klasse = ['knoten', n.art, lit && 'aktuell', n.fehler !== null && n.fehlerBei <= i && 'fehler',
-    n.unbenutzt !== null && n.unbenutzt <= i && 'unbenutzt', n.ergebnis !== null && n.ergebnis <= i && 'ergebnis'];
-  const name = [n.token, n.wert !== null ? 'Wert ' + n.wert : 'kein Wert', ...worte].join(', ');
-  return element('li', {
-    role: 'treeitem', 'aria-level': ebene, 'aria-label': name, tabindex: '-1', 'data-nr': n.nr,
-    'aria-current': lit ? 'step' : null, 'aria-expanded': kinder.length > 0 ? 'true' : null,
-  },
-  element('span', { class: klasse.filter(Boolean).join(' '), 'aria-hidden': 'true' },
-    wurzel ? element('span', { class: 'teilbaum' }, String(n.nr)) : null,
+    n.unbenutzt !== null && n.unbenutzt <= i && 'unbenutzt', n.ergebnis !== null && n.ergebnis <= i && 'ist-ergebnis'];
+  // The name says what shows, in its order (token, value, marks), and the
+  // number of a partial tree last; a node without a value says so.
+  const name = [n.token + (zeigeWert ? ' = ' + n.wert : ''), n.wert === null ? 'kein Wert' : null,
+    ...worte, wurzel ? `Teilbaum ${n.nr}` : null].filter(Boolean).join(', ');
+  const gruppe = kinder.length > 0 ? `baum-${wo}-${b.knoten.length}-${n.nr}` : null;
+  return element('div', { class: 'zweig', role: 'none' },
+    element('div', {
+      class: klasse.filter(Boolean).join(' '), role: 'treeitem', 'aria-level': ebene, 'aria-label': name,
+      tabindex: '-1', 'data-nr': n.nr, 'aria-current': lit ? 'step' : null,
+      'aria-expanded': gruppe ? 'true' : null, 'aria-owns': gruppe,
+    },
     element('span', { class: 'knoten-token' }, n.token),
-    zeigeWert ? element('span', { class: 'knoten-wert' }, n.wert) : null,
-    ...worte.filter((w) => !w.startsWith('Teilbaum')).map((w) => element('span', { class: 'merkmal' }, w))),
-  kinder.length > 0 ?
-    element('ul', { role: 'group' }, ...kinder.map((c) => zeichneKnoten(b, c, i, ebene + 1, marken))) : null);
+    zeigeWert ? ' ' : null, zeigeWert ? element('span', { class: 'knoten-wert' }, '= ' + n.wert) : null,
+    ...worte.flatMap((w) => [' ', element('span', { class: 'merkmal' }, w)]),
+    // Drawn by the style sheet, so that what shows is also what the node's
+    // name says, in its order: the number comes last in both.
+    wurzel ? element('span', { class: 'teilbaum', 'data-marke': n.nr }) : null),
+    gruppe ? element('div', { class: 'gruppe', role: 'group', id: gruppe },
+      ...kinder.map((c) => zeichneKnoten(b, c, i, ebene + 1, marken, wo))) : null);
+}
+
+// The node whose group holds node k, or null for a root.
+function elternteil(k) {
+  const g = k.parentElement.parentElement;
+  return g && g.getAttribute('role') === 'group' ? g.previousElementSibling : null;
 }
 
 // One order of the visible trees, each token a link to its node.
@@ -79,7 +94,7 @@ function bewege(e) {
   if (!knoten || e.altKey || e.ctrlKey || e.metaKey) return;
   const sichtbar = [...baumListe.querySelectorAll('[role="treeitem"]')].filter((x) => !x.closest('[role="group"][hidden]'));
   const hier = sichtbar.indexOf(knoten);
-  const gruppe = knoten.querySelector(':scope > [role="group"]');
+  const gruppe = knoten.nextElementSibling;
   let ziel = null;
   if (e.key === 'ArrowDown') ziel = sichtbar[hier + 1];
   else if (e.key === 'ArrowUp') ziel = sichtbar[hier - 1];
@@ -94,7 +109,7 @@ function bewege(e) {
     if (gruppe && !gruppe.hidden) {
       gruppe.hidden = true;
       knoten.setAttribute('aria-expanded', 'false');
-    } else ziel = knoten.parentElement.closest('[role="treeitem"]');
+    } else ziel = elternteil(knoten);
   } else return;
   e.preventDefault();
   e.stopPropagation();
@@ -108,8 +123,9 @@ function fokussiere(baumListe, ziel) {
 }
 
 // The tree of run model m after step i (i < 0: before any step), or null
-// for a run that never evaluates. kompakt folds it to a button.
-export function zeichneBaum(m, i, kompakt = false) {
+// for a run that never evaluates. kompakt folds it to a button; wo names
+// the place it is drawn in, which keeps its ids apart from another's.
+export function zeichneBaum(m, i, kompakt = false, wo = 'schritt') {
   if (!wertetAus(m)) return null;
   const b = baumVon(m);
   const { da, wurzeln } = bisSchritt(b, i);
@@ -121,8 +137,8 @@ export function zeichneBaum(m, i, kompakt = false) {
     inhalt.push(element('p', { class: 'ohne' },
       'Noch kein Knoten: der Baum wächst, sobald die Auswertung die erste Zahl ablegt.'));
   } else {
-    const liste = element('ul', { class: 'baum', role: 'tree', 'aria-label': `Termbaum nach Schritt ${zuletzt + 1}` },
-      ...wurzeln.map((k) => zeichneKnoten(b, k, i, 1, marken)));
+    const liste = element('div', { class: 'baum', role: 'tree', 'aria-label': `Termbaum nach Schritt ${zuletzt + 1}` },
+      ...wurzeln.map((k) => zeichneKnoten(b, k, i, 1, marken, wo)));
     const erster = liste.querySelector('[aria-current="step"]') || liste.querySelector('[role="treeitem"]');
     erster.tabIndex = 0;
     liste.addEventListener('keydown', bewege);
