@@ -113,7 +113,7 @@ test('the orders, the operand supplied as 0, the fault and what stayed unused', 
 // direktrech's tree read fully bracketed is a line funkrech takes, and
 // computes to direktrech's result (or, like it, to none).
 test('direktrech\'s bracketed form, run in funkrech, gives direktrech\'s result', async () => {
-  const { geklammert } = await modul('baum/angebot.js');
+  const { geklammert } = await modul('baum/baum.js');
   const ergebnis = (ausgabe) => (/Ergebnis der Berechnung +:(.*)\r?\n$/.exec(ausgabe) || [, null])[1];
   const faelle = [
     ['2*(3+4)-3!', '((2*(3+4))-(3!))'],

@@ -7,7 +7,7 @@ import { element } from '../ansichten/elemente.js';
 import { starte } from '../lauf/lauf.js';
 import { laufModell } from '../lauf/laufmodell.js';
 import { adresse } from '../zustand.js';
-import { baum, inorder } from './baum.js';
+import { geklammert } from './baum.js';
 
 // The run refused the line at its first character: the check that says
 // so is the row before the refusal.
@@ -16,18 +16,6 @@ export function ohneKlammer(m) {
   const r = m.schritte.map((s) => s.roh);
   const i = r.findIndex((s) => s.regel === 'abgelehnt');
   return i > 0 && r[i - 1].regel === 'erstes_zeichen';
-}
-
-// The fully bracketed form of direktrech's run m2, or null where its tree
-// is not one tree (what it left unused has no place in it) or it refused
-// the line. A lone number gets brackets of its own, as funkrech wants one
-// first.
-export function geklammert(m2) {
-  const b = baum(m2);
-  if (b.wurzeln.length !== 1) return null;
-  const k = b.wurzeln[0];
-  const text = inorder(b, k);
-  return b.knoten[k].kinder.length === 0 ? `(${text})` : text;
 }
 
 // A link to another run, followed within the page: its address, in the

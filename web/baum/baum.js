@@ -159,3 +159,15 @@ const text = (teile, trenner = '') => teile.map((t) => t.text).join(trenner);
 export const preorder = (b, k) => text(preorderTeile(b, k), ' ');
 export const postorder = (b, k) => text(postorderTeile(b, k));
 export const inorder = (b, k) => text(inorderTeile(b, k));
+
+// The fully bracketed form of direktrech's run m2, or null where its tree
+// is not one tree (what it left unused has no place in it) or it refused
+// the line. A lone number gets brackets of its own, as funkrech wants one
+// first.
+export function geklammert(m2) {
+  const b = baum(m2);
+  if (b.wurzeln.length !== 1) return null;
+  const k = b.wurzeln[0];
+  const text = inorder(b, k);
+  return b.knoten[k].kinder.length === 0 ? `(${text})` : text;
+}
