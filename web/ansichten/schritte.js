@@ -46,8 +46,10 @@ export function bild(m, i, kompakt = false) {
   const stapel = zeichneStapel(s, rest(s.roh));
   markiereStapel(stapel, m, i);
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt);
+  const baum = zeichneBaum(m, i, kompakt);
+  if (kompakt) return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm), ...nebeneinander(stapel, [regeln, baum], true)].filter(Boolean);
   return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm),
-    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, zeichneBaum(m, i, kompakt)].filter(Boolean);
+    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, baum].filter(Boolean);
 }
 
 // The texts that a row still to be answered may show where it reads: the
@@ -69,6 +71,14 @@ export function ohneVerrat(m, ab) {
   return { ...m, schritte };
 }
 
+// The stacks with what is folded in the compact view (the rules, the
+// tree): there one column of buttons beside the stacks, else below them.
+function nebeneinander(stapel, gefaltet, kompakt) {
+  const da = gefaltet.filter(Boolean);
+  if (da.length === 0) return [stapel];
+  return kompakt ? [element('div', { class: 'mit-regeln' }, stapel, element('div', { class: 'gefaltet' }, ...da))] : [stapel, ...da];
+}
+
 // Before step i is shown: where it will read, its question, and the
 // stacks as they stand; what it does stays to be guessed. After the
 // answer: the step it was about, and the way on.
@@ -77,7 +87,7 @@ function frageBild(z, m, i, sende) {
   const antworte = (antwort) => sende({ art: 'antwort', i, antwort });
   return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
-    markiereStapel(zeichneVorher(m, i), m, i - 1), zeichneBaum(m, i - 1, z.ansicht.kompakt)].filter(Boolean);
+    ...nebeneinander(markiereStapel(zeichneVorher(m, i), m, i - 1), [zeichneBaum(m, i - 1, z.ansicht.kompakt)], z.ansicht.kompakt)].filter(Boolean);
 }
 
 // At the end of a run asked step by step: the tally and a fresh start.

@@ -126,7 +126,9 @@ function fokussiere(baumListe, ziel) {
 // for a run that never evaluates. kompakt folds it to a button; wo names
 // the place it is drawn in, which keeps its ids apart from another's.
 export function zeichneBaum(m, i, kompakt = false, wo = 'schritt') {
-  if (!wertetAus(m)) return null;
+  // The tree grows in the evaluation: before it there is nothing to draw.
+  const beginn = m.schritte.findIndex((s) => s.abschnitt === 2);
+  if (beginn < 0 || i < beginn) return null;
   const b = baumVon(m);
   const { da, wurzeln } = bisSchritt(b, i);
   const oben = aufStapel(b, i).filter(da);
