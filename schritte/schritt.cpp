@@ -40,7 +40,7 @@ std::string_view text_von(float wert, char (&buf)[arith::zahl_text_groesse]) {
 
 }  // namespace
 
-std::string_view dezimal(int n, char (&buf)[12]) {
+std::string_view dezimal(int n, char (&buf)[dezimal_groesse]) {
     std::size_t i = sizeof buf;
     unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
     do {
@@ -115,6 +115,10 @@ void einschalten(form f) {
     gewaehlt = f;
     rt::setze_ende_haken(ende);
     rt::setze_fehler_melder(bei_fehler);
+}
+
+void ausschalten() {
+    an = false;
 }
 
 void setze_senke(senke s) {
@@ -200,7 +204,7 @@ schritt& schritt::regel(const schritte::regel& r) {
 }
 
 void schritt::dazu(fester_text<max_grund>& t, int wert) {
-    char buf[12];
+    char buf[dezimal_groesse];
     t.dazu(dezimal(wert, buf));
 }
 
@@ -232,14 +236,14 @@ schritt& schritt::operator<<(float wert) {
 }
 
 schritt& schritt::operator<<(int wert) {
-    char buf[12];
+    char buf[dezimal_groesse];
     r_.vorgang.dazu(dezimal(wert, buf));
     return *this;
 }
 
 // The name and its weg go in together, or neither.
 schritt& schritt::stapel(std::string_view name, int weg) {
-    char buf[12];
+    char buf[dezimal_groesse];
     std::string_view w = dezimal(weg, buf);
     name = vorn(name, 255);
     if (!r_.voll && !r_.spalten.passt(4 + name.size() + w.size())) r_.voll = true;
@@ -260,14 +264,14 @@ schritt& schritt::eintrag(float wert) {
 }
 
 schritt& schritt::eintrag(int wert) {
-    char buf[12];
+    char buf[dezimal_groesse];
     return eintrag(dezimal(wert, buf));
 }
 
 // Name and value go in together, or neither: a counter never lacks its value.
 schritt& schritt::zaehler(std::string_view name, int wert) {
     r_.in_stapel = false;
-    char buf[12];
+    char buf[dezimal_groesse];
     std::string_view text = dezimal(wert, buf);
     name = vorn(name, 255);
     if (!r_.voll && !r_.spalten.passt(4 + name.size() + text.size())) r_.voll = true;

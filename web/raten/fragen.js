@@ -176,22 +176,44 @@ export function fuerLauf(modell, regelnVon) {
     frageZu(s, was[i], angebot(s), regelnVon(modell.programm, s.stufe))));
 }
 
+// The rule for a typed number, in the words both the steps' questions and
+// the exercises give it.
+export const rundungsSatz = 'Gerundet genügt: auf so viele Stellen nach dem Komma, wie du tippst, mindestens eine, wo das Ergebnis welche hat.';
+
 // A typed number is right if it is the entry as written, or the entry
-// rounded to the decimals typed, with one at least where the entry has
-// them: 0.7 or 0.67 for 0.666667, not 1; 20 or 20.0 for 20, not 20.4. A
-// comma counts as the point, and the minus sign (U+2212) that phones and
-// copied text give as the minus.
-export function passtZahl(getippt, eintrag) {
+// rounded to the places typed, with one at least where the entry has
+// them: 0.7 or 0.67 for 0.666667, not 1; 20 or 20.0 for 20, not 20.4;
+// to a millionth of it where either is written with an exponent. A comma
+// counts as the point, and the minus sign (U+2212) that phones and copied
+// text give as the minus. genau, where given, is a second value that
+// counts alike: the exact value of a line ([zaehler, nenner], BigInt),
+// for a result that single precision alone sets apart from it. The
+// numbers are compared as the decimals they are written as, exactly.
+export function passtZahl(getippt, eintrag, genau = null) {
   const t = String(getippt).trim().replace(',', '.').replace(/\u2212/g, '-');
   if (t.toLowerCase() === eintrag.toLowerCase()) return true;
-  const zahl = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)(e[+-]?[0-9]+)?$/i;
-  if (!zahl.test(t) || !zahl.test(eintrag)) return false;
-  const x = Number(t);
-  const w = Number(eintrag);
-  if (/e/i.test(t + eintrag)) return Math.abs(x - w) <= 1e-6 * Math.abs(w);
-  const dezimalen = (s) => (s.split('.')[1] || '').length;
-  if (dezimalen(t) < Math.min(dezimalen(eintrag), 1)) return false;
-  return Math.abs(x - w) < 0.5 * 10 ** -dezimalen(t) * (1 + 1e-9);
+  const lies = (s) => {
+    const m = /^([+-]?)(?:([0-9]+)\.?([0-9]*)|\.([0-9]+))(?:e([+-]?[0-9]+))?$/i.exec(s);
+    // An exponent beyond any float's would only make the number huge.
+    if (!m || Math.abs(Number(m[5] || 0)) > 99) return null;
+    const nach = m[3] ?? m[4];
+    const e = BigInt(m[5] || 0) - BigInt(nach.length);
+    let p = BigInt((m[2] || '') + nach) * (e > 0n ? 10n ** e : 1n);
+    if (m[1] === '-') p = -p;
+    return { p, q: e < 0n ? 10n ** -e : 1n, stellen: nach.length, hoch: m[5] !== undefined };
+  };
+  const x = lies(t);
+  const w = lies(eintrag);
+  if (!x || !w) return false;
+  const abs = (n) => (n < 0n ? -n : n);
+  // x against the value p/q, which has places where mitStellen.
+  const passt = (p, q, mitStellen) => {
+    const abstand = abs(x.p * q - p * x.q);  // |x - p/q| times x.q * q
+    if (x.hoch || w.hoch) return abstand * 1000000n <= abs(p) * x.q;
+    if (mitStellen && x.stellen === 0) return false;
+    return 2n * 10n ** BigInt(x.stellen) * abstand <= x.q * q;
+  };
+  return passt(w.p, w.q, w.stellen > 0) || (genau !== null && passt(genau[0], genau[1], genau[1] !== 1n));
 }
 
 export function pruefe(frage, antwort) {

@@ -6,7 +6,7 @@
 // page's state; the questions are made once per run model, when first
 // asked: most runs are only looked at.
 import { element } from '../ansichten/elemente.js';
-import { benenne, entscheidungen, fuerLauf, pruefe } from './fragen.js';
+import { benenne, entscheidungen, fuerLauf, pruefe, rundungsSatz } from './fragen.js';
 import { regelnVon } from '../regeln.js';
 
 const fragen = new WeakMap();  // run model -> its questions
@@ -100,8 +100,7 @@ function zahlFeld(antworte, zeigen) {
     e.preventDefault();
     if (feld.value.trim() !== '') antworte(feld.value);
   });
-  return [form, element('p', { id: 'frage-hinweis', class: 'hinweis' },
-    'Gerundet genügt: auf so viele Stellen, wie du tippst, mit einer nach dem Komma, wo das Ergebnis welche hat.')];
+  return [form, element('p', { id: 'frage-hinweis', class: 'hinweis' }, rundungsSatz)];
 }
 
 // The choices as buttons, each with its key 1 to 9; the one already tried

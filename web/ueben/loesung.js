@@ -4,6 +4,7 @@
 // line the decision its rows record. r: { dialog: [{ art, text }],
 // schritte, status }, as a run in the page (lauf.js) gives it.
 import { passtZahl } from '../raten/fragen.js';
+import { alsFloatGenau, imProgrammFormat, lesbar, nurEinfacheGenauigkeit, wertDerZeile } from './genau.js';
 
 const postfixKopf = 'Ausdruck in Postfix-Notation';
 const ergebnisKopf = 'Ergebnis der Berechnung';
@@ -50,12 +51,29 @@ function entscheidungen(zeile, schritte) {
   return liste;
 }
 
+// The exact value of the line where the program's result differs from it
+// by single precision alone, as a second answer that counts (genau); and
+// where the program's digits are not those of the exact value, what the
+// solution says of the two (abweichung: the exact value, and a number of
+// the line, or one it computes, that a float cannot hold).
+function genauigkeit(zeile, ergebnis) {
+  const z = ergebnis === null ? null : wertDerZeile(zeile);
+  if (!z || !nurEinfacheGenauigkeit(ergebnis, z)) return { genau: null, abweichung: null };
+  if (imProgrammFormat(z.wert) === ergebnis) return { genau: z.wert, abweichung: null };
+  const ungenau = [...z.zahlen, ...z.werte, z.wert].find((x) => !alsFloatGenau(x));
+  return {
+    genau: z.wert,
+    abweichung: { genau: lesbar(z.wert), ungenau: ungenau ? lesbar([ungenau[0] < 0n ? -ungenau[0] : ungenau[0], ungenau[1]]) : null },
+  };
+}
+
 export function loesung(aufgabe, r) {
   const zeilen = ausgabeZeilen(r.dialog);
   const ergebnis = r.status === 0 ? wertNach(zeilen, ergebnisKopf) : null;
   return {
     postfix: wertNach(zeilen, postfixKopf),
     ergebnis,
+    ...genauigkeit(aufgabe.zeile, ergebnis),
     // What the program says where it gives no result.
     meldung: ergebnis === null ? zeilen.join(' ') + (r.status !== 0 ? ` (Exit-Status ${r.status})` : '') : null,
     entscheidungen: aufgabe.programm === 'direktrech' ? entscheidungen(aufgabe.zeile, r.schritte) : [],
@@ -71,13 +89,14 @@ export function ersterUnterschied(getippt, richtig) {
 
 // Whether an answer is right. postfix: the text, character for character
 // (blanks around it aside); ergebnis: the result, right to the places
-// typed, or "Fehler" where the program gives none; entscheidung: one
-// 'wartet' or 'zuerst' per operator, in order.
+// typed, or the line's exact value where the result differs from it by
+// single precision alone, or "Fehler" where the program gives none;
+// entscheidung: one 'wartet' or 'zuerst' per operator, in order.
 export function richtig(aufgabe, l, antwort) {
   if (aufgabe.art === 'postfix') return l.postfix !== null && ersterUnterschied(String(antwort).trim(), l.postfix) < 0;
   if (aufgabe.art === 'ergebnis') {
     if (l.ergebnis === null) return String(antwort).trim().toLowerCase() === 'fehler';
-    return passtZahl(antwort, l.ergebnis);
+    return passtZahl(antwort, l.ergebnis, l.genau);
   }
   return Array.isArray(antwort) && antwort.length === l.entscheidungen.length &&
     l.entscheidungen.every((e, i) => antwort[i] === (e.wartet ? 'wartet' : 'zuerst'));

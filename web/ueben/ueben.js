@@ -8,6 +8,7 @@ import { $, element } from '../ansichten/elemente.js';
 import { arten, aufgabenSatz, hoechstens, stufen } from './generator.js';
 import { starte } from '../lauf/lauf.js';
 import { ersterUnterschied, loesung, richtig } from './loesung.js';
+import { rundungsSatz } from '../raten/fragen.js';
 import { adresse } from '../zustand.js';
 
 const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?' };
@@ -35,14 +36,22 @@ function frage(a) {
   return 'direktrech liest die Zeile von links. Darf jeder Operator gleich auf ot warten, oder wird zuerst oben auf ot gerechnet?';
 }
 
+// The form an answer takes, under each task on the screen and on paper
+// alike; the rule of places is the one the steps' questions give.
 const hinweise = {
   postfix: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+',
-  ergebnis: 'Gerundet genügt: auf so viele Stellen, wie du tippst, mit zwei nach dem Komma, wo das Ergebnis welche hat.',
+  ergebnis: `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${rundungsSatz}`,
+  entscheidung: 'Schreibe zu jedem Operator „wartet“ oder „zuerst“.',
 };
 
 // The operators of a direktrech line to decide on, from the run: the
 // solution knows where each one stands.
 const operatoren = (a) => (a.loesung ? a.loesung.entscheidungen : []);
+
+// Where the program's digits are not those of the exact value: both, and
+// why they differ.
+const abweichung = (d) => `(genau: ${d.genau}; einfache Genauigkeit: ` +
+  (d.ungenau ? `${d.ungenau} ist als float nicht genau darstellbar)` : 'das Programm rundet jeden Schritt auf float)');
 
 // The solution in words, as the solution sheet and the verdict give it.
 function loesungText(a) {
@@ -50,10 +59,13 @@ function loesungText(a) {
   if (!l) return [`${a.programm} konnte hier nicht laufen.`];
   if (a.art === 'postfix') return [element('code', {}, l.postfix === null ? '–' : l.postfix)];
   if (a.art === 'ergebnis') {
-    return l.ergebnis !== null ? [element('code', {}, l.ergebnis)] : ['Fehler: ', element('q', {}, l.meldung)];
+    if (l.ergebnis === null) return ['Fehler: ', element('q', {}, l.meldung)];
+    return [element('code', {}, l.ergebnis), l.abweichung ? element('span', { class: 'genauigkeit' }, ' ' + abweichung(l.abweichung)) : null];
   }
+  // The operator in quotes: a bare "-" beside a dash reads as one.
   return [element('ol', { class: 'entscheidungen' }, ...l.entscheidungen.map((e) =>
-    element('li', {}, element('code', {}, e.zeichen), e.wartet ? ' wartet' : ` – zuerst: ${e.zuerst.join(', ')}`,
+    element('li', {}, '„', element('code', {}, e.zeichen), '“: ',
+      e.wartet ? 'wartet gleich auf ot' : `zuerst wird oben auf ot gerechnet (${e.zuerst.join(', ')})`,
       element('span', { class: 'klein' }, ` (${e.grund})`))))];
 }
 
@@ -220,6 +232,7 @@ function alsBlatt(z, satz) {
       element('ol', { class: 'aufgaben' }, ...satz.map((a) => element('li', { class: 'aufgabe' },
         element('p', {}, frage(a)),
         element('p', { class: 'zeile' }, element('code', {}, a.zeile)),
+        element('p', { class: 'hinweis' }, hinweise[a.art]),
         platz(a))))),
     element('div', { class: 'blatt loesungsblatt' },
       element('h2', {}, 'Lösungen'),
