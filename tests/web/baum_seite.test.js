@@ -142,6 +142,34 @@ for (const motor of browser.motoren) {
       assert.deepEqual(await barrieren(seite), []);
     });
 
+    // aufgabe=baum at each level: the tree drawn without its orders, the
+    // answers the native programs give (the postfix text, direktrech's tree
+    // bracketed) score, a wrong one does not; no barrier.
+    test('reading a tree in the exercises, graded by the programs', async () => {
+      const { aufgabenSatz } = await import(path.join(browser.wurzel, 'web/ueben/generator.js'));
+      const { geklammert } = await import(path.join(browser.wurzel, 'web/baum/baum.js'));
+      const { laufModell } = await import(path.join(browser.wurzel, 'web/lauf/laufmodell.js'));
+      const seite = await neueSeite({ width: 390, height: 844 });
+      for (const stufe of [1, 2, 3]) {
+        const satz = aufgabenSatz(5, 'baum', stufe, 4);
+        const antworten = satz.map((a) => {
+          const r = spawnSync(path.join(nativ, a.programm, a.programm), ['--schritte=json'], { input: a.zeile + '\n' });
+          if (a.form === 'postorder') return /Postfix-Notation +: (.*)\n/.exec(r.stdout.toString('latin1'))[1];
+          const schritte = r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
+          return geklammert(laufModell(a.programm, a.zeile, { dialog: [], schritte, status: r.status, abbruch: null }));
+        });
+        antworten[0] = antworten[0].slice(0, -1);
+        await browser.oeffne(umgebung, seite, `?modus=ueben&aufgabe=baum&stufe=${stufe}&saat=5&anzahl=4`);
+        // The tree stands for the line, which would give the inorder away.
+        assert.equal(await seite.$$eval('#ueben-bereich .aufgabe .termbaum', (l) => l.length), 4);
+        assert.equal(await seite.$$eval('#ueben-bereich .aufgabe .zeile, #ueben-bereich .ordnungen', (l) => l.length), 0);
+        for (const [i, t] of antworten.entries()) await seite.type(`#aufgabe-${i + 1}-feld`, t);
+        await seite.click('#ueben-auswerten');
+        assert.equal(await seite.$eval('#ueben-stand', (e) => e.textContent), '3 von 4 richtig', `Stufe ${stufe}`);
+        assert.deepEqual(await barrieren(seite), [], `Stufe ${stufe}`);
+      }
+    });
+
     test('a line refused for want of a bracket: direktrech and the bracketed form, one click each', async () => {
       const seite = await neueSeite({ width: 390, height: 844 });
       await browser.oeffne(umgebung, seite, '?programm=infrech&zeile=2*(3%2B4)-3!');

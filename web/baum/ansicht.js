@@ -124,8 +124,9 @@ function fokussiere(baumListe, ziel) {
 
 // The tree of run model m after step i (i < 0: before any step), or null
 // for a run that never evaluates. kompakt folds it to a button; wo names
-// the place it is drawn in, which keeps its ids apart from another's.
-export function zeichneBaum(m, i, kompakt = false, wo = 'schritt') {
+// the place it is drawn in, which keeps its ids apart from another's;
+// mitOrdnungen: the orders below it (not where they are the question).
+export function zeichneBaum(m, i, kompakt = false, wo = 'schritt', mitOrdnungen = true) {
   // The tree grows in the evaluation: before it there is nothing to draw.
   const beginn = m.schritte.findIndex((s) => s.abschnitt === 2);
   if (beginn < 0 || i < beginn) return null;
@@ -149,13 +150,13 @@ export function zeichneBaum(m, i, kompakt = false, wo = 'schritt') {
       if (k) fokussiere(liste, k);
     });
     const rest = b.rest.filter((r) => r.schritt <= i);
-    const orders = element('dl', { class: 'ordnungen' },
+    const ordnungen = element('dl', { class: 'ordnungen' },
       reihe('Preorder', wurzeln.map((k) => preorderTeile(b, k)), ' '),
       reihe('Inorder (vollständig geklammert)', wurzeln.map((k) => inorderTeile(b, k)), ''),
       reihe('Postorder', wurzeln.map((k) => postorderTeile(b, k)), ''));
     // A token of an order shows its node: the node is focused, and lit
     // while the pointer is over the token.
-    orders.addEventListener('click', (e) => {
+    ordnungen.addEventListener('click', (e) => {
       const t = e.target.closest('.teil');
       const k = t && liste.querySelector(`[role="treeitem"][data-nr="${t.dataset.nr}"]`);
       if (k) fokussiere(liste, k);
@@ -164,7 +165,7 @@ export function zeichneBaum(m, i, kompakt = false, wo = 'schritt') {
       rest.length > 0 ? element('p', { class: 'rest' },
         'Nicht verwendet, in keinem Baum: ',
         ...rest.flatMap((r, j) => [j > 0 ? ' ' : null, element('code', {}, r.token)]).filter(Boolean), ` (auf ${[...new Set(rest.map((r) => r.stapel))].join(', ')})`) : null,
-      orders);
+      mitOrdnungen && ordnungen);
   }
   const kasten = element('details', { class: 'termbaum' },
     element('summary', {}, 'Termbaum', element('span', { class: 'klein' }, ' · was das Programm berechnet hat')),
