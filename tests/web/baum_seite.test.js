@@ -172,8 +172,23 @@ for (const motor of browser.motoren) {
 
     test('a line refused for want of a bracket: direktrech and the bracketed form, one click each', async () => {
       const seite = await neueSeite({ width: 390, height: 844 });
+      // The bracketed form comes after the page is drawn, into the place
+      // kept for it: from there on nothing moves (Chromium reports the
+      // shifts; the page's own while it loads are another matter).
+      await seite.evaluateOnNewDocument(() => {
+        window.verschoben = 0;
+        if (PerformanceObserver.supportedEntryTypes.includes('layout-shift')) {
+          new PerformanceObserver((l) => {
+            for (const e of l.getEntries()) if (!e.hadRecentInput) window.verschoben += e.value;
+          }).observe({ type: 'layout-shift' });
+        }
+      });
       await browser.oeffne(umgebung, seite, '?programm=infrech&zeile=2*(3%2B4)-3!');
+      await seite.evaluate(() => { window.verschoben = 0; });
       await seite.waitForSelector('#dialog-bereich .angebot code');
+      await new Promise((r) => setTimeout(r, 300));
+      const verschoben = await seite.evaluate(() => window.verschoben);
+      assert.ok(verschoben <= 0.01, String(verschoben));
       assert.equal(await seite.$eval('#dialog-bereich .angebot code', (e) => e.textContent), '((2*(3+4))-(3!))');
       assert.deepEqual(await barrieren(seite), []);
       const fertig = await seite.$eval('body', (e) => e.dataset.fertig);

@@ -128,8 +128,9 @@ function fokussiere(baumListe, ziel) {
 // mitOrdnungen: the orders below it (not where they are the question).
 export function zeichneBaum(m, i, kompakt = false, wo = 'schritt', mitOrdnungen = true) {
   // The tree grows in the evaluation: before it there is nothing to draw.
-  const beginn = m.schritte.findIndex((s) => s.abschnitt === 2);
-  if (beginn < 0 || i < beginn) return null;
+  const ab = m.schritte.findIndex((s) => s.abschnitt === 2);
+  if (ab < 0 || i < ab) return null;
+  const beginn = performance.now();
   const b = baumVon(m);
   const { da, wurzeln } = bisSchritt(b, i);
   const oben = aufStapel(b, i).filter(da);
@@ -171,6 +172,8 @@ export function zeichneBaum(m, i, kompakt = false, wo = 'schritt', mitOrdnungen 
     element('summary', {}, 'Termbaum', element('span', { class: 'klein' }, ' · was das Programm berechnet hat')),
     ...inhalt.filter(Boolean));
   kasten.open = !kompakt;
+  // What drawing the tree took (its first drawing makes it), for the benchmark.
+  performance.measure('rechner:baum', { start: beginn });
   return kasten;
 }
 
