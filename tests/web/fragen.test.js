@@ -31,7 +31,7 @@ async function regelnVon() {
   const { liesRegeln } = await modul('bau/regeln_lesen.js');
   const kopf = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
   const tabellen = Object.fromEntries(Object.entries(kopf).map(([p, ordner]) =>
-    [p, liesRegeln(fs.readFileSync(path.join(wurzel, ordner, 'regeln.h'), 'latin1'))]));
+    [p, liesRegeln(fs.readFileSync(path.join(wurzel, ordner, 'regeln.h'), 'latin1'), p)]));
   return (programm, stufe) => tabellen[programm][stufe] || [];
 }
 

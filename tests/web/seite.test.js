@@ -126,7 +126,7 @@ before(async () => {
   const { liesRegeln } = await import(path.join(browser.wurzel, 'web/bau/regeln_lesen.js'));
   const ordner = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
   for (const [programm, o] of Object.entries(ordner)) {
-    regelTabellen[programm] = liesRegeln(fs.readFileSync(path.join(browser.wurzel, o, 'regeln.h'), 'latin1'));
+    regelTabellen[programm] = liesRegeln(fs.readFileSync(path.join(browser.wurzel, o, 'regeln.h'), 'latin1'), programm);
   }
 });
 
@@ -561,7 +561,7 @@ for (const motor of browser.motoren) {
     // read from the headers they are built with.
     test('the rule of each step is lit beside the stacks, and the next step lights its own', async () => {
       const { liesRegeln } = await import(path.join(browser.wurzel, 'web/bau/regeln_lesen.js'));
-      const kopf = (datei) => liesRegeln(fs.readFileSync(path.join(browser.wurzel, datei), 'latin1'));
+      const kopf = (datei, programm) => liesRegeln(fs.readFileSync(path.join(browser.wurzel, datei), 'latin1'), programm);
       const seite = await neueSeite();
       const erster = (zeilen, regel) => zeilen.findIndex((r) => r.regel === regel) + 1;
       for (const [programm, zeile, datei, regel] of [
@@ -576,7 +576,7 @@ for (const motor of browser.motoren) {
         for (const i of [schritt, schritt + 1]) {
           const fall = `${programm} ${zeile} Schritt ${i}`;
           const r = zeilen[i - 1];
-          const liste = kopf(datei)[r.stufe];
+          const liste = kopf(datei, programm)[r.stufe];
           const n = liste.findIndex(([id]) => id === r.regel) + 1;
           const lit = await seite.evaluate(() => {
             const li = [...document.querySelectorAll('#schritt .regelliste li')];
