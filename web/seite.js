@@ -173,8 +173,7 @@ const formular = {
     $('zeile').addEventListener('input', (e) => sende({ art: 'tippe', zeile: e.target.value }));
     $('eingabe').addEventListener('submit', (e) => {
       e.preventDefault();
-      const f = zustand.formular;
-      formular.rechne(f.programme, liestEine(f.programme) ? $('zeile').value : f.zeile);
+      formular.rechne(zustand.formular.programme, zustand.formular.zeile);
     });
   },
 };
@@ -219,7 +218,7 @@ function zeichne(z, alt) {
 // and may go on.
 function abonniere(z) {
   clearTimeout(uhr);
-  uhr = spieltWeiter(z) ? setTimeout(() => sende({ art: 'takt' }), 1000 / z.tempo) : null;
+  uhr = spieltWeiter(z) ? setTimeout(() => sende({ art: 'weiterSpielen' }), 1000 / z.tempo) : null;
 }
 
 // The one way the state changes: the transition named by the message,
@@ -233,7 +232,7 @@ function sende(nachricht) {
   if (neu !== alt) zeichne(neu, alt);
   for (const w of wirkungen) wirke(w);
   fokusRetten(vorher);
-  if (neu !== alt) abonniere(neu);
+  if (neu !== alt && geaendert(neu, alt, ['spielt', 'schritt', 'tempo', 'modelle', 'antworten', 'ansicht', 'modus'])) abonniere(neu);
 }
 
 // The keys of the page: ← → Home End move the set of controls in use, the

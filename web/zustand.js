@@ -193,8 +193,8 @@ export function grenze(z) {
   return Math.min(m.schritte.length - 1, rateGrenze(z, m));
 }
 
-// Whether playing takes another step now; the tick comes 1 / tempo
-// seconds after the state was drawn.
+// Whether playing takes another step now; it comes 1 / tempo seconds
+// after the state was drawn.
 export const spieltWeiter = (z) => z.spielt && (einzeln(z) || paar(z)) && z.schritt - 1 < grenze(z);
 
 // Where a move of the controls leads: a step index, or one of the buttons'
@@ -206,7 +206,8 @@ function ziel(z, wohin) {
 }
 
 // The transitions, by name. Each takes the state and the message and gives
-// { zustand, wirkungen }: the effects are data, carried out by the page
+// [the new state, the effects it asks for]: the effects are data, carried
+// out by the page
 // (starte: runs to make; satz: a set to make; adresse: the address to
 // follow, neu: as an entry of the history of its own; fertig: a run or
 // set is shown; fokus: where the keyboard goes after drawing; kopiere: an
@@ -269,7 +270,7 @@ const uebergaenge = {
   },
 
   // The next step while playing; at the last one it stops.
-  takt(z) {
+  weiterSpielen(z) {
     if (!spieltWeiter(z)) return [z, []];
     const i = z.schritt;
     return [{ ...z, schritt: i + 1, spielt: i < anzahl(z.modelle) - 1 }, [{ art: 'adresse' }]];

@@ -9,7 +9,7 @@
 import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
-import { stufen } from '../lauf/programme.js';
+import { programm, stufen } from '../lauf/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
 import { fertig, grenze as rateGrenze, istAn, offen, stand, urteil, zeichneFrage } from '../raten/raten.js';
 import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
@@ -52,21 +52,16 @@ export function bild(m, i, kompakt = false) {
     regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, baum].filter(Boolean);
 }
 
-// The texts that a row still to be answered may show where it reads: the
-// line typed, and those of the rows already shown. Any other (the postfix
-// sequence that the conversion still to be answered writes) would tell its
-// answers.
-function bekannteTexte(m, ab) {
-  const texte = new Set([m.zeile]);
-  for (const s of m.schritte.slice(0, ab)) if (s.roh.eingabe) texte.add(s.roh.eingabe.text);
-  return texte;
-}
-
-// The run model with the texts of the rows from index ab on taken out
-// where they would tell what is still to be answered.
-export function ohneVerrat(m, ab) {
-  const texte = bekannteTexte(m, ab);
-  const schritte = m.schritte.map((s, i) => (i < ab || !s.roh.eingabe || texte.has(s.roh.eingabe.text) ? s :
+// The run model as a learner asked from step index ab on may see it: a
+// row still to be answered shows where it reads only in a text already
+// known (the line typed, the built-in expression, a text that a row shown
+// or asked nothing about reads). Any other (infrech's postfix sequence
+// while its conversion is still to be answered) would tell its answers.
+function ohneVerrat(z, m, ab) {
+  const verborgen = (i) => i >= ab && offen(z, m, i);
+  const bekannt = new Set([m.zeile, programm(m.programm).eingebaut]);
+  m.schritte.forEach((s, i) => { if (!verborgen(i) && s.roh.eingabe) bekannt.add(s.roh.eingabe.text); });
+  const schritte = m.schritte.map((s, i) => (!verborgen(i) || !s.roh.eingabe || bekannt.has(s.roh.eingabe.text) ? s :
     { ...s, roh: { ...s.roh, eingabe: undefined } }));
   return { ...m, schritte };
 }
@@ -83,7 +78,7 @@ function nebeneinander(stapel, gefaltet, kompakt) {
 // stacks as they stand; what it does stays to be guessed. After the
 // answer: the step it was about, and the way on.
 function frageBild(z, m, i, sende) {
-  const s = ohneVerrat(m, i).schritte[i];
+  const s = ohneVerrat(z, m, i).schritte[i];
   const antworte = (antwort) => sende({ art: 'antwort', i, antwort });
   return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
@@ -121,32 +116,34 @@ function markiereZeile(index) {
 }
 
 // What a screen reader hears after each move: where we are and what
-// happened, or the question, or the verdict on the answer just given.
+// happened, or the question (frage: the one drawn, with the verdict on a
+// first try), or the verdict on the answer just given.
 function ansage(z, m, frage) {
   const n = m.schritte.length;
   const index = z.schritt - 1;
   if (n === 0 || z.ansicht.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
-  // A second try is heard with the verdict on the first.
-  const versuch = document.querySelector('.frage .versuch');
-  if (frage) return wo + (versuch ? versuch.textContent + ' ' : '') + frage.textContent;
+  if (frage) {
+    const versuch = frage.querySelector('.versuch');
+    return wo + (versuch ? versuch.textContent + ' ' : '') + frage.querySelector('h3').textContent;
+  }
   const u = urteil(z, m, index);
   // The rule of the step is heard with it, before the tally.
   const regel = regelText(m.programm, m.schritte[index].roh);
   const was = [u ? u.textContent : m.schritte[index].roh.vorgang + '.', regel, u ? stand(z) + '.' : ''];
-  return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + $('ergebnis').textContent : '');
+  return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + karte(m).textContent : '');
 }
 
 // A new run in the view: its dialogue, its status, its result, and the
 // marks of the text explained only where it shows them.
-function neuerLauf(m, z) {
+function neuerLauf(m, z, sende) {
   gezeigt = m;
   tabelle = null;
   $('dialog').replaceChildren(...dialog(m));
   $('status').textContent = status(m);
   $('status').className = 'status ' + (m.status === 0 ? 'gut' : 'schlecht');
   for (const alt of document.querySelectorAll('#dialog-bereich .angebot')) alt.remove();
-  $('status').after(angebot(m, z) || '');
+  $('status').after(angebot(m, z, sende) || '');
   $('alle').replaceChildren();
   $('ergebnis').replaceChildren(karte(m));
   const liest = m.schritte.some((s) => teile(s.roh.eingabe));
@@ -163,7 +160,7 @@ function zumDrucken(z, m) {
     const ab = rateGrenze(z, m);
     tabelle = null;
     blatt = true;
-    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(m, ab), titel(m), (i) => i >= ab), legende(m),
+    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(z, m, ab), titel(m), (i) => i >= ab), legende(m),
       zeichneBaum(m, ab - 1, false, 'alle')].filter(Boolean));
     return;
   }
@@ -178,7 +175,7 @@ function zumDrucken(z, m) {
 // what the reader does.
 export function zeichne(z, sende) {
   const m = z.modelle[0];
-  if (m !== gezeigt) neuerLauf(m, z);
+  if (m !== gezeigt) neuerLauf(m, z, sende);
   const n = m.schritte.length;
   const index = z.schritt - 1;
   const alle = z.ansicht.alle;
@@ -201,14 +198,12 @@ export function zeichne(z, sende) {
   $('dialog-bereich').classList.toggle('verdeckt', verdeckt);
   $('status').hidden = verdeckt;
   const fragt = n > 0 && offen(z, m, index);
-  const feld = $('schritt');
-  feld.replaceChildren();
-  if (fragt) feld.append(...frageBild(z, m, index, sende));
-  else if (n > 0) feld.append(...[urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt)].filter(Boolean));
-  if (raten && !fragt && index === n - 1 && fertig(z, m)) feld.prepend(bilanz(z, sende));
+  const teile = fragt ? frageBild(z, m, index, sende) : n > 0 ? [urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt)] : [];
+  if (raten && !fragt && index === n - 1 && fertig(z, m)) teile.unshift(bilanz(z, sende));
+  $('schritt').replaceChildren(...teile.filter(Boolean));
   $('ergebnis').hidden = fragt || (!alle && index < n - 1);
   markiereZeile(index);
-  $('ansage').textContent = ansage(z, m, fragt && feld.querySelector('.frage h3'));
+  $('ansage').textContent = ansage(z, m, fragt && teile.find((t) => t.classList.contains('frage')));
 }
 
 // The controls, built once: their moves go to the page as messages.

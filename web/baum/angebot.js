@@ -6,7 +6,7 @@
 import { element } from '../ansichten/elemente.js';
 import { starte } from '../lauf/lauf.js';
 import { laufModell } from '../lauf/laufmodell.js';
-import { adresse } from '../zustand.js';
+import { adresse, ausFormular } from '../zustand.js';
 import { geklammert } from './baum.js';
 
 // The run refused the line at its first character: the check that says
@@ -18,41 +18,36 @@ export function ohneKlammer(m) {
   return i > 0 && r[i - 1].regel === 'erstes_zeichen';
 }
 
-// A link to another run, followed within the page: its address, in the
-// history as a run of its own (in a frame only in place of this one).
-function verweis(z, programm, zeile, text) {
-  const ziel = adresse({ ...z, programme: [programm], zeile, schritt: 1, modus: 'ansehen' });
-  const a = element('a', { href: ziel }, text);
+// A link to another run: its address, and a click runs it in the page as
+// the form would, in the mode and view the page is in.
+function verweis(z, sende, programm, zeile, text) {
+  const ziel = ausFormular(z, [programm], zeile);
+  const a = element('a', { href: adresse(ziel) }, text);
   a.addEventListener('click', (e) => {
     e.preventDefault();
-    try {
-      history[z.ansicht.kompakt ? 'replaceState' : 'pushState'](null, '', ziel);
-      dispatchEvent(new PopStateEvent('popstate'));
-    } catch (fehler) {
-      // A page from disk whose address cannot change: opened as a link.
-      location.search = ziel;
-    }
+    sende({ art: 'lauf', ziel, eintrag: true });
   });
   return a;
 }
 
-// The offer for run model m in the page's state z, or null where the
+// The offer for run model m in the page's state z (sende takes a click
+// on it as a message), or null where the
 // line was not refused so. The bracketed form needs a run of direktrech:
 // its place is kept from the start, so that nothing moves when it comes.
-export function angebot(m, z) {
+export function angebot(m, z, sende) {
   if (!ohneKlammer(m)) return null;
   const form = element('p', { class: 'geklammert' }, 'Vollständig geklammert wird sie gerade berechnet …');
   const kasten = element('div', { class: 'angebot', role: 'note' },
     element('p', {}, `${m.programm} verlangt vorn ein '(' und jede Rechnung in Klammern. `,
       'direktrech rechnet dieselbe Zeile mit Vorrangregeln: ',
-      verweis(z, 'direktrech', m.zeile, 'In direktrech rechnen')),
+      verweis(z, sende, 'direktrech', m.zeile, 'In direktrech rechnen')),
     form);
   starte('direktrech', m.zeile).catch(() => ({ fehlt: true })).then((r) => {
     const text = r.fehlt || r.status === null ? null : geklammert(laufModell('direktrech', m.zeile, r));
     form.replaceChildren(...(text === null ?
       ['Einen vollständig geklammerten Ausdruck gibt direktrechs Termbaum hier nicht her.'] :
       ['Aus direktrechs Termbaum, vollständig geklammert: ', element('code', {}, text), ' ',
-        verweis(z, 'funkrech', text, 'In funkrech rechnen')]));
+        verweis(z, sende, 'funkrech', text, 'In funkrech rechnen')]));
   });
   return kasten;
 }

@@ -9,7 +9,7 @@ import { arten, aufgabenSatz, hoechstens, stufen } from './generator.js';
 import { starte } from '../lauf/lauf.js';
 import { ersterUnterschied, loesung, richtig } from './loesung.js';
 import { rundungsSatz } from '../raten/fragen.js';
-import { adresse } from '../zustand.js';
+import { adresse, grundzustand } from '../zustand.js';
 import { zeichneBaum } from '../baum/ansicht.js';
 
 const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?', baum: 'Termbaum lesen' };
@@ -27,7 +27,7 @@ export async function macheSatz(u) {
   return fertig;
 }
 
-const schrittLink = (a) => `?programm=${a.programm}&zeile=${encodeURIComponent(a.zeile)}`;
+const schrittLink = (a) => adresse({ ...grundzustand(), programme: [a.programm], zeile: a.zeile });
 
 function frage(a) {
   if (a.art === 'baum' && a.form === 'postorder') return `Der Termbaum, den ${a.programm} aus einer Zeile berechnet hat. Schreibe ihn in Postorder, wie ${a.programm} die Postfix-Form ausgibt:`;
