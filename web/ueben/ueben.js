@@ -12,8 +12,9 @@ import { rundungsSatz } from '../raten/fragen.js';
 import { adresse, grundzustand } from '../zustand.js';
 import { speicherePaket } from '../lernplattform/laden.js';
 import { ausSicherung, melde, sicherung } from '../lernplattform/verbindung.js';
+import { zeichneBaum } from '../baum/ansicht.js';
 
-const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?' };
+const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?', baum: 'Termbaum lesen' };
 const stufenNamen = { 1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen' };
 
 // The tasks of the settings u, each with the solution its program's run
@@ -31,6 +32,8 @@ export async function macheSatz(u) {
 const schrittLink = (a) => adresse({ ...grundzustand(), programme: [a.programm], zeile: a.zeile });
 
 function frage(a) {
+  if (a.art === 'baum' && a.form === 'postorder') return `Der Termbaum, den ${a.programm} aus einer Zeile berechnet hat. Schreibe ihn in Postorder, wie ${a.programm} die Postfix-Form ausgibt:`;
+  if (a.art === 'baum') return 'Der Termbaum, den direktrech aus einer Zeile berechnet hat. Schreibe ihn in Inorder, jede Rechnung in eigenen Klammern:';
   if (a.art === 'postfix') return `Schreibe die Postfix-Form, wie ${a.programm} sie ausgibt:`;
   if (a.art === 'ergebnis') {
     return `Was gibt ${a.programm} als Ergebnis aus?` + (a.stufe === 3 ? ' Gibt es keines, schreibe „Fehler“.' : '');
@@ -44,7 +47,16 @@ const hinweise = {
   postfix: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+',
   ergebnis: `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${rundungsSatz}`,
   entscheidung: 'Schreibe zu jedem Operator „wartet“ oder „zuerst“.',
+  postorder: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+[4]*',
+  inorder: 'Jede Rechnung in eigenen Klammern, auch um n! und um das Argument einer Funktion: ((2+3)*(4!)), (sin(0))',
 };
+const hinweis = (a) => hinweise[a.art === 'baum' ? a.form : a.art];
+
+// What a task shows: its line, or for a tree to read the tree alone (the
+// line would give its inorder away), drawn from its run without its orders.
+const zeigt = (a, i) => (a.art === 'baum' && a.loesung ?
+  zeichneBaum(a.loesung.modell, a.loesung.modell.schritte.length - 1, false, `aufgabe-${i + 1}`, false) :
+  element('p', { class: 'zeile' }, element('code', {}, a.zeile)));
 
 // The operators of a direktrech line to decide on, from the run: the
 // solution knows where each one stands.
@@ -60,6 +72,10 @@ function loesungText(a) {
   const l = a.loesung;
   if (!l) return [`${a.programm} konnte hier nicht laufen.`];
   if (a.art === 'postfix') return [element('code', {}, l.postfix === null ? '–' : l.postfix)];
+  if (a.art === 'baum' && a.form === 'inorder') {
+    return [element('code', {}, l.geklammert === null ? '–' : l.geklammert), ` (direktrech rechnet ${l.ergebnis ?? l.meldung})`];
+  }
+  if (a.art === 'baum') return [element('code', {}, l.postfix === null ? '–' : l.postfix)];
   if (a.art === 'ergebnis') {
     if (l.ergebnis === null) return ['Fehler: ', element('q', {}, l.meldung)];
     return [element('code', {}, l.ergebnis), l.abweichung ? element('span', { class: 'genauigkeit' }, ' ' + abweichung(l.abweichung)) : null];
@@ -81,7 +97,7 @@ function felder(a, i, antwort, gesperrt) {
         inputmode: a.art === 'ergebnis' && a.stufe < 3 ? 'decimal' : null, 'aria-describedby': id + '-hinweis',
         readonly: gesperrt, value: typeof antwort === 'string' ? antwort : null,
       }),
-      element('p', { id: id + '-hinweis', class: 'hinweis' }, hinweise[a.art])];
+      element('p', { id: id + '-hinweis', class: 'hinweis' }, hinweis(a))];
   }
   return operatoren(a).map((e, n) => element('fieldset', { class: 'entscheidung' },
     element('legend', {}, `${n + 1}. Operator `, element('code', {}, e.zeichen), ` an Stelle ${e.stelle + 1}`),
@@ -248,7 +264,7 @@ function amSchirm(z, satz, aendere, neu) {
   const liste = element('ol', { class: 'aufgaben' }, ...satz.map((a, i) => element('li', { class: 'aufgabe' },
     element('h3', { id: `aufgabe-${i + 1}` }, `Aufgabe ${i + 1}`),
     element('p', {}, frage(a)),
-    element('p', { class: 'zeile' }, element('code', {}, a.zeile)),
+    zeigt(a, i),
     ...felder(a, i, z.antworten.get(i), bewertet),
     bewertet ? urteil(a, z.antworten.get(i)) : null)));
   const stand = element('p', { id: 'ueben-stand', class: 'stand', role: 'status', tabindex: -1 },
@@ -286,7 +302,7 @@ function amSchirm(z, satz, aendere, neu) {
 // one per operator, marked with it.
 function platz(a) {
   const zeilen = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen)))
-    : Array.from({ length: a.art === 'postfix' ? 2 : 1 }, () => element('span'));
+    : Array.from({ length: a.art === 'postfix' || a.art === 'baum' ? 2 : 1 }, () => element('span'));
   return element('div', { class: 'platz' }, ...zeilen);
 }
 
@@ -302,10 +318,10 @@ function alsBlatt(z, satz) {
       element('h2', {}, 'Arbeitsblatt: Stapelrechner'),
       kopf(z, satz),
       element('p', { class: 'name' }, 'Name: ', lernende(z) || element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
-      element('ol', { class: 'aufgaben' }, ...satz.map((a) => element('li', { class: 'aufgabe' },
+      element('ol', { class: 'aufgaben' }, ...satz.map((a, i) => element('li', { class: 'aufgabe' },
         element('p', {}, frage(a)),
-        element('p', { class: 'zeile' }, element('code', {}, a.zeile)),
-        element('p', { class: 'hinweis' }, hinweise[a.art]),
+        zeigt(a, i),
+        element('p', { class: 'hinweis' }, hinweis(a)),
         platz(a))))),
     element('div', { class: 'blatt loesungsblatt' },
       element('h2', {}, 'Lösungen'),
