@@ -12,6 +12,7 @@ const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const browser = require('./browser.js');
+const { seitenModul } = require('./seitenmodule.js');
 
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(browser.wurzel, 'build/release');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
@@ -21,8 +22,8 @@ const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'
 async function nativerBaum(programm, zeile) {
   const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'], { input: zeile + '\n' });
   const schritte = r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
-  const { laufModell } = await import(path.join(browser.wurzel, 'web/lauf/laufmodell.js'));
-  const { baum } = await import(path.join(browser.wurzel, 'web/baum/baum.js'));
+  const { laufModell } = await seitenModul('lauf/laufmodell.js');
+  const { baum } = await seitenModul('baum/baum.js');
   return baum(laufModell(programm, zeile, { dialog: [], schritte, status: r.status, abbruch: null }));
 }
 
@@ -146,9 +147,9 @@ for (const motor of browser.motoren) {
     // answers the native programs give (the postfix text, direktrech's tree
     // bracketed) score, a wrong one does not; no barrier.
     test('reading a tree in the exercises, graded by the programs', async () => {
-      const { aufgabenSatz } = await import(path.join(browser.wurzel, 'web/ueben/generator.js'));
-      const { geklammert } = await import(path.join(browser.wurzel, 'web/baum/baum.js'));
-      const { laufModell } = await import(path.join(browser.wurzel, 'web/lauf/laufmodell.js'));
+      const { aufgabenSatz } = await seitenModul('ueben/generator.js');
+      const { geklammert } = await seitenModul('baum/baum.js');
+      const { laufModell } = await seitenModul('lauf/laufmodell.js');
       const seite = await neueSeite({ width: 390, height: 844 });
       for (const stufe of [1, 2, 3]) {
         const satz = aufgabenSatz(5, 'baum', stufe, 4);
