@@ -7,8 +7,9 @@
 // difference and the most that difference may be, opened from disk and
 // from a static server on 127.0.0.1. Then, from the same kind of tabs, a
 // run of each program with a 99-character line, the table of all its steps
-// and the questions of "Selbst rechnen", each as the page measures it
-// (rechner:lauf, rechner:tabelle, rechner:fragen). Last, making a set of
+// and the questions of "Selbst rechnen", and the Termbaum at its last step,
+// each as the page measures it (rechner:lauf, rechner:tabelle,
+// rechner:fragen, rechner:baum). Last, making a set of
 // 30 exercises with their solutions (every task run by its program), at
 // each level, from fresh tabs with a different seed each (rechner:satz):
 // median and worst. And Lighthouse's scores for a link (leuchtturm).
@@ -64,12 +65,20 @@ const ms = (x) => (x === undefined ? '–' : x.toFixed(1)).padStart(8);
 // The mark of a figure over its bound, none within it.
 const ueber = (wert, hoechstens) => (wert <= hoechstens ? '' : '  ÜBERSCHRITTEN');
 
-// The size of the page's files, listed and added up.
+// Files of the folder that no link loads: the guide, a page of its own,
+// and the package maker, loaded only by its button.
+const nieGeladen = ['anleitung.html', 'lernplattform.js'];
+
+// The size of the page's files, listed and added up: what a link loads.
 function groessen(ordner) {
   let summe = 0;
   console.log('Seite (unkomprimiert):');
   for (const d of fs.readdirSync(ordner).sort()) {
     const groesse = fs.statSync(path.join(ordner, d)).size;
+    if (nieGeladen.includes(d)) {
+      console.log(`  ${d.padEnd(24)} ${String(groesse).padStart(8)} B  (lädt kein Link)`);
+      continue;
+    }
     summe += groesse;
     console.log(`  ${d.padEnd(24)} ${String(groesse).padStart(8)} B`);
   }
@@ -101,6 +110,7 @@ async function frischerTab(umgebung, adresse) {
         lauf: dauer('rechner:lauf'),
         tabelle: dauer('rechner:tabelle'),
         fragen: dauer('rechner:fragen'),
+        baum: dauer('rechner:baum'),
       };
     });
   } finally {
@@ -146,19 +156,21 @@ async function motor(name, webOrdner, leer) {
       }
     }
     console.log(`\n${name}: mit 99 Zeichen, Median von ${tabs} frischen Tabs (ms)`);
-    console.log(`  ${'Programm'.padEnd(12)} ${'Lauf'.padStart(8)} ${'Tabelle'.padStart(8)} ${'Fragen'.padStart(8)}`);
+    console.log(`  ${'Programm'.padEnd(12)} ${'Lauf'.padStart(8)} ${'Tabelle'.padStart(8)} ${'Fragen'.padStart(8)} ${'Baum'.padStart(8)}`);
     for (const [programm, zeile] of Object.entries(lange)) {
       if (programm !== 'postrech' && zeile.length !== 99) throw new Error(`${programm}: ${zeile.length} Zeichen`);
       const suche = `?programm=${programm}` + (zeile ? '&zeile=' + encodeURIComponent(zeile) : '');
-      const werte = { lauf: [], tabelle: [], fragen: [] };
+      const werte = { lauf: [], tabelle: [], fragen: [], baum: [] };
       for (let i = 0; i < tabs; i++) {
         const alle = await frischerTab(umgebung, umgebung.url + 'index.html' + suche + '&ansicht=alle');
         const raten = await frischerTab(umgebung, umgebung.url + 'index.html' + suche + '&modus=raten');
         werte.lauf.push(alle.lauf[0], raten.lauf[0]);
         werte.tabelle.push(alle.tabelle[0]);
         werte.fragen.push(raten.fragen[0]);
+        // The tree at the last step, as the step view draws it.
+        werte.baum.push((await frischerTab(umgebung, umgebung.url + 'index.html' + suche + '&schritt=9999')).baum[0]);
       }
-      console.log(`  ${programm.padEnd(12)} ${ms(median(werte.lauf))} ${ms(median(werte.tabelle))} ${ms(median(werte.fragen))}`);
+      console.log(`  ${programm.padEnd(12)} ${ms(median(werte.lauf))} ${ms(median(werte.tabelle))} ${ms(median(werte.fragen))} ${ms(median(werte.baum))}`);
     }
     console.log(`\n${name}: ein Satz von 30 gemischten Aufgaben mit Lösungen, ${tabs} frische Tabs je Stufe (ms)`);
     console.log(`  ${'Stufe'.padEnd(12)} ${'Median'.padStart(8)} ${'höchstens'.padStart(10)}`);

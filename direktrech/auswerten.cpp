@@ -24,7 +24,7 @@ int one_step(stack* od, stack* ot, anlass warum) {
     float f = 0.0f;
     int t = 0;
     ot->pop(&f, &t);
-    int od_weg = spur::vor_anwendung(t, *od, *ot);
+    int od_weg = spur::vor_anwendung(t, *od, *ot, warum);
     common::anwendung was;
     common::ausgang s = common::wende_an<true>(*od, t, was);
     spur::angewandt(s, was, t, *od, *ot, od_weg, warum);
@@ -78,8 +78,10 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
                 rt::schreibe(texte::arg_stack);
                 return 0;
             }
-            for (; anz_ops[kl_cnt] != 0; --anz_ops[kl_cnt]) {
-                if (!one_step(&od, &ot, {anlass::klammer_zu, kl_cnt})) return 0;
+            while (anz_ops[kl_cnt] != 0) {
+                --anz_ops[kl_cnt];
+                if (!one_step(&od, &ot, {anlass::klammer_zu, kl_cnt, kl_cnt, anz_ops[kl_cnt]}))
+                    return 0;
             }
             --kl_cnt;
             spur.token(regel::klammer_zu, t, f,
@@ -93,8 +95,8 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
             } else {
                 // Apply one waiting operator and look at this one again.
                 spur.noch_nicht(t);
-                if (!one_step(&od, &ot, {anlass::vorrang, t})) return 0;
                 --anz_ops[kl_cnt];
+                if (!one_step(&od, &ot, {anlass::vorrang, t, kl_cnt, anz_ops[kl_cnt]})) return 0;
                 a->push(0.0f, t);
                 spur.zurueck();
             }
@@ -103,10 +105,13 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
             rt::schreibe(texte::arg_stack);
         }
     }
-    // The whole text is read; what still waits is applied.
+    // The whole text is read; what still waits is applied. With the brackets
+    // balanced that is all on level 0; a caller's own unbalanced tokens
+    // leave more on ot than the level counts.
     spur.alles_gelesen();
     while (!ot.empty()) {
-        if (!one_step(&od, &ot, {anlass::ende})) return 0;
+        if (anz_ops[kl_cnt] > 0) --anz_ops[kl_cnt];
+        if (!one_step(&od, &ot, {anlass::ende, 0, kl_cnt, anz_ops[kl_cnt]})) return 0;
     }
     bool da = !od.empty();
     od.pop(e, &t);

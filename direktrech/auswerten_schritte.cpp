@@ -4,6 +4,7 @@
 #include "common/tags.h"
 #include "direktrech/rang.h"
 #include "direktrech/regeln.h"
+#include "direktrech/zaehler.h"
 #include "schritte/bausteine.h"
 
 namespace direktrech::spur {
@@ -25,6 +26,12 @@ int unter_oben(const stack& ot, int k) {
 }
 
 }  // namespace
+
+// The rule operator_wartet names the ranks in its sentence, as a learner
+// reads them: they must be the evaluation's.
+static_assert(rang(tag::plus) == 1 && rang(tag::minus) == 1 && rang(tag::mal) == 2 &&
+                  rang(tag::geteilt) == 2 && rang(tag::sin) == 3 && rang(tag::fak) == 3,
+              "the sentence of operator_wartet names other ranks");
 
 // Why an operator may wait or not: whether it may, the count of its level
 // before it came, and the operator then on top of ot.
@@ -53,7 +60,7 @@ void auswertung::token_zeile(const schritte::regel& r, int t, float f, std::stri
                     r_neu, ")");
         }
     }
-    zeiger_.zeige(z);
+    lesestand_.zeige(z);
     if (t == tag::zahl) {
         z << "Zahl " << f;
     } else {
@@ -62,8 +69,12 @@ void auswertung::token_zeile(const schritte::regel& r, int t, float f, std::stri
     z << " " << was;
     schritte::zeige(z, "od", od_);
     schritte::zeige(z, "ot", ot_);
-    z.zaehler("Ebene", kl_cnt_);
-    if (kl_cnt_ >= 0 && kl_cnt_ < max_ebenen) z.zaehler("wartend", anz_ops_[kl_cnt_]);
+    zeige_zaehler(z);
+}
+
+void auswertung::zeige_zaehler(schritt& z) const {
+    z.zaehler(zaehler::ebene, kl_cnt_);
+    if (kl_cnt_ >= 0 && kl_cnt_ < max_ebenen) z.zaehler(zaehler::wartend, anz_ops_[kl_cnt_]);
 }
 
 // t is on top of ot now, and counted: what it found is below it.
@@ -79,13 +90,15 @@ void auswertung::noch_nicht_zeile(int t) const {
 
 void auswertung::ergebnis_zeile(bool da, float e) const {
     namespace regel = regeln::calc_ausdruck;
-    schritte::ergebnis("calc_ausdruck", regel::ergebnis, regel::nicht_verwendet, "od", od_, da, e);
+    schritte::ergebnis("calc_ausdruck", regel::ergebnis, regel::nicht_verwendet, "od", od_, da, e,
+                       [this](schritt& z) { zeige_zaehler(z); });
 }
 
 namespace {
 
 namespace regel = regeln::one_step;
-constexpr schritte::anwendungsregeln anwendung{regel::rechnen, regel::funktion, regel::fakultaet,
+constexpr schritte::anwendungsregeln anwendung{regel::rechnen,    regel::funktion,
+                                               regel::fakultaet,  regel::operand_fehlt,
                                                regel::durch_null, regel::unbekannt};
 
 // Why the operator t is applied now: the row of calc_ausdruck that caused
@@ -112,20 +125,29 @@ void begruende(schritt& z, int t, anlass warum) {
     }
 }
 
+// The counters of calc_ausdruck after the step, where it made the call.
+void zeige_zaehler(schritt& z, anlass warum) {
+    if (warum.ebene < 0) return;
+    z.zaehler(zaehler::ebene, warum.ebene);
+    z.zaehler(zaehler::wartend, warum.wartend);
+}
+
 }  // namespace
 
-int vor_anwendung_zeile(int t, const stack& od, const stack& ot) {
+int vor_anwendung_zeile(int t, const stack& od, const stack& ot, anlass warum) {
     schritt z("one_step", schritte::nur_bei_fehler);
     z.stelle();
     int weg = schritte::vor_anwendung(z, anwendung, t, "od", od);
     schritte::zeige(z, "ot", ot, 1);
+    zeige_zaehler(z, warum);
     return weg;
 }
 
 void angewandt_zeile(common::ausgang s, const common::anwendung& a, int t, const stack& od,
                      const stack& ot, int od_weg, anlass warum) {
     schritt z("one_step");
-    z.regel(schritte::regel_der_anwendung(anwendung, a.t, s)).stelle();
+    const schritte::regel& r = schritte::regel_der_anwendung(anwendung, a.t, s, od_weg);
+    z.regel(r).stelle();
     if (s == common::ausgang::unbekannt) {
         z << "Operator " << tag::text(a.t) << " unbekannt";
         z.grund("auf ot liegt kein Operator");
@@ -135,11 +157,16 @@ void angewandt_zeile(common::ausgang s, const common::anwendung& a, int t, const
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");
         } else {
+            if (&r == &regel::operand_fehlt) {
+                schritte::begruende_fehlende(z, a.t, od_weg);
+                if (warum.was != anlass::keiner) z.grund("; ");
+            }
             begruende(z, a.t, warum);
         }
     }
     schritte::zeige(z, "od", od, s == common::ausgang::unbekannt ? 0 : od_weg);
     schritte::zeige(z, "ot", ot, t != leer_tag ? 1 : 0);
+    zeige_zaehler(z, warum);
 }
 
 }  // namespace direktrech::spur

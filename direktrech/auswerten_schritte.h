@@ -17,7 +17,7 @@ class auswertung {
   public:
     auswertung(const schritte::orte* orte, const stack& od, const stack& ot, const int* anz_ops,
                const int& kl_cnt)
-        : zeiger_(schritte::an ? orte : nullptr, true),
+        : lesestand_(schritte::an ? orte : nullptr, true),
           od_(od),
           ot_(ot),
           anz_ops_(anz_ops),
@@ -25,10 +25,10 @@ class auswertung {
 
     // The evaluation takes the next token, or the one put back again.
     void weiter() {
-        if (schritte::an) zeiger_.weiter();
+        if (schritte::an) lesestand_.weiter();
     }
     void zurueck() {
-        if (schritte::an) zeiger_.zurueck();
+        if (schritte::an) lesestand_.zurueck();
     }
 
     // The token t (a number f) and what became of it, by the rule r.
@@ -59,8 +59,10 @@ class auswertung {
     void wartet_zeile(int t) const;
     void noch_nicht_zeile(int t) const;
     void ergebnis_zeile(bool da, float e) const;
+    // The bracket level and the operators waiting on it, now.
+    void zeige_zaehler(schritte::schritt& z) const;
 
-    schritte::lesezeiger zeiger_;
+    schritte::lesestand lesestand_;
     const stack& od_;
     const stack& ot_;
     const int* anz_ops_;
@@ -70,9 +72,9 @@ class auswertung {
 // one_step: before the operator t (taken off ot; the empty stack's tag when
 // there was none) is applied to od, the row kept back for a fault there.
 // The result is the operands it takes off od.
-int vor_anwendung_zeile(int t, const stack& od, const stack& ot);
-inline int vor_anwendung(int t, const stack& od, const stack& ot) {
-    return schritte::an && t != leer_tag ? vor_anwendung_zeile(t, od, ot) : 0;
+int vor_anwendung_zeile(int t, const stack& od, const stack& ot, anlass warum);
+inline int vor_anwendung(int t, const stack& od, const stack& ot, anlass warum) {
+    return schritte::an && t != leer_tag ? vor_anwendung_zeile(t, od, ot, warum) : 0;
 }
 
 // one_step: the application a of the operator t ended as s, having taken

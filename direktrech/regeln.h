@@ -86,12 +86,15 @@ inline constexpr const schritte::regel& zahl = schritte::finde(liste, "zahl");
 inline constexpr const schritte::regel& klammer_auf = schritte::finde(liste, "klammer_auf");
 inline constexpr const schritte::regel& zu_tief = schritte::finde(liste, "zu_tief");
 inline constexpr const schritte::regel& klammer_zu = schritte::finde(liste, "klammer_zu");
-inline constexpr const schritte::regel& klammer_zu_ohne = schritte::finde(liste, "klammer_zu_ohne");
-inline constexpr const schritte::regel& operator_wartet = schritte::finde(liste, "operator_wartet");
+inline constexpr const schritte::regel& klammer_zu_ohne =
+    schritte::finde(liste, "klammer_zu_ohne");
+inline constexpr const schritte::regel& operator_wartet =
+    schritte::finde(liste, "operator_wartet");
 inline constexpr const schritte::regel& erst_anwenden = schritte::finde(liste, "erst_anwenden");
 inline constexpr const schritte::regel& unbekannt = schritte::finde(liste, "unbekannt");
 inline constexpr const schritte::regel& ergebnis = schritte::finde(liste, "ergebnis");
-inline constexpr const schritte::regel& nicht_verwendet = schritte::finde(liste, "nicht_verwendet");
+inline constexpr const schritte::regel& nicht_verwendet =
+    schritte::finde(liste, "nicht_verwendet");
 }  // namespace calc_ausdruck
 
 namespace one_step {
@@ -101,6 +104,7 @@ inline constexpr schritte::regel liste[] = {
     {"rechnen", "Der oberste Operator von ot (+ - * /) nimmt zwei Werte von od, der obere ist der rechte Operand, der untere der linke; das Ergebnis kommt oben auf od.", schritte::sagt_warum},
     {"funktion", "sin, cos, tan oder cot von ot nimmt den obersten Wert von od und legt seinen Wert ab (im Bogenma\xDF).", schritte::sagt_warum},
     {"fakultaet", "! von ot nimmt den obersten Wert von od und legt die Fakult\xE4t seines ganzzahligen Teils ab.", schritte::sagt_warum},
+    {"operand_fehlt", "Liegen auf od weniger Werte, als der Operator von ot nimmt, z\xE4hlt jeder fehlende Operand als 0 (zuerst fehlt der linke).", schritte::sagt_warum},
     {"durch_null", "Ist der Teiler 0, werden beide Fehlermeldungen geschrieben, und die Auswertung bricht ab.", schritte::sagt_warum},
     {"unbekannt", "Liegt kein Operator oben auf ot, wird das gemeldet, und nichts wird angewandt."},
 };
@@ -108,6 +112,7 @@ inline constexpr schritte::regel liste[] = {
 inline constexpr const schritte::regel& rechnen = schritte::finde(liste, "rechnen");
 inline constexpr const schritte::regel& funktion = schritte::finde(liste, "funktion");
 inline constexpr const schritte::regel& fakultaet = schritte::finde(liste, "fakultaet");
+inline constexpr const schritte::regel& operand_fehlt = schritte::finde(liste, "operand_fehlt");
 inline constexpr const schritte::regel& durch_null = schritte::finde(liste, "durch_null");
 inline constexpr const schritte::regel& unbekannt = schritte::finde(liste, "unbekannt");
 }  // namespace one_step

@@ -11,26 +11,28 @@ namespace {
 
 constexpr std::string_view stufe = "calc_ausdruck";
 namespace regel = regeln::calc_ausdruck;
-constexpr schritte::anwendungsregeln anwendung{regel::rechnen, regel::funktion, regel::fakultaet,
+constexpr schritte::anwendungsregeln anwendung{regel::rechnen,    regel::funktion,
+                                               regel::fakultaet,  regel::operand_fehlt,
                                                regel::durch_null, regel::unbekannt};
 
 }  // namespace
 
 void auswertung::zahl_zeile(float d) const {
     schritt z(stufe);
-    zeiger_.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
+    lesestand_.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
     schritte::zeige(z, "st", st_);
 }
 
 int auswertung::vor_anwendung_zeile(int t) const {
     schritt z(stufe, schritte::nur_bei_fehler);
-    zeiger_.zeige(z);
+    lesestand_.zeige(z);
     return schritte::vor_anwendung(z, anwendung, t, "st", st_);
 }
 
 void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, int weg) const {
     schritt z(stufe);
-    zeiger_.zeige(z.regel(schritte::regel_der_anwendung(anwendung, a.t, s)));
+    const schritte::regel& r = schritte::regel_der_anwendung(anwendung, a.t, s, weg);
+    lesestand_.zeige(z.regel(r));
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
     } else {
@@ -38,6 +40,8 @@ void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, 
         if (s == common::ausgang::null_division) {
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");
+        } else if (&r == &regel::operand_fehlt) {
+            schritte::begruende_fehlende(z, a.t, weg);
         }
     }
     schritte::zeige(z, "st", st_, s == common::ausgang::unbekannt ? 0 : weg);

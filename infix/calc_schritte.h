@@ -15,11 +15,11 @@ namespace infix::spur {
 class auswertung {
   public:
     auswertung(const schritte::orte* orte, const stack& st)
-        : zeiger_(schritte::an ? orte : nullptr, false), st_(st) {}
+        : lesestand_(schritte::an ? orte : nullptr, false), st_(st) {}
 
     // The evaluation takes the next element.
     void weiter() {
-        if (schritte::an) zeiger_.weiter();
+        if (schritte::an) lesestand_.weiter();
     }
     // The number d is on st.
     void zahl(float d) const {
@@ -43,7 +43,7 @@ class auswertung {
     void angewandt_zeile(common::ausgang s, const common::anwendung& a, int weg) const;
     void ergebnis_zeile(bool da, float e) const;
 
-    schritte::lesezeiger zeiger_;
+    schritte::lesestand lesestand_;
     const stack& st_;
 };
 

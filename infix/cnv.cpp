@@ -64,7 +64,7 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s, schritte::
     postfix_text text(p, schritte::falls_an(orte));
     float f = 0.0f;
     int x = 0;
-    spur::umformung spur(i, op, ausdr);
+    spur::umformung spur(i, op, ausdr, *s, funktionen);
     const char* c = i;
     while (*c != '\0') {
         if constexpr (funktionen) {

@@ -1,5 +1,6 @@
 #include "infix/cnv_schritte.h"
 
+#include "common/woerter.h"
 #include "common/zahl.h"
 #include "infix/regeln.h"
 #include "schritte/bausteine.h"
@@ -12,6 +13,14 @@ namespace {
 constexpr std::string_view stufe = "cnv_ausdruck";
 namespace regel = regeln::cnv_ausdruck;
 }  // namespace
+
+umformung::umformung(const char* i, const stack& op, const stack& ausdr, const stack& s,
+                     bool kennt_woerter)
+    : i_(i), op_(op), ausdr_(ausdr), kennt_woerter_(kennt_woerter) {
+    if (!schritte::an) return;
+    schritte::setze_text(i);
+    s_vorher_ = schritte::anzahl(s);
+}
 
 // Both stacks after the step; op_weg: the operators it took off op.
 void umformung::zeige_stapel(schritt& z, int op_weg) const {
@@ -84,14 +93,50 @@ void umformung::klammer_auf_zeile(const char* c) const {
     zeige_stapel(z);
 }
 
+// Names the operators still on op, bottom to top, each quoted:
+// "'sin' und '*'".
+void nenne(schritt& z, const stack& op) {
+    int n = schritte::anzahl(op);
+    int i = 0;
+    op.von_unten([&](float, int t) {
+        z.grund(i == 0 ? "'" : i == n - 1 ? " und '" : ", '", tag::text(t), "'");
+        ++i;
+    });
+}
+
+// infrech reads no words: where funkrech would read one, the row says that
+// infrech passes it over. Its letters are passed over one by one, as every
+// character that makes no token, for the run's last row.
+void umformung::sonst_zeile(const char* c) {
+    if (!kennt_woerter_ && c >= wort_bis_ && common::ist_klein(*c)) {
+        wort_bis_ = common::lies_woerter(c, [&](const common::wort& w, const char* wo) {
+            const char* bis = wo + w.name.size();
+            schritt z(stufe);
+            z.regel(regel::wort_uebergangen).stelle(ort(bis), ort(wo), ort(bis)) << "'" << w.name
+                                                                                 << "' \xFC"
+                                                                                    "bergangen";
+            z.grund(w.typ == tag::zahl ? "infrech kennt keine Konstanten"
+                                       : "infrech kennt keine Funktionen");
+            zeige_stapel(z);
+        });
+    }
+    schritte::uebergangen(static_cast<std::size_t>(c - i_), *c);
+}
+
 void umformung::umgedreht_zeile(const stack& s) const {
     {
         schritt z(stufe);
         z.regel(regel::umdrehen).alles_gelesen() << "Folge umgedreht \xFC"
                                                     "bergeben";
-        if (!op_.empty()) z.grund("ohne eigenes ')' bleiben auf op und werden verworfen");
+        if (int n = schritte::anzahl(op_); n != 0) {
+            nenne(z, op_);
+            z.grund(n == 1 ? " hat kein eigenes ')': bleibt auf op und wird verworfen"
+                           : " haben kein eigenes ')': bleiben auf op und werden verworfen");
+        }
         schritte::zeige(z, "s", s);
         schritte::zeige(z, "op", op_);
+        // ausdr is empty now: all it held went to s.
+        schritte::zeige(z, "ausdr", ausdr_, schritte::anzahl(s) - s_vorher_);
     }
     schritte::nicht_verwendet("op", op_);
 }

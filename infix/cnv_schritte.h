@@ -11,12 +11,12 @@
 namespace infix::spur {
 
 // The rows of one cnv_ausdruck over the text i it reads, with its stacks op
-// and ausdr as they stand when a row is made.
+// and ausdr, and s, which the sequence goes to, as they stand when a row is
+// made. kennt_woerter: the program reads the words (funkrech).
 class umformung {
   public:
-    umformung(const char* i, const stack& op, const stack& ausdr) : i_(i), op_(op), ausdr_(ausdr) {
-        if (schritte::an) schritte::setze_text(i);
-    }
+    umformung(const char* i, const stack& op, const stack& ausdr, const stack& s,
+              bool kennt_woerter);
 
     // The function name w at wo is on op.
     void funktion(std::string_view w, const char* wo) const {
@@ -53,9 +53,8 @@ class umformung {
     }
     // The character at c is none of the others: passed over, unless it is
     // a blank, which parts tokens, or the end.
-    void sonst(const char* c) const {
-        if (schritte::an && *c != ' ' && *c != '\0')
-            schritte::uebergangen(static_cast<std::size_t>(c - i_), *c);
+    void sonst(const char* c) {
+        if (schritte::an && *c != ' ' && *c != '\0') sonst_zeile(c);
     }
     // ausdr is reversed onto s; what still waits on op is dropped.
     void umgedreht(const stack& s) const {
@@ -71,6 +70,7 @@ class umformung {
     void klammer_zu_leer_zeile(const char* c) const;
     void klammer_zu_zeile(int t, const char* c) const;
     void klammer_auf_zeile(const char* c) const;
+    void sonst_zeile(const char* c);
     void umgedreht_zeile(const stack& s) const;
     // A row about the token [von, bis) of the text, its rule set; the
     // caller adds what happened and why, then zeige_stapel.
@@ -80,6 +80,9 @@ class umformung {
     const char* i_;
     const stack& op_;
     const stack& ausdr_;
+    bool kennt_woerter_;
+    int s_vorher_ = 0;                // the entries s held before
+    const char* wort_bis_ = nullptr;  // where the last word passed over ends
 };
 
 }  // namespace infix::spur

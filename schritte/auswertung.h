@@ -16,9 +16,9 @@ namespace schritte {
 // again at its place (zurueck). With liest_rest, the last token reads the
 // whole text: what follows it is passed over. A token without a kept place
 // shows none; without places the rows read nothing.
-class lesezeiger {
+class lesestand {
   public:
-    lesezeiger(const orte* o, bool liest_rest) : orte_(o), liest_rest_(liest_rest) {
+    lesestand(const orte* o, bool liest_rest) : orte_(o), liest_rest_(liest_rest) {
         laenge_ = setze_text(orte_ ? orte_->text() : nullptr);
     }
 
@@ -62,19 +62,21 @@ class lesezeiger {
 template <class Stack>
 int vor_anwendung(schritt& z, const anwendungsregeln& regeln, int t, std::string_view name,
                   const Stack& s) {
-    z.regel(regel_der_anwendung(regeln, t, common::ausgang::ok));
-    beschreibe_vorher(z, t, s);
     int weg = operanden(t, s);
+    z.regel(regel_der_anwendung(regeln, t, common::ausgang::ok, weg));
+    beschreibe_vorher(z, t, s);
     zeige(z, name, s, weg, weg);
     return weg;
 }
 
 // The evaluation has taken its result e from s (its column name), or found
-// s empty (da false): the result's row, then the row of what was left
-// unused, or for a NaN the row kept back for the fault of writing it.
-template <class Stack>
-void ergebnis(std::string_view stufe, const regel& ergebnis, const regel& nicht_verwendet,
-              std::string_view name, const Stack& s, bool da, float e) {
+// s empty (da false): the result's row, ended by zusatz (the counters of an
+// evaluation that keeps them), then the row of what was left unused, or for
+// a NaN the row kept back for the fault of writing it.
+template <class Stack, class Zusatz = void (*)(schritt&)>
+void ergebnis(
+    std::string_view stufe, const regel& ergebnis, const regel& nicht_verwendet,
+    std::string_view name, const Stack& s, bool da, float e, Zusatz&& zusatz = [](schritt&) {}) {
     {
         schritt z(stufe);
         z.regel(ergebnis);
@@ -85,6 +87,7 @@ void ergebnis(std::string_view stufe, const regel& ergebnis, const regel& nicht_
             z.grund(name, " ist leer: das Ergebnis bleibt, wie es war");
         }
         zeige(z, name, s, da ? 1 : 0);
+        zusatz(z);
     }
     schritte::nicht_verwendet(name, s);
     if (da) {

@@ -12,7 +12,7 @@ form gewaehlt = form::tabelle;
 senke ziel = nullptr;
 int nummer = 0;
 std::string_view gelesen;  // the text of the stage
-int letzte_stelle = 0;     // how much of it is read
+int gelesen_bis = 0;       // how much of it is read
 
 // The row kept back before an operation that can fault.
 schritt::roh zurueckgehalten;
@@ -34,7 +34,7 @@ int im_text(std::size_t n) {
 // is a fault there) shows as such.
 std::string_view text_von(float wert, char (&buf)[arith::zahl_text_groesse]) {
     std::size_t n = arith::zahl_text(wert, buf);
-    if (n == 0) return wert != wert ? "NaN" : "unendlich";
+    if (n == 0) return wert != wert ? arith::wort_nan : arith::wort_unendlich;
     return {buf, n};
 }
 
@@ -135,16 +135,16 @@ void ausgeben(std::string_view text) {
 
 std::size_t setze_text(const char* t) {
     gelesen = t ? vorn(t, max_text) : std::string_view();
-    letzte_stelle = 0;
+    gelesen_bis = 0;
     return gelesen.size();
 }
 
 void lies_bis(std::size_t n) {
-    if (im_text(n) >= 0) letzte_stelle = static_cast<int>(n);
+    if (im_text(n) >= 0) gelesen_bis = static_cast<int>(n);
 }
 
 void alles_gelesen() {
-    letzte_stelle = static_cast<int>(gelesen.size());
+    gelesen_bis = static_cast<int>(gelesen.size());
 }
 
 void ende() {
@@ -282,7 +282,7 @@ schritt& schritt::zaehler(std::string_view name, int wert) {
 
 schritt& schritt::stelle(std::size_t n) {
     r_.stelle = im_text(n);
-    if (r_.stelle >= 0) letzte_stelle = r_.stelle;
+    if (r_.stelle >= 0) gelesen_bis = r_.stelle;
     return *this;
 }
 
@@ -297,7 +297,7 @@ schritt& schritt::stelle(std::size_t n, std::size_t von, std::size_t bis) {
 }
 
 schritt& schritt::stelle() {
-    return stelle(static_cast<std::size_t>(letzte_stelle));
+    return stelle(static_cast<std::size_t>(gelesen_bis));
 }
 
 schritt& schritt::alles_gelesen() {

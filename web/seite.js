@@ -15,7 +15,10 @@ import { programm, programme, zeilenLaenge } from './lauf/programme.js';
 import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { fokusRetten, tasteZiel } from './ansichten/steuerung.js';
 import { istTaste } from './ansichten/abspielen.js';
-import { macheAufgabensatz, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
+import {
+  gespeicherteAbgaben, macheAufgabensatz, meldeLernplattform, meldeNachOben, verlasseUeben, zeichneUeben,
+} from './ueben/ueben.js';
+import { beende, verbinde } from './lernplattform/verbindung.js';
 import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { offen, taste as ratenTaste } from './raten/raten.js';
 import {
@@ -118,7 +121,16 @@ function wirke(w) {
     zeigtSich(Promise.all(w.programme.map(async (p) => laufModell(p, w.zeile, await starte(p, w.zeile))))
       .then((modelle) => sende({ art: 'geladen', nr: w.nr, modelle })));
   } else if (w.art === 'aufgabensatz') {
-    zeigtSich(macheAufgabensatz(w.ueben).then((aufgabensatz) => sende({ art: 'aufgabensatzGeladen', nr: w.nr, aufgabensatz })));
+    // The answers a course platform kept for this set come back with it.
+    zeigtSich(macheAufgabensatz(w.ueben).then((aufgabensatz) => sende({
+      art: 'aufgabensatzGeladen', nr: w.nr, aufgabensatz,
+      abgaben: gespeicherteAbgaben({ lernplattform: zustand.lernplattform, ueben: w.ueben }, aufgabensatz),
+    })));
+  } else if (w.art === 'melde') {
+    const z = zustand;
+    meldeNachOben(z, z.aufgabensatz, z.abgaben, z.versuch);
+    const verbindung = meldeLernplattform(z, z.aufgabensatz, z.abgaben);
+    if (verbindung) sende({ art: 'lernplattform', verbindung });
   } else if (w.art === 'adresse') {
     folgeAdresse(zustand, w);
   } else if (w.art === 'fertig') {
@@ -210,9 +222,9 @@ function zeichne(z, alt) {
   $('eingabe').hidden = uebt;
   if (geaendert(z, alt, ['formular'])) formular.zeichne(z.formular);
   if (uebt) {
-    if (!geaendert(z, alt, ['modus', 'aufgabensatz', 'abgaben', 'ueben', 'ansicht', 'fest'])) return;
+    if (!geaendert(z, alt, ['modus', 'aufgabensatz', 'abgaben', 'ueben', 'ansicht', 'fest', 'lernplattform'])) return;
     for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
-    zeichneUeben(z, z.aufgabensatz, (teil) => sende({ art: 'bewertet', abgaben: teil.abgaben }), neuerAufgabensatz);
+    zeichneUeben(z, z.aufgabensatz, (teil) => sende({ art: 'bewertet', ...teil }), neuerAufgabensatz);
     return;
   }
   verlasseUeben();
@@ -291,7 +303,18 @@ function einrichten(start) {
   formular.baue();
   einzelnEinrichten(sende);
   formular.zeichne(zustand.formular);
-  if (start.modus === 'ueben') ausDerAdresse(start, false);
+  if (start.modus === 'ueben') {
+    // A course platform is looked for only where there are exercises to
+    // report; its session ends when the page is left.
+    zustand = { ...zustand, lernplattform: verbinde() };
+    if (zustand.lernplattform) {
+      window.addEventListener('pagehide', () => {
+        beende(zustand.lernplattform);
+        zustand = { ...zustand, lernplattform: { ...zustand.lernplattform, bereit: false } };
+      }, { once: true });
+    }
+    ausDerAdresse(start, false);
+  }
   document.addEventListener('keydown', taste);
   window.addEventListener('popstate', () => ausDerAdresse(ausAdresse(location.search), false));
   window.addEventListener('beforeprint', () => sende({ art: 'drucken', an: true }));

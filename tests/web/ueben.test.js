@@ -57,10 +57,16 @@ test('200 seeds at each level and kind: lines the programs accept, solutions the
         if (a.ablehnung) abgelehnt++;
         assert.equal(l.ergebnis, ergebnis, wo);
         if (art === 'postfix') assert.equal(l.postfix, nativerWert(r.ausgabe, 'Ausdruck in Postfix-Notation'), wo);
+        if (art === 'baum' && a.form === 'postorder') assert.ok(l.postfix, wo);
+        if (art === 'baum' && a.form === 'inorder') {
+          // The bracketed tree is a line funkrech computes to direktrech's result.
+          const f = nativLauf('funkrech', l.geklammert);
+          assert.equal(nativerWert(f.ausgabe, 'Ergebnis der Berechnung'), ergebnis, `${wo} → ${l.geklammert}`);
+        }
         if (a.ablehnung) assert.ok(l.meldung.length > 0, wo);
-        // Every direktrech result is its line's exact value as single
-        // precision gives it, and says so where its digits differ.
-        if (a.programm === 'direktrech' && ergebnis !== null) {
+        // Every direktrech result asked for is its line's exact value as
+        // single precision gives it, and says so where its digits differ.
+        if (a.programm === 'direktrech' && ergebnis !== null && art !== 'baum') {
           assert.ok(Array.isArray(l.genau), wo + ' ' + ergebnis);
           if (l.abweichung) assert.ok(l.abweichung.ungenau !== null, wo);
         }
@@ -85,7 +91,7 @@ test('a seed fixes the set; levels, kinds and counts are kept', async () => {
   // The first tasks of a longer set are those of a shorter one.
   assert.deepEqual(zieheAufgabensatz(9, '', 1, 30).slice(0, 10), zieheAufgabensatz(9, '', 1, 10));
   const mix = zieheAufgabensatz(1, '', 3, 30);
-  assert.deepEqual(new Set(mix.map((a) => a.art)), new Set(['postfix', 'ergebnis', 'entscheidung']));
+  assert.deepEqual(new Set(mix.map((a) => a.art)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum']));
   // Level 1: two or three operators, numbers 0 to 9, no brackets but the
   // ones the postfix task needs.
   for (const a of zieheAufgabensatz(5, 'ergebnis', 1, 30)) assert.match(a.zeile, /^[0-9]([-+*/][0-9]){2,3}$/);
@@ -113,6 +119,14 @@ test('a result that single precision sets apart from the exact value: both count
     [erste, ['-17.933332', '-17.933333', '-17,9333333333', '-17.93', '-17.9'], ['-17.933334', '-17.94', '-18', '-17.933331']],
     [zweite, ['-20.800001', '-20.8', '-20.800000', '-20,80000000'], ['-20.800002', '-20.81', '-21']],
   ];
+  // A difference that cancellation makes large, and a factorial of a
+  // computed value: the roundings on the way, bounded one by one, still
+  // account for them.
+  for (const zeile of ['9*9*(7.3-0-8.4)', '6+(3*1)!']) {
+    const a = { art: 'ergebnis', programm: 'direktrech', zeile };
+    faelle.push([{ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) },
+      zeile.includes('!') ? ['12', '12.0'] : ['-89.099953', '-89.1', '-89,10'], ['-89.2', '13']]);
+  }
   for (const [a, recht, falsch] of faelle) {
     for (const antwort of recht) assert.ok(richtig(a, a.loesung, antwort), `${a.zeile}: ${antwort}`);
     for (const antwort of falsch) assert.ok(!richtig(a, a.loesung, antwort), `${a.zeile}: ${antwort}`);
@@ -155,6 +169,7 @@ async function nativerAufgabensatz(saat, art, niveau, anzahl) {
 
 // The right answer to a task, as a learner types or chooses it.
 const richtigeAntwort = (a) => (a.art === 'postfix' ? a.loesung.postfix
+  : a.art === 'baum' ? (a.form === 'inorder' ? a.loesung.geklammert : a.loesung.postfix)
   : a.art === 'ergebnis' ? (a.loesung.ergebnis === null ? 'Fehler' : a.loesung.ergebnis)
     : a.loesung.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')));
 
@@ -208,7 +223,9 @@ for (const motor of browser.motoren) {
           const l = a.loesung;
           const genauigkeit = l.abweichung ? ` (genau: ${l.abweichung.genau}; einfache Genauigkeit: ` +
             `${l.abweichung.ungenau} ist als float nicht genau darstellbar)` : '';
-          const text = a.art === 'postfix' ? l.postfix : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung) + genauigkeit
+          const text = a.art === 'postfix' ? l.postfix : a.art === 'baum' ?
+            (a.form === 'inorder' ? `${l.geklammert} (direktrech rechnet ${l.ergebnis})` : l.postfix)
+            : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung) + genauigkeit
             : l.entscheidungen.map((e) => `„${e.zeichen}“: ` +
               (e.wartet ? 'wartet gleich auf ot' : `zuerst wird oben auf ot gerechnet (${e.zuerst.join(', ')})`)).join('');
           assert.ok(loesungen[i].startsWith(`${a.zeile} → `), `${niveau}/${i}: ${loesungen[i]}`);
@@ -331,7 +348,10 @@ for (const motor of browser.motoren) {
       await beantworte(rahmen, [richtigeAntwort(aufgabensatz[0]), 'falsch', richtigeAntwort(aufgabensatz[2])]);
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 0);
-      assert.deepEqual(await seite.evaluate(() => window.post), [{ quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5 }]);
+      assert.deepEqual(await seite.evaluate(() => window.post), [{
+        quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5, versuch: 1,
+        antworten: [{ antwort: richtigeAntwort(aufgabensatz[0]), richtig: true }, { antwort: 'falsch', richtig: false }, { antwort: richtigeAntwort(aufgabensatz[2]), richtig: true }],
+      }]);
     });
 
     // A program missing from the page's folder: its tasks say so and
@@ -370,18 +390,19 @@ for (const motor of browser.motoren) {
     // each operator of a decision, marked with it.
     test('the worksheet states the form of each answer and gives it room', async () => {
       const seite = await neueSeite();
-      const aufgabensatz = await nativerAufgabensatz(11, '', 3, 10);
-      assert.deepEqual(new Set(aufgabensatz.map((a) => a.art)), new Set(['postfix', 'ergebnis', 'entscheidung']));
-      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=3&saat=11&ansicht=blatt');
+      const aufgabensatz = await nativerAufgabensatz(1, '', 3, 10);
+      const form = (a) => a.art + (a.form ? ' ' + a.form : '');
+      assert.deepEqual(new Set(aufgabensatz.map(form)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum postorder', 'baum inorder']));
+      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=3&saat=1&ansicht=blatt');
       const blatt = await seite.$$eval('.blatt:not(.loesungsblatt) .aufgabe', (l) => l.map((a) => ({
         text: a.textContent,
         hinweis: a.querySelector('.hinweis').textContent,
         zeilen: [...a.querySelectorAll('.platz span')].map((z) => z.textContent),
       })));
-      const form = { postfix: /etwa \[2\]\[3\]\+$/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Gerundet genügt/, entscheidung: /„wartet“ oder „zuerst“/ };
+      const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammern/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Gerundet genügt/, entscheidung: /„wartet“ oder „zuerst“/ };
       aufgabensatz.forEach((a, i) => {
-        assert.match(blatt[i].hinweis, form[a.art], `${i}: ${a.art}`);
-        const soll = a.art === 'postfix' ? ['', ''] : a.art === 'ergebnis' ? [''] : a.loesung.entscheidungen.map((e) => e.zeichen);
+        assert.match(blatt[i].hinweis, hinweis[form(a)], `${i}: ${a.art}`);
+        const soll = a.art === 'postfix' || a.art === 'baum' ? ['', ''] : a.art === 'ergebnis' ? [''] : a.loesung.entscheidungen.map((e) => e.zeichen);
         assert.deepEqual(blatt[i].zeilen, soll, `${i}: ${a.art}`);
         if (a.art === 'ergebnis') assert.match(blatt[i].text, /Gibt es keines, schreibe „Fehler“\./, `${i}`);
       });

@@ -8,6 +8,20 @@ import { element } from './elemente.js';
 import { regelnVon } from '../regeln.js';
 import { raenge, zaehlerEbene, zaehlerWartend, stufeCalcAusdruck, stufeOneStep } from '../fakten.js';
 
+// A text of the programs with each quoted token ('-', 'sin') kept on one
+// line: a break between a quote and its token would tear the token apart.
+export function mitZitaten(text) {
+  const teile = [];
+  let von = 0;
+  for (const z of text.matchAll(/'[^'\s]{1,24}'/g)) {
+    if (z.index > von) teile.push(text.slice(von, z.index));
+    teile.push(element('span', { class: 'zitat' }, z[0]));
+    von = z.index + z[0].length;
+  }
+  if (von < text.length) teile.push(text.slice(von));
+  return teile;
+}
+
 // The number of a step's rule in its stage (1-based), or 0 if none.
 export function regelNummer(programm, roh) {
   return regelnVon(programm, roh.stufe).findIndex(([id]) => id === roh.regel) + 1;
@@ -62,7 +76,7 @@ export function zeichneRegeln(programm, s, stufenName, offen = true) {
   const items = liste.map(([id, wortlaut]) => {
     const an = id === s.roh.regel;
     return element('li', an ? { class: 'an', 'aria-current': 'step' } : {}, wortlaut,
-      an && s.roh.grund ? element('p', { class: 'grund' }, element('b', {}, 'Warum: '), s.roh.grund) : null);
+      an && s.roh.grund ? element('p', { class: 'grund' }, element('b', {}, 'Warum: '), ...mitZitaten(s.roh.grund)) : null);
   });
   const direkt = programm === 'direktrech' && (s.stufe === stufeCalcAusdruck || s.stufe === stufeOneStep);
   const kasten = element('details', { class: 'regeln' },

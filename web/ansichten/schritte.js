@@ -8,6 +8,7 @@
 // page as a message (sende), which changes the state and draws it again.
 import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
+import { mitZitaten } from './regelwerk.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
 import { programm, stufen } from '../lauf/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
@@ -16,6 +17,8 @@ import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
 import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
+import { markiereStapel, zeichneBaum } from '../baum/ansicht.js';
+import { angebot } from '../baum/angebot.js';
 import { grenze } from '../zustand.js';
 
 // What is drawn, kept so as not to draw it again: the run model whose
@@ -32,7 +35,7 @@ function kopfzeile(s, was = s.roh.vorgang) {
     element('span', { class: 'stufe' },
       stufen[s.stufe] ? stufen[s.stufe] + ' · ' : null,
       element('code', { class: 'klein' }, s.stufe)),
-    element('span', { class: 'was' }, was));
+    element('span', { class: 'was' }, ...mitZitaten(was)));
 }
 
 // Step i of a run model as a picture: what happened, where it reads, the
@@ -42,9 +45,12 @@ function kopfzeile(s, was = s.roh.vorgang) {
 export function bild(m, i, kompakt = false) {
   const s = m.schritte[i];
   const stapel = zeichneStapel(s, rest(s.roh));
+  markiereStapel(stapel, m, i);
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt);
+  const baum = zeichneBaum(m, i, kompakt);
+  if (kompakt) return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm), ...nebeneinander(stapel, [regeln, baum], true)].filter(Boolean);
   return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm),
-    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel].filter(Boolean);
+    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, baum].filter(Boolean);
 }
 
 // The run model as a learner asked from step index ab on may see it: a
@@ -61,6 +67,14 @@ function ohneVerrat(z, m, ab) {
   return { ...m, schritte };
 }
 
+// The stacks with what is folded in the compact view (the rules, the
+// tree): there one column of buttons beside the stacks, else below them.
+function nebeneinander(stapel, gefaltet, kompakt) {
+  const da = gefaltet.filter(Boolean);
+  if (da.length === 0) return [stapel];
+  return kompakt ? [element('div', { class: 'mit-regeln' }, stapel, element('div', { class: 'gefaltet' }, ...da))] : [stapel, ...da];
+}
+
 // Before step i is shown: where it will read, its question, and the
 // stacks as they stand; what it does stays to be guessed. After the
 // answer: the step it was about, and the way on.
@@ -69,7 +83,7 @@ function frageBild(z, m, i, sende) {
   const antworte = (antwort) => sende({ art: 'antwort', i, antwort });
   return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
-    zeichneVorher(m, i)].filter(Boolean);
+    ...nebeneinander(markiereStapel(zeichneVorher(m, i), m, i - 1), [zeichneBaum(m, i - 1, z.ansicht.kompakt)], z.ansicht.kompakt)].filter(Boolean);
 }
 
 // At the end of a run asked step by step: the tally and a fresh start.
@@ -83,7 +97,7 @@ function baueTabelle(m) {
   if (tafel || m.schritte.length === 0) return;
   const beginn = performance.now();
   tafel = zeichneTabelle(m, titel(m));
-  $('alle').replaceChildren(...[tafel, legende(m)].filter(Boolean));
+  $('alle').replaceChildren(...[tafel, legende(m), zeichneBaum(m, m.schritte.length - 1, false, 'alle')].filter(Boolean));
   performance.measure('rechner:tabelle', { start: beginn });
 }
 
@@ -123,12 +137,14 @@ function ansage(z, m, frage) {
 
 // A new run in the view: its dialogue, its status, its result, and the
 // marks of the text explained only where it shows them.
-function neuerLauf(m) {
+function neuerLauf(m, z, sende) {
   gezeigt = m;
   tafel = null;
   $('dialog').replaceChildren(...dialog(m));
   $('status').textContent = status(m);
   $('status').className = 'status ' + (m.status === 0 ? 'gut' : 'schlecht');
+  for (const alt of document.querySelectorAll('#dialog-bereich .angebot')) alt.remove();
+  $('status').after(angebot(m, z, sende) || '');
   $('alle').replaceChildren();
   $('ergebnis').replaceChildren(karte(m));
   const liest = m.schritte.some((s) => teile(s.roh.eingabe));
@@ -145,7 +161,8 @@ function zumDrucken(z, m) {
     const ab = rateGrenze(z, m);
     tafel = null;
     blatt = true;
-    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(z, m, ab), titel(m), (i) => i >= ab), legende(m)].filter(Boolean));
+    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(z, m, ab), titel(m), (i) => i >= ab), legende(m),
+      zeichneBaum(m, ab - 1, false, 'alle')].filter(Boolean));
     return;
   }
   if (blatt) {
@@ -159,7 +176,7 @@ function zumDrucken(z, m) {
 // what the reader does.
 export function zeichne(z, sende) {
   const m = z.modelle[0];
-  if (m !== gezeigt) neuerLauf(m);
+  if (m !== gezeigt) neuerLauf(m, z, sende);
   const n = m.schritte.length;
   const index = z.position - 1;
   const alle = z.ansicht.alle;

@@ -8,7 +8,7 @@
 // counter has nothing to predict and gets no question.
 import { istWert, oben } from '../lauf/laufmodell.js';
 import { teile } from '../ansichten/lesestelle.js';
-import { ebene } from '../lauf/programme.js';
+import { abschnittVon, ebene } from '../lauf/programme.js';
 import { regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck } from '../fakten.js';
 
 // What a step does, in the order the choices are offered. A key names
@@ -43,15 +43,18 @@ function istOperator(text) {
 
 const hatWertOben = (a) => a.eintraege.length > 0 && istWert(oben(a.eintraege));
 
-// How the bracket level moved in the step, or null where it shows none.
+// How the bracket level moved in the step, or null where it shows none:
+// from the last value shown, also where the row before shows no counters.
 function ebeneVon(s) {
   const z = s.zaehler.find((x) => x.name === ebene);
-  return z ? { alt: z.alt ?? 0, neu: z.wert } : null;
+  return z ? { alt: z.zuvor ?? 0, neu: z.wert } : null;
 }
 
 // The key of what the step did. A result may look like an operand (0 * 5
 // leaves 0, 1! leaves 1): an operator read or used up says that the step
 // computed all the same.
+const auswertung = abschnittVon(stufeCalcAusdruck);
+
 function handlung(s) {
   // The operation that faulted computes, whatever its stacks show.
   if (s.fehler) return 'rechnen';
@@ -73,8 +76,12 @@ function handlung(s) {
     const operatorWeg = weg.some((a) => a.weg.some((x) => !istWert(x)));
     return liestOperator || operatorWeg ? 'rechnen' : 'entnehmen:' + weg[0].name;
   }
-  const nurWerte = s.stapel.length > 0 && s.stapel.every((a) => a.eintraege.every(istWert));
-  return liestOperator && nurWerte ? 'rechnen' : 'nichts';
+  // An operator read by the evaluation that leaves only values as they
+  // were computes all the same (0 * 5 = 0 on a stack of values); the
+  // conversion passing over a word it does not know computes nothing, and
+  // so does a word passed over with every stack empty.
+  const nurWerte = s.stapel.some((a) => a.eintraege.length > 0) && s.stapel.every((a) => a.eintraege.every(istWert));
+  return liestOperator && nurWerte && s.abschnitt === auswertung ? 'rechnen' : 'nichts';
 }
 
 // A long list of entries cut short for one line.
@@ -147,8 +154,11 @@ function frageZu(s, h, angebot, regeln) {
   }
   const mehrere = s.stapel.find((a) => a.neu.length > 1 && a.weg.length === 0);
   const ziel = mehrere || (h.startsWith('umlegen:') && s.stapel.find((a) => a.name === h.split(':')[2]));
-  if (ziel) {
-    return { art: 'oben', stapel: ziel.name, richtig: oben(ziel.eintraege), optionen: kandidaten(s, ziel), handlung: h, warum };
+  // One entry moved, with nothing else that could lie on top, is no
+  // question of which: there the question is what the step does.
+  const optionen = ziel ? kandidaten(s, ziel) : [];
+  if (optionen.length > 1) {
+    return { art: 'oben', stapel: ziel.name, richtig: oben(ziel.eintraege), optionen, handlung: h, warum };
   }
   return { art: 'handlung', richtig: h, optionen: angebot, handlung: h, warum };
 }

@@ -8,6 +8,7 @@
 import { element } from '../ansichten/elemente.js';
 import { benenne, entscheidungen, fuerLauf, pruefe, rundungsHinweis } from './fragen.js';
 import { regelnVon } from '../regeln.js';
+import { mitZitaten } from '../ansichten/regelwerk.js';
 
 const fragen = new WeakMap();  // run model -> its questions
 const liste = (m) => {
@@ -147,16 +148,16 @@ export function urteil(z, m, i) {
   const inWorten = f.art !== 'zahl' && f.art !== 'oben';
   const richtig = element('strong', {}, inWorten ? lesbar(f, f.richtig) : element('code', {}, f.richtig));
   if (a.richtig) {
-    return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig: '), richtig, ' – ', f.warum);
+    return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig: '), richtig, ' – ', ...mitZitaten(f.warum));
   }
   if (a.dannRichtig) {
     return element('p', { class: 'urteil zweiter' }, element('b', {}, '✓ Im zweiten Versuch richtig'),
-      ` (zuerst: ${lesbar(f, a.erst, true)}; zählt als nicht richtig): `, richtig, ' – ', f.warum);
+      ` (zuerst: ${lesbar(f, a.erst, true)}; zählt als nicht richtig): `, richtig, ' – ', ...mitZitaten(f.warum));
   }
   const deine = a.antwort === null ? 'nicht gewusst' : 'deine Antwort: ' + lesbar(f, a.antwort, true);
   const zuerst = a.erst === undefined ? '' : `zuerst: ${lesbar(f, a.erst, true)}, dann `;
   return element('p', { class: 'urteil falsch' },
-    element('b', {}, '✗ Nicht ganz'), ` (${zuerst}${deine}). Richtig: `, richtig, ' – ', f.warum);
+    element('b', {}, '✗ Nicht ganz'), ` (${zuerst}${deine}). Richtig: `, richtig, ' – ', ...mitZitaten(f.warum));
 }
 
 // Digits 1 to 9 choose an answer while a question with buttons is open.

@@ -4,6 +4,8 @@
 // line the decision its rows record. r: { dialog: [{ art, text }],
 // schritte, status }, as a run in the page (lauf.js) gives it.
 import { passtZahl } from '../raten/fragen.js';
+import { laufModell } from '../lauf/laufmodell.js';
+import { geklammert } from '../baum/baum.js';
 import { alsFloatGenau, imProgrammFormat, lesbar, nurEinfacheGenauigkeit, wertDerZeile } from './genau.js';
 import {
   postfixZeile, ergebnisZeile, statusNormal, stufeCalcAusdruck, stufeOneStep, regelOperatorWartet, regelErstAnwenden,
@@ -83,7 +85,15 @@ export function loesung(aufgabe, r) {
     // What the program says where it gives no result.
     meldung: ergebnis === null ? zeilen.join(' ') + (r.status !== statusNormal ? ` (Exit-Status ${r.status})` : '') : null,
     entscheidungen: aufgabe.programm === 'direktrech' ? entscheidungen(aufgabe.zeile, r.schritte) : [],
+    ...(aufgabe.art === 'baum' ? baumLoesung(aufgabe, r) : {}),
   };
+}
+
+// A tree to read: the run's model, which draws it, and direktrech's tree
+// fully bracketed (the postorder is the program's postfix text).
+function baumLoesung(aufgabe, r) {
+  const modell = laufModell(aufgabe.programm, aufgabe.zeile, r);
+  return { modell, geklammert: aufgabe.form === 'inorder' ? geklammert(modell) : null };
 }
 
 // The first place where a typed postfix text leaves the program's, or -1.
@@ -99,6 +109,11 @@ export function ersterUnterschied(getippt, richtig) {
 // single precision alone, or "Fehler" where the program gives none;
 // entscheidung: one 'wartet' or 'zuerst' per operator, in order.
 export function richtig(aufgabe, l, antwort) {
+  // baum: the postorder as postfix, or the bracketed inorder, blanks aside.
+  if (aufgabe.art === 'baum' && aufgabe.form === 'inorder') {
+    return l.geklammert !== null && String(antwort).replace(/\s+/g, '') === l.geklammert;
+  }
+  if (aufgabe.art === 'baum') return l.postfix !== null && ersterUnterschied(String(antwort).trim(), l.postfix) < 0;
   if (aufgabe.art === 'postfix') return l.postfix !== null && ersterUnterschied(String(antwort).trim(), l.postfix) < 0;
   if (aufgabe.art === 'ergebnis') {
     if (l.ergebnis === null) return String(antwort).trim().toLowerCase() === 'fehler';
