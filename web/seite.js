@@ -1,23 +1,29 @@
-// The page: the state (zustand.js) and the runs it names. The address is
-// read into the state, the programs' runs start at once, and while they
-// load the form is built; each run becomes a run model (laufmodell.js), and
-// every view is drawn from the state and the models. A step, a mode or a
-// view changes the state and draws it again; a new line or program starts
-// new runs, and nothing is drawn until they are there.
+// The page: the one state object (zustand.js), the effects its transitions
+// ask for, and the views drawn from it. The address is read into the
+// state, the programs' runs start at once, and while they load the form is
+// built; each run becomes a run model (laufmodell.js) in the state. Every
+// control, key and event of the page is a message to sende, which takes
+// the state through aktualisiere, draws what changed and carries out the
+// effects: runs and sets to make, the address, the keyboard's place, the
+// clipboard. Playing is a subscription of the state: while it plays, one
+// timer waits for the next step.
 import { $, element } from './ansichten/elemente.js';
 import { modul } from './lauf/lader.js';
 import { starte } from './lauf/lauf.js';
 import { laufModell } from './lauf/laufmodell.js';
 import { programm, programme, zeilenLaenge } from './lauf/programme.js';
 import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
+import { fokusRetten, tasteZiel } from './ansichten/steuerung.js';
+import { istTaste } from './ansichten/abspielen.js';
 import { macheSatz, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
-import { einrichten as paarEinrichten, takte, zeichne as zeichnePaar } from './ansichten/vergleich.js';
-import { adresse, ausAdresse, bereinigt, gleicherLauf, grundzustand, liestEine, neueSaat } from './zustand.js';
+import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
+import { offen, taste as ratenTaste } from './raten/raten.js';
+import {
+  adresse, aktualisiere, ausAdresse, ausFormular, grundzustand, liestEine, neueSaat, spieltWeiter, uebenAusWahl,
+} from './zustand.js';
 
 let zustand = grundzustand();
-let modelle = [];  // the run models of the run shown: one, or two side by side
-let laufNr = 0;    // a later run wins over one still under way
-let satz = [];     // the exercises shown, with their solutions
+let uhr = null;  // the timer of playing, the one subscription with time in it
 
 // The buttons below the line; the first example stands in the form when
 // the address names no run.
@@ -32,126 +38,95 @@ const beispiele = [
   { programme: ['infrech', 'direktrech'], zeile: '2*3+4' },
 ];
 
-// The steps (with two, the ticks) that the models have.
-const anzahl = (ms) => (ms.length === 2 ? takte(ms).length : ms[0].schritte.length);
-
-// The state taken into the runs shown: the step within them.
-function inDenLauf(z) {
-  const n = modelle.length > 0 ? anzahl(modelle) : 1;
-  return { ...z, schritt: Math.max(1, Math.min(Math.max(n, 1), z.schritt)) };
+// Which set of controls the keys move: that of one run shown step by step,
+// of two side by side, or none.
+function steuert(z) {
+  if (z.modus === 'ueben' || z.modelle.length === 0) return null;
+  if (z.modelle.length === 2) return 'paar';
+  return z.ansicht.alle ? null : 'einzeln';
 }
 
-// A new run gets an entry of the history of its own; a step or a change
-// of view only changes the address, or every step would be one. In a
-// frame the history is that of the page around it: there a run only
-// changes the address too.
-function folgeAdresse(neu) {
-  if (modelle.length === 0) return;
-  const ziel = adresse(zustand);
+// The address follows what is shown. A new run gets an entry of the
+// history of its own; a step or a change of view only changes the
+// address, or every step would be one. In a frame the history is that of
+// the page around it: there a run only changes the address too (a new
+// set of exercises, immer, gets its entry everywhere).
+function folgeAdresse(z, { neu = false, immer = false }) {
+  if (z.modus !== 'ueben' && z.modelle.length === 0) return;
+  const ziel = adresse(z);
   if (location.search === ziel) return;
   try {
-    if (neu && !zustand.ansicht.kompakt) history.pushState(null, '', ziel);
+    if (neu && (immer || !z.ansicht.kompakt)) history.pushState(null, '', ziel);
     else history.replaceState(null, '', ziel);
   } catch (e) {
     // Some browsers keep the address of a page from disk as it is.
   }
 }
 
-// Every view from the state.
-function zeichne() {
-  document.body.classList.toggle('kompakt', zustand.ansicht.kompakt);
-  document.body.classList.toggle('fest', zustand.fest);
-  const uebt = zustand.modus === 'ueben';
-  document.body.classList.toggle('uebt', uebt);
-  $('eingabe').hidden = uebt;
-  if (uebt) {
-    for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
-    zeichneUeben(zustand, satz, aendere, neuerSatz);
-    return;
-  }
-  verlasseUeben();
-  if (modelle.length === 0) return;
-  const paar = modelle.length === 2;
-  document.body.classList.toggle('zu-zweit', paar);
-  $('dialog-bereich').hidden = paar;
-  $('schritte-bereich').hidden = paar;
-  $('vergleich-bereich').hidden = !paar;
-  if (paar) zeichnePaar(zustand, modelle);
-  else zeichneEinzeln(zustand, modelle[0]);
-}
-
-// A change of the state within the run shown: a step, the mode, a view,
-// an answer.
-function aendere(teil) {
-  zustand = inDenLauf(bereinigt({ ...zustand, ...teil }));
-  zeichne();
-  folgeAdresse(false);
-}
-
-// Shows the state z, with new runs where it names other ones; neu: a run
-// of its own in the history.
-async function zeige(z, neu) {
-  const nr = ++laufNr;
-  if (modelle.length > 0 && gleicherLauf(z, zustand)) {
-    zustand = inDenLauf({ ...z, ratenAb: inDenLauf(z).schritt - 1 });
-  } else {
-    document.body.classList.add('laeuft');
-    const neue = await Promise.all(z.programme.map(async (p) => laufModell(p, z.zeile, await starte(p, z.zeile))));
-    if (nr !== laufNr) return;
-    document.body.classList.remove('laeuft');
-    modelle = neue;
-    // A new run starts a fresh tally, asking from the step it opens at.
-    zustand = inDenLauf(z);
-    zustand.ratenAb = zustand.schritt - 1;
-  }
-  zeichne();
-  // The exit status shows from here: the mark is what the benchmark times.
-  performance.mark('rechner:exit-status');
-  folgeAdresse(neu);
-  document.body.dataset.fertig = String(nr);
-}
-
-// Shows the exercises of z: a set without a seed gets one, and a new set
-// an entry of its own in the history; the address is written anew, with
-// what it named wrongly left out.
-async function zeigeSatz(z, neu) {
-  const nr = ++laufNr;
-  const u = { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat };
-  document.body.classList.add('laeuft');
-  const neuer = await macheSatz(u);
-  if (nr !== laufNr) return;
-  document.body.classList.remove('laeuft');
-  satz = neuer;
-  zustand = { ...z, ueben: u, antworten: new Map() };
-  zeichne();
+// The address of what is shown, whole, for the clipboard: where the
+// browser refuses it (a page from disk, a frame), it is marked in a field
+// to be copied by hand.
+async function kopiere(a) {
+  const text = location.href.replace(/[?#].*$/, '') + a;
+  let kopiert = false;
   try {
-    const ziel = adresse(zustand);
-    if (location.search !== ziel) history[neu ? 'pushState' : 'replaceState'](null, '', ziel);
+    await navigator.clipboard.writeText(text);
+    kopiert = true;
   } catch (e) {
-    // Some browsers keep the address of a page from disk as it is.
+    // Refused, or no clipboard at all: the field below.
   }
-  document.body.dataset.fertig = String(nr);
+  sende({ art: 'kopiert', adresse: a, text, kopiert });
 }
 
-// Another set from the settings chosen: text from the fields is read as an
-// address would be, so that the same rules fix what it may be.
-function neuerSatz(w) {
-  const teile = `?modus=ueben&aufgabe=${w.aufgabe}&stufe=${w.stufe}&anzahl=${w.anzahl}&saat=${w.saat === null ? '' : encodeURIComponent(w.saat)}`;
-  const z = ausAdresse(teile);
-  zeigeSatz({ ...z, ansicht: { ...z.ansicht, kompakt: zustand.ansicht.kompakt }, fest: zustand.fest }, true);
+// Where the keyboard goes after a move: to the answers of an open
+// question, on after an answer, to the field of a link to copy.
+function fokussiere(wie) {
+  const frage = () => document.querySelector('#schritt .frage button:enabled, #frage-zahl');
+  const weiter = $('weiter');
+  const aktiv = document.activeElement;
+  if (wie === 'frage') {
+    if (frage() && (!aktiv || aktiv === document.body || aktiv.disabled)) frage().focus();
+  } else if (wie === 'anfang') {
+    (frage() || weiter).focus();
+  } else if (wie === 'antwort') {
+    if (frage()) frage().focus();
+    else (weiter.disabled ? document.querySelector('#schritt .nochmal') || $('zurueck') : weiter).focus();
+  } else if (wie === 'kopie') {
+    const feld = [...document.querySelectorAll('.teilen .kopie-feld')].find((f) => !f.hidden && f.checkVisibility());
+    if (feld) {
+      feld.focus();
+      feld.select();
+    }
+  }
 }
 
-// The form: the choices of program, the line and its hint, the examples.
+// The effects a transition asks for.
+function wirke(w) {
+  if (w.art === 'starte') {
+    Promise.all(w.programme.map(async (p) => laufModell(p, w.zeile, await starte(p, w.zeile))))
+      .then((modelle) => sende({ art: 'geladen', nr: w.nr, modelle }));
+  } else if (w.art === 'satz') {
+    macheSatz(w.ueben).then((satz) => sende({ art: 'satzGeladen', nr: w.nr, satz }));
+  } else if (w.art === 'adresse') {
+    folgeAdresse(zustand, w);
+  } else if (w.art === 'fertig') {
+    // The exit status shows from here: the mark is what the benchmark times.
+    if (w.lauf) performance.mark('rechner:exit-status');
+    document.body.dataset.fertig = String(w.nr);
+  } else if (w.art === 'fokus') {
+    fokussiere(w.wie);
+  } else if (w.art === 'kopiere') {
+    kopiere(w.adresse);
+  }
+}
+
+// Whether a view reads any of the state's parts that changed.
+const geaendert = (z, alt, teile) => !alt || teile.some((t) => z[t] !== alt[t]);
+
+// The form: the program chosen, the one beside it (the second choice
+// offers every program but the first), and the line; where no program
+// chosen reads a line, the field shows the built-in expression instead.
 const formular = {
-  erstes: () => document.querySelector('input[name="programm"]:checked').value,
-
-  // The programs chosen: the first, and a second one if it is another.
-  gewaehlt() {
-    const erstes = formular.erstes();
-    const zweites = $('zweites').value;
-    return zweites && zweites !== erstes ? [erstes, zweites] : [erstes];
-  },
-
   hinweis(liste) {
     const eingebaut = liste.map(programm).find((p) => p.eingebaut);
     const liest = `Höchstens ${zeilenLaenge} Zeichen, wie die Konsole sie liest. Eingabe startet.`;
@@ -160,93 +135,155 @@ const formular = {
     return liestEine(liste) ? `${liest} ${selbst}` : selbst;
   },
 
-  // Where no program chosen reads a line, the field shows the built-in
-  // expression, and the line typed for the others stays until they are
-  // chosen again. The second choice offers every program but the first.
-  getippt: '',
-  passeAn() {
-    const erstes = formular.erstes();
+  zeichne(f) {
+    const [erstes, zweites = ''] = f.programme;
+    document.querySelector(`input[name="programm"][value="${erstes}"]`).checked = true;
     for (const o of $('zweites').options) o.disabled = o.value === erstes;
-    if ($('zweites').value === erstes) $('zweites').value = '';
-    const liste = formular.gewaehlt();
-    const liest = liestEine(liste);
+    $('zweites').value = zweites;
+    const liest = liestEine(f.programme);
     const feld = $('zeile');
-    if (!liest && !feld.disabled) formular.getippt = feld.value;
-    if (liest && feld.disabled) feld.value = formular.getippt;
-    if (!liest) feld.value = programm(erstes).eingebaut;
+    const wert = liest ? f.zeile : programm(erstes).eingebaut;
+    if (feld.value !== wert) feld.value = wert;
     feld.disabled = !liest;
-    $('zeile-hinweis').textContent = formular.hinweis(liste);
+    $('zeile-hinweis').textContent = formular.hinweis(f.programme);
   },
 
-  // The programs and their line in the form, as if chosen and typed.
-  fuelle(liste, zeile) {
-    document.querySelector(`input[name="programm"][value="${liste[0]}"]`).checked = true;
-    $('zweites').value = liste[1] || '';
-    formular.passeAn();
-    if (liestEine(liste)) $('zeile').value = zeile;
-  },
-
-  // A run from the form or an example, from its first step, in the mode
-  // and view the page is in.
+  // A run from the form or an example, in the mode and view the page is in.
   rechne(liste, zeile) {
-    zeige(bereinigt({ ...zustand, programme: liste, zeile: liestEine(liste) ? zeile : '', schritt: 1 }), true);
+    sende({ art: 'lauf', ziel: ausFormular(zustand, liste, zeile), eintrag: true });
   },
 
   baue() {
-    const start = beispiele[0].programme[0];
     document.querySelector('#eingabe .programme').append(...programme.map((p) =>
       element('label', {},
-        element('input', { type: 'radio', name: 'programm', value: p.name, checked: p.name === start }),
+        element('input', { type: 'radio', name: 'programm', value: p.name }),
         ' ', element('b', {}, p.name), ' ',
         element('span', {}, p.eingebaut ? `${p.text} ${p.eingebaut}` : p.text))));
     $('zweites').append(...programme.map((p) => element('option', { value: p.name }, p.name)));
     $('zeile').maxLength = zeilenLaenge;
     document.querySelector('#eingabe .beispiele').append(...beispiele.map((b) => {
       const knopf = element('button', { type: 'button' }, [b.programme.join(' + '), b.zeile].filter(Boolean).join(' '));
-      knopf.addEventListener('click', () => {
-        formular.fuelle(b.programme, b.zeile);
-        formular.rechne(b.programme, b.zeile);
-      });
+      knopf.addEventListener('click', () => formular.rechne(b.programme, b.zeile));
       return knopf;
     }));
-    for (const r of document.querySelectorAll('input[name="programm"]')) r.addEventListener('change', formular.passeAn);
-    $('zweites').addEventListener('change', formular.passeAn);
+    for (const r of document.querySelectorAll('input[name="programm"]')) {
+      r.addEventListener('change', () => sende({ art: 'erstes', programm: r.value }));
+    }
+    $('zweites').addEventListener('change', (e) => sende({ art: 'zweites', programm: e.target.value }));
+    $('zeile').addEventListener('input', (e) => sende({ art: 'tippe', zeile: e.target.value }));
     $('eingabe').addEventListener('submit', (e) => {
       e.preventDefault();
-      const liste = formular.gewaehlt();
-      formular.rechne(liste, $('zeile').value);
+      formular.rechne(zustand.formular.programme, zustand.formular.zeile);
     });
   },
 };
 
-// The state an address names, shown once its runs are there; an address
-// that names no run leaves the page as it is, but for its view.
-function ausDerAdresse() {
-  const z = ausAdresse(location.search);
-  if (z.modus === 'ueben') {
-    zeigeSatz(z, false);
-    return;
-  }
-  if (z.programme.length === 0) {
-    document.body.classList.toggle('kompakt', z.ansicht.kompakt);
-    return;
-  }
-  formular.fuelle(z.programme, z.zeile);
-  zeige(z, false);
+// Another set from the settings chosen, in the view the page is in.
+function neuerSatz(w) {
+  const u = uebenAusWahl(w);
+  const ziel = { ...grundzustand(), modus: 'ueben', ueben: { ...u, saat: u.saat === null ? neueSaat() : u.saat },
+    ansicht: { kompakt: zustand.ansicht.kompakt, alle: false, blatt: false }, fest: zustand.fest };
+  sende({ art: 'satz', ziel, eintrag: true });
 }
 
-function einrichten(z) {
+// Every view from the state; alt, the state drawn before, leaves a view
+// whose parts did not change as it is (the fields of the exercises keep
+// what is typed into them).
+function zeichne(z, alt) {
   document.body.classList.toggle('kompakt', z.ansicht.kompakt);
   document.body.classList.toggle('fest', z.fest);
+  document.body.classList.toggle('laeuft', z.wartet !== null);
+  const uebt = z.modus === 'ueben';
+  document.body.classList.toggle('uebt', uebt);
+  $('eingabe').hidden = uebt;
+  if (geaendert(z, alt, ['formular'])) formular.zeichne(z.formular);
+  if (uebt) {
+    if (!geaendert(z, alt, ['modus', 'satz', 'antworten', 'ueben', 'ansicht', 'fest'])) return;
+    for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
+    zeichneUeben(z, z.satz, (teil) => sende({ art: 'bewertet', antworten: teil.antworten }), neuerSatz);
+    return;
+  }
+  verlasseUeben();
+  if (z.modelle.length === 0 || !geaendert(z, alt, Object.keys(z).filter((t) => !['formular', 'wartet', 'laufNr'].includes(t)))) return;
+  const paar = z.modelle.length === 2;
+  document.body.classList.toggle('zu-zweit', paar);
+  $('dialog-bereich').hidden = paar;
+  $('schritte-bereich').hidden = paar;
+  $('vergleich-bereich').hidden = !paar;
+  if (paar) zeichnePaar(z, sende);
+  else zeichneEinzeln(z, sende);
+}
+
+// Playing: one step 1 / tempo seconds after each drawing, while it plays
+// and may go on.
+function abonniere(z) {
+  clearTimeout(uhr);
+  uhr = spieltWeiter(z) ? setTimeout(() => sende({ art: 'weiterSpielen' }), 1000 / z.tempo) : null;
+}
+
+// The one way the state changes: the transition named by the message,
+// then the views, then the effects it asks for. A button that the move
+// turned off leaves the keyboard on one that still works.
+function sende(nachricht) {
+  const vorher = document.activeElement;
+  const alt = zustand;
+  const { zustand: neu, wirkungen } = aktualisiere(zustand, nachricht);
+  zustand = neu;
+  if (neu !== alt) zeichne(neu, alt);
+  for (const w of wirkungen) wirke(w);
+  fokusRetten(vorher);
+  if (neu !== alt && geaendert(neu, alt, ['spielt', 'schritt', 'tempo', 'modelle', 'antworten', 'ansicht', 'modus'])) abonniere(neu);
+}
+
+// The keys of the page: ← → Home End move the set of controls in use, the
+// space bar plays, 1 to 9 answer an open question.
+function taste(e) {
+  const wo = steuert(zustand);
+  if (!wo) return;
+  if (istTaste(e)) {
+    e.preventDefault();
+    sende({ art: 'spiele' });
+    return;
+  }
+  const wohin = tasteZiel(e);
+  if (wohin) {
+    e.preventDefault();
+    sende({ art: 'gehe', wo, wohin });
+    return;
+  }
+  if (wo === 'einzeln') ratenTaste(e, offen(zustand, zustand.modelle[0], zustand.schritt - 1));
+}
+
+// The state an address names, as a run, a set, or (naming no run) the
+// page as it is, but for its view.
+function ausDerAdresse(z, eintrag) {
+  if (z.modus === 'ueben') {
+    sende({ art: 'satz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
+  } else if (z.programme.length > 0) {
+    sende({ art: 'lauf', ziel: z, eintrag });
+  } else {
+    document.body.classList.toggle('kompakt', z.ansicht.kompakt);
+  }
+}
+
+function einrichten(start) {
   // The runs of a link start first: the form is built while they run.
-  const erster = z.programme.length > 0 ? zeige(z, false) : null;
-  if (z.modus === 'ueben') zeigeSatz(z, false);
+  const erster = start.programme.length > 0 ? start : { ...start, ...beispiele[0] };
+  zustand = { ...start, formular: { programme: erster.programme, zeile: erster.zeile } };
+  document.body.classList.toggle('kompakt', zustand.ansicht.kompakt);
+  document.body.classList.toggle('fest', zustand.fest);
+  const { zustand: z, wirkungen } = start.programme.length > 0 ?
+    aktualisiere(zustand, { art: 'lauf', ziel: start, eintrag: false }) : { zustand, wirkungen: [] };
+  zustand = z;
+  for (const w of wirkungen) wirke(w);
   formular.baue();
-  einzelnEinrichten(() => ({ z: zustand, m: modelle[0] }), aendere);
-  paarEinrichten(() => ({ z: zustand, modelle }), aendere);
-  if (erster) formular.fuelle(z.programme, z.zeile);
-  else formular.fuelle(beispiele[0].programme, beispiele[0].zeile);
-  window.addEventListener('popstate', ausDerAdresse);
+  einzelnEinrichten(sende);
+  formular.zeichne(zustand.formular);
+  if (start.modus === 'ueben') ausDerAdresse(start, false);
+  document.addEventListener('keydown', taste);
+  window.addEventListener('popstate', () => ausDerAdresse(ausAdresse(location.search), false));
+  window.addEventListener('beforeprint', () => sende({ art: 'drucken', an: true }));
+  window.addEventListener('afterprint', () => sende({ art: 'drucken', an: false }));
 }
 
 // The script runs as soon as it is there (async), not after the style

@@ -6,12 +6,19 @@
 // predict, or into a course page as a compact frame. Each view of the page
 // is drawn from this object alone. A value the page does not know is left
 // out and its default taken; what cannot go together is taken apart here.
-// The learner's answers belong to the state but not to a link.
+// The learner's answers, the runs' models and the set of exercises belong
+// to the state but not to a link.
 // &modus=ueben&aufgabe=postfix&stufe=2&saat=4711&anzahl=10 names a set of
 // exercises (ansicht=blatt: as a worksheet); &fest=1 locks the line or the
 // set, for a course page that hands out one.
+// Every change of the state is a named transition of aktualisiere(z,
+// nachricht) below, which gives the new state and the effects it asks for
+// (a run to start, the address to write, where the keyboard goes); the
+// page (seite.js) carries them out and draws every view from the state.
 import { arten, hoechstens, stufen } from './ueben/generator.js';
 import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
+import { takte } from './lauf/takte.js';
+import { grenze as rateGrenze, istAn, mitAntwort, offen } from './raten/raten.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
 const groessteSaat = 999999999;
@@ -35,20 +42,35 @@ export function grundzustand() {
     fest: false,       // no field to change the line or the set
     tempo: grundTempo, // "Abspielen": steps a second
     spielt: false,     // whether it plays now; never in a link
+    modelle: [],       // the run models of the run shown: one, or two side by side
+    satz: [],          // the exercises shown, with their solutions
+    laufNr: 0,         // the last run or set asked for: a later one wins over one under way
+    wartet: null,      // the state asked for while its runs or its set are made
+    // The form: the programs chosen and the line typed, which stays while
+    // a program that reads none is chosen.
+    formular: { programme: [], zeile: '' },
+    druckt: false,     // between beforeprint and afterprint
+    kopie: null,       // "Link kopieren": { adresse, kopiert }, until the next change
   };
 }
 
 export const liestEine = (programme) => programme.some(liestZeile);
 
+// The steps (with two, the ticks) of the run models shown.
+export const anzahl = (modelle) => (modelle.length === 2 ? takte(modelle).length : modelle[0].schritte.length);
+
 // What one program, or none, may combine: asking and the table are for
 // one program, and the table would give the answers away.
-// The exercises stand alone: they name no run.
+// The exercises stand alone: they name no run. With its runs there, the
+// step lies within them.
 export function bereinigt(z) {
   const ueben = z.modus === 'ueben';
   const eins = z.programme.length === 1;
   const modus = ueben || (eins && modi.includes(z.modus)) ? z.modus : 'ansehen';
+  const n = z.modelle && z.modelle.length > 0 ? Math.max(anzahl(z.modelle), 1) : Infinity;
   return {
     ...z,
+    schritt: Math.max(1, Math.min(n, z.schritt)),
     programme: ueben ? [] : z.programme,
     zeile: !ueben && liestEine(z.programme) ? z.zeile : '',
     modus,
@@ -76,6 +98,13 @@ function uebenAus(werte) {
     anzahl: ganz(werte.get('anzahl') || '') && anzahl >= 1 && anzahl <= hoechstens ? anzahl : g.anzahl,
   };
 }
+
+// A set's settings as chosen in its form, read by the same rules as from
+// an address, so that the same values fix what it may be.
+export const uebenAusWahl = (w) => uebenAus(new Map([
+  ['aufgabe', w.aufgabe], ['stufe', String(w.stufe)], ['anzahl', String(w.anzahl)],
+  ['saat', w.saat === null ? '' : String(w.saat)],
+]));
 
 // A seed for a set that has none, to go into its address.
 export const neueSaat = () => Math.floor(Math.random() * groessteSaat) + 1;
@@ -142,3 +171,173 @@ export function adresse(z) {
 
 // Whether two states show the same run (and so need no new one).
 export const gleicherLauf = (a, b) => a.programme.join(',') === b.programme.join(',') && a.zeile === b.zeile;
+
+
+// The form's choices for a run: the programs, and the line where one of
+// them reads it (else the line typed stays for when one is chosen again).
+const formularFuer = (f, programme, zeile) => ({ programme, zeile: liestEine(programme) ? zeile : f.zeile });
+
+// A fresh tally, asking from step index ab.
+const frisch = (z, ab) => ({ ...z, antworten: new Map(), ratenAb: ab });
+
+// The run models of one program shown in its view of one step at a time,
+// or of two side by side: the set of controls in use.
+const einzeln = (z) => z.modus !== 'ueben' && z.modelle.length === 1 && !z.ansicht.alle;
+const paar = (z) => z.modus !== 'ueben' && z.modelle.length === 2;
+
+// The last step index that may be shown: in "Selbst rechnen" none after the
+// question still open.
+export function grenze(z) {
+  if (z.modelle.length === 2) return anzahl(z.modelle) - 1;
+  const m = z.modelle[0];
+  return Math.min(m.schritte.length - 1, rateGrenze(z, m));
+}
+
+// Whether playing takes another step now; it comes 1 / tempo seconds
+// after the state was drawn.
+export const spieltWeiter = (z) => z.spielt && (einzeln(z) || paar(z)) && z.schritt - 1 < grenze(z);
+
+// Where a move of the controls leads: a step index, or one of the buttons'
+// names.
+function ziel(z, wohin) {
+  const i = z.schritt - 1;
+  const zuege = { erster: 0, zurueck: i - 1, weiter: i + 1, letzter: anzahl(z.modelle) - 1 };
+  return wohin in zuege ? zuege[wohin] : Number(wohin);
+}
+
+// The transitions, by name. Each takes the state and the message and gives
+// [the new state, the effects it asks for]: the effects are data, carried
+// out by the page
+// (starte: runs to make; satz: a set to make; adresse: the address to
+// follow, neu: as an entry of the history of its own; fertig: a run or
+// set is shown; fokus: where the keyboard goes after drawing; kopiere: an
+// address for the clipboard).
+const uebergaenge = {
+  // A run from the form, an example, the address or the history. The
+  // same run as shown only moves within it; another one is made first,
+  // and nothing is drawn of it until it is there.
+  lauf(z, { ziel: neu, eintrag }) {
+    const nr = z.laufNr + 1;
+    const formular = formularFuer(z.formular, neu.programme, neu.zeile);
+    if (z.modelle.length > 0 && gleicherLauf(neu, z)) {
+      const gezeigt = bereinigt({ ...neu, modelle: z.modelle, laufNr: nr, wartet: null, formular });
+      return [{ ...gezeigt, ratenAb: gezeigt.schritt - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
+    }
+    return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag }, formular },
+      [{ art: 'starte', nr, programme: neu.programme, zeile: neu.zeile }]];
+  },
+
+  // The runs asked for last are there: a fresh tally, asking from the
+  // step the run opens at.
+  geladen(z, { nr, modelle }) {
+    if (nr !== z.laufNr) return [z, []];
+    const { ziel: neu, eintrag } = z.wartet;
+    const gezeigt = bereinigt({ ...neu, modelle, laufNr: nr, wartet: null, formular: z.formular });
+    return [frisch(gezeigt, gezeigt.schritt - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
+  },
+
+  // A set of exercises: one without a seed gets one (drawn by the sender).
+  satz(z, { ziel: neu, eintrag }) {
+    const nr = z.laufNr + 1;
+    return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag } }, [{ art: 'satz', nr, ueben: neu.ueben }]];
+  },
+
+  satzGeladen(z, { nr, satz }) {
+    if (nr !== z.laufNr) return [z, []];
+    const { ziel: neu, eintrag } = z.wartet;
+    const gezeigt = { ...neu, satz, laufNr: nr, wartet: null, formular: z.formular, antworten: new Map() };
+    return [gezeigt, [{ art: 'adresse', neu: eintrag, immer: true }, { art: 'fertig', nr }]];
+  },
+
+  // The buttons, the slider and the keys of the set of controls in use
+  // (wo: 'einzeln' or 'paar'), kept within the run and before an open
+  // question. A question in place of the step: the keyboard goes to it.
+  gehe(z, { wo, wohin }) {
+    if (!(wo === 'paar' ? paar(z) : einzeln(z)) || anzahl(z.modelle) === 0) return [z, []];
+    const i = Math.max(0, Math.min(grenze(z), ziel(z, wohin)));
+    if (i === z.schritt - 1) return [z, []];
+    const neu = { ...z, schritt: i + 1 };
+    const fragt = wo === 'einzeln' && offen(neu, neu.modelle[0], i);
+    return [neu, [{ art: 'adresse' }, { art: 'fokus', wie: fragt ? 'frage' : null }]];
+  },
+
+  // "Abspielen": from the step shown (from the first if it is the last),
+  // or pause.
+  spiele(z) {
+    if (!(einzeln(z) || paar(z)) || anzahl(z.modelle) < 2) return [z, []];
+    if (z.spielt) return [{ ...z, spielt: false }, []];
+    return [{ ...z, spielt: true, schritt: z.schritt >= anzahl(z.modelle) ? 1 : z.schritt }, [{ art: 'adresse' }]];
+  },
+
+  // The next step while playing; at the last one it stops.
+  weiterSpielen(z) {
+    if (!spieltWeiter(z)) return [z, []];
+    const i = z.schritt;
+    return [{ ...z, schritt: i + 1, spielt: i < anzahl(z.modelle) - 1 }, [{ art: 'adresse' }]];
+  },
+
+  tempo: (z, { tempo }) => [{ ...z, tempo: tempi.includes(tempo) ? tempo : z.tempo }, [{ art: 'adresse' }]],
+
+  // "Alle Schritte" on or off.
+  alle: (z) => [bereinigt({ ...z, ansicht: { ...z.ansicht, alle: !z.ansicht.alle } }), [{ art: 'adresse' }]],
+
+  // "Selbst rechnen" on from the step shown (those before it are given),
+  // or off; either way a fresh tally. The table would give the steps
+  // away: it goes while asking.
+  raten(z) {
+    const an = !istAn(z);
+    const neu = bereinigt({ ...z, modus: an ? 'raten' : 'ansehen', ansicht: { ...z.ansicht, alle: false } });
+    return [frisch(neu, z.schritt - 1), [{ art: 'adresse' }]];
+  },
+
+  // An answer to the question of step index i (null: "Weiß nicht"); the
+  // keyboard goes to the question while it is still open, else on.
+  antwort(z, { i, antwort }) {
+    const m = z.modelle[0];
+    if (!m || !offen(z, m, i)) return [z, []];
+    const neu = { ...z, antworten: mitAntwort(z, m, i, antwort) };
+    return [neu, [{ art: 'fokus', wie: 'antwort' }]];
+  },
+
+  // "Noch einmal von vorn": a fresh tally from the first step.
+  nochmal: (z) => [frisch({ ...z, schritt: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', wie: 'anfang' }]],
+
+  // The exercises graded, or their answers cleared.
+  bewertet: (z, { antworten }) => [{ ...z, antworten }, []],
+
+  // The form: the first program, the one beside it (never the first
+  // again), the line as typed.
+  erstes(z, { programm: p }) {
+    const zweites = z.formular.programme[1];
+    return [{ ...z, formular: { ...z.formular, programme: zweites && zweites !== p ? [p, zweites] : [p] } }, []];
+  },
+  zweites(z, { programm: p }) {
+    const erstes = z.formular.programme[0];
+    return [{ ...z, formular: { ...z.formular, programme: p && p !== erstes ? [erstes, p] : [erstes] } }, []];
+  },
+  tippe: (z, { zeile }) => [{ ...z, formular: { ...z.formular, zeile } }, []],
+
+  drucken: (z, { an }) => [{ ...z, druckt: an }, []],
+
+  // "Link kopieren": the address of what is shown, for the clipboard; the
+  // page says whether it got there (text: the whole address, for the
+  // field where it is to be copied by hand).
+  kopiere: (z) => [{ ...z, kopie: { adresse: adresse(z), text: null, kopiert: null } }, [{ art: 'kopiere', adresse: adresse(z) }]],
+  kopiert(z, { adresse: a, text, kopiert }) {
+    if (!z.kopie || z.kopie.adresse !== a) return [z, []];
+    return [{ ...z, kopie: { adresse: a, text, kopiert } }, [{ art: 'fokus', wie: kopiert ? null : 'kopie' }]];
+  },
+};
+
+// The new state after the message n, and the effects it asks for. What
+// "Link kopieren" said goes with the next change of what is shown.
+export function aktualisiere(z, n) {
+  const [neu, wirkungen] = uebergaenge[n.art](z, n);
+  const bleibt = n.art === 'kopiere' || n.art === 'kopiert' || neu === z || neu.kopie === null;
+  return { zustand: bleibt ? neu : { ...neu, kopie: null }, wirkungen };
+}
+
+// A run from the form or an example, from its first step, in the mode and
+// view the page is in.
+export const ausFormular = (z, programme, zeile) =>
+  bereinigt({ ...z, programme, zeile: liestEine(programme) ? zeile : '', schritt: 1 });

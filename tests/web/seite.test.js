@@ -76,6 +76,7 @@ async function gezeigt(seite) {
     const text = (art) => teile.filter((t) => art(t.className)).map((t) => t.textContent).join('');
     const nummer = /Schritt ([0-9]+) von ([0-9]+)/.exec(document.getElementById('nummer').textContent);
     const wert = document.querySelector('#ergebnis .wert');
+    const was = document.querySelector('#schritt .vorgang .was');
     return {
       programm: text((k) => k !== 'echo'),
       echo: text((k) => k === 'echo'),
@@ -83,6 +84,7 @@ async function gezeigt(seite) {
       schritt: nummer ? Number(nummer[1]) : 0,
       schritte: nummer ? Number(nummer[2]) : 0,
       wert: wert && wert.textContent,
+      vorgang: was && was.textContent,
     };
   });
 }
@@ -111,6 +113,16 @@ async function barrieren(seite) {
     });
     return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
   });
+}
+
+// The deepest each stack of a run got, from the native rows, in the order
+// the rows first show them, as the summary of two runs says it.
+function tiefsteStaende(programm, zeile) {
+  const tiefe = new Map();
+  for (const z of jsonZeilen(programm, zeile)) {
+    for (const st of z.stapel) tiefe.set(st.name, Math.max(tiefe.get(st.name) || 0, st.eintraege.length));
+  }
+  return tiefe.size === 0 ? 'kein Stapel benutzt' : [...tiefe].map(([name, n]) => `${name} ${n}`).join(', ');
 }
 
 // The part of the work each stage belongs to, for runs side by side.
@@ -269,6 +281,8 @@ const faelle = [
   { programm: 'direktrech', zeile: 'cot(0)' },
   // It writes a result line of 0, but nothing came off its stack.
   { programm: 'direktrech', zeile: 'x' },
+  // Refused at its one step: a run of one step still shows it.
+  { programm: 'direktrech', zeile: '(' },
 ];
 
 // direktrech's rows for 2*(3+4)-3! as a program gives them that says where
@@ -324,6 +338,7 @@ for (const motor of browser.motoren) {
           assert.equal(ist.echo, f.programm === 'postrech' ? '' : f.zeile + '\n');
           assert.equal(ist.schritte, schrittZeilen(f.programm, f.zeile));
           assert.equal(ist.schritt, 1);
+          assert.equal(ist.vorgang, jsonZeilen(f.programm, f.zeile)[0].vorgang);
           assert.equal(ist.wert, f.wert || null);
         });
       }
@@ -419,6 +434,76 @@ for (const motor of browser.motoren) {
       await seite.focus('#zeile');
       await seite.keyboard.press('ArrowLeft');
       assert.equal((await gezeigt(seite)).schritt, schritte);
+    });
+
+    // A button that the move turns off (Enter on "Weiter →" onto the last
+    // step) leaves the keyboard on the one that leads back, for one
+    // program and for two.
+    test('the keyboard stays on a button that works when the move turns its own off', async () => {
+      const seite = await neueSeite();
+      const eins = adresse('funkrech', '((2+3)*4)');
+      const n = jsonZeilen('funkrech', '((2+3)*4)').length;
+      const zwei = '?programm=funkrech,direktrech&zeile=((2%2B3)*4)';
+      for (const [link, wurzel, knopf, danach] of [
+        [`${eins}&schritt=${n - 1}`, '#einzeln', 'weiter', 'zurueck'],
+        [eins, '#einzeln', 'letzter', 'erster'],
+        [`${eins}&schritt=2`, '#einzeln', 'zurueck', 'weiter'],
+        [`${zwei}&schritt=23`, '#vergleich-bereich', 'weiter', 'zurueck'],
+        [zwei, '#vergleich-bereich', 'letzter', 'erster'],
+      ]) {
+        await browser.oeffne(umgebung, seite, link);
+        await seite.focus(`${wurzel} [data-gehe="${knopf}"]`);
+        await seite.keyboard.press('Enter');
+        const fall = `${link} ${knopf}`;
+        assert.equal(await seite.$eval(`${wurzel} [data-gehe="${knopf}"]`, (b) => b.disabled), true, fall);
+        assert.deepEqual(await seite.evaluate(() => [document.activeElement.dataset.gehe, document.activeElement.disabled]),
+          [danach, false], fall);
+      }
+    });
+
+    // "Link kopieren": the address of what is shown, on the clipboard and
+    // said in a live region; where the browser refuses it, marked in a
+    // field to be copied by hand. It goes with the next move.
+    test('Link kopieren copies the address shown, or marks it where the clipboard is refused', async () => {
+      const seite = await neueSeite();
+      const zwischenablage = (geht) => seite.evaluate((g) => {
+        window.kopiert = [];
+        Object.defineProperty(navigator, 'clipboard', {
+          configurable: true,
+          value: { writeText: async (t) => { if (!g) throw new DOMException('verweigert', 'NotAllowedError'); window.kopiert.push(t); } },
+        });
+      }, geht);
+      const meldung = (wurzel) => seite.$eval(`${wurzel} .kopie-meldung`, (m) => [m.getAttribute('role'), m.textContent]);
+      await browser.oeffne(umgebung, seite, adresse('direktrech', '2*(3+4)-3!') + '&schritt=5');
+      await seite.click('#weiter');
+      await zwischenablage(true);
+      await seite.click('#einzeln .kopieren');
+      await seite.waitForFunction(() => window.kopiert.length > 0);
+      assert.deepEqual(await seite.evaluate(() => window.kopiert), [await seite.url()]);
+      assert.ok((await seite.url()).endsWith('&schritt=6'));
+      assert.deepEqual(await meldung('#einzeln'), ['status', 'Link kopiert.']);
+      await seite.click('#weiter');
+      assert.deepEqual(await meldung('#einzeln'), ['status', '']);
+
+      // Refused: the address in a field, focused and marked whole.
+      await zwischenablage(false);
+      await seite.click('#einzeln .kopieren');
+      await seite.waitForSelector('#einzeln .kopie-feld:not([hidden])');
+      assert.deepEqual(await seite.evaluate(() => {
+        const f = document.activeElement;
+        return [f.classList.contains('kopie-feld'), f.value, f.selectionStart, f.selectionEnd];
+      }), [true, await seite.url(), 0, (await seite.url()).length]);
+      assert.match((await meldung('#einzeln'))[1], /Strg\+C/);
+      assert.deepEqual(await barrieren(seite), []);
+
+      // Two programs: their own button copies their address.
+      const zwei = '?programm=funkrech,direktrech&zeile=((2%2B3)*4)&schritt=7';
+      await browser.oeffne(umgebung, seite, zwei);
+      await zwischenablage(true);
+      await seite.click('#vergleich-bereich .kopieren');
+      await seite.waitForFunction(() => window.kopiert.length > 0);
+      assert.deepEqual(await seite.evaluate(() => window.kopiert), [umgebung.url + 'index.html' + zwei]);
+      assert.deepEqual(await meldung('#vergleich-bereich'), ['status', 'Link kopiert.']);
     });
 
     test('Enter runs the line, and the address follows each run', async () => {
@@ -644,6 +729,26 @@ for (const motor of browser.motoren) {
       await warte(800);
       assert.ok((await gezeigt(seite)).schritt > frage);
       assert.deepEqual(await barrieren(seite), []);
+      // Two programs side by side play tick by tick, both panes moving,
+      // and stop at the last tick; the space bar plays them too.
+      const paar = '?programm=funkrech,direktrech&zeile=((2%2B3)*4)&tempo=4';
+      await browser.oeffne(umgebung, seite, paar + '&schritt=20');
+      const staende = () => seite.$$eval('#paar .nummer-seite', (e) => e.map((x) => x.textContent));
+      const vorher = await staende();
+      await seite.click('#paar-abspielen');
+      assert.deepEqual(await seite.$eval('#paar-abspielen', (b) => [b.getAttribute('aria-pressed'), b.textContent]), ['true', 'Anhalten']);
+      await warte(1500);
+      assert.equal(await text(seite, '#vergleich-bereich .nummer'), 'Takt 24 von 24 · Auswertung');
+      const nachher = await staende();
+      assert.deepEqual(nachher.map((s) => /^Schritt ([0-9]+) von \1\b/.test(s)), [true, true], JSON.stringify(nachher));
+      assert.notDeepEqual(nachher, vorher);
+      assert.deepEqual(await seite.$eval('#paar-abspielen', (b) => [b.getAttribute('aria-pressed'), b.textContent]), ['false', 'Abspielen']);
+      assert.equal(await suche(seite), paar.replace('&tempo=4', '&schritt=24&tempo=4'));
+      await seite.evaluate(() => document.activeElement.blur());
+      await seite.keyboard.press(' ');
+      assert.equal(await text(seite, '#vergleich-bereich .nummer'), 'Takt 1 von 24 · Prüfung');
+      await seite.keyboard.press(' ');
+      assert.deepEqual(await seite.$eval('#paar-abspielen', (b) => b.getAttribute('aria-pressed')), 'false');
     });
 
     // A phone of 390 px: no view pans sideways (a wide table or stack
@@ -666,21 +771,24 @@ for (const motor of browser.motoren) {
 
     // Printed while asking: a worksheet, the steps given or answered in
     // full, those still to come with their columns empty; no result, and
-    // none of what the steps to come do.
+    // none of what the steps to come do, nor a text that one of them still
+    // writes (infrech's postfix sequence, while its conversion is asked).
     test('printed in Selbst rechnen, a worksheet without the answers', async () => {
       const seite = await neueSeite();
+      const gedrucktAls = async () => {
+        const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-blatt-'));
+        const pdf = path.join(ordner, 'blatt.pdf');
+        try {
+          fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
+          return spawnSync('pdftotext', ['-layout', pdf, '-']).stdout.toString();
+        } finally {
+          fs.rmSync(ordner, { recursive: true, force: true });
+        }
+      };
       const zeile = '((2+3)*(sin(pi/2)))';
       const zeilen = jsonZeilen('funkrech', zeile);
       await browser.oeffne(umgebung, seite, adresse('funkrech', zeile) + '&modus=raten&schritt=27');
-      const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-blatt-'));
-      const pdf = path.join(ordner, 'blatt.pdf');
-      let gedruckt;
-      try {
-        fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
-        gedruckt = spawnSync('pdftotext', ['-layout', pdf, '-']).stdout.toString();
-      } finally {
-        fs.rmSync(ordner, { recursive: true, force: true });
-      }
+      const gedruckt = await gedrucktAls();
       assert.match(gedruckt, /Arbeitsblatt: funkrech/);
       // The steps before 27 were given, with their stacks (pi on ausdr);
       // 27 (3.141593 / 2 = 1.570796) is the open question, and nothing it
@@ -691,11 +799,19 @@ for (const motor of browser.motoren) {
       assert.ok(legende > 0);
       const blatt = gedruckt.slice(0, legende);
       for (const wert of ['1.570796', '5 * 1', 'Ergebnis']) assert.ok(!blatt.includes(wert), wert);
+      // The postfix sequence was given with the steps before: it is there.
+      assert.ok(blatt.includes('[2][3]+'));
       const reihen = [...gedruckt.matchAll(/^ *([0-9]+) +(Prüfung|Umwandlung|Auswertung)/gm)].map((z) => Number(z[1]));
       assert.deepEqual(reihen, zeilen.map((_, i) => i + 1));
       // After printing the page asks on as before.
       assert.notEqual(await offeneFrage(seite), null);
       assert.equal(await seite.$eval('#alle', (e) => e.childElementCount), 0);
+
+      // Asked from the first step, the conversion's answer is still to come.
+      await browser.oeffne(umgebung, seite, adresse('infrech', '((2+3)*4)') + '&modus=raten');
+      const vonVorn = await gedrucktAls();
+      assert.match(vonVorn, /Arbeitsblatt: infrech/);
+      assert.ok(!vonVorn.includes('[2][3]'), vonVorn);
     });
 
     // What a learner sees around a question: the stacks as they stand
@@ -974,6 +1090,7 @@ for (const motor of browser.motoren) {
             assert.deepEqual([...new Set(nummern.map((n) => Number(n[1])))], Array.from({ length: m }, (_, i) => i + 1));
             assert.deepEqual(takte[takte.length - 1][j].ergebnis, true);
             assert.deepEqual(summe[3], ['zusammen', ...[a, b].map((p) => `${schrittZeilen(p, zeile)} Schritte`)]);
+            assert.deepEqual(summe[4], ['tiefster Stand je Stapel', ...[a, b].map((p) => tiefsteStaende(p, zeile))]);
           });
           for (const [k, takt] of takte.entries()) {
             const teile = takt.filter((p) => !p.stand.includes('·')).map((p) => teilVon[p.stufe]);
@@ -1046,6 +1163,16 @@ for (const motor of browser.motoren) {
         assert.deepEqual(await zustand(), soll, link);
         assert.equal(await suche(seite), danach, link);
       }
+      // The pair of a link stands in the form, and Enter runs both again.
+      await browser.oeffne(umgebung, seite, zwei);
+      assert.deepEqual(await seite.evaluate(() => [document.querySelector('input[name="programm"]:checked').value,
+        document.getElementById('zweites').value]), ['funkrech', 'direktrech']);
+      const fertig = await seite.$eval('body', (b) => Number(b.dataset.fertig));
+      await seite.focus('#zeile');
+      await seite.keyboard.press('Enter');
+      await seite.waitForSelector(`body[data-fertig="${fertig + 1}"]`);
+      assert.deepEqual(await zustand(), { programme: ['funkrech', 'direktrech'], ...sonst });
+      assert.equal(await suche(seite), zwei);
       // A link naming no program it knows opens the page as it is, no error.
       await seite.goto(umgebung.url + 'index.html?programm=quatsch&modus=raten&ansicht=kompakt');
       assert.equal(await sichtbar(seite, '#schritte-bereich'), false);
@@ -1069,11 +1196,14 @@ for (const motor of browser.motoren) {
           assert.equal(await sichtbar(seite, '#ansicht'), false);
           const nachEcho = '#dialog .danach';
           assert.equal(await seite.$$eval(nachEcho, (e) => e.some((x) => x.checkVisibility())), false);
+          // The exit status would tell the end of the run as well.
+          assert.equal(await sichtbar(seite, '#status'), false);
           const fragen = jsonZeilen(programm, zeile).filter((z) => z.stapel.length > 0 || z.zaehler.length > 0).length;
           assert.deepEqual(await rateDurch(seite, programm, zeile), { gefragt: fragen, daneben: 0 });
           assert.equal(await text(seite, '#stand'), `Selbst rechnen: ${fragen} von ${fragen} richtig`);
           assert.equal(await text(seite, '#schritt .bilanz b'), `Geschafft: ${fragen} von ${fragen} richtig.`);
           assert.equal(await seite.$$eval(nachEcho, (e) => e.every((x) => x.checkVisibility())), true);
+          assert.equal(await sichtbar(seite, '#status'), true);
 
           // Again from the start: one answer of each kind wrong.
           await seite.click('#schritt .nochmal');
@@ -1116,6 +1246,14 @@ for (const motor of browser.motoren) {
       await seite.keyboard.press('End');
       assert.equal((await gezeigt(seite)).schritt, 29);
       assert.notEqual(await offeneFrage(seite), null);
+      // Another line from the form is a run of its own: its tally starts
+      // fresh, its questions from its first step.
+      await seite.$eval('#zeile', (e) => { e.value = ''; });
+      await seite.type('#zeile', '((2+3)*4)');
+      await seite.keyboard.press('Enter');
+      await seite.waitForFunction(() => /^Schritt 1 von /.test(document.getElementById('nummer').textContent));
+      assert.equal(await text(seite, '#stand'), 'Selbst rechnen: noch keine Antwort');
+      assert.equal(await seite.$$eval('#schritt .urteil', (u) => u.length), 0);
     });
 
     // In a frame of 800 × 600 on a course page: the line, the dialogue and

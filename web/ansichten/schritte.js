@@ -4,23 +4,27 @@
 // slider and the keys ← → (Home, End) move through them. Or all at once:
 // the table of every step, which is also what goes on paper. Or "Selbst
 // rechnen" (raten.js): a question before each step. Drawn from the page's
-// state and the run model alone; what the reader does goes back to the
-// page as a change of the state.
+// state alone (the run model is in it); what the reader does goes to the
+// page as a message (sende), which changes the state and draws it again.
 import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
 import { stufen } from '../lauf/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
-import { fertig, grenze as rateGrenze, istAn, mitAntwort, offen, stand, taste, urteil, zeichneFrage } from '../raten/raten.js';
+import { fertig, grenze as rateGrenze, istAn, offen, stand, urteil, zeichneFrage } from '../raten/raten.js';
 import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
-import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
-import { baue as baueAbspielen, istTaste, plane, umschalten } from './abspielen.js';
+import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
+import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
+import { grenze } from '../zustand.js';
 
-let lage = () => ({ z: null, m: null });  // the page's state and the run model shown
-let aendere = () => {};
-let gezeigt = null;  // the run model whose dialogue and result are in the page
-let tabelle = null;  // its table, built when first wanted: most runs are never seen whole
+// What is drawn, kept so as not to draw it again: the run model whose
+// dialogue and result are in the page, and its table, built when first
+// wanted (most runs are never seen whole); blatt: a worksheet is in its
+// place while the page prints.
+let gezeigt = null;
+let tabelle = null;
+let blatt = false;
 
 // The stage in the learner's words first, the code's name small beside.
 function kopfzeile(s, was = s.roh.vorgang) {
@@ -43,34 +47,40 @@ export function bild(m, i, kompakt = false) {
     regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel].filter(Boolean);
 }
 
-// Where the keyboard goes on: to the answers of an open question, or on.
-function fokus() {
-  (document.querySelector('#schritt .frage button:enabled, #frage-zahl') || $('weiter')).focus();
+// The texts that a row still to be answered may show where it reads: the
+// line typed, and those of the rows already shown. Any other (the postfix
+// sequence that the conversion still to be answered writes) would tell its
+// answers.
+function bekannteTexte(m, ab) {
+  const texte = new Set([m.zeile]);
+  for (const s of m.schritte.slice(0, ab)) if (s.roh.eingabe) texte.add(s.roh.eingabe.text);
+  return texte;
+}
+
+// The run model with the texts of the rows from index ab on taken out
+// where they would tell what is still to be answered.
+export function ohneVerrat(m, ab) {
+  const texte = bekannteTexte(m, ab);
+  const schritte = m.schritte.map((s, i) => (i < ab || !s.roh.eingabe || texte.has(s.roh.eingabe.text) ? s :
+    { ...s, roh: { ...s.roh, eingabe: undefined } }));
+  return { ...m, schritte };
 }
 
 // Before step i is shown: where it will read, its question, and the
 // stacks as they stand; what it does stays to be guessed. After the
 // answer: the step it was about, and the way on.
-function frageBild(z, m, i) {
-  const s = m.schritte[i];
-  const antworte = (antwort) => {
-    aendere({ antworten: mitAntwort(z, m, i, antwort) });
-    const weiter = $('weiter');
-    if (offen(lage().z, m, i)) fokus();
-    else (weiter.disabled ? document.querySelector('#schritt .nochmal') || $('zurueck') : weiter).focus();
-  };
+function frageBild(z, m, i, sende) {
+  const s = ohneVerrat(m, i).schritte[i];
+  const antworte = (antwort) => sende({ art: 'antwort', i, antwort });
   return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
     zeichneVorher(m, i)].filter(Boolean);
 }
 
 // At the end of a run asked step by step: the tally and a fresh start.
-function bilanz(z) {
+function bilanz(z, sende) {
   const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
-  neu.addEventListener('click', () => {
-    aendere({ antworten: new Map(), ratenAb: 0, schritt: 1 });
-    fokus();
-  });
+  neu.addEventListener('click', () => sende({ art: 'nochmal' }));
   return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + stand(z) + '.'), ' ', neu);
 }
 
@@ -97,25 +107,23 @@ function markiereZeile(index) {
   }
 }
 
-// The last step that may be shown: in "Selbst rechnen" none after the
-// question still open.
-const grenze = (z, m) => Math.min(m.schritte.length - 1, rateGrenze(z, m));
-
 // What a screen reader hears after each move: where we are and what
-// happened, or the question, or the verdict on the answer just given.
+// happened, or the question (frage: the one drawn, with the verdict on a
+// first try), or the verdict on the answer just given.
 function ansage(z, m, frage) {
   const n = m.schritte.length;
   const index = z.schritt - 1;
   if (n === 0 || z.ansicht.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
-  // A second try is heard with the verdict on the first.
-  const versuch = document.querySelector('.frage .versuch');
-  if (frage) return wo + (versuch ? versuch.textContent + ' ' : '') + frage.textContent;
+  if (frage) {
+    const versuch = frage.querySelector('.versuch');
+    return wo + (versuch ? versuch.textContent + ' ' : '') + frage.querySelector('h3').textContent;
+  }
   const u = urteil(z, m, index);
   // The rule of the step is heard with it, before the tally.
   const regel = regelText(m.programm, m.schritte[index].roh);
   const was = [u ? u.textContent : m.schritte[index].roh.vorgang + '.', regel, u ? stand(z) + '.' : ''];
-  return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + $('ergebnis').textContent : '');
+  return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + karte(m).textContent : '');
 }
 
 // A new run in the view: its dialogue, its status, its result, and the
@@ -132,8 +140,30 @@ function neuerLauf(m) {
   for (const e of document.querySelectorAll('.legende .zum-text')) e.hidden = !liest;
 }
 
-// The view as the state z says, of the run model m.
-export function zeichne(z, m) {
+// The table for paper: while asking, a worksheet (the steps not yet
+// answered with their columns empty, and nothing they would tell, and no
+// result); else the table of all steps, as on the screen.
+function zumDrucken(z, m) {
+  const arbeitsblatt = z.druckt && istAn(z) && !fertig(z, m);
+  document.body.classList.toggle('arbeitsblatt', arbeitsblatt);
+  if (arbeitsblatt) {
+    const ab = rateGrenze(z, m);
+    tabelle = null;
+    blatt = true;
+    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(m, ab), titel(m), (i) => i >= ab), legende(m)].filter(Boolean));
+    return;
+  }
+  if (blatt) {
+    blatt = false;
+    $('alle').replaceChildren();
+  }
+  if (z.druckt || z.ansicht.alle) baueTabelle(m);
+}
+
+// The view as the state z says, of its run model; sende(nachricht) takes
+// what the reader does.
+export function zeichne(z, sende) {
+  const m = z.modelle[0];
   if (m !== gezeigt) neuerLauf(m);
   const n = m.schritte.length;
   const index = z.schritt - 1;
@@ -144,91 +174,33 @@ export function zeichne(z, m) {
   $('ansicht').setAttribute('aria-pressed', String(alle));
   $('einzeln').hidden = alle;
   $('alle').hidden = !alle;
-  if (alle) baueTabelle(m);
+  zumDrucken(z, m);
   const nummer = n === 0 ? 'Keine Schritte' : `Schritt ${index + 1} von ${n}`;
-  zeigeSteuerung($('einzeln'), { index, anzahl: n, grenze: grenze(z, m), text: nummer });
-  plane(z, { index, anzahl: n, grenze: alle ? -1 : grenze(z, m) }, (i) => aendere({ schritt: i + 1, spielt: i < n - 1 }));
+  zeigeSteuerung($('einzeln'), { index, anzahl: n, grenze: n === 0 ? 0 : grenze(z), text: nummer });
+  zeigeAbspielen($('einzeln'), z, { index, anzahl: n });
+  zeigeTeilen($('einzeln'), z.kopie);
   $('stand').hidden = !raten;
   $('stand').textContent = 'Selbst rechnen: ' + stand(z);
-  $('dialog-bereich').classList.toggle('verdeckt', raten && !fertig(z, m));
+  // What the program writes after the line, and its exit status, would
+  // tell the answers: both stay covered until the run is answered through.
+  const verdeckt = raten && !fertig(z, m);
+  $('dialog-bereich').classList.toggle('verdeckt', verdeckt);
+  $('status').hidden = verdeckt;
   const fragt = n > 0 && offen(z, m, index);
-  const feld = $('schritt');
-  feld.replaceChildren();
-  if (fragt) feld.append(...frageBild(z, m, index));
-  else if (n > 0) feld.append(...[urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt)].filter(Boolean));
-  if (raten && !fragt && index === n - 1 && fertig(z, m)) feld.prepend(bilanz(z));
+  const teile = fragt ? frageBild(z, m, index, sende) : n > 0 ? [urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt)] : [];
+  if (raten && !fragt && index === n - 1 && fertig(z, m)) teile.unshift(bilanz(z, sende));
+  $('schritt').replaceChildren(...teile.filter(Boolean));
   $('ergebnis').hidden = fragt || (!alle && index < n - 1);
   markiereZeile(index);
-  $('ansage').textContent = ansage(z, m, fragt && feld.querySelector('.frage h3'));
+  $('ansage').textContent = ansage(z, m, fragt && teile.find((t) => t.classList.contains('frage')));
 }
 
-function gehe(i) {
-  const { z, m } = lage();
-  if (!m || m.schritte.length === 0) return;
-  const neu = Math.max(0, Math.min(grenze(z, m), i));
-  if (neu === z.schritt - 1) return;
-  aendere({ schritt: neu + 1 });
-  // A question in place of the step: the button that led here is off now.
-  const aktiv = document.activeElement;
-  if (offen(z, m, neu) && (!aktiv || aktiv === document.body || aktiv.disabled)) fokus();
-}
-
-// lies() gives { z, m }: the page's state and the run model shown;
-// aendern(teil) changes the state and draws it.
-export function einrichten(lies, aendern) {
-  lage = lies;
-  aendere = aendern;
-  $('einzeln').prepend(...baueSteuerung({ reglerName: 'Schritt wählen', mitIds: true }), baueAbspielen(lies, aendern));
-  verbinde($('einzeln'), {
-    gehe,
-    index: () => lage().z.schritt - 1,
-    anzahl: () => (lage().m ? lage().m.schritte.length : 0),
-    // In the table the keys scroll.
-    aktiv: () => !$('schritte-bereich').hidden && !lage().z.ansicht.alle,
-  });
-  document.addEventListener('keydown', (e) => {
-    const { z, m } = lage();
-    if (!m || $('schritte-bereich').hidden) return;
-    if (istTaste(e) && !z.ansicht.alle) {
-      e.preventDefault();
-      umschalten(lage, aendere);
-      return;
-    }
-    taste(e, offen(z, m, z.schritt - 1));
-  });
-  $('ansicht').addEventListener('click', () => aendere({ ansicht: { ...lage().z.ansicht, alle: !lage().z.ansicht.alle } }));
-  // "Selbst rechnen" on from the step shown (those before it are given),
-  // or off; either way a fresh tally. The table would give the steps
-  // away: it goes while asking.
-  $('raten').addEventListener('click', () => {
-    const { z } = lage();
-    const an = !istAn(z);
-    aendere({
-      modus: an ? 'raten' : 'ansehen',
-      antworten: new Map(),
-      ratenAb: z.schritt - 1,
-      ansicht: { ...z.ansicht, alle: false },
-    });
-  });
-  // Paper always gets the table, also when one step is shown; while
-  // asking, a worksheet: the steps not yet answered with their columns
-  // empty, and no result.
-  window.addEventListener('beforeprint', () => {
-    const { z, m } = lage();
-    if (!m || $('schritte-bereich').hidden) return;
-    if (istAn(z) && !fertig(z, m)) {
-      const ab = rateGrenze(z, m);
-      document.body.classList.add('arbeitsblatt');
-      tabelle = null;
-      $('alle').replaceChildren(...[zeichneTabelle(m, titel(m), (i) => i >= ab), legende(m)].filter(Boolean));
-      return;
-    }
-    baueTabelle(m);
-    markiereZeile(z.schritt - 1);
-  });
-  window.addEventListener('afterprint', () => {
-    if (!document.body.classList.contains('arbeitsblatt')) return;
-    document.body.classList.remove('arbeitsblatt');
-    $('alle').replaceChildren();
-  });
+// The controls, built once: their moves go to the page as messages.
+export function einrichten(sende) {
+  const reihe = baueAbspielen(sende);
+  reihe.append(baueTeilen(sende));
+  $('einzeln').prepend(...baueSteuerung({ reglerName: 'Schritt wählen', mitIds: true }), reihe);
+  verbinde($('einzeln'), 'einzeln', sende);
+  $('ansicht').addEventListener('click', () => sende({ art: 'alle' }));
+  $('raten').addEventListener('click', () => sende({ art: 'raten' }));
 }

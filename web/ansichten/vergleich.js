@@ -6,42 +6,22 @@
 // one until the other has caught up, so that both always stand in the same
 // section. Under them what the two cost: the steps of each section, the
 // deepest each stack got, and each one's result, all read from the run
-// models. The tick shown is the page state's step.
+// models. The tick shown is the page state's step; "Abspielen" plays the
+// ticks as it plays one program's steps.
 import { karte, kurz, status, titel, dialog } from './antwort.js';
 import { $, element } from './elemente.js';
 import { abschnitte, abschnittVon } from '../lauf/programme.js';
+import { takte } from '../lauf/takte.js';
 import { bild } from './schritte.js';
-import { baue as baueSteuerung, verbinde, zeige as zeigeSteuerung } from './steuerung.js';
+import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
+import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 
-let lage = () => ({ z: null, modelle: [] });
-let aendere = () => {};
-let gezeigt = null;  // the run models whose panes are in the page
-let seiten = [];     // their panes' parts
-const plaene = new WeakMap();  // run models -> their ticks
-
-// One tick for each step of the run with more steps in a section; the
-// other stays where it was. Per tick: { abschnitt, stellen: the step index
-// of each run (-1: none yet), eigen: whether it moved }.
-function zeitplan(modelle) {
-  const zuletzt = modelle.map(() => -1);
-  const plan = [];
-  abschnitte.forEach((_, k) => {
-    const n = Math.max(...modelle.map((m) => m.abschnitte[k].length));
-    for (let j = 0; j < n; j++) {
-      const eigen = modelle.map((m) => j < m.abschnitte[k].length);
-      const stellen = modelle.map((m, r) => (eigen[r] ? m.abschnitte[k][j] : zuletzt[r]));
-      stellen.forEach((s, r) => { zuletzt[r] = s; });
-      plan.push({ abschnitt: k, stellen, eigen });
-    }
-  });
-  return plan;
-}
-
-// The ticks of two runs, made once.
-export function takte(modelle) {
-  if (!plaene.has(modelle)) plaene.set(modelle, zeitplan(modelle));
-  return plaene.get(modelle);
-}
+// What is drawn, kept so as not to draw it again: the run models whose
+// panes are in the page, and their panes' parts; whether the controls are
+// built (when two runs are first shown: most links show one).
+let gezeigt = null;
+let seiten = [];
+let steuerungDa = false;
 
 // Counts per section and in all, the deepest stacks, the results: one row
 // each, a column for each run.
@@ -104,28 +84,30 @@ function zeigeSeite(modelle, t, j) {
 }
 
 // The buttons that jump to the first tick of each section of the work.
-function abschnittKnoepfe(plan) {
+function abschnittKnoepfe(plan, sende) {
   return abschnitte.map((a, k) => {
     const erster = plan.findIndex((t) => t.abschnitt === k);
     const b = element('button', { type: 'button', disabled: erster < 0 }, a.name);
-    b.addEventListener('click', () => gehe(erster));
+    b.addEventListener('click', () => sende({ art: 'gehe', wo: 'paar', wohin: erster }));
     return b;
   });
 }
 
 // Two runs in the panes, drawn once per run.
-function neuerLauf(modelle, kompakt) {
+function neuerLauf(modelle, kompakt, sende) {
   gezeigt = modelle;
   seiten = modelle.map(baueSeite);
   $('paar').replaceChildren(...seiten.map((s) => s.wurzel));
-  $('paar-teile').replaceChildren(...abschnittKnoepfe(takte(modelle)));
+  $('paar-teile').replaceChildren(...abschnittKnoepfe(takte(modelle), sende));
   $('paar-summe').replaceChildren(zusammenfassung(modelle, kompakt));
 }
 
-// The view as the state z says, of the run models given.
-export function zeichne(z, modelle) {
-  baueSteuerungEinmal();
-  if (modelle !== gezeigt) neuerLauf(modelle, z.ansicht.kompakt);
+// The view as the state z says, of its two run models; sende(nachricht)
+// takes what the reader does.
+export function zeichne(z, sende) {
+  const modelle = z.modelle;
+  baueSteuerungEinmal(sende);
+  if (modelle !== gezeigt) neuerLauf(modelle, z.ansicht.kompakt, sende);
   const wurzel = $('vergleich-bereich');
   const plan = takte(modelle);
   const n = plan.length;
@@ -133,6 +115,8 @@ export function zeichne(z, modelle) {
   const name = n > 0 ? abschnitte[plan[takt].abschnitt].name : '';
   const text = n === 0 ? 'Keine Schritte' : `Takt ${takt + 1} von ${n} · ${name}`;
   zeigeSteuerung(wurzel, { index: takt, anzahl: n, text });
+  zeigeAbspielen(wurzel, z, { index: takt, anzahl: n });
+  zeigeTeilen(wurzel, z.kopie);
   for (const b of wurzel.querySelectorAll('.teile button')) {
     b.setAttribute('aria-pressed', String(b.textContent === name));
   }
@@ -141,31 +125,11 @@ export function zeichne(z, modelle) {
   $('paar-ansage').textContent = `${text}. ${gesagt.join('. ')}`;
 }
 
-function gehe(i) {
-  const { z, modelle } = lage();
-  const n = takte(modelle).length;
-  if (n === 0) return;
-  const neu = Math.max(0, Math.min(n - 1, i));
-  if (neu !== z.schritt - 1) aendere({ schritt: neu + 1 });
-}
-
-// lies() gives { z, modelle }: the page's state and the run models shown;
-// aendern(teil) changes the state and draws it.
-export function einrichten(lies, aendern) {
-  lage = lies;
-  aendere = aendern;
-}
-
-// The controls, built when two runs are first shown: most links show one.
-let steuerungDa = false;
-function baueSteuerungEinmal() {
+function baueSteuerungEinmal(sende) {
   if (steuerungDa) return;
   steuerungDa = true;
-  $('vergleich-steuerung').replaceWith(...baueSteuerung({ reglerName: 'Takt wählen' }));
-  verbinde($('vergleich-bereich'), {
-    gehe,
-    index: () => lage().z.schritt - 1,
-    anzahl: () => takte(lage().modelle).length,
-    aktiv: () => !$('vergleich-bereich').hidden,
-  });
+  const reihe = baueAbspielen(sende, 'paar-');
+  reihe.append(baueTeilen(sende));
+  $('vergleich-steuerung').replaceWith(...baueSteuerung({ reglerName: 'Takt wählen' }), reihe);
+  verbinde($('vergleich-bereich'), 'paar', sende);
 }

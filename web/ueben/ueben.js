@@ -8,7 +8,7 @@ import { $, element } from '../ansichten/elemente.js';
 import { arten, aufgabenSatz, hoechstens, stufen } from './generator.js';
 import { starte } from '../lauf/lauf.js';
 import { ersterUnterschied, loesung, richtig } from './loesung.js';
-import { adresse } from '../zustand.js';
+import { adresse, grundzustand } from '../zustand.js';
 
 const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?' };
 const stufenNamen = { 1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen' };
@@ -25,7 +25,7 @@ export async function macheSatz(u) {
   return fertig;
 }
 
-const schrittLink = (a) => `?programm=${a.programm}&zeile=${encodeURIComponent(a.zeile)}`;
+const schrittLink = (a) => adresse({ ...grundzustand(), programme: [a.programm], zeile: a.zeile });
 
 function frage(a) {
   if (a.art === 'postfix') return `Schreibe die Postfix-Form, wie ${a.programm} sie ausgibt:`;
