@@ -15,7 +15,9 @@ import { programm, programme, zeilenLaenge } from './lauf/programme.js';
 import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { fokusRetten, tasteZiel } from './ansichten/steuerung.js';
 import { istTaste } from './ansichten/abspielen.js';
-import { macheSatz, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
+import { macheSatz, punkte, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
+import { zeichneGlossar, zeichneLektion, zeichnePfad } from './lektionen/ansicht.js';
+import { lies as liesFortschritt, schreibe as schreibeFortschritt } from './lektionen/fortschritt.js';
 import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { offen, taste as ratenTaste } from './raten/raten.js';
 import {
@@ -52,7 +54,7 @@ function steuert(z) {
 // the page around it: there a run only changes the address too (a new
 // set of exercises, immer, gets its entry everywhere).
 function folgeAdresse(z, { neu = false, immer = false }) {
-  if (z.modus !== 'ueben' && z.modelle.length === 0) return;
+  if (z.modus !== 'ueben' && z.modelle.length === 0 && !z.lektion && !z.glossar) return;
   const ziel = adresse(z);
   if (location.search === ziel) return;
   try {
@@ -117,6 +119,8 @@ function wirke(w) {
     fokussiere(w.wie);
   } else if (w.art === 'kopiere') {
     kopiere(w.adresse);
+  } else if (w.art === 'speichere') {
+    schreibeFortschritt(zustand.fortschritt);
   }
 }
 
@@ -193,14 +197,31 @@ function zeichne(z, alt) {
   document.body.classList.toggle('kompakt', z.ansicht.kompakt);
   document.body.classList.toggle('fest', z.fest);
   document.body.classList.toggle('laeuft', z.wartet !== null);
+  // The path and the glossary stand alone; a lesson's screen stands
+  // beside its run, which is drawn as anywhere else.
+  const allein = z.glossar || (z.lektion && z.lektion.nr === 0);
+  const lektion = Boolean(z.lektion && z.lektion.nr > 0);
+  document.body.classList.toggle('in-lektion', lektion);
+  $('pfad-bereich').hidden = !(z.lektion && z.lektion.nr === 0);
+  $('glossar-bereich').hidden = !z.glossar;
+  $('lektion-bereich').hidden = !lektion;
+  if (allein) {
+    for (const b of ['eingabe', 'dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
+    verlasseUeben();
+    if (z.glossar) {
+      if (geaendert(z, alt, ['glossar'])) zeichneGlossar();
+    } else if (geaendert(z, alt, ['lektion', 'fortschritt'])) zeichnePfad(z, sende);
+    return;
+  }
+  if (lektion && geaendert(z, alt, ['lektion', 'modelle', 'satz', 'fest'])) zeichneLektion(z, sende);
   const uebt = z.modus === 'ueben';
   document.body.classList.toggle('uebt', uebt);
-  $('eingabe').hidden = uebt;
+  $('eingabe').hidden = uebt || lektion;
   if (geaendert(z, alt, ['formular'])) formular.zeichne(z.formular);
   if (uebt) {
     if (!geaendert(z, alt, ['modus', 'satz', 'antworten', 'ueben', 'ansicht', 'fest'])) return;
     for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
-    zeichneUeben(z, z.satz, (teil) => sende({ art: 'bewertet', antworten: teil.antworten }), neuerSatz);
+    zeichneUeben(z, z.satz, (teil) => sende({ art: 'bewertet', antworten: teil.antworten, punkte: punkte(z.satz, teil.antworten) }), neuerSatz);
     return;
   }
   verlasseUeben();
@@ -210,6 +231,8 @@ function zeichne(z, alt) {
   $('dialog-bereich').hidden = paar;
   $('schritte-bereich').hidden = paar;
   $('vergleich-bereich').hidden = !paar;
+  // In a lesson the screen's words stand in place of the dialogue.
+  if (lektion) $('dialog-bereich').hidden = true;
   if (paar) zeichnePaar(z, sende);
   else zeichneEinzeln(z, sende);
 }
@@ -257,7 +280,11 @@ function taste(e) {
 // The state an address names, as a run, a set, or (naming no run) the
 // page as it is, but for its view.
 function ausDerAdresse(z, eintrag) {
-  if (z.modus === 'ueben') {
+  if (z.lektion) {
+    sende({ art: 'lektion', nr: z.lektion.nr, bildschirm: z.lektion.bildschirm, eintrag });
+  } else if (z.glossar || (zustand.lektion && z.programme.length === 0 && z.modus !== 'ueben')) {
+    sende({ art: 'ohneLauf', ziel: z, eintrag });
+  } else if (z.modus === 'ueben') {
     sende({ art: 'satz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
   } else if (z.programme.length > 0) {
     sende({ art: 'lauf', ziel: z, eintrag });
@@ -269,7 +296,7 @@ function ausDerAdresse(z, eintrag) {
 function einrichten(start) {
   // The runs of a link start first: the form is built while they run.
   const erster = start.programme.length > 0 ? start : { ...start, ...beispiele[0] };
-  zustand = { ...start, formular: { programme: erster.programme, zeile: erster.zeile } };
+  zustand = { ...start, formular: { programme: erster.programme, zeile: erster.zeile }, fortschritt: liesFortschritt() };
   document.body.classList.toggle('kompakt', zustand.ansicht.kompakt);
   document.body.classList.toggle('fest', zustand.fest);
   const { zustand: z, wirkungen } = start.programme.length > 0 ?
@@ -280,6 +307,13 @@ function einrichten(start) {
   einzelnEinrichten(sende);
   formular.zeichne(zustand.formular);
   if (start.modus === 'ueben') ausDerAdresse(start, false);
+  // The path and the glossary need no run: drawn at once, the address as
+  // corrected.
+  else if (start.glossar || (start.lektion && start.lektion.nr === 0)) {
+    zeichne(zustand, null);
+    wirke({ art: 'adresse' });
+    wirke({ art: 'fertig', nr: 0 });
+  }
   document.addEventListener('keydown', taste);
   window.addEventListener('popstate', () => ausDerAdresse(ausAdresse(location.search), false));
   window.addEventListener('beforeprint', () => sende({ art: 'drucken', an: true }));

@@ -19,6 +19,8 @@ import { arten, hoechstens, stufen } from './ueben/generator.js';
 import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
 import { takte } from './lauf/takte.js';
 import { grenze as rateGrenze, istAn, mitAntwort, offen } from './raten/raten.js';
+import { lektionen } from './lektionen/lektionen.js';
+import { gesehen, geloescht, gewertet } from './lektionen/fortschritt.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
 const groessteSaat = 999999999;
@@ -51,6 +53,12 @@ export function grundzustand() {
     formular: { programme: [], zeile: '' },
     druckt: false,     // between beforeprint and afterprint
     kopie: null,       // "Link kopieren": { adresse, kopiert }, until the next change
+    // A lesson's screen ({ nr, bildschirm }; nr 0: the path of lessons), or
+    // null; the glossary instead of a run.
+    lektion: null,
+    glossar: false,
+    stelle: null,      // with two programs in a lesson: { lauf, schritt } the screen speaks of, for its tick
+    fortschritt: {},   // what was seen and scored in each lesson (fortschritt.js); never in a link
   };
 }
 
@@ -128,6 +136,17 @@ function werteVon(suche) {
 // count; none leaves the page without a run.
 export function ausAdresse(suche) {
   const werte = werteVon(suche);
+  if (/^\??glossar(&|$)/.test(suche) || werte.has('glossar')) {
+    return { ...grundzustand(), glossar: true, ansicht: { ...grundzustand().ansicht, kompakt: (werte.get('ansicht') || '').split(',').includes('kompakt') }, fest: werte.get('fest') === '1' };
+  }
+  if (/^\??lektion(&|$)/.test(suche) || werte.has('lektion')) {
+    const nr = /^[0-9]{1,2}$/.test(werte.get('lektion') || '') ? Number(werte.get('lektion')) : 0;
+    const k = /^[0-9]{1,2}$/.test(werte.get('bildschirm') || '') ? Number(werte.get('bildschirm')) : 1;
+    const ansicht = (werte.get('ansicht') || '').split(',');
+    const basis = { ...grundzustand(), fest: werte.get('fest') === '1',
+      ansicht: { kompakt: ansicht.includes('kompakt'), alle: false, blatt: false } };
+    return lektionsZiel(basis, nr, k);
+  }
   const liste = (name) => (werte.get(name) || '').split(',');
   const ansicht = liste('ansicht');
   const programme = [...new Set(liste('programm').filter((p) => programm(p)))].slice(0, 2);
@@ -153,7 +172,11 @@ export function ausAdresse(suche) {
 // page are what a bare link shows.
 export function adresse(z) {
   let a = '';
-  if (z.modus === 'ueben') {
+  if (z.glossar) {
+    a = '?glossar';
+  } else if (z.lektion) {
+    a = '?lektion' + (z.lektion.nr > 0 ? `=${z.lektion.nr}&bildschirm=${z.lektion.bildschirm}` : '');
+  } else if (z.modus === 'ueben') {
     const u = z.ueben;
     a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.stufe}&saat=${u.saat}&anzahl=${u.anzahl}`;
   } else {
@@ -167,6 +190,43 @@ export function adresse(z) {
   if (ansicht.length > 0) a += '&ansicht=' + ansicht.join(',');
   if (z.fest) a += '&fest=1';
   return a;
+}
+
+// The screens of lesson l: its own, then "Jetzt du" (a run to predict on
+// its jetztDu line), then its exercises.
+export const bildschirmZahl = (l) => l.bildschirme.length + 2;
+
+// The state of screen k of lesson nr (an unknown lesson: the path; a
+// screen past the last: the last): the run its words speak of at their
+// step, "Jetzt du" as "Selbst rechnen" from the first step, the
+// exercises as a set with the lesson's own seed, so that a class sees
+// the same tasks. With two programs the step is that of the program the
+// screen names (stelle): the tick is found when both runs are there.
+export function lektionsZiel(z, nr, k) {
+  const l = lektionen[nr - 1];
+  const ohne = { ...z, lektion: null, glossar: false, modus: 'ansehen', programme: [], zeile: '', schritt: 1, stelle: null };
+  if (!l) return { ...ohne, lektion: { nr: 0, bildschirm: 1 } };
+  const b = Math.max(1, Math.min(bildschirmZahl(l), k));
+  const lektion = { nr, bildschirm: b };
+  const n = l.bildschirme.length;
+  if (b === n + 2) {
+    return { ...ohne, lektion, modus: 'ueben', ueben: { ...l.aufgaben, aufgabe: l.aufgaben.aufgabe, saat: 4700 + nr } };
+  }
+  if (b === n + 1) {
+    const j = l.jetztDu;
+    return bereinigt({ ...ohne, lektion, modus: 'raten', programme: [j.programm], zeile: j.zeile });
+  }
+  const s = l.bildschirme[b - 1];
+  const p = s.programm || l.programm;
+  const programme = l.vergleich ? [l.programm, l.vergleich] : [p];
+  return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, schritt: l.vergleich ? 1 : s.schritt,
+    stelle: l.vergleich ? { lauf: programme.indexOf(p), schritt: s.schritt } : null });
+}
+
+// The tick of two runs at which run r stands at its step (1-based).
+function taktVon(modelle, { lauf: r, schritt }) {
+  const t = takte(modelle).findIndex((x) => x.stellen[r] === schritt - 1);
+  return t < 0 ? 1 : t + 1;
 }
 
 // Whether two states show the same run (and so need no new one).
@@ -220,7 +280,8 @@ const uebergaenge = {
     const nr = z.laufNr + 1;
     const formular = formularFuer(z.formular, neu.programme, neu.zeile);
     if (z.modelle.length > 0 && gleicherLauf(neu, z)) {
-      const gezeigt = bereinigt({ ...neu, modelle: z.modelle, laufNr: nr, wartet: null, formular });
+      const schritt = neu.stelle && z.modelle.length === 2 ? taktVon(z.modelle, neu.stelle) : neu.schritt;
+      const gezeigt = bereinigt({ ...neu, schritt, modelle: z.modelle, laufNr: nr, wartet: null, formular, fortschritt: z.fortschritt });
       return [{ ...gezeigt, ratenAb: gezeigt.schritt - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
     }
     return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag }, formular },
@@ -232,7 +293,8 @@ const uebergaenge = {
   geladen(z, { nr, modelle }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, eintrag } = z.wartet;
-    const gezeigt = bereinigt({ ...neu, modelle, laufNr: nr, wartet: null, formular: z.formular });
+    const schritt = neu.stelle && modelle.length === 2 ? taktVon(modelle, neu.stelle) : neu.schritt;
+    const gezeigt = bereinigt({ ...neu, schritt, modelle, laufNr: nr, wartet: null, formular: z.formular, fortschritt: z.fortschritt });
     return [frisch(gezeigt, gezeigt.schritt - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
   },
 
@@ -245,7 +307,7 @@ const uebergaenge = {
   satzGeladen(z, { nr, satz }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, eintrag } = z.wartet;
-    const gezeigt = { ...neu, satz, laufNr: nr, wartet: null, formular: z.formular, antworten: new Map() };
+    const gezeigt = { ...neu, satz, laufNr: nr, wartet: null, formular: z.formular, antworten: new Map(), fortschritt: z.fortschritt };
     return [gezeigt, [{ art: 'adresse', neu: eintrag, immer: true }, { art: 'fertig', nr }]];
   },
 
@@ -302,8 +364,12 @@ const uebergaenge = {
   // "Noch einmal von vorn": a fresh tally from the first step.
   nochmal: (z) => [frisch({ ...z, schritt: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', wie: 'anfang' }]],
 
-  // The exercises graded, or their answers cleared.
-  bewertet: (z, { antworten }) => [{ ...z, antworten }, []],
+  // The exercises graded, or their answers cleared; in a lesson the score
+  // (punkte of the set) is kept as its progress.
+  bewertet(z, { antworten, punkte }) {
+    if (!z.lektion || z.lektion.nr === 0 || antworten.size === 0) return [{ ...z, antworten }, []];
+    return [{ ...z, antworten, fortschritt: gewertet(z.fortschritt, z.lektion.nr, punkte, z.satz.length) }, [{ art: 'speichere' }]];
+  },
 
   // The form: the first program, the one beside it (never the first
   // again), the line as typed.
@@ -319,6 +385,25 @@ const uebergaenge = {
 
   drucken: (z, { an }) => [{ ...z, druckt: an }, []],
 
+  // Screen k of lesson nr (0: the path), as its run, its set or, for the
+  // path, at once; the address follows with an entry of its own.
+  lektion(z, { nr, bildschirm, eintrag = true }) {
+    const ziel = lektionsZiel({ ...z, spielt: false, antworten: new Map(), kopie: null }, nr, bildschirm);
+    if (ziel.modus === 'ueben') return uebergaenge.satz(z, { ziel, eintrag });
+    if (ziel.programme.length > 0) return uebergaenge.lauf(z, { ziel, eintrag });
+    return [ziel, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr: z.laufNr }]];
+  },
+
+  // A page without a run of its own: the glossary, or (neither lesson nor
+  // glossary) the form with the run last shown.
+  ohneLauf: (z, { ziel, eintrag = false }) => [{ ...z, lektion: ziel.lektion, glossar: ziel.glossar, spielt: false,
+    modus: ziel.glossar || !z.modelle.length ? 'ansehen' : z.modus },
+  [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr: z.laufNr }]],
+
+  // Progress as the browser kept it, and cleared.
+  fortschritt: (z, { fortschritt }) => [{ ...z, fortschritt }, []],
+  loeschen: (z) => [{ ...z, fortschritt: geloescht() }, [{ art: 'speichere' }]],
+
   // "Link kopieren": the address of what is shown, for the clipboard; the
   // page says whether it got there (text: the whole address, for the
   // field where it is to be copied by hand).
@@ -329,10 +414,19 @@ const uebergaenge = {
   },
 };
 
+// A lesson's screen that is shown is seen: kept as its progress.
+function gesehenIn([neu, wirkungen]) {
+  const l = neu.lektion;
+  if (!l || l.nr === 0 || neu.wartet !== null) return [neu, wirkungen];
+  const fortschritt = gesehen(neu.fortschritt, l.nr, l.bildschirm);
+  if (fortschritt === neu.fortschritt) return [neu, wirkungen];
+  return [{ ...neu, fortschritt }, [...wirkungen, { art: 'speichere' }]];
+}
+
 // The new state after the message n, and the effects it asks for. What
 // "Link kopieren" said goes with the next change of what is shown.
 export function aktualisiere(z, n) {
-  const [neu, wirkungen] = uebergaenge[n.art](z, n);
+  const [neu, wirkungen] = gesehenIn(uebergaenge[n.art](z, n));
   const bleibt = n.art === 'kopiere' || n.art === 'kopiert' || neu === z || neu.kopie === null;
   return { zustand: bleibt ? neu : { ...neu, kopie: null }, wirkungen };
 }
