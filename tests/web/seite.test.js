@@ -812,6 +812,11 @@ for (const motor of browser.motoren) {
       const vonVorn = await gedrucktAls();
       assert.match(vonVorn, /Arbeitsblatt: infrech/);
       assert.ok(!vonVorn.includes('[2][3]'), vonVorn);
+      // A text known before the first question stays: postrech's built-in
+      // expression, where every row reads, not only in the caption.
+      await browser.oeffne(umgebung, seite, '?programm=postrech&modus=raten');
+      const eingebaut = await gedrucktAls();
+      assert.ok(eingebaut.split('598+46**7+*').length - 1 > 1, eingebaut);
     });
 
     // What a learner sees around a question: the stacks as they stand

@@ -9,7 +9,7 @@
 import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
-import { stufen } from '../lauf/programme.js';
+import { programm, stufen } from '../lauf/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
 import { fertig, grenze as rateGrenze, istAn, offen, stand, urteil, zeichneFrage } from '../raten/raten.js';
 import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
@@ -47,21 +47,16 @@ export function bild(m, i, kompakt = false) {
     regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel].filter(Boolean);
 }
 
-// The texts that a row still to be answered may show where it reads: the
-// line typed, and those of the rows already shown. Any other (the postfix
-// sequence that the conversion still to be answered writes) would tell its
-// answers.
-function bekannteTexte(m, ab) {
-  const texte = new Set([m.zeile]);
-  for (const s of m.schritte.slice(0, ab)) if (s.roh.eingabe) texte.add(s.roh.eingabe.text);
-  return texte;
-}
-
-// The run model with the texts of the rows from index ab on taken out
-// where they would tell what is still to be answered.
-export function ohneVerrat(m, ab) {
-  const texte = bekannteTexte(m, ab);
-  const schritte = m.schritte.map((s, i) => (i < ab || !s.roh.eingabe || texte.has(s.roh.eingabe.text) ? s :
+// The run model as a learner asked from step index ab on may see it: a
+// row still to be answered shows where it reads only in a text already
+// known (the line typed, the built-in expression, a text that a row shown
+// or asked nothing about reads). Any other (infrech's postfix sequence
+// while its conversion is still to be answered) would tell its answers.
+function ohneVerrat(z, m, ab) {
+  const verborgen = (i) => i >= ab && offen(z, m, i);
+  const bekannt = new Set([m.zeile, programm(m.programm).eingebaut]);
+  m.schritte.forEach((s, i) => { if (!verborgen(i) && s.roh.eingabe) bekannt.add(s.roh.eingabe.text); });
+  const schritte = m.schritte.map((s, i) => (!verborgen(i) || !s.roh.eingabe || bekannt.has(s.roh.eingabe.text) ? s :
     { ...s, roh: { ...s.roh, eingabe: undefined } }));
   return { ...m, schritte };
 }
@@ -70,7 +65,7 @@ export function ohneVerrat(m, ab) {
 // stacks as they stand; what it does stays to be guessed. After the
 // answer: the step it was about, and the way on.
 function frageBild(z, m, i, sende) {
-  const s = ohneVerrat(m, i).schritte[i];
+  const s = ohneVerrat(z, m, i).schritte[i];
   const antworte = (antwort) => sende({ art: 'antwort', i, antwort });
   return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
@@ -150,7 +145,7 @@ function zumDrucken(z, m) {
     const ab = rateGrenze(z, m);
     tabelle = null;
     blatt = true;
-    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(m, ab), titel(m), (i) => i >= ab), legende(m)].filter(Boolean));
+    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(z, m, ab), titel(m), (i) => i >= ab), legende(m)].filter(Boolean));
     return;
   }
   if (blatt) {
