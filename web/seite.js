@@ -221,7 +221,8 @@ function zeichne(z, alt) {
   if (uebt) {
     if (!geaendert(z, alt, ['modus', 'satz', 'antworten', 'ueben', 'ansicht', 'fest'])) return;
     for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
-    zeichneUeben(z, z.satz, (teil) => sende({ art: 'bewertet', antworten: teil.antworten, punkte: punkte(z.satz, teil.antworten) }), neuerSatz);
+    // A lesson's set is the lesson's own: no settings to change it.
+    zeichneUeben(z.lektion ? { ...z, fest: true } : z, z.satz, (teil) => sende({ art: 'bewertet', antworten: teil.antworten, punkte: punkte(z.satz, teil.antworten) }), neuerSatz);
     return;
   }
   verlasseUeben();
@@ -311,6 +312,12 @@ function einrichten(start) {
   // corrected.
   else if (start.glossar || (start.lektion && start.lektion.nr === 0)) {
     zeichne(zustand, null);
+    // The entry a link names was not there when the browser looked for it.
+    const eintrag = start.glossar && location.hash.length > 1 && document.getElementById(decodeURIComponent(location.hash.slice(1)));
+    if (eintrag) {
+      eintrag.classList.add('gesucht');
+      eintrag.focus();
+    }
     wirke({ art: 'adresse' });
     wirke({ art: 'fertig', nr: 0 });
   }

@@ -63,3 +63,205 @@ test('a placeholder the run does not have makes the screen unfit', async () => {
   ];
   for (const [b, muster] of faelle) assert.match(pruefe(b, modell, satz).join('; '), muster, JSON.stringify(b));
 });
+
+// The lessons in each engine: every screen opens by its link beside the
+// run it speaks of, and says what the native program did there; "Jetzt
+// du" asks and its exercises are graded; progress outlives a reload and is
+// cleared; no barrier on any screen, on a phone or in print.
+const browser = require('./browser.js');
+const { describe, before } = require('node:test');
+const bilder = process.env.RECHNER_BILDER_DIR || path.join(wurzel, 'build/web-test');
+const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+async function barrieren(seite) {
+  await seite.evaluate(axeQuelle);
+  return seite.evaluate(async () => {
+    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
+// A screen's words as a learner reads them, from the native run.
+async function nativerText(l, b, satz) {
+  const { fuelle } = await modul('lektionen/aussagen.js');
+  const { laufModell } = await modul('lauf/laufmodell.js');
+  const programm = b.programm || l.programm;
+  const zeile = b.zeile ?? l.zeile;
+  const teile = fuelle(b.text, laufModell(programm, zeile, laufVon(programm, zeile)), b.schritt, satz);
+  return teile.map((t) => (typeof t === 'string' ? t : t.text)).join('');
+}
+
+const fertigNach = async (seite, tun) => {
+  const vorher = await seite.$eval('body', (b) => b.dataset.fertig || '');
+  await tun();
+  await seite.waitForFunction((v) => (document.body.dataset.fertig || '') !== v, {}, vorher);
+};
+
+for (const motor of browser.motoren) {
+  describe(motor, () => {
+    const sitzung = browser.sitzung(motor, bilder);
+    const { neueSeite, fehler: alleFehler } = sitzung;
+    let umgebung;
+    before(() => {
+      umgebung = sitzung.umgebung;
+    });
+    const suche = (seite) => seite.evaluate(() => location.search);
+    const text = (seite, sel) => seite.$eval(sel, (e) => e.textContent.replace(/\s+/g, ' ').trim());
+
+    test('each screen opens by its link, beside its run at its step, in the run\'s own words', async () => {
+      const { lektionen } = await modul('lektionen/lektionen.js');
+      const satz = await regelSatz();
+      const seite = await neueSeite();
+      for (const l of lektionen) {
+        for (const [k, b] of l.bildschirme.entries()) {
+          await browser.oeffne(umgebung, seite, `?lektion=${l.nr}&bildschirm=${k + 1}`);
+          const wo = `Lektion ${l.nr}, Bildschirm ${k + 1}`;
+          assert.equal(await suche(seite), `?lektion=${l.nr}&bildschirm=${k + 1}`, wo);
+          assert.equal(await text(seite, '.lektion-text'), (await nativerText(l, b, satz)).replace(/\s+/g, ' '), wo);
+          if (l.vergleich) {
+            // The program the screen names stands at its step beside the other.
+            const p = b.programm || l.programm;
+            const teil = await seite.$$eval('#paar > *', (t, p) => t.find((x) => x.textContent.startsWith(p)).textContent, p);
+            assert.match(teil, new RegExp(`Schritt ${b.schritt} von `), wo);
+          } else {
+            assert.match(await text(seite, '#nummer'), new RegExp(`^Schritt ${b.schritt} von `), wo);
+          }
+          assert.deepEqual(await barrieren(seite), [], wo);
+        }
+      }
+      // An unknown lesson opens the path, its address corrected; a screen
+      // past the last opens the last.
+      for (const [q, soll] of [['?lektion=9', '?lektion'], ['?lektion=x', '?lektion'], ['?lektion=1&bildschirm=99', '?lektion=1&bildschirm=6']]) {
+        await browser.oeffne(umgebung, seite, q);
+        assert.equal(await suche(seite), soll, q);
+        assert.equal(await seite.$eval('#pfad-bereich', (p) => p.hidden), soll !== '?lektion', q);
+      }
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    test('Weiter and Zurück go through the screens; Jetzt du asks; the exercises are graded and kept', async () => {
+      const { lektionen } = await modul('lektionen/lektionen.js');
+      const seite = await neueSeite();
+      await seite.goto(umgebung.url + 'index.html');
+      await fertigNach(seite, () => seite.click('.anfangen a'));
+      assert.equal(await suche(seite), '?lektion');
+      await fertigNach(seite, () => seite.click('.pfad li:nth-child(3) a'));
+      assert.equal(await suche(seite), '?lektion=3&bildschirm=1');
+      const l = lektionen[2];
+      for (let k = 2; k <= l.bildschirme.length + 1; k++) await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      // "Jetzt du": the run of its line, asked from its first step.
+      assert.equal(await suche(seite), `?lektion=3&bildschirm=${l.bildschirme.length + 1}`);
+      assert.equal(await seite.$eval('#raten', (b) => b.getAttribute('aria-pressed')), 'true');
+      assert.match(await text(seite, '#stand'), /^Selbst rechnen: /);
+      // It asks before it shows: "Ende" stops at the first question.
+      await seite.click('#letzter');
+      assert.ok(await seite.$('#schritt .frage'));
+      await fertigNach(seite, () => seite.click('.lektion-zurueck'));
+      assert.equal(await seite.$eval('#raten', (b) => b.getAttribute('aria-pressed')), 'false');
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      // The exercises: the lesson's own set, no settings to change it; one
+      // right answer of four scores one.
+      assert.equal(await seite.$$eval('#ueben-bereich h3[id^="aufgabe-"]', (a) => a.length), l.aufgaben.anzahl);
+      assert.equal(await seite.$('#ueben-bereich select'), null);
+      const { aufgabenSatz } = await modul('ueben/generator.js');
+      const { zeile, programm } = aufgabenSatz(4703, l.aufgaben.aufgabe, l.aufgaben.stufe, l.aufgaben.anzahl)[0];
+      // The postfix text as the native program writes it.
+      const aus = spawnSync(path.join(nativ, programm, programm), [], { input: zeile + '\n' }).stdout.toString('latin1');
+      await seite.type('#aufgabe-1-feld', / *Postfix-Notation *: ?(.*)/.exec(aus)[1]);
+      await seite.click('#ueben-auswerten');
+      assert.equal(await text(seite, '#ueben-stand'), `1 von ${l.aufgaben.anzahl} richtig`);
+      // The path says what was seen and scored, after a reload too.
+      await browser.oeffne(umgebung, seite, '?lektion');
+      const stand = `${l.bildschirme.length + 2} von ${l.bildschirme.length + 2} Bildschirmen gesehen, Aufgaben: 1 von ${l.aufgaben.anzahl} richtig.`;
+      assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), stand);
+      await seite.reload();
+      await seite.waitForSelector('body[data-fertig]');
+      assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), stand);
+      await seite.click('.loeschen');
+      assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), 'Noch nicht begonnen.');
+      await seite.reload();
+      await seite.waitForSelector('body[data-fertig]');
+      assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), 'Noch nicht begonnen.');
+      assert.equal(await seite.evaluate(() => localStorage.length), 0);
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    // A browser that refuses storage (as some do for a page from disk, or
+    // in a private window) still shows the lessons.
+    test('without storage the lessons work', async () => {
+      const seite = await neueSeite();
+      await seite.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('verweigert', 'SecurityError'); } });
+      });
+      await browser.oeffne(umgebung, seite, '?lektion=1&bildschirm=2');
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      assert.equal(await suche(seite), '?lektion=1&bildschirm=3');
+      await browser.oeffne(umgebung, seite, '?lektion');
+      assert.equal(await text(seite, '.pfad li:nth-child(1) .fortschritt'), 'Noch nicht begonnen.');
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    test('the glossary has every term the page marks, and each leads to its entry', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, '?glossar');
+      const ids = await seite.$$eval('#glossar-bereich dt', (d) => d.map((x) => x.id));
+      const { eintraege } = await modul('lektionen/glossar.js');
+      assert.deepEqual(ids, eintraege.map((e) => e.id));
+      assert.deepEqual(await barrieren(seite), []);
+      // The terms linked anywhere on the lessons' screens, the step view,
+      // the rules, the table and the questions.
+      const { lektionen } = await modul('lektionen/lektionen.js');
+      const gefunden = new Set();
+      const sammle = async () => {
+        for (const h of await seite.$$eval('a.begriff', (a) => a.map((x) => x.getAttribute('href')))) gefunden.add(h);
+      };
+      for (const l of lektionen) {
+        for (let k = 1; k <= l.bildschirme.length + 2; k++) {
+          await browser.oeffne(umgebung, seite, `?lektion=${l.nr}&bildschirm=${k}`);
+          await sammle();
+        }
+      }
+      for (const p of ['postrech', 'infrech', 'funkrech', 'direktrech']) {
+        await browser.oeffne(umgebung, seite, `?programm=${p}&zeile=${encodeURIComponent('2*(3+4)-3!')}&schritt=9&ansicht=alle`);
+        await sammle();
+      }
+      assert.ok(gefunden.size > 10, [...gefunden].join(' '));
+      for (const h of gefunden) assert.ok(ids.includes(h.replace('?glossar#', '')), h);
+      // A term's link opens its entry.
+      await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=2');
+      const id = await seite.$eval('.lektion-text a.begriff', (a) => a.dataset.begriff);
+      await fertigNach(seite, () => seite.click('.lektion-text a.begriff'));
+      assert.equal(await seite.evaluate(() => location.search + location.hash), '?glossar#' + id);
+      assert.equal(await seite.evaluate(() => document.activeElement.id), id);
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    test('a screen at 390 px and in print: no barrier, the handout has the run\'s table', async () => {
+      const seite = await neueSeite({ width: 390, height: 844, isMobile: true, hasTouch: true });
+      await browser.oeffne(umgebung, seite, '?lektion=2&bildschirm=2');
+      assert.deepEqual(await barrieren(seite), []);
+      const breit = await seite.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(breit <= 390, `${breit} px breit`);
+      await seite.screenshot({ path: path.join(bilder, `lektion-390-${motor}.png`) });
+      // Firefox over BiDi has no print media to emulate: its PDF shows it.
+      await seite.emulateMediaType('print').catch(() => {});
+      await seite.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+      await seite.waitForSelector('#alle table');
+      assert.deepEqual(await barrieren(seite), []);
+      const ordner = fs.mkdtempSync(path.join(require('os').tmpdir(), 'rechner-zettel-'));
+      try {
+        const pdf = path.join(ordner, 'zettel.pdf');
+        fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
+        const gedruckt = spawnSync('pdftotext', [pdf, '-']).stdout.toString().replace(/\s+/g, ' ');
+        // Every screen of the lesson, the one shown once, and the table.
+        for (let k = 1; k <= 5; k++) assert.equal(gedruckt.split(`Bildschirm ${k} (${k} von 7)`).length, 2, `${k}: ${gedruckt}`);
+        assert.match(gedruckt, /Alle Schritte|Schritt/);
+        assert.doesNotMatch(gedruckt, /Weiter ›/);
+      } finally {
+        fs.rmSync(ordner, { recursive: true, force: true });
+      }
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+  });
+}
