@@ -208,26 +208,49 @@ for (const motor of browser.motoren) {
       const ids = await seite.$$eval('#glossar-bereich dt', (d) => d.map((x) => x.id));
       const { eintraege } = await modul('lektionen/glossar.js');
       assert.deepEqual(ids, eintraege.map((e) => e.id));
-      assert.deepEqual(await barrieren(seite), []);
-      // The terms linked anywhere on the lessons' screens, the step view,
-      // the rules, the table and the questions.
       const { lektionen } = await modul('lektionen/lektionen.js');
-      const gefunden = new Set();
-      const sammle = async () => {
-        for (const h of await seite.$$eval('a.begriff', (a) => a.map((x) => x.getAttribute('href')))) gefunden.add(h);
+      assert.deepEqual(await barrieren(seite), []);
+      // Every name the step view, the rules, the table and the lessons'
+      // screens show as a term (a stack, a counter, a stage, a text that is
+      // read, a column of the table, a term in a lesson's words) has an
+      // entry, and where it is a link, it leads to that entry.
+      const namen = new Set(eintraege.flatMap((e) => e.namen));
+      const gezeigt = new Map();
+      const sammle = async (wo) => {
+        const liste = await seite.evaluate(() => [
+          ...[...document.querySelectorAll('figure.stapel:not(.noch) figcaption .name, .zaehler dt, .vorgang .stufe code, .textname, .alle-schritte thead th code')]
+            .map((e) => e.textContent),
+          ...[...document.querySelectorAll('.alle-schritte thead th:not(:has(code))')].map((e) => e.textContent)
+            .filter((t) => !['Nr', 'Vorgang', 'Text'].includes(t)),
+          ...[...document.querySelectorAll('.zaehler-saetze dt')].map((e) => e.firstChild.textContent),
+          ...[...document.querySelectorAll('a.begriff')].map((a) => `${a.textContent}=${a.getAttribute('href')}`),
+        ]);
+        for (const n of liste) if (!gezeigt.has(n)) gezeigt.set(n, wo);
       };
       for (const l of lektionen) {
         for (let k = 1; k <= l.bildschirme.length + 2; k++) {
           await browser.oeffne(umgebung, seite, `?lektion=${l.nr}&bildschirm=${k}`);
-          await sammle();
+          await sammle(`Lektion ${l.nr}, Bildschirm ${k}`);
         }
       }
       for (const p of ['postrech', 'infrech', 'funkrech', 'direktrech']) {
-        await browser.oeffne(umgebung, seite, `?programm=${p}&zeile=${encodeURIComponent('2*(3+4)-3!')}&schritt=9&ansicht=alle`);
-        await sammle();
+        for (const schritt of [2, 9, 14]) {
+          await browser.oeffne(umgebung, seite, `?programm=${p}&zeile=${encodeURIComponent('((2*(3+4))-(sin(pi)))')}&schritt=${schritt}`);
+          await sammle(`${p} Schritt ${schritt}`);
+        }
+        await browser.oeffne(umgebung, seite, `?programm=${p}&zeile=${encodeURIComponent('2*(3+4)-3!')}&ansicht=alle`);
+        await sammle(`${p} alle Schritte`);
       }
-      assert.ok(gefunden.size > 10, [...gefunden].join(' '));
-      for (const h of gefunden) assert.ok(ids.includes(h.replace('?glossar#', '')), h);
+      const fehlt = [];
+      for (const [n, wo] of gezeigt) {
+        const [wort, link] = n.split('=?glossar#');
+        if (!namen.has(wort.replace(/\[.*\]$/, ''))) fehlt.push(`${wo}: „${wort}“`);
+        else if (link && !eintraege.find((e) => e.id === link).namen.includes(wort)) fehlt.push(`${wo}: ${n}`);
+      }
+      assert.deepEqual(fehlt, []);
+      for (const art of ['Stapel', 'st', 'od', 'ot', 'op', 'ausdr', 's', 'arg', 'Ebene', 'wartend', 'calc_ausdruck']) {
+        assert.ok([...gezeigt.keys()].some((n) => n.split('=')[0] === art), `${art} nicht gezeigt: ${[...gezeigt.keys()].join(' ')}`);
+      }
       // A term's link opens its entry.
       await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=2');
       const id = await seite.$eval('.lektion-text a.begriff', (a) => a.dataset.begriff);

@@ -5,6 +5,7 @@
 // precedence and what its two counters count, since its steps turn on them.
 // Built for the step shown only: a run's other stages are never drawn.
 import { element } from './elemente.js';
+import { begriff } from '../lektionen/begriffe.js';
 import { regelnVon } from '../regeln.js';
 
 // The number of a step's rule in its stage (1-based), or 0 if none.
@@ -37,9 +38,9 @@ function vorrangTabelle() {
 
 function zaehlerSaetze() {
   return element('dl', { class: 'zaehler-saetze' },
-    element('dt', {}, 'Ebene ', element('code', { class: 'klein' }, 'kl_cnt')),
+    element('dt', {}, begriff('Ebene'), ' ', element('code', { class: 'klein' }, 'kl_cnt')),
     element('dd', {}, 'wie viele Klammern gerade offen sind; jede Ebene hat ihre eigenen wartenden Operatoren.'),
-    element('dt', {}, 'wartend ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
+    element('dt', {}, begriff('wartend'), ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
     element('dd', {}, 'wie viele Operatoren auf dieser Ebene auf ot warten.'));
 }
 

@@ -8,6 +8,7 @@
 // page as a message (sende), which changes the state and draws it again.
 import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
+import { begriff } from '../lektionen/begriffe.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
 import { programm, stufen } from '../lauf/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
@@ -31,7 +32,7 @@ function kopfzeile(s, was = s.roh.vorgang) {
   return element('p', { class: 'vorgang' },
     element('span', { class: 'stufe' },
       stufen[s.stufe] ? stufen[s.stufe] + ' · ' : null,
-      element('code', { class: 'klein' }, s.stufe)),
+      begriff(s.stufe, element('code', { class: 'klein' }, s.stufe))),
     element('span', { class: 'was' }, was));
 }
 

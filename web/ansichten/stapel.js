@@ -4,6 +4,7 @@
 // beside the stacks od and ot the text that direktrech has still to read.
 // What changed comes from the run model.
 import { element } from './elemente.js';
+import { begriff } from '../lektionen/begriffe.js';
 import { istWert } from '../lauf/laufmodell.js';
 
 // What the programs call their stacks and counters, for learners.
@@ -45,7 +46,7 @@ function zeichneStapel({ name, eintraege: liste, gleich, weg }) {
     element('ol', { class: 'weg', 'aria-label': name + ', oben entnommen' },
       ...weg.map((text) => kasten(text, 'entnommen')));
   const titel = element('figcaption', {},
-    element('code', { class: 'name' }, name),
+    begriff(name, element('code', { class: 'name' }, name)),
     rollen[name] ? ' ' : null,
     rollen[name] ? element('span', { class: 'rolle' }, rollen[name]) : null,
     element('span', { class: 'anzahl' }, eintraege(n)));
@@ -69,7 +70,7 @@ function zeichneZaehler(zaehler) {
     const geaendert = z.alt !== undefined && z.alt !== z.wert;
     const rolle = zaehlerRollen[z.name];
     return element('div', { class: geaendert ? 'zaehlerfeld geaendert' : 'zaehlerfeld' },
-      element('dt', { title: rolle }, z.name),
+      element('dt', { title: rolle }, begriff(z.name)),
       element('dd', {}, String(z.wert)),
       geaendert ? element('dd', { class: 'vorher' }, 'vorher ' + z.alt) : null,
       rolle ? element('dd', { class: 'rolle' }, rolle) : null);

@@ -8,6 +8,7 @@ import { $, element } from '../ansichten/elemente.js';
 import { regelnVon } from '../regeln.js';
 import { fuelle } from './aussagen.js';
 import { eintraege } from './glossar.js';
+import { mitBegriffen } from './begriffe.js';
 import { lektionen } from './lektionen.js';
 import { bildschirmZahl } from '../zustand.js';
 
@@ -15,38 +16,6 @@ import { bildschirmZahl } from '../zustand.js';
 export function regelSatz(programm, roh) {
   const r = regelnVon(programm, roh.stufe).find(([id]) => id === roh.regel);
   return r ? r[1] : '';
-}
-
-// The words the page writes for a term, longest first, so that
-// "Postfix-Folge" is found before "Postfix"; a word stands alone, never as
-// part of a longer one.
-const begriffe = eintraege.flatMap((e) => e.namen.map((n) => [n, e.id])).sort((a, b) => b[0].length - a[0].length);
-const zuId = new Map(begriffe);
-const escape = (t) => t.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-const begriffMuster = new RegExp(`(?<![\\p{L}\\p{N}_-])(${begriffe.map(([n]) => escape(n)).join('|')})(?![\\p{L}\\p{N}_-])`, 'gu');
-
-export const glossarLink = (id) => '?glossar#' + id;
-
-// A term on the page as a link to its entry, for the keyboard and for a
-// screen reader alike (the link says where it leads).
-export function begriff(text, id = zuId.get(text)) {
-  return element('a', { class: 'begriff', href: glossarLink(id), 'data-begriff': id, title: 'Im Glossar: ' + text }, text);
-}
-
-// A text of the page's own with the first mention of each term linked.
-// schon: the entries already linked on this screen.
-function mitBegriffen(text, schon) {
-  const teile = [];
-  let bis = 0;
-  for (const m of text.matchAll(begriffMuster)) {
-    const id = zuId.get(m[1]);
-    if (schon.has(id)) continue;
-    schon.add(id);
-    teile.push(text.slice(bis, m.index), begriff(m[1], id));
-    bis = m.index + m[0].length;
-  }
-  teile.push(text.slice(bis));
-  return teile.filter((t) => t !== '');
 }
 
 // What the progress of lesson l says, in a few words.

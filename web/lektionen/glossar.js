@@ -61,6 +61,14 @@ export const eintraege = Object.freeze([
       'Als Text schreiben die Programme jede Zahl in eckige Klammern, [2][3]+ heißt 2 3 +.',
   },
   {
+    id: 'eingabe',
+    begriff: 'Eingabe',
+    namen: ['Eingabe'],
+    text: 'Die Zeile, die man einem Programm gibt, so wie man sie an der Konsole tippt. ' +
+      'Die Prüfung und die Umwandlung lesen sie Zeichen für Zeichen; was danach gelesen wird, ' +
+      'hat das Programm aus ihr gemacht.',
+  },
+  {
     id: 'token',
     begriff: 'Token',
     namen: ['Token'],
