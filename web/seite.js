@@ -19,6 +19,7 @@ import { macheSatz, punkte, verlasseUeben, zeichneUeben } from './ueben/ueben.js
 import { zeichneGlossar, zeichneLektion, zeichnePfad } from './lektionen/ansicht.js';
 import { lies as liesFortschritt, schreibe as schreibeFortschritt } from './lektionen/fortschritt.js';
 import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
+import { bewege } from './ansichten/bewegung.js';
 import { offen, taste as ratenTaste } from './raten/raten.js';
 import {
   adresse, aktualisiere, ausAdresse, ausFormular, grundzustand, liestEine, neueSaat, spieltWeiter, uebenAusWahl,
@@ -236,6 +237,8 @@ function zeichne(z, alt) {
   if (lektion) $('dialog-bereich').hidden = true;
   if (paar) zeichnePaar(z, sende);
   else zeichneEinzeln(z, sende);
+  // A move to the next step shows what moved; a jump or a new run does not.
+  if (alt && alt.modelle === z.modelle && z.schritt === alt.schritt + 1) bewege($(paar ? 'paar' : 'schritt'));
 }
 
 // Playing: one step 1 / tempo seconds after each drawing, while it plays

@@ -260,6 +260,33 @@ for (const motor of browser.motoren) {
       assert.deepEqual(alleFehler.flat(), []);
     });
 
+    // The operator that a ) releases slides from op onto ausdr; stepping
+    // on by keys is never held up by it; asked for less motion, none.
+    test('a step\'s entry slides from one stack onto the other, never holding up the keys', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, '?lektion=3&bildschirm=4');
+      await seite.click('#zurueck');
+      await seite.focus('body');
+      const bewegt = async () => seite.$$eval('#schritt .kasten.kommt', (k) => k.map((e) => ({
+        text: e.textContent, x: e.style.getPropertyValue('--von-x'),
+        dauer: Math.max(0, ...e.getAnimations().map((a) => a.effect.getComputedTiming().duration)),
+      })));
+      await seite.keyboard.press('ArrowRight');
+      const [eins] = await bewegt();
+      assert.ok(eins && /^-?[0-9]+px$/.test(eins.x) && eins.x !== '0px', JSON.stringify(eins));
+      assert.ok(eins.dauer > 0 && eins.dauer <= 300, JSON.stringify(eins));
+      // Five keys at once: five steps, at once.
+      for (let i = 0; i < 5; i++) await seite.keyboard.press('ArrowRight');
+      assert.match(await text(seite, '#nummer'), /^Schritt 15 von /);
+      if (motor === 'chromium') {
+        await seite.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+        await seite.keyboard.press('ArrowLeft');
+        await seite.keyboard.press('ArrowRight');
+        assert.deepEqual((await bewegt()).filter((k) => k.dauer > 0), []);
+      }
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
     test('a screen at 390 px and in print: no barrier, the handout has the run\'s table', async () => {
       const seite = await neueSeite({ width: 390, height: 844, isMobile: true, hasTouch: true });
       await browser.oeffne(umgebung, seite, '?lektion=2&bildschirm=2');
