@@ -289,6 +289,17 @@ for (const motor of browser.motoren) {
 
     test('a screen at 390 px and in print: no barrier, the handout has the run\'s table', async () => {
       const seite = await neueSeite({ width: 390, height: 844, isMobile: true, hasTouch: true });
+      // A step's reason in sight of "Weiter": in a lesson as it opens, on
+      // the page once the buttons are in view.
+      const inSicht = () => seite.evaluate(() => {
+        const unten = (sel) => document.querySelector(sel).getBoundingClientRect().bottom;
+        return [unten('#weiter'), unten('#schritt .warum-kurz')].every((u) => u > 0 && u <= innerHeight);
+      });
+      await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=3');
+      assert.ok(await inSicht());
+      await browser.oeffne(umgebung, seite, '?programm=direktrech&zeile=2-3*4%2B5&schritt=10');
+      await seite.evaluate(() => document.getElementById('weiter').scrollIntoView({ block: 'start' }));
+      assert.ok(await inSicht());
       await browser.oeffne(umgebung, seite, '?lektion=2&bildschirm=2');
       assert.deepEqual(await barrieren(seite), []);
       const breit = await seite.evaluate(() => document.documentElement.scrollWidth);

@@ -44,7 +44,10 @@ export function bild(m, i, kompakt = false) {
   const s = m.schritte[i];
   const stapel = zeichneStapel(s, rest(s.roh));
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt);
-  return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm),
+  // On a phone the rules stand far below the buttons: the step's reason
+  // comes again under what it did (a screen reader hears it with the rule).
+  const warum = s.roh.grund ? element('p', { class: 'warum-kurz', 'aria-hidden': 'true' }, element('b', {}, 'Warum: '), s.roh.grund) : null;
+  return [kopfzeile(s), warum, zeichneLesestelle(s.roh, m.programm),
     regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel].filter(Boolean);
 }
 
