@@ -50,6 +50,25 @@ test('every screen of every lesson is read from its run', async () => {
   }
 });
 
+// A lesson's words name no stack, counter or stage the glossary lacks: a
+// name of the code (one_step), a stack's short name (od) or a term in
+// capitals of its own is one of its entries' words.
+test('the lessons use only terms the glossary has', async () => {
+  const { lektionen } = await modul('lektionen/lektionen.js');
+  const { eintraege } = await modul('lektionen/glossar.js');
+  const namen = new Set(eintraege.flatMap((e) => e.namen));
+  const kurz = ['st', 'op', 'ausdr', 's', 'od', 'ot', 'arg'];
+  for (const l of lektionen) {
+    for (const b of l.bildschirme) {
+      const worte = b.text.replace(/\{[^}]*\}/g, ' ').match(/[A-Za-zÄÖÜäöüß_]+/g);
+      for (const w of worte.filter((x) => x.includes('_') || kurz.includes(x))) assert.ok(namen.has(w), `Lektion ${l.nr}: ${w}`);
+    }
+    for (const b of l.bildschirme) {
+      for (const m of b.text.matchAll(/\{(?:stapel|oben|neu|zaehler) ([A-Za-z_]+)\}/g)) assert.ok(namen.has(m[1]), `Lektion ${l.nr}: ${m[1]}`);
+    }
+  }
+});
+
 test('a placeholder the run does not have makes the screen unfit', async () => {
   const { pruefe } = await modul('lektionen/aussagen.js');
   const { laufModell } = await modul('lauf/laufmodell.js');
@@ -184,6 +203,34 @@ for (const motor of browser.motoren) {
       await seite.waitForSelector('body[data-fertig]');
       assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), 'Noch nicht begonnen.');
       assert.equal(await seite.evaluate(() => localStorage.length), 0);
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    // A teacher's link: one lesson for a class, locked and compact, as a
+    // frame in a course page shows it; nothing moves once it is shown.
+    test('fest=1 and ansicht=kompakt hold through a lesson; nothing moves once shown', async () => {
+      const seite = await neueSeite({ width: 800, height: 600 });
+      await seite.evaluateOnNewDocument(() => {
+        window.verschoben = [];
+        if (typeof PerformanceObserver !== 'undefined' && PerformanceObserver.supportedEntryTypes.includes('layout-shift')) {
+          new PerformanceObserver((l) => window.verschoben.push(...l.getEntries().map((e) => ({ zeit: e.startTime, wert: e.value, eingabe: e.hadRecentInput }))))
+            .observe({ type: 'layout-shift', buffered: true });
+        }
+      });
+      await browser.oeffne(umgebung, seite, '?lektion=3&fest=1&ansicht=kompakt');
+      assert.equal(await suche(seite), '?lektion=3&bildschirm=1&ansicht=kompakt&fest=1');
+      const boxen = () => seite.$$eval('#lektion-bereich, #schritte-bereich, .lektion-weiter, #weiter', (e) => e.map((x) => JSON.stringify(x.getBoundingClientRect())));
+      const gezeigt = await seite.evaluate(() => performance.now());
+      const vorher = await boxen();
+      await new Promise((r) => setTimeout(r, 600));
+      assert.deepEqual(await boxen(), vorher);
+      assert.deepEqual(await seite.evaluate((t) => window.verschoben.filter((v) => v.zeit > t), gezeigt), []);
+      assert.equal(await seite.$eval('.lektion-kopf a', (a) => a.checkVisibility()), false);
+      assert.equal(await seite.$eval('body', (b) => b.classList.contains('kompakt')), true);
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      assert.equal(await suche(seite), '?lektion=3&bildschirm=2&ansicht=kompakt&fest=1');
+      assert.equal(await seite.$eval('#eingabe', (f) => f.checkVisibility()), false);
+      assert.deepEqual(await barrieren(seite), []);
       assert.deepEqual(alleFehler.flat(), []);
     });
 

@@ -2,7 +2,7 @@
 // where it was, so that the eye follows it. An entry that another stack
 // gave up in the same step (an operator from op onto ausdr, a token from
 // arg onto od) starts at that stack's entry; any other drops in from just
-// above. Only transform and opacity move (CSS, at most 300 ms): nothing
+// above. Only a transform moves (CSS, at most 300 ms): nothing
 // around the stacks shifts, a step drawn while one moves simply replaces
 // it, and prefers-reduced-motion leaves every entry where it is.
 export function bewege(wurzel) {
