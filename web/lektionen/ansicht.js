@@ -71,7 +71,7 @@ function worte(z, l, k) {
   if (k === n + 1) {
     const j = l.jetztDu;
     return [element('p', {}, ...mitBegriffen(`Jetzt du. ${j.programm} rechnet ${j.zeile || 'seinen eingebauten Ausdruck'}: ` +
-      'Sag jeden Schritt voraus, bevor du ihn siehst. Das ist „Selbst rechnen“: rechts fragt die Seite, ' +
+      'Sag jeden Schritt voraus, bevor du ihn siehst. Das ist „Selbst rechnen“: die Seite fragt, ' +
       'du wählst eine Antwort, und das Programm zeigt, was es wirklich tut.', schon))];
   }
   if (k === n + 2) {
