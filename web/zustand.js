@@ -136,16 +136,16 @@ function werteVon(suche) {
 // count; none leaves the page without a run.
 export function ausAdresse(suche) {
   const werte = werteVon(suche);
-  if (/^\??glossar(&|$)/.test(suche) || werte.has('glossar')) {
-    return { ...grundzustand(), glossar: true, ansicht: { ...grundzustand().ansicht, kompakt: (werte.get('ansicht') || '').split(',').includes('kompakt') }, fest: werte.get('fest') === '1' };
-  }
-  if (/^\??lektion(&|$)/.test(suche) || werte.has('lektion')) {
-    const nr = /^[0-9]{1,2}$/.test(werte.get('lektion') || '') ? Number(werte.get('lektion')) : 0;
-    const k = /^[0-9]{1,2}$/.test(werte.get('bildschirm') || '') ? Number(werte.get('bildschirm')) : 1;
-    const ansicht = (werte.get('ansicht') || '').split(',');
+  // The glossary and the lessons are named bare (?glossar, ?lektion) or
+  // with a value; either takes the place of a run. Of a view only the
+  // compact one holds there.
+  const genannt = (name) => werte.has(name) || suche.replace(/^\?/, '').split('&').includes(name);
+  const lektion = genannt('lektion');
+  if (genannt('glossar') || lektion) {
+    const zahl = (name, sonst) => (/^[0-9]{1,2}$/.test(werte.get(name) || '') ? Number(werte.get(name)) : sonst);
     const basis = { ...grundzustand(), fest: werte.get('fest') === '1',
-      ansicht: { kompakt: ansicht.includes('kompakt'), alle: false, blatt: false } };
-    return lektionsZiel(basis, nr, k);
+      ansicht: { kompakt: (werte.get('ansicht') || '').split(',').includes('kompakt'), alle: false, blatt: false } };
+    return lektion ? lektionsZiel(basis, zahl('lektion', 0), zahl('bildschirm', 1)) : { ...basis, glossar: true };
   }
   const liste = (name) => (werte.get(name) || '').split(',');
   const ansicht = liste('ansicht');
@@ -210,7 +210,7 @@ export function lektionsZiel(z, nr, k) {
   const lektion = { nr, bildschirm: b };
   const n = l.bildschirme.length;
   if (b === n + 2) {
-    return { ...ohne, lektion, modus: 'ueben', ueben: { ...l.aufgaben, aufgabe: l.aufgaben.aufgabe, saat: 4700 + nr } };
+    return { ...ohne, lektion, modus: 'ueben', ueben: { ...l.aufgaben, saat: 4700 + nr } };
   }
   if (b === n + 1) {
     const j = l.jetztDu;
@@ -395,9 +395,9 @@ const uebergaenge = {
   },
 
   // A page without a run of its own: the glossary, or (neither lesson nor
-  // glossary) the form with the run last shown.
-  ohneLauf: (z, { ziel, eintrag = false }) => [{ ...z, lektion: ziel.lektion, glossar: ziel.glossar, spielt: false,
-    modus: ziel.glossar || !z.modelle.length ? 'ansehen' : z.modus },
+  // glossary) the form with the run last shown, to look at.
+  ohneLauf: (z, { ziel, eintrag = false }) => [bereinigt({ ...z, lektion: ziel.lektion, glossar: ziel.glossar,
+    spielt: false, modus: 'ansehen', ansicht: { ...z.ansicht, alle: false, blatt: false } }),
   [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr: z.laufNr }]],
 
   // Progress as the browser kept it, and cleared.
