@@ -130,13 +130,13 @@ web-npm:
 	@command -v npm >/dev/null || tools/pakete.sh npm
 	mkdir -p build/npm
 	cp tests/web/package.json tests/web/package-lock.json build/npm/
-	cd build/npm && npm ci --no-audit --no-fund
+	cd build/npm && npm ci --no-audit --no-fund --ignore-scripts
 
 # The page in headless Chromium and Firefox ESR against the native programs
 # of the release build; it also writes screenshots to build/web-test.
 # poppler-utils reads the page's print back (pdfinfo, pdftotext).
 test-web: web build web-npm
-	tools/pakete.sh chromium firefox-esr poppler-utils
+	tools/pakete.sh chromium firefox-esr poppler-utils libxml2-utils
 	NODE_PATH=build/npm/node_modules node --test tests/web/
 
 # The page's size, and in each engine the time a link takes in a fresh tab

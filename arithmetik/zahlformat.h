@@ -1,6 +1,7 @@
 #pragma once
 // The default text of a float: what every program writes for a result.
 #include <cstddef>
+#include <string_view>
 
 namespace arith {
 
@@ -13,5 +14,11 @@ inline constexpr std::size_t zahl_text_groesse = 16;
 // six decimals rounded half up, trailing zeros and a bare "." removed.
 // A NaN or an infinity has no text: the result is 0 and buf holds "".
 std::size_t zahl_text(float v, char* buf);
+
+// The words for the values that have no text, where the steps must still
+// show one: a NaN on a stack before it is written (writing it is the
+// "Domain" fault), an infinity that the trace met.
+inline constexpr std::string_view wort_nan = "NaN";
+inline constexpr std::string_view wort_unendlich = "unendlich";
 
 }  // namespace arith

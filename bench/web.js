@@ -7,11 +7,12 @@
 // difference and the most that difference may be, opened from disk and
 // from a static server on 127.0.0.1. Then, from the same kind of tabs, a
 // run of each program with a 99-character line, the table of all its steps
-// and the questions of "Selbst rechnen", each as the page measures it
-// (rechner:lauf, rechner:tabelle, rechner:fragen). Last, making a set of
+// and the questions of "Selbst rechnen", and the Termbaum at its last step,
+// each as the page measures it (rechner:lauf, rechner:tabelle,
+// rechner:fragen, rechner:baum). Last, making a set of
 // 30 exercises with their solutions (every task run by its program), at
 // each level, from fresh tabs with a different seed each (rechner:satz):
-// median and worst.
+// median and worst. And Lighthouse's scores for a link (leuchtturm).
 //   NODE_PATH=build/npm/node_modules node bench/web.js [tabs]
 // (RECHNER_MOTOREN=chromium or firefox for one engine alone; 9 tabs each)
 'use strict';
@@ -64,12 +65,20 @@ const ms = (x) => (x === undefined ? '–' : x.toFixed(1)).padStart(8);
 // The mark of a figure over its bound, none within it.
 const ueber = (wert, hoechstens) => (wert <= hoechstens ? '' : '  ÜBERSCHRITTEN');
 
-// The size of the page's files, listed and added up.
+// Files of the folder that no link loads: the guide, a page of its own,
+// and the package maker, loaded only by its button.
+const nieGeladen = ['anleitung.html', 'lernplattform.js'];
+
+// The size of the page's files, listed and added up: what a link loads.
 function groessen(ordner) {
   let summe = 0;
   console.log('Seite (unkomprimiert):');
   for (const d of fs.readdirSync(ordner).sort()) {
     const groesse = fs.statSync(path.join(ordner, d)).size;
+    if (nieGeladen.includes(d)) {
+      console.log(`  ${d.padEnd(24)} ${String(groesse).padStart(8)} B  (lädt kein Link)`);
+      continue;
+    }
     summe += groesse;
     console.log(`  ${d.padEnd(24)} ${String(groesse).padStart(8)} B`);
   }
@@ -101,6 +110,7 @@ async function frischerTab(umgebung, adresse) {
         lauf: dauer('rechner:lauf'),
         tabelle: dauer('rechner:tabelle'),
         fragen: dauer('rechner:fragen'),
+        baum: dauer('rechner:baum'),
       };
     });
   } finally {
@@ -146,19 +156,21 @@ async function motor(name, webOrdner, leer) {
       }
     }
     console.log(`\n${name}: mit 99 Zeichen, Median von ${tabs} frischen Tabs (ms)`);
-    console.log(`  ${'Programm'.padEnd(12)} ${'Lauf'.padStart(8)} ${'Tabelle'.padStart(8)} ${'Fragen'.padStart(8)}`);
+    console.log(`  ${'Programm'.padEnd(12)} ${'Lauf'.padStart(8)} ${'Tabelle'.padStart(8)} ${'Fragen'.padStart(8)} ${'Baum'.padStart(8)}`);
     for (const [programm, zeile] of Object.entries(lange)) {
       if (programm !== 'postrech' && zeile.length !== 99) throw new Error(`${programm}: ${zeile.length} Zeichen`);
       const suche = `?programm=${programm}` + (zeile ? '&zeile=' + encodeURIComponent(zeile) : '');
-      const werte = { lauf: [], tabelle: [], fragen: [] };
+      const werte = { lauf: [], tabelle: [], fragen: [], baum: [] };
       for (let i = 0; i < tabs; i++) {
         const alle = await frischerTab(umgebung, umgebung.url + 'index.html' + suche + '&ansicht=alle');
         const raten = await frischerTab(umgebung, umgebung.url + 'index.html' + suche + '&modus=raten');
         werte.lauf.push(alle.lauf[0], raten.lauf[0]);
         werte.tabelle.push(alle.tabelle[0]);
         werte.fragen.push(raten.fragen[0]);
+        // The tree at the last step, as the step view draws it.
+        werte.baum.push((await frischerTab(umgebung, umgebung.url + 'index.html' + suche + '&schritt=9999')).baum[0]);
       }
-      console.log(`  ${programm.padEnd(12)} ${ms(median(werte.lauf))} ${ms(median(werte.tabelle))} ${ms(median(werte.fragen))}`);
+      console.log(`  ${programm.padEnd(12)} ${ms(median(werte.lauf))} ${ms(median(werte.tabelle))} ${ms(median(werte.fragen))} ${ms(median(werte.baum))}`);
     }
     console.log(`\n${name}: ein Satz von 30 gemischten Aufgaben mit Lösungen, ${tabs} frische Tabs je Stufe (ms)`);
     console.log(`  ${'Stufe'.padEnd(12)} ${'Median'.padStart(8)} ${'höchstens'.padStart(10)}`);
@@ -175,12 +187,54 @@ async function motor(name, webOrdner, leer) {
   }
 }
 
+// Lighthouse (pinned in the test tools' lockfile) over the same Chromium,
+// on the link to direktrech's line served on 127.0.0.1: for its mobile and
+// its desktop preset, each run's four scores with the layout shift (CLS),
+// the largest paint (LCP) and the blocking time (TBT), against the goals.
+// A benchmark: it reports and does not judge.
+const leuchtturmLink = '?programm=direktrech&zeile=2*(3%2B4)-3!';
+const leuchtturmLaeufe = Number(process.env.RECHNER_LIGHTHOUSE_LAEUFE || 3);
+const kategorien = [
+  ['performance', 'Leistung', 'mobil >= 0.95'],
+  ['accessibility', 'Barrierefreiheit', '1'],
+  ['best-practices', 'Best Practices', '1'],
+  ['seo', 'SEO', '>= 0.9'],
+];
+
+async function leuchtturm() {
+  // Lighthouse is an ES module, found through NODE_PATH as the test tools are.
+  const laden = async (name) => (await import(require('url').pathToFileURL(require.resolve(name)).href)).default;
+  const lighthouse = await laden('lighthouse');
+  const desktop = await laden('lighthouse/core/config/desktop-config.js');
+  const umgebung = await browser.starte('chromium');
+  try {
+    const port = Number(new URL(umgebung.browser.wsEndpoint()).port);
+    const adresse = umgebung.url + 'index.html' + leuchtturmLink;
+    console.log(`\nLighthouse über Chromium, vom Server: ${leuchtturmLink}, ${leuchtturmLaeufe} Läufe je Vorgabe`);
+    console.log(`  Ziele: ${kategorien.map(([, n, ziel]) => `${n} ${ziel}`).join(', ')}, CLS <= 0.01`);
+    console.log(`  ${'Vorgabe'.padEnd(8)} ${kategorien.map(([, n]) => n.padStart(n.length)).join(' ')}` +
+      `${'CLS'.padStart(7)}${'LCP'.padStart(8)}${'TBT'.padStart(7)}  (ms)`);
+    for (const [vorgabe, einstellung] of [['mobil', undefined], ['desktop', desktop]]) {
+      for (let i = 0; i < leuchtturmLaeufe; i++) {
+        const { lhr } = await lighthouse(adresse, { port, output: 'json', logLevel: 'error' }, einstellung);
+        const zahl = (id) => lhr.audits[id].numericValue;
+        const werte = kategorien.map(([id, n]) => String(lhr.categories[id].score).padStart(n.length));
+        console.log(`  ${vorgabe.padEnd(8)} ${werte.join(' ')}${zahl('cumulative-layout-shift').toFixed(3).padStart(7)}` +
+          `${zahl('largest-contentful-paint').toFixed(0).padStart(8)}${zahl('total-blocking-time').toFixed(0).padStart(7)}`);
+      }
+    }
+  } finally {
+    await umgebung.ende();
+  }
+}
+
 async function main() {
   const webOrdner = path.resolve(process.env.RECHNER_WEB_DIR || path.join(browser.wurzel, 'build/web'));
   groessen(webOrdner);
   const leer = leereSeite();
   try {
     for (const name of browser.motoren) await motor(name, webOrdner, leer);
+    if (browser.motoren.includes('chromium')) await leuchtturm();
   } finally {
     fs.rmSync(leer, { recursive: true, force: true });
   }

@@ -11,11 +11,16 @@ inline constexpr int max_ebenen = 20;
 
 // Why calc_ausdruck applies an operator now, for the reason its row in the
 // steps gives: the operator read that may not wait yet (t, its tag), a ')'
-// closing level t, or the end of the text.
+// closing level t, or the end of the text. ebene and wartend are the
+// counters as they stand after the step, which its rows show: the bracket
+// level and the operators still waiting on it (ebene -1: a call from
+// outside calc_ausdruck, whose rows show none).
 struct anlass {
     enum art : unsigned char { keiner, vorrang, klammer_zu, ende };
     art was = keiner;
     int t = 0;
+    int ebene = -1;
+    int wartend = 0;
 };
 
 // Pops the operator on top of ot and applies it to od (a missing operand

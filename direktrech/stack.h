@@ -1,12 +1,14 @@
 #pragma once
-// The stack of direktrech: its largest tag is ")" (11), so an empty stack
-// reports 12.
+// The stack of direktrech: an empty stack reports the tag after its largest,
+// ")".
 #include "common/stack.h"
 #include "common/tags.h"
 
 namespace direktrech {
 
-using stack = common::stack<12>;
 namespace tag = common::tag;
+
+inline constexpr int leer_tag = tag::zu + 1;
+using stack = common::stack<leer_tag>;
 
 }  // namespace direktrech

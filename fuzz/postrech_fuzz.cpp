@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The value as postrech would write it: never a NaN or an infinity.
         char geschrieben[arith::zahl_text_groesse];
         std::size_t n = arith::zahl_text(wert, geschrieben);
-        if (n == 0 || !pruefen::zahl_text({geschrieben, n})) pruefen::befund("value", m);
+        if (n == 0 || !pruefen::ist_zahl_text({geschrieben, n})) pruefen::befund("value", m);
         return m;
     };
     pruefen::mitschnitt tabelle = mit_form(schritte::form::tabelle);

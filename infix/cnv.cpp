@@ -1,18 +1,15 @@
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <iterator>
 #include <string_view>
 
 #include "common/tags.h"
 #include "common/woerter.h"
 #include "common/zahl.h"
+#include "infix/cnv_schritte.h"
 #include "infix/infix.h"
-#include "infix/regeln.h"
 #include "infix/texte.h"
 #include "runtime/ausgabe.h"
-#include "schritte/bausteine.h"
-#include "schritte/schritte.h"
 
 namespace infix {
 
@@ -64,26 +61,10 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s, schritte::
     stack ausdr;
     // ausdr is reversed onto s, so the places are kept in the order of the
     // output: the order in which the evaluation takes the elements.
-    postfix_text text(p, schritte::an ? orte : nullptr);
+    postfix_text text(p, schritte::falls_an(orte));
     float f = 0.0f;
     int x = 0;
-    namespace regel = regeln::cnv_ausdruck;
-    // A row of --schritte about the token [von, bis) of i: its rule, why
-    // (where the step decides), what happened, then both stacks; op_weg:
-    // the operators it took off op.
-    auto melde = [&](const schritte::regel& r, int op_weg,
-                     std::initializer_list<std::string_view> grund, const char* von,
-                     const char* bis, auto... teile) {
-        schritte::schritt z("cnv_ausdruck");
-        auto ort = [&](const char* q) { return static_cast<std::size_t>(q - i); };
-        z.regel(r).stelle(ort(bis), ort(von), ort(bis));
-        for (std::string_view g : grund)
-            z.grund(g);
-        (z << ... << teile);
-        schritte::zeige(z, "op", op, op_weg);
-        schritte::zeige(z, "ausdr", ausdr);
-    };
-    if (schritte::an) schritte::setze_text(i);
+    spur::umformung spur(i, op, ausdr, *s, funktionen);
     const char* c = i;
     while (*c != '\0') {
         if constexpr (funktionen) {
@@ -91,73 +72,45 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s, schritte::
                 c = common::lies_woerter(c, [&](const common::wort& w, const char* wo) {
                     if (w.typ != tag::zahl) {
                         op.push(0.0f, w.typ);
-                        if (schritte::an)
-                            melde(regel::funktion, 0, {}, wo, wo + w.name.size(), "'", w.name,
-                                  "' wartet");
+                        spur.funktion(w.name, wo);
                         return;
                     }
                     ausdr.push(w.wert, tag::zahl);
                     text.in_klammern(w.name);
-                    if (schritte::an)
-                        melde(regel::konstante, 0, {}, wo, wo + w.name.size(), "Konstante [",
-                              w.name, "] geschrieben");
+                    spur.konstante(w.name, wo);
                 });
             }
         }
         if (common::ist_ziffer(*c)) {
             const char* anfang = c;
             // A number beyond the float range ends the run while it is read.
-            if (schritte::an) {
-                const char* ende = common::ueberspringe_zahl(c);
-                schritte::schritt z("cnv_ausdruck", schritte::nur_bei_fehler);
-                auto ort = [&](const char* q) { return static_cast<std::size_t>(q - i); };
-                z.regel(regel::zahl).stelle(ort(ende), ort(anfang), ort(ende))
-                    << "Zahl [" << std::string_view(anfang, ort(ende) - ort(anfang)) << "]";
-                schritte::zeige(z, "op", op);
-                schritte::zeige(z, "ausdr", ausdr);
-            }
+            spur.vor_zahl(c);
             c = common::lies_zahl(c, &f);
             // The digits exactly as typed, leading zeros and a bare "." kept.
             std::string_view ziffern(anfang, static_cast<std::size_t>(c - anfang));
             ausdr.push(f, tag::zahl);
             text.in_klammern(ziffern);
-            if (schritte::an)
-                melde(regel::zahl, 0, {}, anfang, c, "Zahl [", ziffern, "] geschrieben");
+            spur.zahl(anfang, c);
         }
         if (int t = tag::operator_tag(*c); t != tag::keiner) {
             op.push(0.0f, t);
-            if (schritte::an)
-                melde(regel::operator_wartet, 0, {}, c, c + 1, "'", tag::text(t), "' wartet");
+            spur.wartet(t, c);
         } else if (*c == ')') {
             if (op.empty()) {
                 rt::schreibe(texte::operatoren_leer);
-                if (schritte::an)
-                    melde(regel::klammer_zu_leer, 0, {"auf op wartet kein Operator"}, c, c + 1,
-                          "')' findet keinen Operator");
+                spur.klammer_zu_leer(c);
             } else {
                 op.pop(&f, &x);
                 ausdr.push(0.0f, x);
                 text.element(tag::text(x));
-                if (schritte::an) {
-                    melde(regel::klammer_zu, 1,
-                          {"')' gibt das zuletzt zur\xFC"
-                           "ckgestellte '",
-                           tag::text(x), "' frei"},
-                          c, c + 1, "')' gibt '", tag::text(x), "' frei");
-                }
+                spur.klammer_zu(x, c);
             }
         } else if (*c == '(') {
-            if (schritte::an)
-                melde(regel::klammer_auf, 0,
-                      {"'(' wird \xFC"
-                       "bergangen"},
-                      c, c + 1,
-                      "'(' \xFC"
-                      "bergangen");
-        } else if (schritte::an && *c != ' ' && *c != '\0') {
+            spur.klammer_auf(c);
+        } else {
             // Blanks part the tokens; anything else passed over here is a
             // part of the line that the result does not use.
-            schritte::uebergangen(static_cast<std::size_t>(c - i), *c);
+            spur.sonst(c);
         }
         // A number or word at the end of the text ends the loop on the NUL.
         if (*c == '\0') break;
@@ -169,17 +122,7 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s, schritte::
         s->push(f, x);
     }
     // Operators still on op had no ")" of their own: they are dropped.
-    if (schritte::an) {
-        {
-            schritte::schritt z("cnv_ausdruck");
-            z.regel(regel::umdrehen).alles_gelesen() << "Folge umgedreht \xFC"
-                                                        "bergeben";
-            if (!op.empty()) z.grund("ohne eigenes ')' bleiben auf op und werden verworfen");
-            schritte::zeige(z, "s", *s);
-            schritte::zeige(z, "op", op);
-        }
-        schritte::nicht_verwendet("op", op);
-    }
+    spur.umgedreht(*s);
     return 1;
 }
 

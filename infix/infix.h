@@ -9,9 +9,12 @@
 
 namespace infix {
 
-// One more than the largest tag that the two programs assign ("!", 9).
-using stack = common::stack<10>;
 namespace tag = common::tag;
+
+// An empty stack reports the tag after the largest that the two programs
+// assign, "!".
+inline constexpr int leer_tag = tag::fak + 1;
+using stack = common::stack<leer_tag>;
 
 inline constexpr bool mit_funktionen = true;    // funkrech
 inline constexpr bool ohne_funktionen = false;  // infrech

@@ -74,7 +74,7 @@ bool zahl_literal(std::string_view s) {
 bool ergebnis_zeile(leser& l, bool abgebrochen) {
     if (l.leer()) return abgebrochen;
     std::string_view wert;
-    return l.naechste_zeile(wert) && zahl_text(wert) && l.leer() && !abgebrochen;
+    return l.naechste_zeile(wert) && ist_zahl_text(wert) && l.leer() && !abgebrochen;
 }
 
 bool ende(leser& l, bool abgebrochen) {
@@ -83,7 +83,7 @@ bool ende(leser& l, bool abgebrochen) {
 
 }  // namespace
 
-bool zahl_text(std::string_view s) {
+bool ist_zahl_text(std::string_view s) {
     if (s == "0") return true;
     if (!s.empty() && s[0] == '-') s.remove_prefix(1);
     if (s == "0") return false;

@@ -12,7 +12,7 @@ namespace pruefen {
 // (value from 0.0001 below 2^24, at most six decimals without trailing zeros)
 // or scientific notation (one digit, decimals, e, sign, two or more digits,
 // exponent outside -3..6).
-[[nodiscard]] bool zahl_text(std::string_view s);
+[[nodiscard]] bool ist_zahl_text(std::string_view s);
 
 // The postfix text of funkrech (woerter) or infrech: [number], [pi], [e],
 // + - * / ! and, with woerter, sin cos tan cot.

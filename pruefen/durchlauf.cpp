@@ -55,7 +55,7 @@ void schritte_einschalten(schritte::form form) {
 
 void schritte_ausschalten(mitschnitt& m) {
     schritte::setze_senke(nullptr);
-    schritte::an = false;
+    schritte::ausschalten();
     m.schritte.assign(schritte_puffer.text, schritte_puffer.n);
     m.schritte_uebergelaufen = schritte_puffer.uebergelaufen;
     m.schritte_zerteilt = schritte_puffer.zerteilt;

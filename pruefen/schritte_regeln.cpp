@@ -113,9 +113,9 @@ bool json_zeile(std::string_view z, ein_schritt& s) {
     return l.nimm("{\"nr\":") && zahl(l, s.nr) && l.nimm(",\"stufe\":") && text(l, s.stufe) &&
            l.nimm(",\"vorgang\":") && text(l, s.vorgang) && l.nimm(",\"regel\":") &&
            text(l, s.regel) && (!l.nimm(",\"grund\":") || (text(l, s.grund) && !s.grund.empty())) &&
-           (!l.nimm(",\"eingabe\":") || lesestelle_lesen(l, s.lesestelle)) && l.nimm(",\"stapel\":") &&
-           liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") && liste(l, zaehler_lesen) &&
-           l.nimm("}") && l.leer();
+           (!l.nimm(",\"eingabe\":") || lesestelle_lesen(l, s.lesestelle)) &&
+           l.nimm(",\"stapel\":") && liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") &&
+           liste(l, zaehler_lesen) && l.nimm("}") && l.leer();
 }
 
 // Walks the table from the front; every position counts from the start of
@@ -410,18 +410,17 @@ bool stellen_passen(const std::vector<ein_schritt>& schritte, std::string& fehle
     return true;
 }
 
-std::span<const schritte::stufe_regeln> regeln_von(std::string_view programm) {
-    if (programm == "postrech") return postrech::regeln::alle;
-    if (programm == "infrech" || programm == "funkrech") return infix::regeln::alle;
-    if (programm == "direktrech") return direktrech::regeln::alle;
+regelwerk regeln_von(std::string_view programm) {
+    if (programm == "postrech") return {programm, postrech::regeln::alle};
+    if (programm == "infrech" || programm == "funkrech") return {programm, infix::regeln::alle};
+    if (programm == "direktrech") return {programm, direktrech::regeln::alle};
     return {};
 }
 
 namespace {
 
 // The rule of its stage that row s names, or null.
-const schritte::regel* regel_von(std::span<const schritte::stufe_regeln> stufen,
-                                 const ein_schritt& s) {
+const schritte::regel* regel_von(const regelwerk& stufen, const ein_schritt& s) {
     for (const schritte::stufe_regeln& st : stufen) {
         if (st.stufe != s.stufe) continue;
         for (const schritte::regel& r : st.regeln) {
@@ -461,8 +460,8 @@ std::string erwarteter_rest(const std::vector<ein_schritt>& schritte) {
 
 }  // namespace
 
-bool regeln_passen(std::span<const schritte::stufe_regeln> stufen,
-                   const std::vector<ein_schritt>& schritte, bool abgebrochen, std::string& fehler) {
+bool regeln_passen(const regelwerk& stufen, const std::vector<ein_schritt>& schritte,
+                   bool abgebrochen, std::string& fehler) {
     auto falsch = [&](const ein_schritt& s, const std::string& grund) {
         fehler = "row " + std::to_string(s.nr) + " (" + s.stufe + " " + s.regel + "): " + grund;
         return false;
@@ -472,6 +471,7 @@ bool regeln_passen(std::span<const schritte::stufe_regeln> stufen,
     for (const ein_schritt& s : schritte) {
         const schritte::regel* r = regel_von(stufen, s);
         if (!r) return falsch(s, "no rule of its stage");
+        if (!r->gilt_fuer(stufen.programm)) return falsch(s, "a rule of another program");
         bool fehler_zeile = s.grund.starts_with(schritte::fehler_grund_anfang);
         if (r->sagt_warum && s.grund.empty()) return falsch(s, "no reason");
         if (fehler_zeile && (!abgebrochen || &s != &schritte.back())) {

@@ -58,19 +58,26 @@ struct ein_schritt {
 [[nodiscard]] bool stellen_passen(const std::vector<ein_schritt>& schritte, std::string& fehler);
 
 // The rules of each stage of a program ("postrech", "infrech", "funkrech",
-// "direktrech"); empty for another name.
-[[nodiscard]] std::span<const schritte::stufe_regeln> regeln_von(std::string_view programm);
+// "direktrech"), in the table that it may share with another program, of
+// which only those that it has count (schritte::regel::gilt_fuer); empty
+// for another name.
+struct regelwerk {
+    std::string_view programm;
+    std::span<const schritte::stufe_regeln> stufen;
+    auto begin() const { return stufen.begin(); }
+    auto end() const { return stufen.end(); }
+};
+[[nodiscard]] regelwerk regeln_von(std::string_view programm);
 
 // Whether the rows keep the rules of the steps: each names a rule of its
-// stage's table, a deciding rule gives its reason, each stack's weg agrees
+// stage's table that its program has, a deciding rule gives its reason, each stack's weg agrees
 // with the row before that showed it (what stays plus what is new is the
 // state after), a run ended by a fault (abgebrochen) ends with the row of
 // the operation that faulted and only then, and a run that reached its
 // result with entries still on a stack ends with the row that names them.
 // False with the reason otherwise.
-[[nodiscard]] bool regeln_passen(std::span<const schritte::stufe_regeln> stufen,
-                                 const std::vector<ein_schritt>& schritte, bool abgebrochen,
-                                 std::string& fehler);
+[[nodiscard]] bool regeln_passen(const regelwerk& stufen, const std::vector<ein_schritt>& schritte,
+                                 bool abgebrochen, std::string& fehler);
 
 // Whether the table of --schritte shows exactly these rows: under its heading
 // (repeated for each part of a table written in parts) each row's number,

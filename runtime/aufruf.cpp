@@ -2,6 +2,7 @@
 
 #include "runtime/ausgabe.h"
 #include "runtime/plattform.h"
+#include "runtime/status.h"
 #include "version.h"
 
 namespace rt {
@@ -50,7 +51,7 @@ int unbekannt(std::string_view arg) {
     schreibe_fehler("'; Hilfe mit '");
     schreibe_fehler(name);
     schreibe_fehler(" --help'\n");
-    return 2;
+    return status::unbekanntes_argument;
 }
 
 int lauf(const programm& p, int argc, char** argv) {
@@ -58,11 +59,11 @@ int lauf(const programm& p, int argc, char** argv) {
         std::string_view arg = argv[i];
         if (arg == "--help") {
             hilfe(p);
-            return 0;
+            return status::normal;
         }
         if (arg == "--version") {
             version();
-            return 0;
+            return status::normal;
         }
         if (p.zusatz && p.zusatz->nimm(arg)) continue;
         return unbekannt(arg);

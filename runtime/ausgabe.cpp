@@ -8,6 +8,7 @@
 #include "runtime/aufruf.h"
 #include "runtime/gleitkomma.h"
 #include "runtime/plattform.h"
+#include "runtime/status.h"
 
 namespace rt {
 namespace {
@@ -112,7 +113,7 @@ void ende_mit_fehler(std::string_view was, int errnum) {
     schreibe_fehler(": ");
     schreibe_fehler(std::strerror(errnum));
     schreibe_fehler("\n");
-    plattform::beende_sofort(1);
+    plattform::beende_sofort(status::ein_ausgabe);
 }
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 #include "runtime/aufruf.h"
 #include "runtime/ausgabe.h"
 #include "runtime/plattform.h"
+#include "runtime/status.h"
 
 namespace rt {
 namespace {
@@ -42,7 +43,7 @@ void gk_abbruch(gk_fehler f) {
     // Ending at once drops what a pipe or file has not been handed yet: a
     // reader never gets a result label without its value, only the dialogue
     // up to the input line, the report and status 3.
-    plattform::beende_sofort(3);
+    plattform::beende_sofort(status::gleitkomma);
 }
 
 void setze_abbruch_haken(abbruch_haken f) {

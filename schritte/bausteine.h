@@ -13,22 +13,43 @@
 namespace schritte {
 
 // The rules of a stage that applies operators, one for each way an
-// application goes: each such stage has these five among its rules.
+// application goes: each such stage has these six among its rules.
 struct anwendungsregeln {
     const regel& rechnen;
     const regel& funktion;
     const regel& fakultaet;
+    const regel& operand_fehlt;
     const regel& durch_null;
     const regel& unbekannt;
 };
 
-// The rule of the operator t, by how its application ended.
-inline const regel& regel_der_anwendung(const anwendungsregeln& r, int t, common::ausgang s) {
+// The operands that the operator t takes: two for + - * /, one for the
+// functions and !.
+constexpr int stelligkeit(int t) {
+    return t >= common::tag::plus && t <= common::tag::geteilt ? 2 : 1;
+}
+
+// The rule of the operator t, by how its application ended and how many
+// operands it found on its stack (genommen): one that found too few says
+// so, unless the application failed.
+inline const regel& regel_der_anwendung(const anwendungsregeln& r, int t, common::ausgang s,
+                                        int genommen) {
     if (s == common::ausgang::unbekannt) return r.unbekannt;
     if (s == common::ausgang::null_division) return r.durch_null;
+    if (genommen < stelligkeit(t)) return r.operand_fehlt;
     if (t == common::tag::fak) return r.fakultaet;
     if (t >= common::tag::sin && t <= common::tag::cot) return r.funktion;
     return r.rechnen;
+}
+
+// The reason of a row of the rule operand_fehlt: how many operands of t
+// were missing, each counted as 0.
+inline void begruende_fehlende(schritt& z, int t, int genommen) {
+    if (stelligkeit(t) - genommen >= 2) {
+        z.grund("es fehlen zwei Operanden: sie z\xE4hlen als 0");
+    } else {
+        z.grund("es fehlt ein Operand: er z\xE4hlt als 0");
+    }
 }
 
 // The entries of a stack, bottom to top.
@@ -61,7 +82,7 @@ void zeige(schritt& z, std::string_view name, const Stack& s, int weg = 0, int o
 // many as s holds: what its row says the stack lost.
 template <class Stack>
 int operanden(int t, const Stack& s) {
-    int n = t >= common::tag::plus && t <= common::tag::geteilt ? 2 : 1;
+    int n = stelligkeit(t);
     int da = anzahl(s);
     return n < da ? n : da;
 }
@@ -115,7 +136,7 @@ void nicht_verwendet(std::string_view name, const Stack& s) {
         t.dazu(" ");
         if (typ == common::tag::zahl) {
             std::size_t n = arith::zahl_text(d, buf);
-            t.dazu(n == 0 ? std::string_view("NaN") : std::string_view(buf, n));
+            t.dazu(n == 0 ? arith::wort_nan : std::string_view(buf, n));
         } else {
             t.dazu(common::tag::text(typ));
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The two forms of the rows, private to this folder: both read the same
 // record of a row (satz.h).
+#include <cstddef>
 #include <string_view>
 
 #include "schritte/satz.h"
@@ -8,8 +9,12 @@
 
 namespace schritte {
 
+// Room for the decimal text of any int: at most 11 characters
+// ("-2147483648").
+inline constexpr std::size_t dezimal_groesse = 12;
+
 // The decimal text of n, at the end of buf.
-std::string_view dezimal(int n, char (&buf)[12]);
+std::string_view dezimal(int n, char (&buf)[dezimal_groesse]);
 
 // Hands text to the senke that is set, or to standard error.
 void ausgeben(std::string_view text);

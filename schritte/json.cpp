@@ -49,7 +49,7 @@ void zeichenkette(zeilen_text& z, std::string_view s) {
 void spalten(zeilen_text& z, const satz& s, bool zaehler) {
     z.dazu("[");
     spalten_leser l(s.spalten);
-    char buf[12];
+    char buf[dezimal_groesse];
     bool erste = true;
     for (spalte sp; l.naechste(sp);) {
         if (sp.zaehler != zaehler) continue;
@@ -81,7 +81,7 @@ void spalten(zeilen_text& z, const satz& s, bool zaehler) {
 
 // {"text":...,"stelle":n} and, for a token, "von" and "bis".
 void lesestelle_objekt(zeilen_text& z, const lesestelle& e) {
-    char buf[12];
+    char buf[dezimal_groesse];
     z.dazu("{\"text\":");
     zeichenkette(z, e.text);
     z.dazu(",\"stelle\":");
@@ -100,7 +100,7 @@ void lesestelle_objekt(zeilen_text& z, const lesestelle& e) {
 void schreiben(const satz& s) {
     zeilen_text& z = puffer;
     z.n = 0;
-    char buf[12];
+    char buf[dezimal_groesse];
     z.dazu("{\"nr\":");
     z.dazu(dezimal(s.nr, buf));
     z.dazu(",\"stufe\":");

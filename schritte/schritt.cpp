@@ -12,7 +12,7 @@ form gewaehlt = form::tabelle;
 senke ziel = nullptr;
 int nummer = 0;
 std::string_view gelesen;  // the text of the stage
-int stand = 0;             // how much of it is read
+int gelesen_bis = 0;       // how much of it is read
 
 // The row kept back before an operation that can fault.
 schritt::roh zurueckgehalten;
@@ -34,13 +34,13 @@ int im_text(std::size_t n) {
 // is a fault there) shows as such.
 std::string_view text_von(float wert, char (&buf)[arith::zahl_text_groesse]) {
     std::size_t n = arith::zahl_text(wert, buf);
-    if (n == 0) return wert != wert ? "NaN" : "unendlich";
+    if (n == 0) return wert != wert ? arith::wort_nan : arith::wort_unendlich;
     return {buf, n};
 }
 
 }  // namespace
 
-std::string_view dezimal(int n, char (&buf)[12]) {
+std::string_view dezimal(int n, char (&buf)[dezimal_groesse]) {
     std::size_t i = sizeof buf;
     unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
     do {
@@ -117,6 +117,10 @@ void einschalten(form f) {
     rt::setze_fehler_melder(bei_fehler);
 }
 
+void ausschalten() {
+    an = false;
+}
+
 void setze_senke(senke s) {
     ziel = s;
 }
@@ -131,16 +135,16 @@ void ausgeben(std::string_view text) {
 
 std::size_t setze_text(const char* t) {
     gelesen = t ? vorn(t, max_text) : std::string_view();
-    stand = 0;
+    gelesen_bis = 0;
     return gelesen.size();
 }
 
 void lies_bis(std::size_t n) {
-    if (im_text(n) >= 0) stand = static_cast<int>(n);
+    if (im_text(n) >= 0) gelesen_bis = static_cast<int>(n);
 }
 
 void alles_gelesen() {
-    stand = static_cast<int>(gelesen.size());
+    gelesen_bis = static_cast<int>(gelesen.size());
 }
 
 void ende() {
@@ -200,7 +204,7 @@ schritt& schritt::regel(const schritte::regel& r) {
 }
 
 void schritt::dazu(fester_text<max_grund>& t, int wert) {
-    char buf[12];
+    char buf[dezimal_groesse];
     t.dazu(dezimal(wert, buf));
 }
 
@@ -232,14 +236,14 @@ schritt& schritt::operator<<(float wert) {
 }
 
 schritt& schritt::operator<<(int wert) {
-    char buf[12];
+    char buf[dezimal_groesse];
     r_.vorgang.dazu(dezimal(wert, buf));
     return *this;
 }
 
 // The name and its weg go in together, or neither.
 schritt& schritt::stapel(std::string_view name, int weg) {
-    char buf[12];
+    char buf[dezimal_groesse];
     std::string_view w = dezimal(weg, buf);
     name = vorn(name, 255);
     if (!r_.voll && !r_.spalten.passt(4 + name.size() + w.size())) r_.voll = true;
@@ -260,14 +264,14 @@ schritt& schritt::eintrag(float wert) {
 }
 
 schritt& schritt::eintrag(int wert) {
-    char buf[12];
+    char buf[dezimal_groesse];
     return eintrag(dezimal(wert, buf));
 }
 
 // Name and value go in together, or neither: a counter never lacks its value.
 schritt& schritt::zaehler(std::string_view name, int wert) {
     r_.in_stapel = false;
-    char buf[12];
+    char buf[dezimal_groesse];
     std::string_view text = dezimal(wert, buf);
     name = vorn(name, 255);
     if (!r_.voll && !r_.spalten.passt(4 + name.size() + text.size())) r_.voll = true;
@@ -278,7 +282,7 @@ schritt& schritt::zaehler(std::string_view name, int wert) {
 
 schritt& schritt::stelle(std::size_t n) {
     r_.stelle = im_text(n);
-    if (r_.stelle >= 0) stand = r_.stelle;
+    if (r_.stelle >= 0) gelesen_bis = r_.stelle;
     return *this;
 }
 
@@ -293,7 +297,7 @@ schritt& schritt::stelle(std::size_t n, std::size_t von, std::size_t bis) {
 }
 
 schritt& schritt::stelle() {
-    return stelle(static_cast<std::size_t>(stand));
+    return stelle(static_cast<std::size_t>(gelesen_bis));
 }
 
 schritt& schritt::alles_gelesen() {

@@ -1,7 +1,9 @@
 #pragma once
 // --schritte: the stages show their stack work step by step on standard
-// error, while standard output stays as it is. Each stage asks `an` before it
-// builds a row, so a run without the option pays one test per step.
+// error, while standard output stays as it is. Each stage's rows are built
+// beside it, in its trace (<stage>_schritte.h, namespace spur), whose calls
+// ask `an` before they build a row, so a run without the option pays one
+// test per step. einschalten and ausschalten set it.
 //
 // The rows take one of two forms. The table (--schritte) is kept until the
 // run ends and then written whole, so that each column is as wide as its
@@ -24,6 +26,9 @@ enum class form { tabelle, json };
 // Turns the steps on, in the given form, and has every end of the run write
 // what is kept.
 void einschalten(form f);
+// Turns them off again, for a caller that runs the stages once more without
+// them (the checks' own runs).
+void ausschalten();
 
 // The option --schritte[=tabelle|=json] of every program, with its part of
 // --help: an argument of one of these forms turns the steps on in that form
@@ -41,9 +46,10 @@ void setze_senke(senke s);
 void ende();
 
 // The text that the stage reads from now on, up to its NUL: each row that
-// reads carries it with the position that it reports (schritt::stelle). The
-// text must stay where it is until the rows that show it are written; a
-// stage that changes it in place sets it again. Setting a text starts at
+// reads carries it with the position that it reports (schritt::stelle). A
+// stage hands its text to its trace, which sets it here. The text must stay
+// where it is until the rows that show it are written; a stage that changes
+// it in place hands it on again. Setting a text starts at
 // position 0; the result is its length as the rows show it. Without a text
 // (nullptr) a row reads nothing.
 std::size_t setze_text(const char* text);
@@ -105,6 +111,12 @@ class orte {
     std::size_t anzahl_ = 0;
     ort orte_[max_text];
 };
+
+// The list o while the steps are on, else none: a stage keeps places only
+// for the rows.
+inline orte* falls_an(orte* o) {
+    return an ? o : nullptr;
+}
 
 // What the run left unused, said by its last row: characters that a stage
 // passed over unread (stelle: where each stands in its text, so that

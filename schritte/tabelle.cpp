@@ -110,7 +110,7 @@ void spalten_text(const spalte& sp, F f) {
         f(e);
     }
     if (sp.weg > 0) {
-        char buf[12];
+        char buf[dezimal_groesse];
         f(" (");
         f(dezimal(sp.weg, buf));
         f(" weg)");
@@ -183,7 +183,7 @@ breiten messen() {
     satz s;
     for (satz_leser l; l.naechster(s);) {
         // Each column ends in at least one blank, and so does the stage.
-        char buf[12];
+        char buf[dezimal_groesse];
         b.nr = std::max(b.nr, dezimal(s.nr, buf).size());
         b.stufe = std::max(b.stufe, s.stufe.size() + 1);
         b.regel = std::max(b.regel, s.regel.size() + 1);
@@ -265,7 +265,7 @@ void kopf(schreiber& w, const breiten& b) {
 }
 
 void schreibe_satz(schreiber& w, const breiten& b, const satz& s) {
-    char buf[12];
+    char buf[dezimal_groesse];
     w.rechts(dezimal(s.nr, buf), b.nr);
     w.dazu("  ");
     std::size_t anfang = w.spalte();

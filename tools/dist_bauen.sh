@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every file a user downloads, in build/dist (make dist): the Debian package
 # for amd64, arm64 and armhf, the programs for Windows as one zip, the page
-# as one zip, and SHA256SUMS over them. A commit gives the same bytes on
+# as one zip, a set of exercises as a package for a course platform (the
+# example: the mix of level 2, set 1, 10 tasks), and SHA256SUMS over them. A commit gives the same bytes on
 # every build and in every folder: every time in them is the commit's
 # (SOURCE_DATE_EPOCH), and the dist presets map the source folder away.
 # A part that fails stops the whole with its name, and SHA256SUMS is only
@@ -88,10 +89,16 @@ python3 web/bau/archiv.py "$ziel/$oben.zip" "$oben" "$fenster" "${namen[@]}"
 teil="the page's zip"
 cp "build/rechner-seite-$version.zip" "$ziel/"
 
+# Made as the page's button makes it, from the files and time the page's
+# build put into that button's script.
+teil="the example package for a course platform"
+uebung=rechner-uebung-$version-scorm12.zip
+node web/bau/scorm_paket.js "$ziel/$uebung" build/wasm/web/inhalt.js stufe=2 saat=1 anzahl=10
+
 teil="SHA256SUMS"
 (
     cd "$ziel"
-    sha256sum -- rechner_"$version"_*.deb "$oben.zip" "rechner-seite-$version.zip" >SHA256SUMS.neu
+    sha256sum -- rechner_"$version"_*.deb "$oben.zip" "rechner-seite-$version.zip" "$uebung" >SHA256SUMS.neu
     mv SHA256SUMS.neu SHA256SUMS
 )
 echo "== $ziel"

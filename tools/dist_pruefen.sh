@@ -4,8 +4,9 @@
 # machine, their manual pages and the page of the page's zip; and the
 # end-to-end tables run the programs unpacked from each package (amd64
 # natively, arm64 and armhf under qemu-user) and from the Windows zip (under
-# wine), so that each gives the native programs' bytes. Nothing unpacked may
-# hold the path of the source folder.
+# wine), so that each gives the native programs' bytes. The package for a
+# course platform holds the page of the page's zip and a manifest that names
+# every file. Nothing unpacked may hold the path of the source folder.
 # Usage: tools/dist_pruefen.sh   (make dist-check, which makes the files first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +24,8 @@ fi
 version=$(dpkg-deb -f "$dist"/rechner_*_amd64.deb Version)
 seite=rechner-seite-$version
 fenster=rechner-$version-windows-x64
-erwartet=$(printf '%s\n' rechner_"$version"_{amd64,arm64,armhf}.deb "$fenster.zip" "$seite.zip" | sort)
+uebung=rechner-uebung-$version-scorm12.zip
+erwartet=$(printf '%s\n' rechner_"$version"_{amd64,arm64,armhf}.deb "$fenster.zip" "$seite.zip" "$uebung" | sort)
 gelistet=$(awk '{print $2}' "$dist/SHA256SUMS" | sort)
 if [ "$gelistet" != "$erwartet" ]; then
     melde SHA256SUMS "lists $(echo $gelistet), not $(echo $erwartet)"
@@ -32,6 +34,32 @@ fi
 mkdir -p "$pruef"
 rm -rf "$pruef/seite"
 python3 -m zipfile -e "$dist/$seite.zip" "$pruef/seite"
+
+# The package for a course platform: the page's files as the page's zip has
+# them (all but the script that makes packages), and its manifest, which
+# names each of them and starts the example set.
+if befund=$(python3 - "$dist/$uebung" "$pruef/seite/$seite" <<'PY'
+import re, sys, zipfile, os
+paket = zipfile.ZipFile(sys.argv[1])
+namen = [i.filename for i in paket.infolist()]
+seite = sorted(n for n in os.listdir(sys.argv[2]) if n != 'lernplattform.js')
+manifest = paket.read('imsmanifest.xml').decode('utf-8')
+gelistet = re.findall(r'<file href="([^"]+)"/>', manifest)
+if namen != sorted(seite + ['imsmanifest.xml']):
+    sys.exit('holds ' + ' '.join(namen))
+if gelistet != seite:
+    sys.exit('its manifest lists ' + ' '.join(gelistet))
+for n in seite:
+    if paket.read(n) != open(os.path.join(sys.argv[2], n), 'rb').read():
+        sys.exit(n + ' differs from the page of the page\'s zip')
+if 'href="index.html?modus=ueben&amp;stufe=2&amp;saat=1&amp;anzahl=10&amp;fest=1&amp;bestehen=50"' not in manifest:
+    sys.exit('its manifest starts another set')
+PY
+); then
+    melde "$uebung" ok
+else
+    melde "$uebung" "$befund"
+fi
 
 # lauf NAME FOLDER SUFFIX EMULATOR LINE_END EXPRESSIONS: the end-to-end tables
 # from a host build of their own (in $pruef/NAME/tabellen) against the

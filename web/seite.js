@@ -15,11 +15,14 @@ import { programm, programme, zeilenLaenge } from './lauf/programme.js';
 import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { fokusRetten, tasteZiel } from './ansichten/steuerung.js';
 import { istTaste } from './ansichten/abspielen.js';
-import { macheSatz, punkte, verlasseUeben, zeichneUeben } from './ueben/ueben.js';
-import { zeichneGlossar, zeichneLektion, zeichnePfad } from './lektionen/ansicht.js';
+import {
+  gespeicherteAntworten, macheSatz, meldeLernplattform, meldeNachOben, punkte, verlasseUeben, zeichneUeben,
+} from './ueben/ueben.js';
+import { beende, verbinde } from './lernplattform/verbindung.js';
+import { zeichneGlossar, zeichneLektion, zeichnePfad } from './lektionen/ansichten.js';
 import { lies as liesFortschritt, schreibe as schreibeFortschritt } from './lektionen/fortschritt.js';
 import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
-import { bewege } from './ansichten/bewegung.js';
+import { gleite } from './ansichten/gleiten.js';
 import { offen, taste as ratenTaste } from './raten/raten.js';
 import {
   adresse, aktualisiere, ausAdresse, ausFormular, grundzustand, liestEine, neueSaat, spieltWeiter, uebenAusWahl,
@@ -103,13 +106,34 @@ function fokussiere(wie) {
   }
 }
 
+// The page shows from its first whole frame on (seite.css hides it until
+// the body is bereit): the form built, a link's run or set drawn. What it
+// showed before them would move when they came. A run that fails shows the
+// page too, and its error stays the page's error.
+const zeigeSeite = () => document.body.classList.add('bereit');
+function zeigtSich(arbeit) {
+  arbeit.then(zeigeSeite, (e) => {
+    zeigeSeite();
+    throw e;
+  });
+}
+
 // The effects a transition asks for.
 function wirke(w) {
   if (w.art === 'starte') {
-    Promise.all(w.programme.map(async (p) => laufModell(p, w.zeile, await starte(p, w.zeile))))
-      .then((modelle) => sende({ art: 'geladen', nr: w.nr, modelle }));
+    zeigtSich(Promise.all(w.programme.map(async (p) => laufModell(p, w.zeile, await starte(p, w.zeile))))
+      .then((modelle) => sende({ art: 'geladen', nr: w.nr, modelle })));
   } else if (w.art === 'satz') {
-    macheSatz(w.ueben).then((satz) => sende({ art: 'satzGeladen', nr: w.nr, satz }));
+    // The answers a course platform kept for this set come back with it.
+    zeigtSich(macheSatz(w.ueben).then((satz) => sende({
+      art: 'satzGeladen', nr: w.nr, satz,
+      antworten: gespeicherteAntworten({ lernplattform: zustand.lernplattform, ueben: w.ueben }, satz),
+    })));
+  } else if (w.art === 'melde') {
+    const z = zustand;
+    meldeNachOben(z, z.satz, z.antworten, z.versuch);
+    const verbindung = meldeLernplattform(z, z.satz, z.antworten);
+    if (verbindung) sende({ art: 'lernplattform', verbindung });
   } else if (w.art === 'adresse') {
     folgeAdresse(zustand, w);
   } else if (w.art === 'fertig') {
@@ -220,10 +244,12 @@ function zeichne(z, alt) {
   $('eingabe').hidden = uebt || lektion;
   if (geaendert(z, alt, ['formular'])) formular.zeichne(z.formular);
   if (uebt) {
-    if (!geaendert(z, alt, ['modus', 'satz', 'antworten', 'ueben', 'ansicht', 'fest'])) return;
+    if (!geaendert(z, alt, ['modus', 'satz', 'antworten', 'ueben', 'ansicht', 'fest', 'lernplattform'])) return;
     for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
-    // A lesson's set is the lesson's own: no settings to change it.
-    zeichneUeben(z.lektion ? { ...z, fest: true } : z, z.satz, (teil) => sende({ art: 'bewertet', antworten: teil.antworten, punkte: punkte(z.satz, teil.antworten) }), neuerSatz);
+    // A lesson's set is the lesson's own: no settings to change it; its
+    // score is the lesson's progress.
+    zeichneUeben(z.lektion ? { ...z, fest: true } : z, z.satz,
+      (teil) => sende({ art: 'bewertet', ...teil, punkte: punkte(z.satz, teil.antworten) }), neuerSatz);
     return;
   }
   verlasseUeben();
@@ -238,7 +264,7 @@ function zeichne(z, alt) {
   if (paar) zeichnePaar(z, sende);
   else zeichneEinzeln(z, sende);
   // A move to the next step shows what moved; a jump or a new run does not.
-  if (alt && alt.modelle === z.modelle && z.schritt === alt.schritt + 1) bewege($(paar ? 'paar' : 'schritt'));
+  if (alt && alt.modelle === z.modelle && z.schritt === alt.schritt + 1) gleite($(paar ? 'paar' : 'schritt'));
 }
 
 // Playing: one step 1 / tempo seconds after each drawing, while it plays
@@ -310,12 +336,24 @@ function einrichten(start) {
   formular.baue();
   einzelnEinrichten(sende);
   formular.zeichne(zustand.formular);
-  if (start.modus === 'ueben') ausDerAdresse(start, false);
-  // The path and the glossary need no run: drawn at once, the address as
-  // corrected.
-  else if (start.glossar || (start.lektion && start.lektion.nr === 0)) {
+  if (start.modus === 'ueben') {
+    // A course platform is looked for only where there are exercises to
+    // report; its session ends when the page is left.
+    zustand = { ...zustand, lernplattform: verbinde() };
+    if (zustand.lernplattform) {
+      window.addEventListener('pagehide', () => {
+        beende(zustand.lernplattform);
+        zustand = { ...zustand, lernplattform: { ...zustand.lernplattform, bereit: false } };
+      }, { once: true });
+    }
+    ausDerAdresse(start, false);
+  } else if (start.glossar || (start.lektion && start.lektion.nr === 0)) {
+    // The path and the glossary need no run: drawn at once, the address as
+    // corrected.
     zeichne(zustand, null);
-    // The entry a link names was not there when the browser looked for it.
+    zeigeSeite();
+    // The entry a link names was not there when the browser looked for it
+    // (and can take the keyboard only once the page shows).
     const eintrag = start.glossar && location.hash.length > 1 && document.getElementById(decodeURIComponent(location.hash.slice(1)));
     if (eintrag) {
       eintrag.classList.add('gesucht');
@@ -328,6 +366,7 @@ function einrichten(start) {
   window.addEventListener('popstate', () => ausDerAdresse(ausAdresse(location.search), false));
   window.addEventListener('beforeprint', () => sende({ art: 'drucken', an: true }));
   window.addEventListener('afterprint', () => sende({ art: 'drucken', an: false }));
+  if (start.programme.length === 0 && start.modus !== 'ueben') zeigeSeite();
 }
 
 // The script runs as soon as it is there (async), not after the style

@@ -9,13 +9,14 @@
 // The learner's answers, the runs' models and the set of exercises belong
 // to the state but not to a link.
 // &modus=ueben&aufgabe=postfix&stufe=2&saat=4711&anzahl=10 names a set of
-// exercises (ansicht=blatt: as a worksheet); &fest=1 locks the line or the
-// set, for a course page that hands out one.
+// exercises (ansicht=blatt: as a worksheet), &bestehen=60 the share in
+// percent that passes it in a course platform; &fest=1 locks the line or
+// the set, for a course page that hands out one.
 // Every change of the state is a named transition of aktualisiere(z,
 // nachricht) below, which gives the new state and the effects it asks for
 // (a run to start, the address to write, where the keyboard goes); the
 // page (seite.js) carries them out and draws every view from the state.
-import { arten, hoechstens, stufen } from './ueben/generator.js';
+import { arten, grundBestehen, hoechstens, stufen } from './ueben/generator.js';
 import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
 import { takte } from './lauf/takte.js';
 import { grenze as rateGrenze, istAn, mitAntwort, offen } from './raten/raten.js';
@@ -39,8 +40,10 @@ export function grundzustand() {
     antworten: new Map(),  // "Selbst rechnen": step index -> { antwort, richtig }
     ratenAb: 0,        // the step index from which it asks; those before it are given
     // The set of exercises: its kind ('' a mix), level, seed (null: none
-    // drawn yet) and size.
-    ueben: { aufgabe: '', stufe: 1, saat: null, anzahl: 10 },
+    // drawn yet), size and pass mark in percent.
+    ueben: { aufgabe: '', stufe: 1, saat: null, anzahl: 10, bestehen: grundBestehen },
+    versuch: 0,        // how often the set was graded on this page
+    lernplattform: null, // the course platform the page runs in (lernplattform/verbindung.js), never in a link
     fest: false,       // no field to change the line or the set
     tempo: grundTempo, // "Abspielen": steps a second
     spielt: false,     // whether it plays now; never in a link
@@ -98,12 +101,14 @@ function uebenAus(werte) {
   const stufe = Number(werte.get('stufe'));
   const saat = werte.get('saat') || '';
   const anzahl = Number(werte.get('anzahl'));
+  const bestehen = werte.get('bestehen') || '';
   const ganz = (text) => /^[0-9]{1,9}$/.test(text);
   return {
     aufgabe: arten.includes(aufgabe) ? aufgabe : g.aufgabe,
     stufe: stufen.includes(stufe) && ganz(werte.get('stufe')) ? stufe : g.stufe,
     saat: ganz(saat) && Number(saat) <= groessteSaat ? Number(saat) : null,
     anzahl: ganz(werte.get('anzahl') || '') && anzahl >= 1 && anzahl <= hoechstens ? anzahl : g.anzahl,
+    bestehen: /^[0-9]{1,3}$/.test(bestehen) && Number(bestehen) <= 100 ? Number(bestehen) : g.bestehen,
   };
 }
 
@@ -111,7 +116,7 @@ function uebenAus(werte) {
 // an address, so that the same values fix what it may be.
 export const uebenAusWahl = (w) => uebenAus(new Map([
   ['aufgabe', w.aufgabe], ['stufe', String(w.stufe)], ['anzahl', String(w.anzahl)],
-  ['saat', w.saat === null ? '' : String(w.saat)],
+  ['saat', w.saat === null ? '' : String(w.saat)], ['bestehen', w.bestehen === undefined ? '' : String(w.bestehen)],
 ]));
 
 // A seed for a set that has none, to go into its address.
@@ -178,7 +183,8 @@ export function adresse(z) {
     a = '?lektion' + (z.lektion.nr > 0 ? `=${z.lektion.nr}&bildschirm=${z.lektion.bildschirm}` : '');
   } else if (z.modus === 'ueben') {
     const u = z.ueben;
-    a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.stufe}&saat=${u.saat}&anzahl=${u.anzahl}`;
+    a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.stufe}&saat=${u.saat}&anzahl=${u.anzahl}` +
+      (u.bestehen !== grundBestehen ? `&bestehen=${u.bestehen}` : '');
   } else {
     a = '?programm=' + z.programme.join(',');
     if (liestEine(z.programme)) a += '&zeile=' + encodeURIComponent(z.zeile);
@@ -210,7 +216,7 @@ export function lektionsZiel(z, nr, k) {
   const lektion = { nr, bildschirm: b };
   const n = l.bildschirme.length;
   if (b === n + 2) {
-    return { ...ohne, lektion, modus: 'ueben', ueben: { ...l.aufgaben, saat: 4700 + nr } };
+    return { ...ohne, lektion, modus: 'ueben', ueben: { ...grundzustand().ueben, ...l.aufgaben, saat: 4700 + nr } };
   }
   if (b === n + 1) {
     const j = l.jetztDu;
@@ -304,10 +310,15 @@ const uebergaenge = {
     return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag } }, [{ art: 'satz', nr, ueben: neu.ueben }]];
   },
 
-  satzGeladen(z, { nr, satz }) {
+  satzGeladen(z, { nr, satz, antworten }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, eintrag } = z.wartet;
-    const gezeigt = { ...neu, satz, laufNr: nr, wartet: null, formular: z.formular, antworten: new Map(), fortschritt: z.fortschritt };
+    // The connection to a course platform is the page's, whatever set it
+    // shows; the answers the platform kept for this set come back, graded.
+    const gezeigt = {
+      ...neu, satz, laufNr: nr, wartet: null, formular: z.formular, antworten: antworten || new Map(),
+      lernplattform: z.lernplattform, versuch: z.versuch, fortschritt: z.fortschritt,
+    };
     return [gezeigt, [{ art: 'adresse', neu: eintrag, immer: true }, { art: 'fertig', nr }]];
   },
 
@@ -364,12 +375,18 @@ const uebergaenge = {
   // "Noch einmal von vorn": a fresh tally from the first step.
   nochmal: (z) => [frisch({ ...z, schritt: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', wie: 'anfang' }]],
 
-  // The exercises graded, or their answers cleared; in a lesson the score
-  // (punkte of the set) is kept as its progress.
-  bewertet(z, { antworten, punkte }) {
-    if (!z.lektion || z.lektion.nr === 0 || antworten.size === 0) return [{ ...z, antworten }, []];
-    return [{ ...z, antworten, fortschritt: gewertet(z.fortschritt, z.lektion.nr, punkte, z.satz.length) }, [{ art: 'speichere' }]];
+  // The exercises graded (a new attempt, its score told to a course
+  // platform and a page around the frame), or their answers cleared; in a
+  // lesson the score (punkte of the set) is kept as its progress.
+  bewertet(z, { antworten, bewertet = false, punkte = 0 }) {
+    if (!bewertet) return [{ ...z, antworten }, []];
+    const neu = { ...z, antworten, versuch: z.versuch + 1 };
+    if (!z.lektion || z.lektion.nr === 0) return [neu, [{ art: 'melde' }]];
+    return [{ ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, punkte, z.satz.length) }, [{ art: 'melde' }, { art: 'speichere' }]];
   },
+
+  // What the course platform made of a score: the connection as it stands.
+  lernplattform: (z, { verbindung }) => [{ ...z, lernplattform: verbindung }, []],
 
   // The form: the first program, the one beside it (never the first
   // again), the line as typed.

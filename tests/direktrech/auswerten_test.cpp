@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view durch_null = "Division durch Null !\nErgebnis fehlerhaft !\n";
 constexpr std::string_view nie = "Dieser Fehler d\xFCrfte nie auftreten !\n";
 constexpr std::string_view arg_stack = "Arg-Stack fehlerhaft !\n";
-constexpr int leer = 12;
+constexpr int leer = direktrech::leer_tag;
 
 std::vector<float> werte(direktrech::stack& s) {
     std::vector<float> v;

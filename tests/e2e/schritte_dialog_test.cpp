@@ -96,7 +96,7 @@ const zeile faelle[] = {
      "                                     Grund: ')' gibt das zuletzt zur\xFC"
      "ckgestellte '*' frei\n"
      " 14  cnv_ausdruck    umdrehen        Folge umgedreht \xFC"
-     "bergeben       ((2+3)*4)\xA6    s: * 4 + 3 2    op: leer\n"
+     "bergeben       ((2+3)*4)\xA6    s: * 4 + 3 2    op: leer         ausdr: leer (5 weg)\n"
      " 15  calc_ausdruck   zahl            Zahl 2 abgelegt                 \xBB[2]\xAB[3]+[4]* st: "
      "2\n"
      " 16  calc_ausdruck   zahl            Zahl 3 abgelegt                 [2]\xBB[3]\xAB+[4]* st: "
@@ -124,57 +124,56 @@ const zeile faelle[] = {
      "  6  parse           zerlegen        10 Token, das erste oben          2*(3+4)-3!\xA6  arg: "
      "! 3 - ) 4 + 3 ( * 2\n"
      "  7  calc_ausdruck   zahl            Zahl 2 abgelegt                   \xBB"
-     "2\xAB*(3+4)-3! od: 2            ot: leer        Ebene: 0        wartend: 0\n"
+     "2\xAB*(3+4)-3! od: 2            ot: leer         Ebene: 0        wartend: 0\n"
      "  8  calc_ausdruck   operator_wartet '*' wartet                        2\xBB*\xAB(3+4)-3! "
-     "od: 2            ot: *           Ebene: 0        wartend: 1\n"
+     "od: 2            ot: *            Ebene: 0        wartend: 1\n"
      "                                     Grund: '*' darf warten: auf Ebene 0 wartet noch kein "
      "Operator\n"
      "  9  calc_ausdruck   klammer_auf     '(' \xF6"
      "ffnet eine Ebene             2*\xBB(\xAB"
-     "3+4)-3! od: 2            ot: *           Ebene: 1        wartend: 0\n"
+     "3+4)-3! od: 2            ot: *            Ebene: 1        wartend: 0\n"
      " 10  calc_ausdruck   zahl            Zahl 3 abgelegt                   2*(\xBB"
-     "3\xAB+4)-3! od: 2 3          ot: *           Ebene: 1        wartend: 0\n"
+     "3\xAB+4)-3! od: 2 3          ot: *            Ebene: 1        wartend: 0\n"
      " 11  calc_ausdruck   operator_wartet '+' wartet                        2*(3\xBB+\xAB"
-     "4)-3! od: 2 3          ot: * +         Ebene: 1        wartend: 1\n"
+     "4)-3! od: 2 3          ot: * +          Ebene: 1        wartend: 1\n"
      "                                     Grund: '+' darf warten: auf Ebene 1 wartet noch kein "
      "Operator\n"
      " 12  calc_ausdruck   zahl            Zahl 4 abgelegt                   2*(3+\xBB"
-     "4\xAB)-3! od: 2 3 4        ot: * +         Ebene: 1        wartend: 1\n"
+     "4\xAB)-3! od: 2 3 4        ot: * +          Ebene: 1        wartend: 1\n"
      " 13  one_step        rechnen         3 + 4 = 7                         2*(3+4)\xA6-3!  od: 2 "
-     "7 (2 weg)  ot: * (1 weg)\n"
+     "7 (2 weg)  ot: * (1 weg)    Ebene: 1        wartend: 0\n"
      "                                     Grund: ')' schlie\xDFt Ebene 1: jeder Operator, der auf "
      "ihr wartet, wird angewandt\n"
      " 14  calc_ausdruck   klammer_zu      ')' schlie\xDFt die Ebene            2*(3+4\xBB)\xAB-3! "
-     "od: 2 7          ot: *           Ebene: 0        wartend: 1\n"
+     "od: 2 7          ot: *            Ebene: 0        wartend: 1\n"
      " 15  calc_ausdruck   erst_anwenden   '-' noch nicht zugelassen         2*(3+4)\xBB-\xAB"
-     "3! od: 2 7          ot: *           Ebene: 0        wartend: 1\n"
+     "3! od: 2 7          ot: *            Ebene: 0        wartend: 1\n"
      "                                     Grund: '-' darf noch nicht warten: oben auf ot liegt "
-     "'*' (Rang 2 > "
-     "1)\n"
+     "'*' (Rang 2 > 1)\n"
      " 16  one_step        rechnen         2 * 7 = 14                        2*(3+4)-\xA6"
-     "3!  od: 14 (2 weg)   ot: leer (1 weg)\n"
+     "3!  od: 14 (2 weg)   ot: leer (1 weg) Ebene: 0        wartend: 0\n"
      "                                     Grund: '-' darf noch nicht warten: erst wird '*' "
      "angewandt\n"
      " 17  calc_ausdruck   operator_wartet '-' wartet                        2*(3+4)\xBB-\xAB"
-     "3! od: 14           ot: -           Ebene: 0        wartend: 1\n"
+     "3! od: 14           ot: -            Ebene: 0        wartend: 1\n"
      "                                     Grund: '-' darf warten: auf Ebene 0 wartet noch kein "
      "Operator\n"
      " 18  calc_ausdruck   zahl            Zahl 3 abgelegt                   2*(3+4)-\xBB"
-     "3\xAB! od: 14 3         ot: -           Ebene: 0        wartend: 1\n"
+     "3\xAB! od: 14 3         ot: -            Ebene: 0        wartend: 1\n"
      " 19  calc_ausdruck   operator_wartet '!' wartet                        2*(3+4)-3\xBB!\xAB "
-     "od: 14 3         ot: - !         Ebene: 0        wartend: 2\n"
+     "od: 14 3         ot: - !          Ebene: 0        wartend: 2\n"
      "                                     Grund: '!' darf warten: oben auf ot liegt '-' (Rang 1 < "
      "3)\n"
      " 20  one_step        fakultaet       3! = 6                            2*(3+4)-3!\xA6  od: "
-     "14 6 (1 weg) ot: - (1 weg)\n"
+     "14 6 (1 weg) ot: - (1 weg)    Ebene: 0        wartend: 1\n"
      "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
      "wird angewandt, der oberste zuerst\n"
      " 21  one_step        rechnen         14 - 6 = 8                        2*(3+4)-3!\xA6  od: 8 "
-     "(2 weg)    ot: leer (1 weg)\n"
+     "(2 weg)    ot: leer (1 weg) Ebene: 0        wartend: 0\n"
      "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
      "wird angewandt, der oberste zuerst\n"
      " 22  calc_ausdruck   ergebnis        Ergebnis 8 vom Stapel                          od: leer "
-     "(1 weg)\n",
+     "(1 weg) Ebene: 0        wartend: 0\n",
      ""},
     // A wide entry widens its column for the whole run: ot stays in line.
     {"direktrech", "2*(3+pi/2)\n",
@@ -191,44 +190,44 @@ const zeile faelle[] = {
      "  6  parse           zerlegen        9 Token, das erste oben           2*(3+pi/2)\xA6  arg: "
      ") 2 / 3.141593 + 3 ( * 2\n"
      "  7  calc_ausdruck   zahl            Zahl 2 abgelegt                   \xBB"
-     "2\xAB*(3+pi/2) od: 2                    ot: leer        Ebene: 0        wartend: 0\n"
+     "2\xAB*(3+pi/2) od: 2                    ot: leer         Ebene: 0        wartend: 0\n"
      "  8  calc_ausdruck   operator_wartet '*' wartet                        2\xBB*\xAB(3+pi/2) "
-     "od: 2                    ot: *           Ebene: 0        wartend: 1\n"
+     "od: 2                    ot: *            Ebene: 0        wartend: 1\n"
      "                                     Grund: '*' darf warten: auf Ebene 0 wartet noch kein "
      "Operator\n"
      "  9  calc_ausdruck   klammer_auf     '(' \xF6"
      "ffnet eine Ebene             2*\xBB(\xAB"
-     "3+pi/2) od: 2                    ot: *           Ebene: 1        wartend: 0\n"
+     "3+pi/2) od: 2                    ot: *            Ebene: 1        wartend: 0\n"
      " 10  calc_ausdruck   zahl            Zahl 3 abgelegt                   2*(\xBB"
-     "3\xAB+pi/2) od: 2 3                  ot: *           Ebene: 1        wartend: 0\n"
+     "3\xAB+pi/2) od: 2 3                  ot: *            Ebene: 1        wartend: 0\n"
      " 11  calc_ausdruck   operator_wartet '+' wartet                        2*(3\xBB+\xABpi/2) "
-     "od: 2 3                  ot: * +         Ebene: 1        wartend: 1\n"
+     "od: 2 3                  ot: * +          Ebene: 1        wartend: 1\n"
      "                                     Grund: '+' darf warten: auf Ebene 1 wartet noch kein "
      "Operator\n"
      " 12  calc_ausdruck   zahl            Zahl 3.141593 abgelegt            2*(3+\xBBpi\xAB/2) "
-     "od: 2 3 3.141593         ot: * +         Ebene: 1        wartend: 1\n"
+     "od: 2 3 3.141593         ot: * +          Ebene: 1        wartend: 1\n"
      " 13  calc_ausdruck   operator_wartet '/' wartet                        2*(3+pi\xBB/\xAB"
-     "2) od: 2 3 3.141593         ot: * + /       Ebene: 1        wartend: 2\n"
+     "2) od: 2 3 3.141593         ot: * + /        Ebene: 1        wartend: 2\n"
      "                                     Grund: '/' darf warten: oben auf ot liegt '+' (Rang 1 < "
      "2)\n"
      " 14  calc_ausdruck   zahl            Zahl 2 abgelegt                   2*(3+pi/\xBB"
-     "2\xAB) od: 2 3 3.141593 2       ot: * + /       Ebene: 1        wartend: 2\n"
+     "2\xAB) od: 2 3 3.141593 2       ot: * + /        Ebene: 1        wartend: 2\n"
      " 15  one_step        rechnen         3.141593 / 2 = 1.570796           2*(3+pi/2)\xA6  od: 2 "
-     "3 1.570796 (2 weg) ot: * + (1 weg)\n"
+     "3 1.570796 (2 weg) ot: * + (1 weg)  Ebene: 1        wartend: 1\n"
      "                                     Grund: ')' schlie\xDFt Ebene 1: jeder Operator, der auf "
      "ihr wartet, wird angewandt\n"
      " 16  one_step        rechnen         3 + 1.570796 = 4.570796           2*(3+pi/2)\xA6  od: 2 "
-     "4.570796 (2 weg)   ot: * (1 weg)\n"
+     "4.570796 (2 weg)   ot: * (1 weg)    Ebene: 1        wartend: 0\n"
      "                                     Grund: ')' schlie\xDFt Ebene 1: jeder Operator, der auf "
      "ihr wartet, wird angewandt\n"
      " 17  calc_ausdruck   klammer_zu      ')' schlie\xDFt die Ebene            2*(3+pi/2\xBB)\xAB "
-     "od: 2 4.570796           ot: *           Ebene: 0        wartend: 1\n"
+     "od: 2 4.570796           ot: *            Ebene: 0        wartend: 1\n"
      " 18  one_step        rechnen         2 * 4.570796 = 9.141593           2*(3+pi/2)\xA6  od: "
-     "9.141593 (2 weg)     ot: leer (1 weg)\n"
+     "9.141593 (2 weg)     ot: leer (1 weg) Ebene: 0        wartend: 0\n"
      "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
      "wird angewandt, der oberste zuerst\n"
      " 19  calc_ausdruck   ergebnis        Ergebnis 9.141593 vom Stapel                   od: leer "
-     "(1 weg)\n",
+     "(1 weg)         Ebene: 0        wartend: 0\n",
      ""},
     {"funkrech", "(1/0)\n",
      " Nr  Stufe           Regel           Vorgang                         Eingabe   Stapel (unten "
@@ -257,7 +256,7 @@ const zeile faelle[] = {
      "                                     Grund: ')' gibt das zuletzt zur\xFC"
      "ckgestellte '/' frei\n"
      " 10  cnv_ausdruck    umdrehen        Folge umgedreht \xFC"
-     "bergeben       (1/0)\xA6    s: / 0 1        op: leer\n"
+     "bergeben       (1/0)\xA6    s: / 0 1        op: leer         ausdr: leer (3 weg)\n"
      " 11  calc_ausdruck   zahl            Zahl 1 abgelegt                 \xBB[1]\xAB[0]/ st: 1\n"
      " 12  calc_ausdruck   zahl            Zahl 0 abgelegt                 [1]\xBB[0]\xAB/ st: 1 "
      "0\n"
@@ -304,7 +303,7 @@ const zeile faelle[] = {
      "                                     Grund: ')' gibt das zuletzt zur\xFC"
      "ckgestellte '+' frei\n"
      " 13  cnv_ausdruck    umdrehen        Folge umgedreht \xFC"
-     "bergeben       (2+(35!))\xA6  s: + ! 35 2     op: leer\n"
+     "bergeben       (2+(35!))\xA6  s: + ! 35 2     op: leer         ausdr: leer (4 weg)\n"
      " 14  calc_ausdruck   zahl            Zahl 2 abgelegt                 \xBB[2]\xAB[35]!+ st: "
      "2\n"
      " 15  calc_ausdruck   zahl            Zahl 35 abgelegt                [2]\xBB[35]\xAB!+ st: 2 "
@@ -346,7 +345,7 @@ const zeile faelle[] = {
      "                                     Grund: '!' darf warten: oben auf ot liegt '*' (Rang 2 < "
      "3)\n"
      " 13  one_step        fakultaet       35!: Overflow                     1+2*35!\xA6  od: 1 2 "
-     "(1 weg) ot: + * (1 weg)\n"
+     "(1 weg) ot: + * (1 weg) Ebene: 0        wartend: 2\n"
      "                                     Grund: Gleitkommafehler Overflow: das Ergebnis ist zu "
      "gro\xDF f\xFCr eine float-Zahl; das Programm endet mit Exit-Status 3\n",
      "Overflow"},
@@ -365,34 +364,33 @@ const zeile faelle[] = {
      "  6  parse           zerlegen        5 Token, das erste oben           5*1+0\xA6  arg: 0 + 1 "
      "* 5\n"
      "  7  calc_ausdruck   zahl            Zahl 5 abgelegt                   \xBB"
-     "5\xAB*1+0 od: 5           ot: leer        Ebene: 0        wartend: 0\n"
+     "5\xAB*1+0 od: 5            ot: leer         Ebene: 0        wartend: 0\n"
      "  8  calc_ausdruck   operator_wartet '*' wartet                        5\xBB*\xAB"
-     "1+0 od: 5           ot: *           Ebene: 0        wartend: 1\n"
+     "1+0 od: 5            ot: *            Ebene: 0        wartend: 1\n"
      "                                     Grund: '*' darf warten: auf Ebene 0 wartet noch kein "
      "Operator\n"
      "  9  calc_ausdruck   zahl            Zahl 1 abgelegt                   5*\xBB"
-     "1\xAB+0 od: 5 1         ot: *           Ebene: 0        wartend: 1\n"
+     "1\xAB+0 od: 5 1          ot: *            Ebene: 0        wartend: 1\n"
      " 10  calc_ausdruck   erst_anwenden   '+' noch nicht zugelassen         5*1\xBB+\xAB"
-     "0 od: 5 1         ot: *           Ebene: 0        wartend: 1\n"
+     "0 od: 5 1          ot: *            Ebene: 0        wartend: 1\n"
      "                                     Grund: '+' darf noch nicht warten: oben auf ot liegt "
-     "'*' (Rang 2 > "
-     "1)\n"
+     "'*' (Rang 2 > 1)\n"
      " 11  one_step        rechnen         5 * 1 = 5                         5*1+\xA6"
-     "0  od: 5 (2 weg)   ot: leer (1 weg)\n"
+     "0  od: 5 (2 weg)    ot: leer (1 weg) Ebene: 0        wartend: 0\n"
      "                                     Grund: '+' darf noch nicht warten: erst wird '*' "
      "angewandt\n"
      " 12  calc_ausdruck   operator_wartet '+' wartet                        5*1\xBB+\xAB"
-     "0 od: 5           ot: +           Ebene: 0        wartend: 1\n"
+     "0 od: 5            ot: +            Ebene: 0        wartend: 1\n"
      "                                     Grund: '+' darf warten: auf Ebene 0 wartet noch kein "
      "Operator\n"
      " 13  calc_ausdruck   zahl            Zahl 0 abgelegt                   5*1+\xBB"
-     "0\xAB od: 5 0         ot: +           Ebene: 0        wartend: 1\n"
+     "0\xAB od: 5 0          ot: +            Ebene: 0        wartend: 1\n"
      " 14  one_step        rechnen         5 + 0 = 5                         5*1+0\xA6  od: 5 (2 "
-     "weg)   ot: leer (1 weg)\n"
+     "weg)    ot: leer (1 weg) Ebene: 0        wartend: 0\n"
      "                                     Grund: der Text ist zu Ende: jeder wartende Operator "
      "wird angewandt, der oberste zuerst\n"
      " 15  calc_ausdruck   ergebnis        Ergebnis 5 vom Stapel                     od: leer (1 "
-     "weg)\n",
+     "weg) Ebene: 0        wartend: 0\n",
      ""},
     // What the result leaves unused is said last: sin and * never met their ')'.
     {"funkrech", "((sin(pi/6)+cos(0))*3!)\n",
@@ -463,9 +461,10 @@ const zeile faelle[] = {
      "                                     Grund: ')' gibt das zuletzt zur\xFC"
      "ckgestellte '!' frei\n"
      " 23  cnv_ausdruck    umdrehen        Folge umgedreht \xFC"
-     "bergeben       ((sin(pi/6)+cos(0))*3!)\xA6  s: ! 3 + cos 0 / 6 3.141593 op: sin *\n"
-     "                                     Grund: ohne eigenes ')' bleiben auf op und werden "
-     "verworfen\n"
+     "bergeben       ((sin(pi/6)+cos(0))*3!)\xA6  s: ! 3 + cos 0 / 6 3.141593 op: sin *         "
+     "ausdr: leer (8 weg)\n"
+     "                                     Grund: 'sin' und '*' haben kein eigenes ')': bleiben "
+     "auf op und werden verworfen\n"
      " 24  calc_ausdruck   zahl            Zahl 3.141593 abgelegt          "
      "\xBB[pi]\xAB[6]/[0]cos+[3]!     st: 3.141593\n"
      " 25  calc_ausdruck   zahl            Zahl 6 abgelegt                 "
@@ -679,12 +678,18 @@ TEST(Steps, TheLinesReachEveryRule) {
         {"infrech", "(2+)"},
         {"infrech", "((2)+3)"},
         {"infrech", "(1/0)"},
+        {"infrech", "((sin(0))*(2+3!))"},
+        {"infrech", "((1+)2)"},
         {"funkrech", "((2+3)*(sin(pi/2)))"},
         {"funkrech", "((sin(pi/6)+cos(0))*3!)"},
+        {"funkrech", "((1+)2)"},
+        {"funkrech", "((2+3)"},
+        {"funkrech", "(1/0)"},
         {"funkrech", "(2*sec)"},
         {"funkrech", "(cot(0))"},
         {"funkrech", "(sin 99999999999999999)"},
         {"direktrech", "2-3*4+5"},
+        {"direktrech", "-3+4"},
         {"direktrech", " ( 1 + 2 ) "},
         {"direktrech", "2^3"},
         {"direktrech", "2*sin(pi/2)-3!/0"},
@@ -693,9 +698,8 @@ TEST(Steps, TheLinesReachEveryRule) {
         {"direktrech", gross},
     };
     // (program, stage, rule) that a line reached; infrech and funkrech share
-    // their stages' tables.
+    // their stages' tables, each with rules of its own.
     std::set<std::tuple<std::string, std::string, std::string>> erreicht;
-    auto familie = [](std::string_view p) { return p == "infrech" ? "funkrech" : std::string(p); };
     for (const auto& [programm, zeile] : zeilen) {
         SCOPED_TRACE(std::string(programm) + " " + zeile);
         testlauf::ergebnis r =
@@ -709,19 +713,21 @@ TEST(Steps, TheLinesReachEveryRule) {
             pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, r.status == 3, fehler))
             << fehler;
         for (const pruefen::ein_schritt& s : schritte)
-            erreicht.emplace(familie(programm), s.stufe, s.regel);
+            erreicht.emplace(programm, s.stufe, s.regel);
     }
     const std::tuple<std::string, std::string, std::string> anderswo[] = {
         {"postrech", "calc_ausdruck", "durch_null"},
         {"postrech", "calc_ausdruck", "uebergehen"},
         {"postrech", "calc_ausdruck", "nicht_verwendet"},
+        {"infrech", "calc_ausdruck", "unbekannt"},
         {"funkrech", "calc_ausdruck", "unbekannt"},
         {"direktrech", "calc_ausdruck", "unbekannt"},
         {"direktrech", "one_step", "unbekannt"},
     };
-    for (std::string programm : {"postrech", "funkrech", "direktrech"}) {
+    for (std::string programm : {"postrech", "infrech", "funkrech", "direktrech"}) {
         for (const schritte::stufe_regeln& st : pruefen::regeln_von(programm)) {
             for (const schritte::regel& r : st.regeln) {
+                if (!r.gilt_fuer(programm)) continue;
                 std::tuple<std::string, std::string, std::string> regel{
                     programm, std::string(st.stufe), std::string(r.id)};
                 bool dort = std::find(std::begin(anderswo), std::end(anderswo), regel) !=
@@ -729,6 +735,107 @@ TEST(Steps, TheLinesReachEveryRule) {
                 EXPECT_TRUE(dort || erreicht.contains(regel))
                     << programm << " " << st.stufe << " " << r.id << ": no line reaches it";
             }
+        }
+    }
+}
+
+// The rows of a line, read from --schritte=json (a fault's report after
+// them left off).
+std::vector<pruefen::ein_schritt> json_zeilen(std::string_view programm, const std::string& zeile) {
+    testlauf::ergebnis r =
+        testlauf::starte(testlauf::pfad(programm), zeile + "\n", {"--schritte=json"});
+    std::string err = als_lf(r.err);
+    err.resize(err.rfind("}\n") + 2);
+    std::vector<pruefen::ein_schritt> schritte;
+    std::string fehler;
+    EXPECT_TRUE(pruefen::json_lesen(err, schritte, fehler)) << fehler;
+    EXPECT_TRUE(
+        pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, r.status == 3, fehler))
+        << fehler;
+    return schritte;
+}
+
+// Single rows that say what the step did: its rule, what happened, why, and
+// the one stack that shows it (nr 0: the last row).
+TEST(Steps, RowsSayWhatHappened) {
+    struct fall {
+        std::string_view programm;
+        std::string zeile;
+        int nr;
+        std::string_view regel;
+        std::string_view vorgang;
+        std::string_view grund;  // empty: not compared
+        std::string_view stapel;
+        std::vector<std::string> eintraege;
+        int weg;
+    };
+    // clang-format off
+    const fall faelle[] = {
+        // a missing operand is supplied as 0 by a rule of its own; weg
+        // counts only what was taken
+        {"direktrech", "-3+4", 10, "operand_fehlt", "0 - 3 = -3",
+         "es fehlt ein Operand: er z\xE4hlt als 0; '+' darf noch nicht warten: erst wird '-' angewandt",
+         "od", {"-3"}, 1},
+        {"direktrech", "*", 8, "operand_fehlt", "0 * 0 = 0",
+         "es fehlen zwei Operanden: sie z\xE4hlen als 0; der Text ist zu Ende: jeder wartende Operator wird angewandt, der oberste zuerst",
+         "od", {"0"}, 0},
+        {"infrech", "((1+)2)", 14, "operand_fehlt", "0 + 1 = 1", "es fehlt ein Operand: er z\xE4hlt als 0",
+         "st", {"1"}, 1},
+        // the words that infrech does not read, passed over by a rule
+        {"infrech", "(sin(0))", 6, "wort_uebergangen", "'sin' \xFC" "bergangen", "infrech kennt keine Funktionen",
+         "op", {}, 0},
+        // the operators that no ')' released, named; ausdr emptied, not gone
+        {"infrech", "(2*3+4)", 12, "umdrehen", "Folge umgedreht \xFC" "bergeben",
+         "'*' hat kein eigenes ')': bleibt auf op und wird verworfen", "op", {"*"}, 0},
+        {"funkrech", "((sin(pi/6)+cos(0))*3!)", 23, "umdrehen", "Folge umgedreht \xFC" "bergeben",
+         "'sin' und '*' haben kein eigenes ')': bleiben auf op und werden verworfen", "op", {"sin", "*"}, 0},
+        {"funkrech", "((2+3)*4)", 14, "umdrehen", "Folge umgedreht \xFC" "bergeben", "", "ausdr", {}, 5},
+        // a NaN in a row, the right operand in a fault's row
+        {"funkrech", "(sin(99999999999999999999))", 13, "funktion", "sin 1e+20 = NaN", "", "st", {"NaN"}, 1},
+        {"funkrech", "(99999999999999999999*999999999999999999999)", 0, "rechnen", "1e+20 * 1e+21: Overflow", "",
+         "st", {}, 2},
+        // the arithmetic of the check's reason
+        {"funkrech", "(1+2+)", 3, "anzahlen", "2 Zahlen, 2 Operatoren: passt nicht",
+         "Zahlen 2 statt Operatoren 2 + 1 = 3", "", {}, 0},
+    };
+    // clang-format on
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.programm) + " " + f.zeile);
+        std::vector<pruefen::ein_schritt> schritte = json_zeilen(f.programm, f.zeile);
+        ASSERT_GE(schritte.size(), static_cast<std::size_t>(f.nr));
+        const pruefen::ein_schritt& s = f.nr == 0 ? schritte.back() : schritte[f.nr - 1];
+        EXPECT_EQ(s.regel, f.regel);
+        EXPECT_EQ(s.vorgang, f.vorgang);
+        if (!f.grund.empty()) {
+            EXPECT_EQ(s.grund, f.grund);
+        }
+        if (f.stapel.empty()) continue;
+        auto st = std::find_if(s.stapel.begin(), s.stapel.end(),
+                               [&](const pruefen::ein_stapel& x) { return x.name == f.stapel; });
+        ASSERT_NE(st, s.stapel.end()) << f.stapel;
+        EXPECT_EQ(st->eintraege, f.eintraege);
+        EXPECT_EQ(st->weg, f.weg);
+    }
+}
+
+// Every row of direktrech's evaluation carries the bracket level and the
+// operators waiting on it as they stand after the row: an operator applied
+// leaves one fewer waiting on the same level than the row before.
+TEST(Steps, DirektrechCountersAfterEachRow) {
+    for (std::string zeile : {"2-3*4+5", "2*(3+4)-3!", "-3+4", "((1+2)*3)", "2*sin(pi/2)-3!/4"}) {
+        SCOPED_TRACE(zeile);
+        const pruefen::ein_schritt* vorher = nullptr;
+        for (const pruefen::ein_schritt& s : json_zeilen("direktrech", zeile)) {
+            if (s.stufe != "calc_ausdruck" && s.stufe != "one_step") continue;
+            if (s.regel == "nicht_verwendet") continue;
+            ASSERT_EQ(s.zaehler.size(), 2u) << s.nr;
+            EXPECT_EQ(s.zaehler[0].name, "Ebene");
+            EXPECT_EQ(s.zaehler[1].name, "wartend");
+            if (s.stufe == "one_step" && vorher) {
+                EXPECT_EQ(s.zaehler[0].wert, vorher->zaehler[0].wert) << s.nr;
+                EXPECT_EQ(s.zaehler[1].wert, vorher->zaehler[1].wert - 1) << s.nr;
+            }
+            vorher = &s;
         }
     }
 }
@@ -751,8 +858,8 @@ TEST(Steps, JsonVerbatim) {
 {"nr":7,"stufe":"calc_ausdruck","vorgang":"Zahl 2 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":1,"von":0,"bis":1},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":[],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
 {"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","regel":"operator_wartet","grund":"'*' darf warten: auf Ebene 0 wartet noch kein Operator","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":2,"von":1,"bis":2},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
 {"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7,"von":6,"bis":7},"stapel":[{"name":"od","eintraege":["2","1"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
-{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","regel":"rechnen","grund":"der Text ist zu Ende: jeder wartende Operator wird angewandt, der oberste zuerst","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[]}
-{"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","regel":"ergebnis","stapel":[{"name":"od","eintraege":[],"weg":1}],"zaehler":[]}
+{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","regel":"rechnen","grund":"der Text ist zu Ende: jeder wartende Operator wird angewandt, der oberste zuerst","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
+{"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","regel":"ergebnis","stapel":[{"name":"od","eintraege":[],"weg":1}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
 {"nr":12,"stufe":"calc_ausdruck","vorgang":"nicht verwendet: '\"\\\u00e4\u0009' \u00fcbergangen","regel":"nicht_verwendet","stapel":[],"zaehler":[]}
 )"));
     EXPECT_EQ(r.status, 0);

@@ -29,7 +29,7 @@ std::vector<pruefen::ein_schritt> zeilen(const std::function<void()>& rumpf) {
     rumpf();
     schritte::ende();
     schritte::setze_senke(nullptr);
-    schritte::an = false;
+    schritte::ausschalten();
     std::vector<pruefen::ein_schritt> schritte;
     std::string fehler;
     EXPECT_TRUE(pruefen::json_lesen(gefangen, schritte, fehler)) << fehler;

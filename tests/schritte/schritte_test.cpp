@@ -36,7 +36,7 @@ std::string lauf(schritte::form form, int zeilen, int eintraege) {
     }
     schritte::ende();
     schritte::setze_senke(nullptr);
-    schritte::an = false;
+    schritte::ausschalten();
     return gefangen;
 }
 
@@ -109,7 +109,7 @@ TEST(StepRows, RuleReasonWegAndWhatWasLeft) {
         rumpf();
         schritte::ende();
         schritte::setze_senke(nullptr);
-        schritte::an = false;
+        schritte::ausschalten();
         (form == schritte::form::json ? json : tabelle) = gefangen;
     }
     EXPECT_EQ(

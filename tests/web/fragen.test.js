@@ -14,7 +14,7 @@ const wurzel = path.resolve(__dirname, '../..');
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
 
 // The page's modules, as the page imports them.
-const modul = (name) => import(path.join(wurzel, 'web', name));
+const { seitenModul: modul } = require('./seitenmodule.js');
 
 // A run's rows and its exit status (3: its last row is the fault's).
 function laufVon(programm, zeile) {
@@ -31,7 +31,7 @@ async function regelnVon() {
   const { liesRegeln } = await modul('bau/regeln_lesen.js');
   const kopf = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
   const tabellen = Object.fromEntries(Object.entries(kopf).map(([p, ordner]) =>
-    [p, liesRegeln(fs.readFileSync(path.join(wurzel, ordner, 'regeln.h'), 'latin1'))]));
+    [p, liesRegeln(fs.readFileSync(path.join(wurzel, ordner, 'regeln.h'), 'latin1'), p)]));
   return (programm, stufe) => tabellen[programm][stufe] || [];
 }
 
@@ -113,7 +113,7 @@ test('the choices of a step are what steps of its section of the work do in the 
   assert.ok(parse.optionen.includes('4'));  // the last token: the order turned round is the point
 });
 
-test('a typed number counts if it is the entry rounded to the places typed', async () => {
+test('a typed number counts if it is the entry, or the exact value, rounded to the places typed', async () => {
   const Fragen = await modul('raten/fragen.js');
   const faelle = [
     ['5', '5', true], ['5.0', '5', true], ['5,0', '5', true], [' 20 ', '20', true],
@@ -123,9 +123,28 @@ test('a typed number counts if it is the entry rounded to the places typed', asy
     ['\u22121', '-1', true], ['\u22120.5', '-0.5', true], ['\u22121', '1', false],
     ['3.14', '3.141593', true], ['3.15', '3.141593', false], ['-1', '-1', true], ['1', '-1', false],
     ['1e17', '1e+17', true], ['100000000000000000', '1e+17', true], ['9.999999e-18', '9.999999e-18', true],
-    ['nan', 'NaN', true], ['0', 'NaN', false],
+    ['nan', 'NaN', true], ['0', 'NaN', false], ['1e999999999', '1', false],
+    // One place at least, and then as many as typed: 6.6 and 6.58 for
+    // 6.575, not 7 or 6.5; 8.3 for 8.333333, not 8.30 or 8.34.
+    ['6.6', '6.575', true], ['6.58', '6.575', true], ['7', '6.575', false], ['6.5', '6.575', false],
+    ['8.3', '8.333333', true], ['8.30', '8.333333', false], ['8.34', '8.333333', false], ['8.333333333', '8.333333', false],
   ];
   for (const [getippt, eintrag, soll] of faelle) {
     assert.equal(Fragen.passtZahl(getippt, eintrag), soll, `${getippt} für ${eintrag}`);
+  }
+  // With the exact value of a line beside the program's digits, that value
+  // to any number of places counts as well, by the same rule of places.
+  const genau = [
+    ['-17.933333', '-17.933332', [-269n, 15n], true], ['-17.9333333333', '-17.933332', [-269n, 15n], true],
+    ['-17.933332', '-17.933332', [-269n, 15n], true], ['-17.93', '-17.933332', [-269n, 15n], true],
+    ['-17.933334', '-17.933332', [-269n, 15n], false], ['-17.94', '-17.933332', [-269n, 15n], false],
+    ['-20.800000', '-20.800001', [-104n, 5n], true], ['-20,8', '-20.800001', [-104n, 5n], true],
+    ['-21', '-20.800001', [-104n, 5n], false], ['-20.800002', '-20.800001', [-104n, 5n], false],
+    ['20', '19.999998', [20n, 1n], true], ['20.000000', '19.999998', [20n, 1n], true], ['19.9', '19.999998', [20n, 1n], false],
+    ['0.6666667', '0.666667', [2n, 3n], true], ['0.6666667', '0.666667', null, false],
+    ['1.2e+08', '1.2e+08', [120000001n, 1n], true], ['120000001', '1.2e+08', [120000001n, 1n], true],
+  ];
+  for (const [getippt, eintrag, wert, soll] of genau) {
+    assert.equal(Fragen.passtZahl(getippt, eintrag, wert), soll, `${getippt} für ${eintrag} (genau ${wert})`);
   }
 });

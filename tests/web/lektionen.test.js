@@ -12,7 +12,7 @@ const path = require('path');
 
 const wurzel = path.resolve(__dirname, '../..');
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
-const modul = (name) => import(path.join(wurzel, 'web', name));
+const { seitenModul: modul } = require('./seitenmodule.js');
 
 function laufVon(programm, zeile) {
   const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],

@@ -4,10 +4,9 @@
 'use strict';
 const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('path');
 
 // The page's modules, as the page imports them.
-const modul = (name) => import(path.join(__dirname, '../../web', name));
+const { seitenModul: modul } = require('./seitenmodule.js');
 let Lesestelle;
 let Programme;
 before(async () => {

@@ -138,7 +138,7 @@ before(async () => {
   const { liesRegeln } = await import(path.join(browser.wurzel, 'web/bau/regeln_lesen.js'));
   const ordner = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
   for (const [programm, o] of Object.entries(ordner)) {
-    regelTabellen[programm] = liesRegeln(fs.readFileSync(path.join(browser.wurzel, o, 'regeln.h'), 'latin1'));
+    regelTabellen[programm] = liesRegeln(fs.readFileSync(path.join(browser.wurzel, o, 'regeln.h'), 'latin1'), programm);
   }
 });
 
@@ -260,30 +260,7 @@ async function rateDurch(seite, programm, zeile, falsch = () => false) {
   return { gefragt, daneben };
 }
 
-const lang = '(' + '1*'.repeat(48) + '1)';  // 99 characters
-// wert: the result the page shows; none after a message or a fault.
-const faelle = [
-  { programm: 'postrech', zeile: '', wert: '2075' },
-  { programm: 'infrech', zeile: '((2+3)*4)', wert: '20' },
-  { programm: 'infrech', zeile: '(1/0)' },  // its own message, status 0
-  { programm: 'infrech', zeile: '(2+)' },
-  { programm: 'infrech', zeile: '(35!)' },
-  { programm: 'funkrech', zeile: '((2+3)*(sin(pi/2)))', wert: '5' },
-  { programm: 'funkrech', zeile: 'x' },
-  // The result NaN comes off the stack, and writing it is the fault.
-  { programm: 'funkrech', zeile: '(sin 99999999999999999)' },
-  { programm: 'funkrech', zeile: lang, wert: '1' },
-  { programm: 'funkrech', zeile: '' },
-  { programm: 'funkrech', zeile: '(2+3€)', wert: '5' },  // typed as UTF-8, as at a terminal
-  { programm: 'direktrech', zeile: '2*(3+4)-3!', wert: '8' },
-  { programm: 'direktrech', zeile: '2*(3+' },
-  { programm: 'direktrech', zeile: '2+sin(99999999999999999)' },
-  { programm: 'direktrech', zeile: 'cot(0)' },
-  // It writes a result line of 0, but nothing came off its stack.
-  { programm: 'direktrech', zeile: 'x' },
-  // Refused at its one step: a run of one step still shows it.
-  { programm: 'direktrech', zeile: '(' },
-];
+const { faelle, lang } = require('./faelle.js');
 
 // direktrech's rows for 2*(3+4)-3! as a program gives them that says where
 // each step reads: the whole typed line checked, the normalised form about
@@ -646,7 +623,7 @@ for (const motor of browser.motoren) {
     // read from the headers they are built with.
     test('the rule of each step is lit beside the stacks, and the next step lights its own', async () => {
       const { liesRegeln } = await import(path.join(browser.wurzel, 'web/bau/regeln_lesen.js'));
-      const kopf = (datei) => liesRegeln(fs.readFileSync(path.join(browser.wurzel, datei), 'latin1'));
+      const kopf = (datei, programm) => liesRegeln(fs.readFileSync(path.join(browser.wurzel, datei), 'latin1'), programm);
       const seite = await neueSeite();
       const erster = (zeilen, regel) => zeilen.findIndex((r) => r.regel === regel) + 1;
       for (const [programm, zeile, datei, regel] of [
@@ -661,7 +638,7 @@ for (const motor of browser.motoren) {
         for (const i of [schritt, schritt + 1]) {
           const fall = `${programm} ${zeile} Schritt ${i}`;
           const r = zeilen[i - 1];
-          const liste = kopf(datei)[r.stufe];
+          const liste = kopf(datei, programm)[r.stufe];
           const n = liste.findIndex(([id]) => id === r.regel) + 1;
           const lit = await seite.evaluate(() => {
             const li = [...document.querySelectorAll('#schritt .regelliste li')];

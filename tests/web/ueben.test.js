@@ -11,7 +11,7 @@ const path = require('path');
 
 const wurzel = path.resolve(__dirname, '../..');
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
-const modul = (name) => import(path.join(wurzel, 'web', name));
+const { seitenModul: modul } = require('./seitenmodule.js');
 
 // A native run as the page's run model sees one: the dialogue after the
 // typed line, the rows, the exit status.
@@ -57,7 +57,19 @@ test('200 seeds at each level and kind: lines the programs accept, solutions the
         if (a.ablehnung) abgelehnt++;
         assert.equal(l.ergebnis, ergebnis, wo);
         if (art === 'postfix') assert.equal(l.postfix, nativerWert(r.ausgabe, 'Ausdruck in Postfix-Notation'), wo);
+        if (art === 'baum' && a.form === 'postorder') assert.ok(l.postfix, wo);
+        if (art === 'baum' && a.form === 'inorder') {
+          // The bracketed tree is a line funkrech computes to direktrech's result.
+          const f = nativLauf('funkrech', l.geklammert);
+          assert.equal(nativerWert(f.ausgabe, 'Ergebnis der Berechnung'), ergebnis, `${wo} → ${l.geklammert}`);
+        }
         if (a.ablehnung) assert.ok(l.meldung.length > 0, wo);
+        // Every direktrech result asked for is its line's exact value as
+        // single precision gives it, and says so where its digits differ.
+        if (a.programm === 'direktrech' && ergebnis !== null && art !== 'baum') {
+          assert.ok(Array.isArray(l.genau), wo + ' ' + ergebnis);
+          if (l.abweichung) assert.ok(l.abweichung.ungenau !== null, wo);
+        }
         if (art === 'entscheidung') {
           // One decision per operator the line has, each with its reason.
           const operatoren = a.zeile.replace(/[0-9.()]/g, '').length;
@@ -79,13 +91,49 @@ test('a seed fixes the set; levels, kinds and counts are kept', async () => {
   // The first tasks of a longer set are those of a shorter one.
   assert.deepEqual(aufgabenSatz(9, '', 1, 30).slice(0, 10), aufgabenSatz(9, '', 1, 10));
   const mix = aufgabenSatz(1, '', 3, 30);
-  assert.deepEqual(new Set(mix.map((a) => a.art)), new Set(['postfix', 'ergebnis', 'entscheidung']));
+  assert.deepEqual(new Set(mix.map((a) => a.art)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum']));
   // Level 1: two or three operators, numbers 0 to 9, no brackets but the
   // ones the postfix task needs.
   for (const a of aufgabenSatz(5, 'ergebnis', 1, 30)) assert.match(a.zeile, /^[0-9]([-+*/][0-9]){2,3}$/);
   // A fixed seed's first line, so that a change of the generator that
   // would give a class another set than its link promised is seen.
   assert.deepEqual(aufgabenSatz(1, 'postfix', 1, 2).map((a) => a.zeile), ['(((0+4)-7)-2)', '(0-(6*7))']);
+  // Level 2 brings factorials and decimals into the postfix forms too.
+  assert.deepEqual(aufgabenSatz(2, 'postfix', 2, 3).map((a) => a.zeile),
+    ['((((3-7)-(0!))+3.8)*6)', '((5.2+0)+(1/4))', '((7.3-(1!))*(4/7))']);
+});
+
+// The lines where the program's float strays from the exact value: the
+// solution names both and why, and the exact value counts right to any
+// number of places, as the program's digits do.
+test('a result that single precision sets apart from the exact value: both count, and the solution says why', async () => {
+  const { aufgabenSatz } = await modul('ueben/generator.js');
+  const { loesung, richtig } = await modul('ueben/loesung.js');
+  const satz = aufgabenSatz(4711, 'ergebnis', 2, 10).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
+  const [erste, zweite] = satz;
+  assert.deepEqual([erste.zeile, erste.loesung.ergebnis, zweite.zeile, zweite.loesung.ergebnis],
+    ['2/3-(3.1*3!)', '-17.933332', '8/5*(5+6-4!)', '-20.800001']);
+  assert.deepEqual(erste.loesung.abweichung, { genau: '-17,93333333…', ungenau: '3,1' });
+  assert.deepEqual(zweite.loesung.abweichung, { genau: '-20,8', ungenau: '1,6' });
+  const faelle = [
+    [erste, ['-17.933332', '-17.933333', '-17,9333333333', '-17.93', '-17.9'], ['-17.933334', '-17.94', '-18', '-17.933331']],
+    [zweite, ['-20.800001', '-20.8', '-20.800000', '-20,80000000'], ['-20.800002', '-20.81', '-21']],
+  ];
+  for (const [a, recht, falsch] of faelle) {
+    for (const antwort of recht) assert.ok(richtig(a, a.loesung, antwort), `${a.zeile}: ${antwort}`);
+    for (const antwort of falsch) assert.ok(!richtig(a, a.loesung, antwort), `${a.zeile}: ${antwort}`);
+  }
+  // The exact value in the program's own format, to tell whether its
+  // digits are the exact value's: six places, or seven digits beyond.
+  const { ausText, imProgrammFormat } = await modul('ueben/genau.js');
+  for (const [wert, geschrieben] of [['2075', '2075'], ['0.5', '0.5'], ['-2.5', '-2.5'], ['1234567', '1234567'],
+    ['12345678', '12345678'], ['16777216', '1.677722e+07'], ['100000000', '1e+08'], ['0.000123', '0.000123'],
+    ['0.0001', '0.0001'], ['0.00009999995', '9.999995e-05'], ['0.6666665', '0.666667'], ['9.9999995e-05', '1e-04'], ['0', '0']]) {
+    assert.equal(imProgrammFormat(ausText(wert)), geschrieben, wert);
+  }
+  assert.equal(imProgrammFormat([1n, 3n]), '0.333333');
+  // Where the digits are the exact value's, nothing is said beside them.
+  assert.deepEqual(satz.filter((a) => a.loesung.abweichung).map((a) => a.zeile), ['2/3-(3.1*3!)', '8/5*(5+6-4!)', '7.8*(7+(7-2))']);
 });
 
 // The page: what a learner, a teacher and a course page get from a link.
@@ -113,6 +161,7 @@ async function nativerSatz(saat, art, stufe, anzahl) {
 
 // The right answer to a task, as a learner types or chooses it.
 const richtigeAntwort = (a) => (a.art === 'postfix' ? a.loesung.postfix
+  : a.art === 'baum' ? (a.form === 'inorder' ? a.loesung.geklammert : a.loesung.postfix)
   : a.art === 'ergebnis' ? (a.loesung.ergebnis === null ? 'Fehler' : a.loesung.ergebnis)
     : a.loesung.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')));
 
@@ -164,10 +213,16 @@ for (const motor of browser.motoren) {
         assert.equal(loesungen.length, 30);
         soll.forEach((a, i) => {
           const l = a.loesung;
-          const text = a.art === 'postfix' ? l.postfix : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung)
-            : l.entscheidungen.map((e) => e.zeichen + (e.wartet ? ' wartet' : ` – zuerst: ${e.zuerst.join(', ')}`)).join('');
+          const genauigkeit = l.abweichung ? ` (genau: ${l.abweichung.genau}; einfache Genauigkeit: ` +
+            `${l.abweichung.ungenau} ist als float nicht genau darstellbar)` : '';
+          const text = a.art === 'postfix' ? l.postfix : a.art === 'baum' ?
+            (a.form === 'inorder' ? `${l.geklammert} (direktrech rechnet ${l.ergebnis})` : l.postfix)
+            : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung) + genauigkeit
+            : l.entscheidungen.map((e) => `„${e.zeichen}“: ` +
+              (e.wartet ? 'wartet gleich auf ot' : `zuerst wird oben auf ot gerechnet (${e.zuerst.join(', ')})`)).join('');
           assert.ok(loesungen[i].startsWith(`${a.zeile} → `), `${stufe}/${i}: ${loesungen[i]}`);
           assert.ok(loesungen[i].endsWith(text), `${stufe}/${i}: ${loesungen[i]} ≠ ${text}`);
+          assert.doesNotMatch(loesungen[i], /- –/, `${stufe}/${i}`);
         });
       }
     });
@@ -200,6 +255,77 @@ for (const motor of browser.motoren) {
       assert.equal(await seite.$eval('#aufgabe-1-feld, input[name="aufgabe-1-0"]', (f) => f.value === '' || !f.checked), true);
     });
 
+    // Set 4711's results: the exact value to many places counts where
+    // single precision alone sets the program's digits apart, the places
+    // are graded as the hint says, and that hint is the one "Selbst
+    // rechnen" gives.
+    test('results: the exact value counts, one rule for the places in both modes', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, '?programm=direktrech&zeile=5*1%2B0&modus=raten&schritt=11');
+      const regel = await seite.$eval('#frage-hinweis', (h) => h.textContent);
+      await browser.oeffne(umgebung, seite, '?modus=ueben&aufgabe=ergebnis&stufe=2&saat=4711');
+      const hinweise = await seite.$$eval('.aufgabe .hinweis', (l) => l.map((h) => h.textContent));
+      assert.equal(hinweise.length, 10);
+      for (const h of hinweise) assert.ok(h.endsWith(' ' + regel), h);
+      await beantworte(seite, ['-17.933333', '-20.81', '7', '-7.65', '0', '36.5', '6.6', '93.600000', '49', '8,3333333']);
+      await seite.click('#ueben-auswerten');
+      assert.equal(await seite.$eval('#ueben-stand', (s) => s.textContent), '8 von 10 richtig');
+      const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
+      assert.deepEqual(urteile.map((u) => u[0]), ['✓', '✗', '✗', '✓', '✓', '✓', '✓', '✓', '✓', '✓']);
+      assert.match(urteile[1], /^✗ Nicht richtig\. Das Programm: -20\.800001 \(genau: -20,8; einfache Genauigkeit: 1,6 ist als float nicht genau darstellbar\) /);
+      assert.match(urteile[2], /^✗ Nicht richtig\. Das Programm: 7\.3 Die Schritte/);
+    });
+
+    // In a course page's frame of 800 × 600 the compact set uses the
+    // frame's width, keeps the hints on the answer's form and each radio
+    // button beside its label.
+    test('the compact set in a frame: its width, its hints, radio buttons by their labels', async () => {
+      const seite = await neueSeite({ width: 800, height: 600 });
+      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=2&saat=4711&fest=1&ansicht=kompakt');
+      const bild = await seite.evaluate(() => ({
+        breite: document.getElementById('ueben-bereich').getBoundingClientRect().width,
+        felder: document.querySelectorAll('.ueben-feld').length,
+        hinweise: [...document.querySelectorAll('.aufgabe .hinweis')].filter((h) => h.offsetParent !== null).length,
+        getrennt: [...document.querySelectorAll('.entscheidung input[type="radio"]')].filter((r) => {
+          const text = [...r.closest('label').childNodes].find((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+          const bereich = document.createRange();
+          bereich.selectNodeContents(text);
+          const zeile = bereich.getClientRects()[0];
+          const knopf = r.getBoundingClientRect();
+          return !(knopf.top < zeile.bottom && knopf.bottom > zeile.top);
+        }).length,
+        knoepfe: document.querySelectorAll('.entscheidung input[type="radio"]').length,
+      }));
+      assert.ok(bild.breite > 700, `${bild.breite} px breit`);
+      assert.ok(bild.felder > 0 && bild.knoepfe > 0);
+      assert.equal(bild.hinweise, bild.felder);
+      assert.equal(bild.getrennt, 0);
+      assert.deepEqual(await barrieren(seite), []);
+    });
+
+    // "Satz zeigen" makes the set the settings name and puts them into
+    // the address; "Neuer Satz" keeps them and draws another seed.
+    test('the settings form shows the set it names', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=1&saat=3');
+      await seite.select('#ueben-art', 'postfix');
+      await seite.select('#ueben-stufe', '2');
+      for (const [id, wert] of [['#ueben-anzahl', '3'], ['#ueben-saat', '2']]) {
+        await seite.$eval(id, (f) => { f.value = ''; });
+        await seite.type(id, wert);
+      }
+      await seite.click('.uebenwahl button[type="submit"]');
+      await seite.waitForFunction(() => document.querySelectorAll('.aufgabe').length === 3);
+      assert.equal(await suche(seite), '?modus=ueben&aufgabe=postfix&stufe=2&saat=2&anzahl=3');
+      assert.deepEqual(await seite.$$eval('.aufgabe .zeile', (l) => l.map((z) => z.textContent)),
+        ['((((3-7)-(0!))+3.8)*6)', '((5.2+0)+(1/4))', '((7.3-(1!))*(4/7))']);
+      assert.equal(await seite.$eval('.ueben-kopf', (k) => k.textContent), '3 Aufgaben · Postfix-Form · Stufe 2 · Satz Nr. 2');
+      await seite.click('#ueben-neu');
+      await seite.waitForFunction(() => !location.search.includes('saat=2&'));
+      assert.match(await suche(seite), /^\?modus=ueben&aufgabe=postfix&stufe=2&saat=[0-9]+&anzahl=3$/);
+      assert.equal(await seite.$$eval('.aufgabe', (l) => l.length), 3);
+    });
+
     test('the score reaches the page around a frame, and only that', async (t) => {
       const ersatz = await ersatzSeite(umgebung.webOrdner);
       t.after(ersatz.ende);
@@ -214,7 +340,10 @@ for (const motor of browser.motoren) {
       await beantworte(rahmen, [richtigeAntwort(satz[0]), 'falsch', richtigeAntwort(satz[2])]);
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 0);
-      assert.deepEqual(await seite.evaluate(() => window.post), [{ quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5 }]);
+      assert.deepEqual(await seite.evaluate(() => window.post), [{
+        quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5, versuch: 1,
+        antworten: [{ antwort: richtigeAntwort(satz[0]), richtig: true }, { antwort: 'falsch', richtig: false }, { antwort: richtigeAntwort(satz[2]), richtig: true }],
+      }]);
     });
 
     // A program missing from the page's folder: its tasks say so and
@@ -246,6 +375,29 @@ for (const motor of browser.motoren) {
         assert.ok(aufgaben <= 2, `Stufe ${stufe}: ${aufgaben} Seiten`);
         assert.ok(alles > aufgaben, `Stufe ${stufe}: die Lösungen auf eigener Seite`);
       }
+    });
+
+    // On paper each task says what form its answer takes and gives it
+    // room: two lines for a postfix text, one for a result, a line for
+    // each operator of a decision, marked with it.
+    test('the worksheet states the form of each answer and gives it room', async () => {
+      const seite = await neueSeite();
+      const satz = await nativerSatz(1, '', 3, 10);
+      const form = (a) => a.art + (a.form ? ' ' + a.form : '');
+      assert.deepEqual(new Set(satz.map(form)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum postorder', 'baum inorder']));
+      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=3&saat=1&ansicht=blatt');
+      const blatt = await seite.$$eval('.blatt:not(.loesungsblatt) .aufgabe', (l) => l.map((a) => ({
+        text: a.textContent,
+        hinweis: a.querySelector('.hinweis').textContent,
+        zeilen: [...a.querySelectorAll('.platz span')].map((z) => z.textContent),
+      })));
+      const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammern/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Gerundet genügt/, entscheidung: /„wartet“ oder „zuerst“/ };
+      satz.forEach((a, i) => {
+        assert.match(blatt[i].hinweis, hinweis[form(a)], `${i}: ${a.art}`);
+        const soll = a.art === 'postfix' || a.art === 'baum' ? ['', ''] : a.art === 'ergebnis' ? [''] : a.loesung.entscheidungen.map((e) => e.zeichen);
+        assert.deepEqual(blatt[i].zeilen, soll, `${i}: ${a.art}`);
+        if (a.art === 'ergebnis') assert.match(blatt[i].text, /Gibt es keines, schreibe „Fehler“\./, `${i}`);
+      });
     });
 
     // fest=1: the line or the set is shown, with no field to change it,

@@ -6,8 +6,8 @@ const regeln = [
   [/öffnet eine Ebene/, 'oeffnen'],
   [/schließt die Ebene/, 'schliessen'],
   [/ = |Division durch Null/, 'rechnen'],
-  [/gibt '.*' frei/, 'umlegen'],
-  [/wartet|geschrieben|abgelegt|^[1-9][0-9]* Token, das erste oben|umgedreht übergeben/, 'ablegen'],
+  [/gibt '.*' frei|umgedreht übergeben/, 'umlegen'],
+  [/wartet|geschrieben|abgelegt|^[1-9][0-9]* Token, das erste oben/, 'ablegen'],
   [/vom Stapel$/, 'entnehmen'],
 ];
 

@@ -3,24 +3,32 @@
 // one program and the two side by side show them alike, from the run model.
 import { element } from './elemente.js';
 import { programm as programmVon } from '../lauf/programme.js';
+import { statusNormal, statusEinAusgabe, statusUnbekanntesArgument, statusGleitkomma } from '../fakten.js';
 
 const bedeutung = {
-  0: 'normales Ende',
-  1: 'Ein- oder Ausgabe gescheitert',
-  2: 'unbekanntes Argument',
-  3: 'Gleitkommafehler',
+  [statusNormal]: 'normales Ende',
+  [statusEinAusgabe]: 'Ein- oder Ausgabe gescheitert',
+  [statusUnbekanntesArgument]: 'unbekanntes Argument',
+  [statusGleitkomma]: 'Gleitkommafehler',
 };
 
 // The pieces of the dialogue, the typed line ('echo') apart, and what
 // came after it marked, which "Selbst rechnen" keeps covered until the
 // run is answered through: it holds the postfix form and the result. A
 // program that reads no line has all of it after. A program whose file is
-// missing has no dialogue: in its place the page says which file it lacks.
+// missing or damaged has no dialogue: in its place the page says which
+// file it lacks, or which came damaged and what the browser found.
 export function dialog(m) {
   if (m.fehlt) {
     return [element('span', { class: 'fehlt' },
       `${m.programm} kann hier nicht laufen: die Datei ${m.fehlt} fehlt im Ordner der Seite. ` +
       'Die anderen Programme gehen weiter; kopiere den Ordner der Seite ganz, um es zu beheben.')];
+  }
+  if (m.beschaedigt) {
+    return [element('span', { class: 'fehlt' },
+      `${m.programm} kann hier nicht laufen: die Datei ${m.beschaedigt.datei} im Ordner der Seite ist beschädigt ` +
+      `(der Browser meldet: ${m.beschaedigt.grund}). ` +
+      'Die anderen Programme gehen weiter; kopiere den Ordner der Seite neu, um es zu beheben.')];
   }
   let danach = !m.dialog.some((t) => t.art === 'echo');
   return m.dialog.map((t) => {
@@ -32,6 +40,7 @@ export function dialog(m) {
 
 export function status(m) {
   if (m.fehlt) return `Nicht gestartet: ${m.fehlt} fehlt`;
+  if (m.beschaedigt) return `Nicht gestartet: ${m.beschaedigt.datei} ist beschädigt`;
   if (m.status === null) return 'Abgebrochen: ' + m.abbruch;
   return `Exit-Status ${m.status}` + (bedeutung[m.status] ? ` (${bedeutung[m.status]})` : '');
 }
@@ -45,24 +54,73 @@ function ausgang(teile) {
   return echo < 0 ? zeilen.slice(-1) : zeilen;
 }
 
+// A list in words: "a", "a und b", "a, b und c".
+function aufgezaehlt(liste) {
+  return liste.length < 2 ? liste.join('') : liste.slice(0, -1).join(', ') + ' und ' + liste[liste.length - 1];
+}
+
+// The programs read bytes, and the rows name a byte from 0x80 on as the
+// character of that number: a character typed as UTF-8 ('€') comes back as
+// its bytes, and is shown as typed where they decode.
+const utf8 = new TextDecoder('utf-8', { fatal: true });
+function wieGetippt(text) {
+  if (!/[\u0080-\u00ff]/.test(text) || /[^\u0000-\u00ff]/.test(text)) return text;
+  try {
+    return utf8.decode(Uint8Array.from(text, (c) => c.charCodeAt(0)));
+  } catch (e) {
+    return text;
+  }
+}
+
+// What a result stands on besides the line: what the run did not use
+// (values first, as they are what the line was to give) and what the
+// program did not know or warned about, as one sentence; '' if nothing.
+export function vorbehaltText(m) {
+  const v = m.vorbehalt;
+  if (!v) return '';
+  const saetze = [];
+  const unbenutzt = [...v.unbenutzt.filter((e) => e.stapel === 'od' || e.stapel === 'st'),
+    ...v.unbenutzt.filter((e) => e.stapel !== 'od' && e.stapel !== 'st')].map((e) => e.text);
+  if (unbenutzt.length > 0) {
+    saetze.push(`${aufgezaehlt(unbenutzt)} ${unbenutzt.length === 1 ? 'wurde' : 'wurden'} nicht verwendet`);
+  }
+  if (v.uebergangen.length > 0) {
+    saetze.push(`${aufgezaehlt(v.uebergangen.map((z) => `'${wieGetippt(z)}'`))} kennt ${m.programm} nicht`);
+  }
+  if (v.warnung) saetze.push(`${m.programm} warnt: ${v.warnung}`);
+  return saetze.join('; ');
+}
+
+// A result with a caveat is no plain success: it is drawn apart from a
+// clean one, with the caveat beside the value.
 export function karte(m) {
   const w = m.wert;
+  const vorbehalt = vorbehaltText(m);
   let titel = 'Meldung von ' + m.programm;
-  if (m.status === 3) titel = 'Gleitkommafehler';
-  else if (m.status !== 0) titel = 'Abbruch';
-  else if (w !== null) titel = 'Ergebnis';
-  return element('div', { class: w !== null ? 'gut' : 'schlecht' },
+  if (m.status === statusGleitkomma) titel = 'Gleitkommafehler';
+  else if (m.status !== statusNormal) titel = 'Abbruch';
+  else if (w !== null) titel = vorbehalt ? 'Ergebnis, aber nicht alles ging auf' : 'Ergebnis';
+  let klasse = 'schlecht';
+  if (w !== null) klasse = vorbehalt ? 'vorbehalt' : 'gut';
+  return element('div', { class: klasse },
     element('h3', {}, titel),
     w !== null ? element('p', { class: 'wert' }, w) : null,
+    vorbehalt ? element('p', { class: 'vorbehalt-text' }, vorbehalt + '.') : null,
     element('pre', {}, ausgang(m.dialog).join('\n')),
     element('p', { class: 'klein' }, status(m)));
 }
 
-// The answer in a few words: the result, or the program's message, or
-// how the run ended.
+// The answer in a few words: the result (with its caveat beside it), or
+// the program's message, or how the run ended.
 export function kurz(m) {
-  if (m.wert !== null) return m.wert;
-  if (m.status !== 0) return status(m);
+  if (m.wert !== null) {
+    const vorbehalt = vorbehaltText(m);
+    if (!vorbehalt) return m.wert;
+    const teile = document.createDocumentFragment();
+    teile.append(m.wert, element('span', { class: 'vorbehalt-text' }, vorbehalt));
+    return teile;
+  }
+  if (m.status !== statusNormal) return status(m);
   return ausgang(m.dialog).join(' ') || status(m);
 }
 

@@ -7,6 +7,21 @@
 import { element } from './elemente.js';
 import { begriff } from '../lektionen/begriffe.js';
 import { regelnVon } from '../regeln.js';
+import { raenge, zaehlerEbene, zaehlerWartend, stufeCalcAusdruck, stufeOneStep } from '../fakten.js';
+
+// A text of the programs with each quoted token ('-', 'sin') kept on one
+// line: a break between a quote and its token would tear the token apart.
+export function mitZitaten(text) {
+  const teile = [];
+  let von = 0;
+  for (const z of text.matchAll(/'[^'\s]{1,24}'/g)) {
+    if (z.index > von) teile.push(text.slice(von, z.index));
+    teile.push(element('span', { class: 'zitat' }, z[0]));
+    von = z.index + z[0].length;
+  }
+  if (von < text.length) teile.push(text.slice(von));
+  return teile;
+}
 
 // The number of a step's rule in its stage (1-based), or 0 if none.
 export function regelNummer(programm, roh) {
@@ -22,11 +37,21 @@ export function regelText(programm, roh) {
   return `Regel ${n}: ${satz}` + (roh.grund ? ` Warum: ${roh.grund}.` : '');
 }
 
+// The operators of a rank from the programs' table, the signs before the
+// functions.
+function zeichenVon(rang) {
+  const alle = raenge.filter(([, r]) => r === rang).map(([z]) => z);
+  const wort = (z) => /^[a-z]/.test(z);
+  return [...alle.filter((z) => !wort(z)), ...alle.filter(wort)];
+}
+
+// The ranks, highest first, each with what it binds before.
+const rangFolge = [...new Set(raenge.map(([, r]) => r))].sort((a, b) => b - a);
 const vorrang = [
   ['Klammern', '( … )', 'zuerst: was darin steht, wird auf einer eigenen Ebene fertig gerechnet'],
-  ['Rang 3', '! sin cos tan cot', 'binden am stärksten'],
-  ['Rang 2', '* /', 'vor + und -'],
-  ['Rang 1', '+ -', 'zuletzt'],
+  ...rangFolge.map((rang, i) => [`Rang ${rang}`, zeichenVon(rang).join(' '),
+    i === 0 ? 'binden am stärksten' :
+      i === rangFolge.length - 1 ? 'zuletzt' : `vor ${zeichenVon(rangFolge[i + 1]).join(' und ')}`]),
 ];
 
 function vorrangTabelle() {
@@ -38,9 +63,9 @@ function vorrangTabelle() {
 
 function zaehlerSaetze() {
   return element('dl', { class: 'zaehler-saetze' },
-    element('dt', {}, begriff('Ebene'), ' ', element('code', { class: 'klein' }, 'kl_cnt')),
+    element('dt', {}, begriff(zaehlerEbene), ' ', element('code', { class: 'klein' }, 'kl_cnt')),
     element('dd', {}, 'wie viele Klammern gerade offen sind; jede Ebene hat ihre eigenen wartenden Operatoren.'),
-    element('dt', {}, begriff('wartend'), ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
+    element('dt', {}, begriff(zaehlerWartend), ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
     element('dd', {}, 'wie viele Operatoren auf dieser Ebene auf ot warten.'));
 }
 
@@ -52,9 +77,9 @@ export function zeichneRegeln(programm, s, stufenName, offen = true) {
   const items = liste.map(([id, satz]) => {
     const an = id === s.roh.regel;
     return element('li', an ? { class: 'an', 'aria-current': 'step' } : {}, satz,
-      an && s.roh.grund ? element('p', { class: 'grund' }, element('b', {}, 'Warum: '), s.roh.grund) : null);
+      an && s.roh.grund ? element('p', { class: 'grund' }, element('b', {}, 'Warum: '), ...mitZitaten(s.roh.grund)) : null);
   });
-  const direkt = programm === 'direktrech' && (s.stufe === 'calc_ausdruck' || s.stufe === 'one_step');
+  const direkt = programm === 'direktrech' && (s.stufe === stufeCalcAusdruck || s.stufe === stufeOneStep);
   const kasten = element('details', { class: 'regeln' },
     element('summary', {}, element('span', { class: 'nur-kurz' }, 'Regeln'),
       element('span', {}, ': ', element('span', { class: 'stufenname' }, stufenName || s.stufe), ' '),

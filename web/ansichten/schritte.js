@@ -9,6 +9,7 @@
 import { dialog, karte, status, titel } from './antwort.js';
 import { $, element } from './elemente.js';
 import { begriff } from '../lektionen/begriffe.js';
+import { mitZitaten } from './regelwerk.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
 import { programm, stufen } from '../lauf/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
@@ -17,6 +18,8 @@ import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
 import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
+import { markiereStapel, zeichneBaum } from '../baum/ansicht.js';
+import { angebot } from '../baum/angebot.js';
 import { grenze } from '../zustand.js';
 
 // What is drawn, kept so as not to draw it again: the run model whose
@@ -33,7 +36,7 @@ function kopfzeile(s, was = s.roh.vorgang) {
     element('span', { class: 'stufe' },
       stufen[s.stufe] ? stufen[s.stufe] + ' · ' : null,
       begriff(s.stufe, element('code', { class: 'klein' }, s.stufe))),
-    element('span', { class: 'was' }, was));
+    element('span', { class: 'was' }, ...mitZitaten(was)));
 }
 
 // Step i of a run model as a picture: what happened, where it reads, the
@@ -43,12 +46,15 @@ function kopfzeile(s, was = s.roh.vorgang) {
 export function bild(m, i, kompakt = false) {
   const s = m.schritte[i];
   const stapel = zeichneStapel(s, rest(s.roh));
+  markiereStapel(stapel, m, i);
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt);
+  const baum = zeichneBaum(m, i, kompakt);
   // On a phone the rules stand far below the buttons: the step's reason
   // comes again under what it did (a screen reader hears it with the rule).
   const warum = s.roh.grund ? element('p', { class: 'warum-kurz', 'aria-hidden': 'true' }, element('b', {}, 'Warum: '), s.roh.grund) : null;
+  if (kompakt) return [kopfzeile(s), warum, zeichneLesestelle(s.roh, m.programm), ...nebeneinander(stapel, [regeln, baum], true)].filter(Boolean);
   return [kopfzeile(s), warum, zeichneLesestelle(s.roh, m.programm),
-    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel].filter(Boolean);
+    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, baum].filter(Boolean);
 }
 
 // The run model as a learner asked from step index ab on may see it: a
@@ -65,6 +71,14 @@ function ohneVerrat(z, m, ab) {
   return { ...m, schritte };
 }
 
+// The stacks with what is folded in the compact view (the rules, the
+// tree): there one column of buttons beside the stacks, else below them.
+function nebeneinander(stapel, gefaltet, kompakt) {
+  const da = gefaltet.filter(Boolean);
+  if (da.length === 0) return [stapel];
+  return kompakt ? [element('div', { class: 'mit-regeln' }, stapel, element('div', { class: 'gefaltet' }, ...da))] : [stapel, ...da];
+}
+
 // Before step i is shown: where it will read, its question, and the
 // stacks as they stand; what it does stays to be guessed. After the
 // answer: the step it was about, and the way on.
@@ -73,7 +87,7 @@ function frageBild(z, m, i, sende) {
   const antworte = (antwort) => sende({ art: 'antwort', i, antwort });
   return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
-    zeichneVorher(m, i)].filter(Boolean);
+    ...nebeneinander(markiereStapel(zeichneVorher(m, i), m, i - 1), [zeichneBaum(m, i - 1, z.ansicht.kompakt)], z.ansicht.kompakt)].filter(Boolean);
 }
 
 // At the end of a run asked step by step: the tally and a fresh start.
@@ -87,7 +101,7 @@ function baueTabelle(m) {
   if (tabelle || m.schritte.length === 0) return;
   const beginn = performance.now();
   tabelle = zeichneTabelle(m, titel(m));
-  $('alle').replaceChildren(...[tabelle, legende(m)].filter(Boolean));
+  $('alle').replaceChildren(...[tabelle, legende(m), zeichneBaum(m, m.schritte.length - 1, false, 'alle')].filter(Boolean));
   performance.measure('rechner:tabelle', { start: beginn });
 }
 
@@ -127,12 +141,14 @@ function ansage(z, m, frage) {
 
 // A new run in the view: its dialogue, its status, its result, and the
 // marks of the text explained only where it shows them.
-function neuerLauf(m) {
+function neuerLauf(m, z, sende) {
   gezeigt = m;
   tabelle = null;
   $('dialog').replaceChildren(...dialog(m));
   $('status').textContent = status(m);
   $('status').className = 'status ' + (m.status === 0 ? 'gut' : 'schlecht');
+  for (const alt of document.querySelectorAll('#dialog-bereich .angebot')) alt.remove();
+  $('status').after(angebot(m, z, sende) || '');
   $('alle').replaceChildren();
   $('ergebnis').replaceChildren(karte(m));
   const liest = m.schritte.some((s) => teile(s.roh.eingabe));
@@ -149,7 +165,8 @@ function zumDrucken(z, m) {
     const ab = rateGrenze(z, m);
     tabelle = null;
     blatt = true;
-    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(z, m, ab), titel(m), (i) => i >= ab), legende(m)].filter(Boolean));
+    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(z, m, ab), titel(m), (i) => i >= ab), legende(m),
+      zeichneBaum(m, ab - 1, false, 'alle')].filter(Boolean));
     return;
   }
   if (blatt) {
@@ -163,7 +180,7 @@ function zumDrucken(z, m) {
 // what the reader does.
 export function zeichne(z, sende) {
   const m = z.modelle[0];
-  if (m !== gezeigt) neuerLauf(m);
+  if (m !== gezeigt) neuerLauf(m, z, sende);
   const n = m.schritte.length;
   const index = z.schritt - 1;
   const alle = z.ansicht.alle;

@@ -6,6 +6,7 @@
 import { element } from './elemente.js';
 import { begriff } from '../lektionen/begriffe.js';
 import { istWert } from '../lauf/laufmodell.js';
+import { zaehlerEbene, zaehlerWartend } from '../fakten.js';
 
 // What the programs call their stacks and counters, for learners.
 const rollen = {
@@ -18,26 +19,34 @@ const rollen = {
   arg: 'Zeichen des Ausdrucks',
 };
 const zaehlerRollen = {
-  Ebene: 'Klammerebene',
-  wartend: 'wartende Operatoren',
+  [zaehlerEbene]: 'Klammerebene',
+  [zaehlerWartend]: 'wartende Operatoren',
 };
+
+const marken = { neu: 'neu', entnommen: 'weg', fehlt: 'fehlt' };
 
 function kasten(text, art, oben) {
   const klasse = ['kasten', istWert(text) ? 'wert' : 'zeichen', art, oben && 'oben'];
   return element('li', { class: klasse.filter(Boolean).join(' ') },
     element('span', { class: 'inhalt' }, text),
-    art ? element('span', { class: 'marke' }, art === 'neu' ? 'neu' : 'weg') : null);
+    art ? element('span', { class: 'marke' }, marken[art]) : null);
 }
 
 function eintraege(n) {
   return n === 1 ? '1 Eintrag' : n + ' Einträge';
 }
 
-// A stack with its change: { name, eintraege, gleich, weg }. What was
-// taken off is drawn above the top, in the order it lay there, but is a
+// What a screen reader hears of the operands a stack could not give.
+export function fehlendText(n) {
+  return n === 1 ? 'ein Operand fehlt, er zählt als 0' : `${n} Operanden fehlen, sie zählen als 0`;
+}
+
+// A stack with its change: { name, eintraege, gleich, weg, fehlt }. What
+// was taken off is drawn above the top, in the order it lay there, but is a
 // list of its own: a screen reader must not count it among the stack's
-// entries.
-function zeichneStapel({ name, eintraege: liste, gleich, weg }) {
+// entries. An operand the stack could not give is no entry taken: it is
+// drawn apart, above what was taken, as the 0 it counts as.
+function zeichneStapel({ name, eintraege: liste, gleich, weg, fehlt = 0 }) {
   const n = liste.length;
   const saeule = element('ol', { class: 'saeule', 'aria-label': name + ', von unten nach oben' },
     ...liste.map((text, i) => kasten(text, i >= gleich ? 'neu' : '', i === n - 1)),
@@ -45,12 +54,15 @@ function zeichneStapel({ name, eintraege: liste, gleich, weg }) {
   const entnommen = weg.length === 0 ? null :
     element('ol', { class: 'weg', 'aria-label': name + ', oben entnommen' },
       ...weg.map((text) => kasten(text, 'entnommen')));
+  const ergaenzt = fehlt === 0 ? null :
+    element('ol', { class: 'fehlend', 'aria-label': name + ': ' + fehlendText(fehlt) },
+      ...Array.from({ length: fehlt }, () => kasten('0', 'fehlt')));
   const titel = element('figcaption', {},
     begriff(name, element('code', { class: 'name' }, name)),
     rollen[name] ? ' ' : null,
     rollen[name] ? element('span', { class: 'rolle' }, rollen[name]) : null,
     element('span', { class: 'anzahl' }, eintraege(n)));
-  return element('figure', { class: 'stapel' }, saeule, entnommen, titel);
+  return element('figure', { class: 'stapel' }, saeule, entnommen, ergaenzt, titel);
 }
 
 // direktrech reads its text while it works on od and ot: what is still to

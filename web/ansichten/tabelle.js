@@ -9,7 +9,8 @@ import { begriff } from '../lektionen/begriffe.js';
 import { istWert } from '../lauf/laufmodell.js';
 import { teile, markiert } from './lesestelle.js';
 import { stufen, textName } from '../lauf/programme.js';
-import { regelNummer } from './regelwerk.js';
+import { mitZitaten, regelNummer } from './regelwerk.js';
+import { fehlendText } from './stapel.js';
 import { regelnVon } from '../regeln.js';
 
 // The stacks and counters in the order the run first shows them.
@@ -35,7 +36,8 @@ function eintrag(text, ...arten) {
 }
 
 // What came on top since the step before is marked new, the top entry as
-// in the picture; what was taken off follows, struck through, after "weg".
+// in the picture; what was taken off follows, struck through, after "weg";
+// an operand the stack could not give last, after "fehlt", as its 0.
 function stapelZelle(a) {
   if (!a) return element('td', {});
   const n = a.eintraege.length;
@@ -45,7 +47,11 @@ function stapelZelle(a) {
     a.weg.length === 0 ? null : ' ',
     a.weg.length === 0 ? null :
       element('span', { class: 'weg' }, element('span', { class: 'marke' }, 'weg:'), ' ',
-        ...mitLuecken(a.weg.map((t) => eintrag(t, 'entnommen')))));
+        ...mitLuecken(a.weg.map((t) => eintrag(t, 'entnommen')))),
+    a.fehlt ? ' ' : null,
+    a.fehlt ? element('span', { class: 'fehlend' }, element('span', { class: 'marke' }, 'fehlt:'), ' ',
+      ...mitLuecken(Array.from({ length: a.fehlt }, () => eintrag('0', 'fehlt'))),
+      element('span', { class: 'nur-vorlesen' }, ` (${fehlendText(a.fehlt)})`)) : null);
 }
 
 function zaehlerZelle(z) {
@@ -96,8 +102,8 @@ export function zeichne(modell, titel, offen = () => false) {
     element('th', { scope: 'row' }, String(i + 1)),
     element('td', { class: 'stufenzelle' }, ...(stufen[s.stufe] ? [stufen[s.stufe], ' '] : []),
       element('code', { class: 'klein' }, s.stufe)),
-    element('td', { class: 'vorgangzelle' }, s.roh.vorgang,
-      s.roh.grund ? element('span', { class: 'grund' }, 'Warum: ', s.roh.grund) : null),
+    element('td', { class: 'vorgangzelle' }, ...mitZitaten(s.roh.vorgang),
+      s.roh.grund ? element('span', { class: 'grund' }, 'Warum: ', ...mitZitaten(s.roh.grund)) : null),
     sp.regel ? element('td', { class: 'zahl' }, String(regelNummer(programm, s.roh) || '')) : null,
     sp.text ? textZelle(s.roh, programm) : null,
     ...sp.stapel.map((name) => stapelZelle(s.stapel.find((a) => a.name === name))),

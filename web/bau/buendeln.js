@@ -8,8 +8,8 @@
 // would a cycle. Whole-line comments and indentation are left out of the
 // script: the sources keep them. AUS.d lists the modules read, so that the
 // build knows when to join them again. NAME.js=PFAD takes a module that the
-// build writes (the programs' rules) from PFAD where a module imports a file
-// NAME.js by any relative path.
+// build writes (the programs' rules, their facts) from PFAD where a module
+// imports a file NAME.js by any relative path.
 import fs from 'node:fs';
 import path from 'node:path';
 

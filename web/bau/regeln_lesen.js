@@ -5,23 +5,30 @@
 // steps and no copy of them can drift. A header holds one namespace per
 // stage with one rule to a line, {"id", "Satz"}, (marked sagt_warum where
 // its rows say why, which the page does not need), a sentence perhaps split
-// into adjacent literals; escapes are ISO 8859-1 \xNN. The page's tests
-// read the headers through liesRegeln too.
+// into adjacent literals; escapes are ISO 8859-1 \xNN. A rule that only one
+// of the programs sharing a header has is marked nur_<programm>
+// ({"id", "Satz", nur_funkrech}): each program gets only its own rules. The
+// page's tests read the headers through liesRegeln too.
 import fs from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
 const stufe = /^namespace ([a-z_]+) \{/;
-const regel = /^\s*\{"([a-z_]+)", ((?:"(?:[^"\\]|\\.)*"\s*)+)(?:, schritte::sagt_warum)?\},\s*$/;
+const regel = /^\s*\{"([a-z_]+)", ((?:"(?:[^"\\]|\\.)*"\s*)+)(?:, schritte::sagt_warum)?(?:, nur_([a-z]+))?\},\s*$/;
 
-// A C string literal's text: \xNN is the ISO 8859-1 character NN.
-function literal(text) {
-  return text.replace(/\\x([0-9A-Fa-f]{2})|\\(.)/g, (_, hex, c) => (hex ? String.fromCharCode(parseInt(hex, 16)) : c));
+// A C string literal's text: \xNN is the ISO 8859-1 character NN, \n a
+// line end.
+export function literal(text) {
+  return text.replace(/\\x([0-9A-Fa-f]{2})|\\(.)/g, (_, hex, c) => {
+    if (hex) return String.fromCharCode(parseInt(hex, 16));
+    return c === 'n' ? '\n' : c;
+  });
 }
 
-// { stufe: [[id, Satz], ...] } of one header, each stage in its order. A
-// line that opens like a rule and does not read as one throws: a rule the
-// page silently lacked would leave its steps unlit.
-export function liesRegeln(text) {
+// { stufe: [[id, Satz], ...] } of one header, each stage in its order; with
+// programm, only that program's rules. A line that opens like a rule and
+// does not read as one throws: a rule the page silently lacked would leave
+// its steps unlit.
+export function liesRegeln(text, programm) {
   const stufen = {};
   let aktuell = null;
   for (const zeile of text.split('\n')) {
@@ -29,7 +36,7 @@ export function liesRegeln(text) {
     if (s) aktuell = s[1];
     const r = regel.exec(zeile);
     if (!r && /^\s*\{"[a-z_]+", "/.test(zeile)) throw new Error('keine lesbare Regel: ' + zeile.trim());
-    if (r && aktuell) {
+    if (r && aktuell && (!programm || !r[3] || r[3] === programm)) {
       const satz = [...r[2].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => literal(m[1])).join('');
       (stufen[aktuell] ||= []).push([r[1], satz]);
     }
@@ -43,21 +50,26 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error('Aufruf: node regeln_lesen.js AUS.js programm[,programm]=KOPF.h ...');
     process.exit(2);
   }
-  // Programs that share their stages share one table: written once.
+  // Each program its own table; programs with the same rules share one,
+  // written once.
   const tabellen = [];
   const von = {};
   for (const paar of paare) {
     const [programme, kopf] = paar.split('=');
-    const t = liesRegeln(fs.readFileSync(kopf, 'latin1'));
-    if (Object.keys(t).length === 0) {
+    const text = fs.readFileSync(kopf, 'latin1');
+    if (Object.keys(liesRegeln(text)).length === 0) {
       console.error(`${kopf}: keine Regeln gefunden`);
       process.exit(1);
     }
-    for (const p of programme.split(',')) von[p] = tabellen.length;
-    tabellen.push(t);
+    for (const p of programme.split(',')) {
+      const t = JSON.stringify(liesRegeln(text, p));
+      let i = tabellen.indexOf(t);
+      if (i < 0) i = tabellen.push(t) - 1;
+      von[p] = i;
+    }
   }
   fs.writeFileSync(aus, '// Erzeugt von regeln_lesen.js aus den Regeln der Programme.\n' +
-    `const tabellen = ${JSON.stringify(tabellen)};\n` +
+    `const tabellen = [${tabellen.join(',')}];\n` +
     `const von = ${JSON.stringify(von)};\n` +
     '// The rules of a stage of a program: [[id, Satz], ...], or none.\n' +
     'export function regelnVon(programm, stufe) {\n' +

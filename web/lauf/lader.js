@@ -14,6 +14,16 @@ export class DateiFehlt extends Error {
   }
 }
 
+// A script that brought a program that does not inflate or compile: a file
+// cut short or changed on its way. grund is what the browser says.
+export class DateiBeschaedigt extends Error {
+  constructor(datei, grund) {
+    super(`Die Datei ${datei} ist beschädigt: ${grund}`);
+    this.datei = datei;
+    this.grund = grund;
+  }
+}
+
 // The text of a program's script: there once it has run, else when it
 // has. A script that failed, or brought no program, by the time the page
 // has loaded is missing.
@@ -30,11 +40,12 @@ function text(datei) {
 
 // The browser's own inflater, written to and read from directly: a Blob or
 // a Response around it would cost trips through the browser, each a wait.
-async function entpacke(bytes) {
+export async function entpacke(bytes) {
   const strom = new DecompressionStream('deflate-raw');
   const schreiber = strom.writable.getWriter();
-  schreiber.write(bytes);
-  schreiber.close();
+  // A damaged stream fails the writing as well as the reading: the reading
+  // reports it, and the writing's failure must not escape as a page error.
+  Promise.all([schreiber.write(bytes), schreiber.close()]).catch(() => {});
   const teile = [];
   const leser = strom.readable.getReader();
   for (let t = await leser.read(); !t.done; t = await leser.read()) teile.push(t.value);
@@ -43,17 +54,22 @@ async function entpacke(bytes) {
   return aus;
 }
 
-async function kompiliere(base64) {
-  const roh = atob(base64);
-  const bytes = new Uint8Array(roh.length);
-  for (let i = 0; i < roh.length; i++) bytes[i] = roh.charCodeAt(i);
-  // A few dozen kilobytes compile at once, with no wait for a compiler
-  // thread.
-  return new WebAssembly.Module(await entpacke(bytes));
+async function kompiliere(datei, base64) {
+  try {
+    const roh = atob(base64);
+    const bytes = new Uint8Array(roh.length);
+    for (let i = 0; i < roh.length; i++) bytes[i] = roh.charCodeAt(i);
+    // A few dozen kilobytes compile at once, with no wait for a compiler
+    // thread.
+    return new WebAssembly.Module(await entpacke(bytes));
+  } catch (e) {
+    throw new DateiBeschaedigt(datei, String(e && e.message ? e.message : e).replace(/\.$/, ''));
+  }
 }
 
 // The program's module. Asked for early, it is ready when the run is.
 export function modul(programm) {
-  if (!module.has(programm)) module.set(programm, text(programm + '.wasm.js').then(kompiliere));
+  const datei = programm + '.wasm.js';
+  if (!module.has(programm)) module.set(programm, text(datei).then((t) => kompiliere(datei, t)));
   return module.get(programm);
 }

@@ -4,7 +4,7 @@
 // few WASI functions below and nothing else: the same for all four. What
 // comes back is what a terminal shows, in the order written, the steps and
 // the exit status.
-import { modul } from './lader.js';
+import { DateiBeschaedigt, modul } from './lader.js';
 
 const ok = 0;
 const badf = 8;    // a stream the program does not have
@@ -136,15 +136,20 @@ function wasi(argumente, lies, schreibe) {
 }
 
 // One run of the program with the line (ignored by postrech, which reads
-// nothing). Resolves to { dialog, schritte, status, abbruch, fehlt }:
-// status is the exit status, or null when the run broke off (abbruch says
-// why); fehlt names the file of the program that could not be loaded.
+// nothing). Resolves to { dialog, schritte, status, abbruch, fehlt,
+// beschaedigt }: status is the exit status, or null when the run broke off
+// (abbruch says why); fehlt names the file of the program that could not be
+// loaded, beschaedigt { datei, grund } the one that came damaged.
 export async function starte(programm, zeile) {
   let wasm;
   try {
     wasm = await modul(programm);
   } catch (e) {
-    return { dialog: [], schritte: [], status: null, abbruch: e.message || String(e), fehlt: e.datei || null };
+    const beschaedigt = e instanceof DateiBeschaedigt ? { datei: e.datei, grund: e.grund } : null;
+    return {
+      dialog: [], schritte: [], status: null, abbruch: e.message || String(e),
+      fehlt: beschaedigt ? null : e.datei || null, beschaedigt,
+    };
   }
   // The line as a UTF-8 terminal sends it, and shows it.
   const eingabe = new TextEncoder().encode(zeile + '\n');
@@ -176,5 +181,5 @@ export async function starte(programm, zeile) {
   }
   // The run's time, for the browser's tools and the benchmark.
   performance.measure('rechner:lauf', { start: beginn });
-  return { dialog: dialog.texte(), schritte: fehler.schritte, status, abbruch, fehlt: null };
+  return { dialog: dialog.texte(), schritte: fehler.schritte, status, abbruch, fehlt: null, beschaedigt: null };
 }

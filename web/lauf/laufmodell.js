@@ -5,17 +5,22 @@
 // which steps belong to which section of the work. The drawing, the table,
 // the questions and the comparison only read it.
 import { abschnitte, abschnittVon } from './programme.js';
+import {
+  wortNan, wortUnendlich, statusNormal, statusGleitkomma, stufeCalcAusdruck, stufeCheckAusdruck, regelNichtVerwendet,
+  regelOperandFehlt, regelDurchNull, regelAnzahlen,
+} from '../fakten.js';
 
 // Values are set apart from operators and brackets by their colour, and
 // questions about a computed value are typed as a number.
 export function istWert(text) {
-  return /^-?[0-9]/.test(text) || text === 'NaN' || text === 'unendlich';
+  return /^-?[0-9]/.test(text) || text === wortNan || text === wortUnendlich;
 }
 
 // A stack of a step against what it held before (undefined: never shown):
 // the row says how many entries the step took off its top (weg); the rest
 // stayed, and above them everything is new. Comparing the lists instead
-// would miss that 5 * 1 = 5 takes two entries off and puts one on.
+// would miss that 5 * 1 = 5 takes two entries off and puts one on. fehlt:
+// the operands the step lacked on this stack (see mitFehlenden).
 function aenderung(vorher, stapel) {
   const alt = vorher || [];
   const gleich = Math.max(0, Math.min(alt.length - (stapel.weg || 0), stapel.eintraege.length));
@@ -26,6 +31,7 @@ function aenderung(vorher, stapel) {
     gleich,
     neu: stapel.eintraege.slice(gleich),
     weg: alt.slice(gleich),
+    fehlt: 0,
   };
 }
 
@@ -33,7 +39,7 @@ function aenderung(vorher, stapel) {
 // names are drawn as they were left, so that the learner sees what stayed.
 function uebrig(vorgang, stapel) {
   return [...stapel].filter(([name, e]) => e.length > 0 && vorgang.split(/[ ;]+/).includes(name + ':'))
-    .map(([name, e]) => ({ name, vorher: e, eintraege: e, gleich: e.length, neu: [], weg: [] }));
+    .map(([name, e]) => ({ name, vorher: e, eintraege: e, gleich: e.length, neu: [], weg: [], fehlt: 0 }));
 }
 
 // The top entry of a stack's list.
@@ -46,22 +52,60 @@ export const oben = (liste) => liste[liste.length - 1];
 // line, a division by zero, an empty stack at the end) has none: null.
 function ergebnis(schritte, status) {
   const letzter = schritte.filter((s) => !s.uebrig).pop();
-  if (status !== 0 || !letzter || letzter.stufe !== 'calc_ausdruck' || letzter.stapel.length !== 1) return null;
+  if (status !== statusNormal || !letzter || letzter.stufe !== stufeCalcAusdruck || letzter.stapel.length !== 1) return null;
   const a = letzter.stapel[0];
   return a.weg.length === 1 && a.neu.length === 0 ? a.weg[0] : null;
 }
 
+// The operands an operator found missing and counted as 0, on its value
+// stack: where the row says so by its rule (or divides by 0, which keeps
+// its own rule), those the operator takes less those the stack lost (weg).
+// A binary operator's row reads "a op b = c" (or "a / b: Division durch
+// Null"), a function's or the factorial's has one operand. The missing ones
+// are the first: the stack gives its top as the right operand and then
+// runs dry.
+function mitFehlenden(s, stapel) {
+  if (s.regel !== regelOperandFehlt && s.regel !== regelDurchNull) return stapel;
+  const stelligkeit = /^\S+ [-+*/^] \S+(:| =)/.test(s.vorgang) ? 2 : 1;
+  return stapel.map((a) => (a.name === 'od' || a.name === 'st' ?
+    { ...a, fehlt: Math.max(0, stelligkeit - a.weg.length) } : a));
+}
+
+// What a run that came to a result left aside: the entries its leftover
+// row names (nicht_verwendet: "op: *; st: 2", then what a stage passed over,
+// "'^' übergangen"), and the warning of a check that let the line go on
+// (direktrech counts numbers and operators and only warns). null: nothing.
+function vorbehalt(schritte) {
+  const rest = schritte.find((s) => s.uebrig);
+  const warnung = schritte.find((s) => s.stufe === stufeCheckAusdruck && s.roh.regel === regelAnzahlen &&
+    /nur eine Warnung$/.test(s.roh.vorgang));
+  if (!rest && !warnung) return null;
+  const unbenutzt = [];
+  const uebergangen = [];
+  const text = rest ? rest.roh.vorgang.replace(/^nicht verwendet: /, '') : '';
+  for (const teil of text.split('; ').filter(Boolean)) {
+    const stapel = /^([a-z]+): (.*)$/.exec(teil);
+    if (stapel) unbenutzt.push(...stapel[2].split(' ').map((e) => ({ stapel: stapel[1], text: e })));
+    else uebergangen.push(...(teil.replace(/ übergangen$/, '').match(/'[^']*'/g) || []).map((q) => q.slice(1, -1)));
+  }
+  return { unbenutzt, uebergangen, warnung: warnung ? warnung.roh.grund || warnung.roh.vorgang : null };
+}
+
 // The model of a run of programm on zeile; r is what lauf.js gives back.
 // Each step: { roh: the program's row as written, stufe, abschnitt, vorher:
-// { stapel: Map, zaehler: Map } of what each stack and counter held the last
-// time a step showed it (a step that leaves one out does not empty it),
-// stapel: the stacks the row shows with their change, zaehler: the counters
-// it shows with their value before (alt, undefined if none), fehler: the
-// row of the operation whose floating-point fault ended the run, always the
-// last of a run with exit status 3 }.
+// { stapel: Map of what each stack held the last time a step showed it (a
+// step that leaves one out does not empty it), zaehler: Map of the counters
+// of the row before, none if it shows none }, stapel: the stacks the row
+// shows with their change, zaehler: the counters it shows with their value
+// in the row before (alt, undefined if that row shows none: the drawing
+// never compares a counter with an older row's) and the value the last row
+// that showed it gave (zuvor, for what a step did to it), fehler: the row of the operation whose
+// floating-point fault ended the run, always the last of a run with exit
+// status 3 }.
 export function laufModell(programm, zeile, r) {
   const stapel = new Map();
-  const zaehler = new Map();
+  let zaehler = new Map();
+  const zuletzt = new Map();
   const tiefe = new Map();
   let abschnitt = 0;
   const schritte = r.schritte.map((s, i) => {
@@ -69,22 +113,24 @@ export function laufModell(programm, zeile, r) {
     // A stage of no known section counts to the section before it, and no
     // step goes back to an earlier section.
     abschnitt = Math.max(abschnitt, abschnittVon(s.stufe));
+    const gezeigt = s.regel === regelNichtVerwendet && s.stapel.length === 0 ?
+      uebrig(s.vorgang, stapel) : mitFehlenden(s, s.stapel.map((st) => aenderung(stapel.get(st.name), st)));
     const schritt = {
       roh: s,
       stufe: s.stufe,
       abschnitt,
       vorher,
-      stapel: s.regel === 'nicht_verwendet' && s.stapel.length === 0 ?
-        uebrig(s.vorgang, stapel) : s.stapel.map((st) => aenderung(stapel.get(st.name), st)),
-      uebrig: s.regel === 'nicht_verwendet',
-      fehler: r.status === 3 && i === r.schritte.length - 1,
-      zaehler: s.zaehler.map((z) => ({ name: z.name, wert: z.wert, alt: zaehler.get(z.name) })),
+      stapel: gezeigt,
+      uebrig: s.regel === regelNichtVerwendet,
+      fehler: r.status === statusGleitkomma && i === r.schritte.length - 1,
+      zaehler: s.zaehler.map((z) => ({ name: z.name, wert: z.wert, alt: zaehler.get(z.name), zuvor: zuletzt.get(z.name) })),
     };
     for (const st of s.stapel) {
       stapel.set(st.name, st.eintraege);
       tiefe.set(st.name, Math.max(tiefe.get(st.name) || 0, st.eintraege.length));
     }
-    for (const z of s.zaehler) zaehler.set(z.name, z.wert);
+    zaehler = new Map(s.zaehler.map((z) => [z.name, z.wert]));
+    for (const z of s.zaehler) zuletzt.set(z.name, z.wert);
     return schritt;
   });
   return Object.freeze({
@@ -94,8 +140,10 @@ export function laufModell(programm, zeile, r) {
     status: r.status,
     abbruch: r.abbruch,
     fehlt: r.fehlt || null,
+    beschaedigt: r.beschaedigt || null,
     schritte,
     wert: ergebnis(schritte, r.status),
+    vorbehalt: ergebnis(schritte, r.status) === null ? null : vorbehalt(schritte),
     // The deepest each stack got, in the order the run shows them.
     tiefen: [...tiefe],
     // The step indices of each section of the work.

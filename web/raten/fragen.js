@@ -8,7 +8,8 @@
 // counter has nothing to predict and gets no question.
 import { istWert, oben } from '../lauf/laufmodell.js';
 import { teile } from '../ansichten/lesestelle.js';
-import { ebene } from '../lauf/programme.js';
+import { abschnittVon, ebene } from '../lauf/programme.js';
+import { regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck } from '../fakten.js';
 
 // What a step does, in the order the choices are offered. A key names
 // the stacks too: "ablegen:op", "entnehmen:st", "umlegen:op:ausdr".
@@ -42,15 +43,18 @@ function istOperator(text) {
 
 const hatWertOben = (a) => a.eintraege.length > 0 && istWert(oben(a.eintraege));
 
-// How the bracket level moved in the step, or null where it shows none.
+// How the bracket level moved in the step, or null where it shows none:
+// from the last value shown, also where the row before shows no counters.
 function ebeneVon(s) {
   const z = s.zaehler.find((x) => x.name === ebene);
-  return z ? { alt: z.alt ?? 0, neu: z.wert } : null;
+  return z ? { alt: z.zuvor ?? 0, neu: z.wert } : null;
 }
 
 // The key of what the step did. A result may look like an operand (0 * 5
 // leaves 0, 1! leaves 1): an operator read or used up says that the step
 // computed all the same.
+const auswertung = abschnittVon(stufeCalcAusdruck);
+
 function handlung(s) {
   // The operation that faulted computes, whatever its stacks show.
   if (s.fehler) return 'rechnen';
@@ -72,8 +76,12 @@ function handlung(s) {
     const operatorWeg = weg.some((a) => a.weg.some((x) => !istWert(x)));
     return liestOperator || operatorWeg ? 'rechnen' : 'entnehmen:' + weg[0].name;
   }
-  const nurWerte = s.stapel.length > 0 && s.stapel.every((a) => a.eintraege.every(istWert));
-  return liestOperator && nurWerte ? 'rechnen' : 'nichts';
+  // An operator read by the evaluation that leaves only values as they
+  // were computes all the same (0 * 5 = 0 on a stack of values); the
+  // conversion passing over a word it does not know computes nothing, and
+  // so does a word passed over with every stack empty.
+  const nurWerte = s.stapel.some((a) => a.eintraege.length > 0) && s.stapel.every((a) => a.eintraege.every(istWert));
+  return liestOperator && nurWerte && s.abschnitt === auswertung ? 'rechnen' : 'nichts';
 }
 
 // A long list of entries cut short for one line.
@@ -121,7 +129,7 @@ export const entscheidungen = Object.freeze({
   ja: 'Ja: er kommt auf ot und wartet',
   nein: 'Nein: er darf noch nicht warten, erst wird der oberste Operator von ot angewandt',
 });
-const antwortNachRegel = { operator_wartet: 'ja', erst_anwenden: 'nein' };
+const antwortNachRegel = { [regelOperatorWartet]: 'ja', [regelErstAnwenden]: 'nein' };
 
 // The question for a step, or null; regeln: its stage's rules, [[id,
 // Satz], ...]. A decision is asked as such: whether an operator may wait,
@@ -133,7 +141,7 @@ function frageZu(s, h, angebot, regeln) {
   const warum = erklaere(s) + (s.roh.grund ? ` Warum: ${s.roh.grund}.` : '');
   const entscheidung = antwortNachRegel[s.roh.regel];
   const operator = token(s);
-  if (entscheidung && s.stufe === 'calc_ausdruck' && operator && s.stapel.some((a) => a.name === 'ot')) {
+  if (entscheidung && s.stufe === stufeCalcAusdruck && operator && s.stapel.some((a) => a.name === 'ot')) {
     return { art: 'entscheidung', operator, richtig: entscheidung, optionen: ['ja', 'nein'], handlung: h, warum };
   }
   if (h === 'rechnen' && !s.fehler) {
@@ -146,8 +154,11 @@ function frageZu(s, h, angebot, regeln) {
   }
   const mehrere = s.stapel.find((a) => a.neu.length > 1 && a.weg.length === 0);
   const ziel = mehrere || (h.startsWith('umlegen:') && s.stapel.find((a) => a.name === h.split(':')[2]));
-  if (ziel) {
-    return { art: 'oben', stapel: ziel.name, richtig: oben(ziel.eintraege), optionen: kandidaten(s, ziel), handlung: h, warum };
+  // One entry moved, with nothing else that could lie on top, is no
+  // question of which: there the question is what the step does.
+  const optionen = ziel ? kandidaten(s, ziel) : [];
+  if (optionen.length > 1) {
+    return { art: 'oben', stapel: ziel.name, richtig: oben(ziel.eintraege), optionen, handlung: h, warum };
   }
   return { art: 'handlung', richtig: h, optionen: angebot, handlung: h, warum };
 }
@@ -176,22 +187,44 @@ export function fuerLauf(modell, regelnVon) {
     frageZu(s, was[i], angebot(s), regelnVon(modell.programm, s.stufe))));
 }
 
+// The rule for a typed number, in the words both the steps' questions and
+// the exercises give it.
+export const rundungsSatz = 'Gerundet genügt: auf so viele Stellen nach dem Komma, wie du tippst, mindestens eine, wo das Ergebnis welche hat.';
+
 // A typed number is right if it is the entry as written, or the entry
-// rounded to the decimals typed, with one at least where the entry has
-// them: 0.7 or 0.67 for 0.666667, not 1; 20 or 20.0 for 20, not 20.4. A
-// comma counts as the point, and the minus sign (U+2212) that phones and
-// copied text give as the minus.
-export function passtZahl(getippt, eintrag) {
+// rounded to the places typed, with one at least where the entry has
+// them: 0.7 or 0.67 for 0.666667, not 1; 20 or 20.0 for 20, not 20.4;
+// to a millionth of it where either is written with an exponent. A comma
+// counts as the point, and the minus sign (U+2212) that phones and copied
+// text give as the minus. genau, where given, is a second value that
+// counts alike: the exact value of a line ([zaehler, nenner], BigInt),
+// for a result that single precision alone sets apart from it. The
+// numbers are compared as the decimals they are written as, exactly.
+export function passtZahl(getippt, eintrag, genau = null) {
   const t = String(getippt).trim().replace(',', '.').replace(/\u2212/g, '-');
   if (t.toLowerCase() === eintrag.toLowerCase()) return true;
-  const zahl = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)(e[+-]?[0-9]+)?$/i;
-  if (!zahl.test(t) || !zahl.test(eintrag)) return false;
-  const x = Number(t);
-  const w = Number(eintrag);
-  if (/e/i.test(t + eintrag)) return Math.abs(x - w) <= 1e-6 * Math.abs(w);
-  const dezimalen = (s) => (s.split('.')[1] || '').length;
-  if (dezimalen(t) < Math.min(dezimalen(eintrag), 1)) return false;
-  return Math.abs(x - w) < 0.5 * 10 ** -dezimalen(t) * (1 + 1e-9);
+  const lies = (s) => {
+    const m = /^([+-]?)(?:([0-9]+)\.?([0-9]*)|\.([0-9]+))(?:e([+-]?[0-9]+))?$/i.exec(s);
+    // An exponent beyond any float's would only make the number huge.
+    if (!m || Math.abs(Number(m[5] || 0)) > 99) return null;
+    const nach = m[3] ?? m[4];
+    const e = BigInt(m[5] || 0) - BigInt(nach.length);
+    let p = BigInt((m[2] || '') + nach) * (e > 0n ? 10n ** e : 1n);
+    if (m[1] === '-') p = -p;
+    return { p, q: e < 0n ? 10n ** -e : 1n, stellen: nach.length, hoch: m[5] !== undefined };
+  };
+  const x = lies(t);
+  const w = lies(eintrag);
+  if (!x || !w) return false;
+  const abs = (n) => (n < 0n ? -n : n);
+  // x against the value p/q, which has places where mitStellen.
+  const passt = (p, q, mitStellen) => {
+    const abstand = abs(x.p * q - p * x.q);  // |x - p/q| times x.q * q
+    if (x.hoch || w.hoch) return abstand * 1000000n <= abs(p) * x.q;
+    if (mitStellen && x.stellen === 0) return false;
+    return 2n * 10n ** BigInt(x.stellen) * abstand <= x.q * q;
+  };
+  return passt(w.p, w.q, w.stellen > 0) || (genau !== null && passt(genau[0], genau[1], genau[1] !== 1n));
 }
 
 export function pruefe(frage, antwort) {

@@ -6,8 +6,9 @@
 // page's state; the questions are made once per run model, when first
 // asked: most runs are only looked at.
 import { element } from '../ansichten/elemente.js';
-import { benenne, entscheidungen, fuerLauf, pruefe } from './fragen.js';
+import { benenne, entscheidungen, fuerLauf, pruefe, rundungsSatz } from './fragen.js';
 import { regelnVon } from '../regeln.js';
+import { mitZitaten } from '../ansichten/regelwerk.js';
 
 const fragen = new WeakMap();  // run model -> its questions
 const liste = (m) => {
@@ -100,8 +101,7 @@ function zahlFeld(antworte, zeigen) {
     e.preventDefault();
     if (feld.value.trim() !== '') antworte(feld.value);
   });
-  return [form, element('p', { id: 'frage-hinweis', class: 'hinweis' },
-    'Gerundet genügt: auf so viele Stellen, wie du tippst, mit einer nach dem Komma, wo das Ergebnis welche hat.')];
+  return [form, element('p', { id: 'frage-hinweis', class: 'hinweis' }, rundungsSatz)];
 }
 
 // The choices as buttons, each with its key 1 to 9; the one already tried
@@ -148,16 +148,16 @@ export function urteil(z, m, i) {
   const inWorten = f.art !== 'zahl' && f.art !== 'oben';
   const richtig = element('strong', {}, inWorten ? lesbar(f, f.richtig) : element('code', {}, f.richtig));
   if (a.richtig) {
-    return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig: '), richtig, ' – ', f.warum);
+    return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig: '), richtig, ' – ', ...mitZitaten(f.warum));
   }
   if (a.dannRichtig) {
     return element('p', { class: 'urteil zweiter' }, element('b', {}, '✓ Im zweiten Versuch richtig'),
-      ` (zuerst: ${lesbar(f, a.erst, true)}; zählt als nicht richtig): `, richtig, ' – ', f.warum);
+      ` (zuerst: ${lesbar(f, a.erst, true)}; zählt als nicht richtig): `, richtig, ' – ', ...mitZitaten(f.warum));
   }
   const deine = a.antwort === null ? 'nicht gewusst' : 'deine Antwort: ' + lesbar(f, a.antwort, true);
   const zuerst = a.erst === undefined ? '' : `zuerst: ${lesbar(f, a.erst, true)}, dann `;
   return element('p', { class: 'urteil falsch' },
-    element('b', {}, '✗ Nicht ganz'), ` (${zuerst}${deine}). Richtig: `, richtig, ' – ', f.warum);
+    element('b', {}, '✗ Nicht ganz'), ` (${zuerst}${deine}). Richtig: `, richtig, ' – ', ...mitZitaten(f.warum));
 }
 
 // Digits 1 to 9 choose an answer while a question with buttons is open.

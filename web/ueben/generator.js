@@ -5,14 +5,19 @@
 //
 // Each task: { art, programm, zeile, stufe }. art is 'postfix' (type the
 // postfix text of a fully bracketed line), 'ergebnis' (type the result) or
-// 'entscheidung' (at each operator: does it wait?). Lines are built so that
+// 'entscheidung' (at each operator: does it wait?) or 'baum' (read the tree
+// a program's run of the line makes: form 'postorder' for an infrech or
+// funkrech line, 'inorder' fully bracketed for a direktrech one). Lines are built so that
 // their program accepts them, but for the level 3 lines made to be refused
 // or to end in a fault (ablehnung: true), whose answer is what the program
 // says instead of a result.
 
-export const arten = Object.freeze(['postfix', 'ergebnis', 'entscheidung']);
+export const arten = Object.freeze(['postfix', 'ergebnis', 'entscheidung', 'baum']);
 export const stufen = Object.freeze([1, 2, 3]);
 export const hoechstens = 30;
+// The share of a set, in percent, that passes it in a course platform
+// where no other is named.
+export const grundBestehen = 50;
 
 // A small 32-bit generator (mulberry32): its whole state is one integer.
 export function zufall(saat) {
@@ -129,6 +134,17 @@ export function aufgabe(r, art, stufe) {
     const programm = stufe === 3 ? 'funkrech' : 'infrech';
     const zeile = stufe === 3 && r.bis(3) !== 0 ? mitFunktion(r) : geklammert(r, ops, stufe);
     return { art, programm, zeile, stufe, ablehnung: false };
+  }
+  if (art === 'baum') {
+    // Postorder is what infrech and funkrech write as their postfix text;
+    // direktrech's tree is read back as the bracketed line it computed.
+    if (r.bis(2) === 0) {
+      const programm = stufe === 3 ? 'funkrech' : 'infrech';
+      const zeile = stufe === 3 ? mitFunktion(r) : geklammert(r, ops, stufe);
+      return { art, programm, zeile, stufe, ablehnung: false, form: 'postorder' };
+    }
+    const zeile = stufe === 3 ? falle(r) : mitVorrang(r, ops, stufe);
+    return { art, programm: 'direktrech', zeile, stufe, ablehnung: false, form: 'inorder' };
   }
   if (stufe === 3 && art === 'ergebnis') {
     const wahl = r.bis(4);

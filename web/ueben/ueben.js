@@ -8,9 +8,13 @@ import { $, element } from '../ansichten/elemente.js';
 import { arten, aufgabenSatz, hoechstens, stufen } from './generator.js';
 import { starte } from '../lauf/lauf.js';
 import { ersterUnterschied, loesung, richtig } from './loesung.js';
+import { rundungsSatz } from '../raten/fragen.js';
 import { adresse, grundzustand } from '../zustand.js';
+import { speicherePaket } from '../lernplattform/laden.js';
+import { ausSicherung, melde, sicherung } from '../lernplattform/verbindung.js';
+import { zeichneBaum } from '../baum/ansicht.js';
 
-const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?' };
+const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?', baum: 'Termbaum lesen' };
 const stufenNamen = { 1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen' };
 
 // The tasks of the settings u, each with the solution its program's run
@@ -28,6 +32,8 @@ export async function macheSatz(u) {
 const schrittLink = (a) => adresse({ ...grundzustand(), programme: [a.programm], zeile: a.zeile });
 
 function frage(a) {
+  if (a.art === 'baum' && a.form === 'postorder') return `Der Termbaum, den ${a.programm} aus einer Zeile berechnet hat. Schreibe ihn in Postorder, wie ${a.programm} die Postfix-Form ausgibt:`;
+  if (a.art === 'baum') return 'Der Termbaum, den direktrech aus einer Zeile berechnet hat. Schreibe ihn in Inorder, jede Rechnung in eigenen Klammern:';
   if (a.art === 'postfix') return `Schreibe die Postfix-Form, wie ${a.programm} sie ausgibt:`;
   if (a.art === 'ergebnis') {
     return `Was gibt ${a.programm} als Ergebnis aus?` + (a.stufe === 3 ? ' Gibt es keines, schreibe „Fehler“.' : '');
@@ -35,25 +41,49 @@ function frage(a) {
   return 'direktrech liest die Zeile von links. Darf jeder Operator gleich auf ot warten, oder wird zuerst oben auf ot gerechnet?';
 }
 
+// The form an answer takes, under each task on the screen and on paper
+// alike; the rule of places is the one the steps' questions give.
 const hinweise = {
   postfix: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+',
-  ergebnis: 'Gerundet genügt: auf so viele Stellen, wie du tippst, mit zwei nach dem Komma, wo das Ergebnis welche hat.',
+  ergebnis: `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${rundungsSatz}`,
+  entscheidung: 'Schreibe zu jedem Operator „wartet“ oder „zuerst“.',
+  postorder: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+[4]*',
+  inorder: 'Jede Rechnung in eigenen Klammern, auch um n! und um das Argument einer Funktion: ((2+3)*(4!)), (sin(0))',
 };
+const hinweis = (a) => hinweise[a.art === 'baum' ? a.form : a.art];
+
+// What a task shows: its line, or for a tree to read the tree alone (the
+// line would give its inorder away), drawn from its run without its orders.
+const zeigt = (a, i) => (a.art === 'baum' && a.loesung ?
+  zeichneBaum(a.loesung.modell, a.loesung.modell.schritte.length - 1, false, `aufgabe-${i + 1}`, false) :
+  element('p', { class: 'zeile' }, element('code', {}, a.zeile)));
 
 // The operators of a direktrech line to decide on, from the run: the
 // solution knows where each one stands.
 const operatoren = (a) => (a.loesung ? a.loesung.entscheidungen : []);
+
+// Where the program's digits are not those of the exact value: both, and
+// why they differ.
+const abweichung = (d) => `(genau: ${d.genau}; einfache Genauigkeit: ` +
+  (d.ungenau ? `${d.ungenau} ist als float nicht genau darstellbar)` : 'das Programm rundet jeden Schritt auf float)');
 
 // The solution in words, as the solution sheet and the verdict give it.
 function loesungText(a) {
   const l = a.loesung;
   if (!l) return [`${a.programm} konnte hier nicht laufen.`];
   if (a.art === 'postfix') return [element('code', {}, l.postfix === null ? '–' : l.postfix)];
-  if (a.art === 'ergebnis') {
-    return l.ergebnis !== null ? [element('code', {}, l.ergebnis)] : ['Fehler: ', element('q', {}, l.meldung)];
+  if (a.art === 'baum' && a.form === 'inorder') {
+    return [element('code', {}, l.geklammert === null ? '–' : l.geklammert), ` (direktrech rechnet ${l.ergebnis ?? l.meldung})`];
   }
+  if (a.art === 'baum') return [element('code', {}, l.postfix === null ? '–' : l.postfix)];
+  if (a.art === 'ergebnis') {
+    if (l.ergebnis === null) return ['Fehler: ', element('q', {}, l.meldung)];
+    return [element('code', {}, l.ergebnis), l.abweichung ? element('span', { class: 'genauigkeit' }, ' ' + abweichung(l.abweichung)) : null];
+  }
+  // The operator in quotes: a bare "-" beside a dash reads as one.
   return [element('ol', { class: 'entscheidungen' }, ...l.entscheidungen.map((e) =>
-    element('li', {}, element('code', {}, e.zeichen), e.wartet ? ' wartet' : ` – zuerst: ${e.zuerst.join(', ')}`,
+    element('li', {}, '„', element('code', {}, e.zeichen), '“: ',
+      e.wartet ? 'wartet gleich auf ot' : `zuerst wird oben auf ot gerechnet (${e.zuerst.join(', ')})`,
       element('span', { class: 'klein' }, ` (${e.grund})`))))];
 }
 
@@ -67,7 +97,7 @@ function felder(a, i, antwort, gesperrt) {
         inputmode: a.art === 'ergebnis' && a.stufe < 3 ? 'decimal' : null, 'aria-describedby': id + '-hinweis',
         readonly: gesperrt, value: typeof antwort === 'string' ? antwort : null,
       }),
-      element('p', { id: id + '-hinweis', class: 'hinweis' }, hinweise[a.art])];
+      element('p', { id: id + '-hinweis', class: 'hinweis' }, hinweis(a))];
   }
   return operatoren(a).map((e, n) => element('fieldset', { class: 'entscheidung' },
     element('legend', {}, `${n + 1}. Operator `, element('code', {}, e.zeichen), ` an Stelle ${e.stelle + 1}`),
@@ -113,9 +143,48 @@ function gelesen(satz) {
 
 export const punkte = (satz, antworten) => satz.filter((a, i) => a.loesung && richtig(a, a.loesung, antworten.get(i))).length;
 
+// An answer and a solution as one line of text, as a course platform
+// keeps them: a row of decisions as its words, comma-separated.
+const alsText = (a, antwort) => (a.art === 'entscheidung' ? (antwort || []).map((w) => w || '-').join(',') : String(antwort ?? ''));
+function loesungAlsText(a) {
+  const l = a.loesung;
+  if (!l) return '';
+  if (a.art === 'postfix') return l.postfix ?? '';
+  if (a.art === 'ergebnis') return l.ergebnis ?? 'Fehler';
+  return l.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')).join(',');
+}
+
+// Which set answers saved in a course platform belong to.
+const satzKennung = (u) => `${u.aufgabe}/${u.stufe}/${u.saat}/${u.anzahl}`;
+
+// The answers the course platform kept for this set, or null.
+export function gespeicherteAntworten(z, satz) {
+  const v = z.lernplattform;
+  if (!v || !v.gespeichert) return null;
+  return ausSicherung(v.gespeichert, satzKennung(z.ueben),
+    satz.map((a) => ({ operatoren: a.art === 'entscheidung' ? operatoren(a).length : null })));
+}
+
+// The result of one "Auswerten" to the course platform the page runs in,
+// if any: the new value of the connection.
+export function meldeLernplattform(z, satz, antworten) {
+  if (!z.lernplattform) return null;
+  return melde(z.lernplattform, {
+    richtig: punkte(satz, antworten),
+    bestehen: z.ueben.bestehen,
+    aufgaben: satz.map((a, i) => ({
+      antwort: alsText(a, antworten.get(i)),
+      loesung: loesungAlsText(a),
+      richtig: Boolean(a.loesung && richtig(a, a.loesung, antworten.get(i))),
+    })),
+    sicherung: sicherung(satzKennung(z.ueben), satz.map((_, i) => antworten.get(i))),
+  });
+}
+
 // The score goes to the page around a frame, and only there: to the
-// origin it came from where the browser tells it, and nothing but the score.
-function meldeNachOben(z, satz, anzahlRichtig) {
+// origin it came from where the browser tells it, and nothing but the
+// score: the attempt, and each task's answer and verdict.
+export function meldeNachOben(z, satz, antworten, versuch) {
   if (window.parent === window) return;
   let ziel = '*';
   try {
@@ -124,7 +193,10 @@ function meldeNachOben(z, satz, anzahlRichtig) {
     // No origin to name: the score is no secret.
   }
   if (ziel === 'null') ziel = '*';
-  window.parent.postMessage({ quelle: 'rechner', aufgaben: satz.length, richtig: anzahlRichtig, saat: z.ueben.saat }, ziel);
+  window.parent.postMessage({
+    quelle: 'rechner', aufgaben: satz.length, richtig: punkte(satz, antworten), saat: z.ueben.saat, versuch,
+    antworten: satz.map((a, i) => ({ antwort: antworten.get(i), richtig: Boolean(a.loesung && richtig(a, a.loesung, antworten.get(i))) })),
+  }, ziel);
 }
 
 // The settings of the set, unless it is locked.
@@ -139,12 +211,15 @@ function wahl(z, neu) {
     element('input', { id: 'ueben-anzahl', type: 'number', min: 1, max: hoechstens, value: u.anzahl }),
     element('label', { for: 'ueben-saat' }, 'Satz Nr.'),
     element('input', { id: 'ueben-saat', type: 'text', inputmode: 'numeric', value: u.saat, size: 10 }),
+    element('label', { for: 'ueben-bestehen' }, 'Bestanden ab (%)'),
+    element('input', { id: 'ueben-bestehen', type: 'number', min: 0, max: 100, value: u.bestehen }),
     element('button', { type: 'submit' }, 'Satz zeigen'),
     element('button', { type: 'button', id: 'ueben-neu' }, 'Neuer Satz'));
   const gewaehlt = (saat) => ({
     aufgabe: $('ueben-art').value,
     stufe: Number($('ueben-stufe').value),
     anzahl: Number($('ueben-anzahl').value),
+    bestehen: $('ueben-bestehen').value,
     saat,
   });
   form.addEventListener('submit', (e) => {
@@ -161,6 +236,27 @@ function kopf(z, satz) {
     `${satz.length} Aufgaben · ${artNamen[u.aufgabe]} · Stufe ${u.stufe} · Satz Nr. ${u.saat}`);
 }
 
+// The learner's name as the course platform gives it: as text, never as
+// markup.
+const lernende = (z) => (z.lernplattform && z.lernplattform.name ? z.lernplattform.name : null);
+
+// The button that saves the set for a course platform, and what it says.
+function paketKnopf(z) {
+  const knopf = element('button', { type: 'button', id: 'ueben-paket' }, 'Für die Lernplattform speichern (SCORM)');
+  const meldung = element('span', { id: 'ueben-paket-stand', role: 'status' });
+  knopf.addEventListener('click', async () => {
+    meldung.textContent = 'Das Paket wird gepackt …';
+    try {
+      meldung.textContent = `Gespeichert: ${await speicherePaket(z.ueben)}`;
+    } catch (e) {
+      meldung.textContent = e.message;
+    }
+  });
+  // What it says stands last, so that nothing beside it moves.
+  return element('p', { class: 'klein ueben-paket' }, knopf, ' ',
+    element('a', { href: 'anleitung.html#lernplattform' }, 'Wie kommt das Paket in Moodle oder ILIAS?'), ' ', meldung);
+}
+
 // The view on the screen: the tasks, and once graded the verdicts and the
 // score.
 function amSchirm(z, satz, aendere, neu) {
@@ -168,11 +264,13 @@ function amSchirm(z, satz, aendere, neu) {
   const liste = element('ol', { class: 'aufgaben' }, ...satz.map((a, i) => element('li', { class: 'aufgabe' },
     element('h3', { id: `aufgabe-${i + 1}` }, `Aufgabe ${i + 1}`),
     element('p', {}, frage(a)),
-    element('p', { class: 'zeile' }, element('code', {}, a.zeile)),
+    zeigt(a, i),
     ...felder(a, i, z.antworten.get(i), bewertet),
     bewertet ? urteil(a, z.antworten.get(i)) : null)));
   const stand = element('p', { id: 'ueben-stand', class: 'stand', role: 'status', tabindex: -1 },
     bewertet ? `${punkte(satz, z.antworten)} von ${satz.length} richtig` : '');
+  const abgelehnt = z.lernplattform && !z.lernplattform.angenommen
+    ? element('p', { id: 'ueben-lernplattform', class: 'klein' }, 'Die Lernplattform hat das Ergebnis nicht angenommen') : null;
   const auswerten = element('button', { type: 'button', id: 'ueben-auswerten' }, bewertet ? 'Noch einmal' : 'Auswerten');
   auswerten.addEventListener('click', () => {
     if (bewertet) {
@@ -180,20 +278,23 @@ function amSchirm(z, satz, aendere, neu) {
       return;
     }
     const antworten = gelesen(satz);
-    aendere({ antworten });
-    meldeNachOben(z, satz, punkte(satz, antworten));
+    aendere({ antworten, bewertet: true });
     $('ueben-stand').focus();
   });
   const blatt = { ...z, ansicht: { ...z.ansicht, blatt: true } };
   return [
     z.fest ? null : wahl(z, neu),
     kopf(z, satz),
+    lernende(z) ? element('p', { class: 'ueben-kopf', id: 'ueben-name' }, 'Angemeldet als: ', lernende(z)) : null,
     z.fest ? null : element('p', { class: 'klein' }, 'Derselbe Link gibt jedem dieselben Aufgaben: ',
       element('a', { href: adresse(z), id: 'ueben-link' }, 'Link zu diesem Satz'), ' · ',
       element('a', { href: adresse(blatt) }, 'als Arbeitsblatt mit Lösungen'), ' · ',
-      element('a', { href: '?' }, 'zum Rechner')),
+      element('a', { href: '?' }, 'zum Rechner'), ' · ',
+      element('a', { href: 'anleitung.html' }, 'Anleitung für Lehrkräfte')),
+    z.fest ? null : paketKnopf(z),
     liste,
     element('div', { class: 'ueben-ende' }, auswerten, stand),
+    abgelehnt,
   ];
 }
 
@@ -201,7 +302,7 @@ function amSchirm(z, satz, aendere, neu) {
 // one per operator, marked with it.
 function platz(a) {
   const zeilen = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen)))
-    : Array.from({ length: a.art === 'postfix' ? 2 : 1 }, () => element('span'));
+    : Array.from({ length: a.art === 'postfix' || a.art === 'baum' ? 2 : 1 }, () => element('span'));
   return element('div', { class: 'platz' }, ...zeilen);
 }
 
@@ -216,10 +317,11 @@ function alsBlatt(z, satz) {
     element('div', { class: 'blatt' },
       element('h2', {}, 'Arbeitsblatt: Stapelrechner'),
       kopf(z, satz),
-      element('p', { class: 'name' }, 'Name: ', element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
-      element('ol', { class: 'aufgaben' }, ...satz.map((a) => element('li', { class: 'aufgabe' },
+      element('p', { class: 'name' }, 'Name: ', lernende(z) || element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
+      element('ol', { class: 'aufgaben' }, ...satz.map((a, i) => element('li', { class: 'aufgabe' },
         element('p', {}, frage(a)),
-        element('p', { class: 'zeile' }, element('code', {}, a.zeile)),
+        zeigt(a, i),
+        element('p', { class: 'hinweis' }, hinweis(a)),
         platz(a))))),
     element('div', { class: 'blatt loesungsblatt' },
       element('h2', {}, 'Lösungen'),

@@ -5,7 +5,7 @@
 // above. Only a transform moves (CSS, at most 300 ms): nothing
 // around the stacks shifts, a step drawn while one moves simply replaces
 // it, and prefers-reduced-motion leaves every entry where it is.
-export function bewege(wurzel) {
+export function gleite(wurzel) {
   for (const reihe of wurzel.querySelectorAll('.stapelreihe')) {
     const weg = [...reihe.querySelectorAll('.weg .kasten')];
     for (const neu of reihe.querySelectorAll('.saeule .kasten.neu')) {

@@ -1,0 +1,54 @@
+#include "infix/calc_schritte.h"
+
+#include "infix/regeln.h"
+#include "schritte/bausteine.h"
+
+namespace infix::spur {
+
+using schritte::schritt;
+
+namespace {
+
+constexpr std::string_view stufe = "calc_ausdruck";
+namespace regel = regeln::calc_ausdruck;
+constexpr schritte::anwendungsregeln anwendung{regel::rechnen,    regel::funktion,
+                                               regel::fakultaet,  regel::operand_fehlt,
+                                               regel::durch_null, regel::unbekannt};
+
+}  // namespace
+
+void auswertung::zahl_zeile(float d) const {
+    schritt z(stufe);
+    lesestand_.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
+    schritte::zeige(z, "st", st_);
+}
+
+int auswertung::vor_anwendung_zeile(int t) const {
+    schritt z(stufe, schritte::nur_bei_fehler);
+    lesestand_.zeige(z);
+    return schritte::vor_anwendung(z, anwendung, t, "st", st_);
+}
+
+void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, int weg) const {
+    schritt z(stufe);
+    const schritte::regel& r = schritte::regel_der_anwendung(anwendung, a.t, s, weg);
+    lesestand_.zeige(z.regel(r));
+    if (s == common::ausgang::unbekannt) {
+        z << "Element " << a.t << " unbekannt";
+    } else {
+        schritte::beschreibe(z, a, s == common::ausgang::ok);
+        if (s == common::ausgang::null_division) {
+            z << ": Division durch Null";
+            z.grund("der Teiler ist 0");
+        } else if (&r == &regel::operand_fehlt) {
+            schritte::begruende_fehlende(z, a.t, weg);
+        }
+    }
+    schritte::zeige(z, "st", st_, s == common::ausgang::unbekannt ? 0 : weg);
+}
+
+void auswertung::ergebnis_zeile(bool da, float e) const {
+    schritte::ergebnis(stufe, regel::ergebnis, regel::nicht_verwendet, "st", st_, da, e);
+}
+
+}  // namespace infix::spur

@@ -1,0 +1,36 @@
+//   node scorm_paket.js AUS.zip INHALT.js [aufgabe=A] [stufe=S] [saat=N] [anzahl=N] [bestehen=P]
+// writes the package for a course platform of one set, as the page's
+// button saves it: from the same files and time (INHALT.js, the module the
+// build writes for that button) by the same code, so that both give the
+// same bytes. make dist writes its example with it.
+import fs from 'node:fs';
+import zlib from 'node:zlib';
+import { paket } from '../lernplattform/paket.js';
+import { grundBestehen } from '../ueben/generator.js';
+
+const [aus, inhaltPfad, ...werte] = process.argv.slice(2);
+if (!inhaltPfad) {
+  console.error('Aufruf: node scorm_paket.js AUS.zip INHALT.js [aufgabe=A] [stufe=S] [saat=N] [anzahl=N] [bestehen=P]');
+  process.exit(2);
+}
+const u = { aufgabe: '', stufe: 1, saat: 1, anzahl: 10, bestehen: grundBestehen };
+for (const w of werte) {
+  const [name, wert] = w.split('=');
+  if (!(name in u)) {
+    console.error(`scorm_paket.js: unbekannt: ${name}`);
+    process.exit(2);
+  }
+  u[name] = name === 'aufgabe' ? wert : Number(wert);
+}
+// Read as a module of its own, wherever it lies (no package.json there
+// says that it is one).
+const quelle = fs.readFileSync(inhaltPfad);
+const { gepackt, laengen, namen, zeit } = await import('data:text/javascript;base64,' + quelle.toString('base64'));
+const alle = zlib.inflateRawSync(Buffer.from(gepackt, 'base64'));
+let bei = 0;
+const dateien = namen.map((name, i) => {
+  const inhalt = new Uint8Array(alle.subarray(bei, bei + laengen[i]));
+  bei += laengen[i];
+  return { name, inhalt };
+});
+fs.writeFileSync(aus, paket(u, dateien, zeit));
