@@ -19,7 +19,8 @@ import {
   gespeicherteAntworten, macheSatz, meldeLernplattform, meldeNachOben, punkte, verlasseUeben, zeichneUeben,
 } from './ueben/ueben.js';
 import { beende, verbinde } from './lernplattform/verbindung.js';
-import { zeichneGlossar, zeichneLektion, zeichnePfad } from './lektionen/ansichten.js';
+import { ladeLektionen } from './lektionen/nachladen.js';
+import { regelnVon } from './regeln.js';
 import { lies as liesFortschritt, schreibe as schreibeFortschritt } from './lektionen/fortschritt.js';
 import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { gleite } from './ansichten/gleiten.js';
@@ -29,6 +30,27 @@ import {
 } from './zustand.js';
 
 let zustand = grundzustand();
+// The lessons' views, once their script is there (with the lessons
+// themselves, which the state holds).
+let lektionsTeil = null;
+
+// The sentence of a step's rule, as the program's own header has it, for
+// what a lesson says of its run.
+function regelSatz(programm, roh) {
+  const r = regelnVon(programm, roh.stufe).find(([id]) => id === roh.regel);
+  return r ? r[1] : '';
+}
+
+// The glossary's entry that the address names takes the keyboard: it was
+// not there when the browser looked for it.
+function zumEintrag() {
+  const id = decodeURIComponent(location.hash.slice(1));
+  const eintrag = zustand.glossar && id && document.getElementById(id);
+  if (eintrag) {
+    eintrag.classList.add('gesucht');
+    eintrag.focus();
+  }
+}
 let uhr = null;  // the timer of playing, the one subscription with time in it
 
 // The buttons below the line; the first example stands in the form when
@@ -144,6 +166,20 @@ function wirke(w) {
     fokussiere(w.wie);
   } else if (w.art === 'kopiere') {
     kopiere(w.adresse);
+  } else if (w.art === 'lektionen') {
+    // A lesson's run shows the page when it is there, the path and the
+    // glossary at once.
+    ladeLektionen().then((teil) => {
+      lektionsTeil = teil;
+      sende({ art: 'lektionenGeladen', lektionen: teil.lektionen, ziel: w.ziel, eintrag: w.eintrag });
+      if (zustand.wartet === null) {
+        zeigeSeite();
+        zumEintrag();
+      }
+    }, (e) => {
+      zeigeSeite();
+      throw e;
+    });
   } else if (w.art === 'speichere') {
     schreibeFortschritt(zustand.fortschritt);
   }
@@ -233,12 +269,13 @@ function zeichne(z, alt) {
   if (allein) {
     for (const b of ['eingabe', 'dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
     verlasseUeben();
+    if (!lektionsTeil) return;
     if (z.glossar) {
-      if (geaendert(z, alt, ['glossar'])) zeichneGlossar();
-    } else if (geaendert(z, alt, ['lektion', 'fortschritt'])) zeichnePfad(z, sende);
+      if (geaendert(z, alt, ['glossar', 'lektionen'])) lektionsTeil.zeichneGlossar();
+    } else if (geaendert(z, alt, ['lektion', 'lektionen', 'fortschritt'])) lektionsTeil.zeichnePfad(z, sende);
     return;
   }
-  if (lektion && geaendert(z, alt, ['lektion', 'modelle', 'satz', 'fest'])) zeichneLektion(z, sende);
+  if (lektion && lektionsTeil && geaendert(z, alt, ['lektion', 'lektionen', 'modelle', 'satz', 'fest'])) lektionsTeil.zeichneLektion(z, sende, regelSatz);
   const uebt = z.modus === 'ueben';
   document.body.classList.toggle('uebt', uebt);
   $('eingabe').hidden = uebt || lektion;
@@ -347,26 +384,14 @@ function einrichten(start) {
       }, { once: true });
     }
     ausDerAdresse(start, false);
-  } else if (start.glossar || (start.lektion && start.lektion.nr === 0)) {
-    // The path and the glossary need no run: drawn at once, the address as
-    // corrected.
-    zeichne(zustand, null);
-    zeigeSeite();
-    // The entry a link names was not there when the browser looked for it
-    // (and can take the keyboard only once the page shows).
-    const eintrag = start.glossar && location.hash.length > 1 && document.getElementById(decodeURIComponent(location.hash.slice(1)));
-    if (eintrag) {
-      eintrag.classList.add('gesucht');
-      eintrag.focus();
-    }
-    wirke({ art: 'adresse' });
-    wirke({ art: 'fertig', nr: 0 });
+  } else if (start.lektion || start.glossar) {
+    ausDerAdresse(start, false);
   }
   document.addEventListener('keydown', taste);
   window.addEventListener('popstate', () => ausDerAdresse(ausAdresse(location.search), false));
   window.addEventListener('beforeprint', () => sende({ art: 'drucken', an: true }));
   window.addEventListener('afterprint', () => sende({ art: 'drucken', an: false }));
-  if (start.programme.length === 0 && start.modus !== 'ueben') zeigeSeite();
+  if (start.programme.length === 0 && start.modus !== 'ueben' && !start.lektion && !start.glossar) zeigeSeite();
 }
 
 // The script runs as soon as it is there (async), not after the style

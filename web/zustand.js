@@ -20,7 +20,7 @@ import { arten, grundBestehen, hoechstens, stufen } from './ueben/generator.js';
 import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
 import { takte } from './lauf/takte.js';
 import { grenze as rateGrenze, istAn, mitAntwort, offen } from './raten/raten.js';
-import { lektionen } from './lektionen/lektionen.js';
+import { bildschirmZahl } from './lektionen/bildschirme.js';
 import { gesehen, geloescht, gewertet } from './lektionen/fortschritt.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
@@ -62,6 +62,7 @@ export function grundzustand() {
     glossar: false,
     stelle: null,      // with two programs in a lesson: { lauf, schritt } the screen speaks of, for its tick
     fortschritt: {},   // what was seen and scored in each lesson (fortschritt.js); never in a link
+    lektionen: null,   // the lessons, once their script is there (lektionen/nachladen.js)
   };
 }
 
@@ -150,7 +151,8 @@ export function ausAdresse(suche) {
     const zahl = (name, sonst) => (/^[0-9]{1,2}$/.test(werte.get(name) || '') ? Number(werte.get(name)) : sonst);
     const basis = { ...grundzustand(), fest: werte.get('fest') === '1',
       ansicht: { kompakt: (werte.get('ansicht') || '').split(',').includes('kompakt'), alle: false, blatt: false } };
-    return lektion ? lektionsZiel(basis, zahl('lektion', 0), zahl('bildschirm', 1)) : { ...basis, glossar: true };
+    // A lesson is found when the lessons are there (lektionsZiel).
+    return lektion ? { ...basis, lektion: { nr: zahl('lektion', 0), bildschirm: zahl('bildschirm', 1) } } : { ...basis, glossar: true };
   }
   const liste = (name) => (werte.get(name) || '').split(',');
   const ansicht = liste('ansicht');
@@ -198,10 +200,6 @@ export function adresse(z) {
   return a;
 }
 
-// The screens of lesson l: its own, then "Jetzt du" (a run to predict on
-// its jetztDu line), then its exercises.
-export const bildschirmZahl = (l) => l.bildschirme.length + 2;
-
 // The state of screen k of lesson nr (an unknown lesson: the path; a
 // screen past the last: the last): the run its words speak of at their
 // step, "Jetzt du" as "Selbst rechnen" from the first step, the
@@ -209,7 +207,7 @@ export const bildschirmZahl = (l) => l.bildschirme.length + 2;
 // the same tasks. With two programs the step is that of the program the
 // screen names (stelle): the tick is found when both runs are there.
 export function lektionsZiel(z, nr, k) {
-  const l = lektionen[nr - 1];
+  const l = z.lektionen[nr - 1];
   const ohne = { ...z, lektion: null, glossar: false, modus: 'ansehen', programme: [], zeile: '', schritt: 1, stelle: null };
   if (!l) return { ...ohne, lektion: { nr: 0, bildschirm: 1 } };
   const b = Math.max(1, Math.min(bildschirmZahl(l), k));
@@ -287,7 +285,7 @@ const uebergaenge = {
     const formular = formularFuer(z.formular, neu.programme, neu.zeile);
     if (z.modelle.length > 0 && gleicherLauf(neu, z)) {
       const schritt = neu.stelle && z.modelle.length === 2 ? taktVon(z.modelle, neu.stelle) : neu.schritt;
-      const gezeigt = bereinigt({ ...neu, schritt, modelle: z.modelle, laufNr: nr, wartet: null, formular, fortschritt: z.fortschritt });
+      const gezeigt = bereinigt({ ...neu, schritt, modelle: z.modelle, laufNr: nr, wartet: null, formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
       return [{ ...gezeigt, ratenAb: gezeigt.schritt - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
     }
     return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag }, formular },
@@ -300,7 +298,7 @@ const uebergaenge = {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, eintrag } = z.wartet;
     const schritt = neu.stelle && modelle.length === 2 ? taktVon(modelle, neu.stelle) : neu.schritt;
-    const gezeigt = bereinigt({ ...neu, schritt, modelle, laufNr: nr, wartet: null, formular: z.formular, fortschritt: z.fortschritt });
+    const gezeigt = bereinigt({ ...neu, schritt, modelle, laufNr: nr, wartet: null, formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
     return [frisch(gezeigt, gezeigt.schritt - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
   },
 
@@ -317,7 +315,7 @@ const uebergaenge = {
     // shows; the answers the platform kept for this set come back, graded.
     const gezeigt = {
       ...neu, satz, laufNr: nr, wartet: null, formular: z.formular, antworten: antworten || new Map(),
-      lernplattform: z.lernplattform, versuch: z.versuch, fortschritt: z.fortschritt,
+      lernplattform: z.lernplattform, versuch: z.versuch, fortschritt: z.fortschritt, lektionen: z.lektionen,
     };
     return [gezeigt, [{ art: 'adresse', neu: eintrag, immer: true }, { art: 'fertig', nr }]];
   },
@@ -405,6 +403,7 @@ const uebergaenge = {
   // Screen k of lesson nr (0: the path), as its run, its set or, for the
   // path, at once; the address follows with an entry of its own.
   lektion(z, { nr, bildschirm, eintrag = true }) {
+    if (!z.lektionen) return [z, [{ art: 'lektionen', ziel: { lektion: { nr, bildschirm }, glossar: false }, eintrag }]];
     const ziel = lektionsZiel({ ...z, spielt: false, antworten: new Map(), kopie: null }, nr, bildschirm);
     if (ziel.modus === 'ueben') return uebergaenge.satz(z, { ziel, eintrag });
     if (ziel.programme.length > 0) return uebergaenge.lauf(z, { ziel, eintrag });
@@ -413,9 +412,23 @@ const uebergaenge = {
 
   // A page without a run of its own: the glossary, or (neither lesson nor
   // glossary) the form with the run last shown, to look at.
-  ohneLauf: (z, { ziel, eintrag = false }) => [bereinigt({ ...z, lektion: ziel.lektion, glossar: ziel.glossar,
-    spielt: false, modus: 'ansehen', ansicht: { ...z.ansicht, alle: false, blatt: false } }),
-  [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr: z.laufNr }]],
+  // The glossary comes with the lessons' script.
+  ohneLauf(z, { ziel, eintrag = false }) {
+    if (ziel.glossar && !z.lektionen) return [z, [{ art: 'lektionen', ziel, eintrag }]];
+    const neu = bereinigt({ ...z, lektion: ziel.lektion, glossar: ziel.glossar, spielt: false, modus: 'ansehen',
+      ansicht: { ...z.ansicht, alle: false, blatt: false } });
+    return [neu, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr: z.laufNr }]];
+  },
+
+  // The lessons' script is there: what was asked for with it follows.
+  // The lesson an address named is found only now (an unknown one is the
+  // path), and stands so while its run is made.
+  lektionenGeladen(z, { lektionen, ziel, eintrag }) {
+    const mit = { ...z, lektionen };
+    if (ziel.glossar) return uebergaenge.ohneLauf(mit, { ziel, eintrag });
+    const { nr, bildschirm } = ziel.lektion;
+    return uebergaenge.lektion({ ...mit, lektion: lektionsZiel(mit, nr, bildschirm).lektion }, { nr, bildschirm, eintrag });
+  },
 
   // Progress as the browser kept it, and cleared.
   fortschritt: (z, { fortschritt }) => [{ ...z, fortschritt }, []],

@@ -234,6 +234,22 @@ for (const motor of browser.motoren) {
       assert.deepEqual(alleFehler.flat(), []);
     });
 
+    // The lessons come in a script of their own: a link to a run loads
+    // none of it, a lesson's link loads it once.
+    test('only a lesson, the path or the glossary loads the lessons\' script', async () => {
+      const seite = await neueSeite();
+      const geladen = [];
+      seite.on('request', (r) => { if (r.url().endsWith('/lektionen.js')) geladen.push(r.url()); });
+      await browser.oeffne(umgebung, seite, '?programm=infrech&zeile=' + encodeURIComponent('((2+3)*4)'));
+      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=1&saat=3');
+      assert.deepEqual(geladen, []);
+      await browser.oeffne(umgebung, seite, '?lektion=1');
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      assert.equal(geladen.length, 1);
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
     // A browser that refuses storage (as some do for a page from disk, or
     // in a private window) still shows the lessons.
     test('without storage the lessons work', async () => {

@@ -5,18 +5,12 @@
 // each term of the glossary that a screen's own words use leads to its
 // entry.
 import { $, element } from '../ansichten/elemente.js';
-import { regelnVon } from '../regeln.js';
 import { fuelle } from './aussagen.js';
 import { eintraege } from './glossar.js';
+import { texte } from './glossar_texte.js';
 import { mitBegriffen } from './begriffe.js';
 import { lektionen } from './lektionen.js';
-import { bildschirmZahl } from '../zustand.js';
-
-// The sentence of a step's rule, as the program's own header has it.
-export function regelSatz(programm, roh) {
-  const r = regelnVon(programm, roh.stufe).find(([id]) => id === roh.regel);
-  return r ? r[1] : '';
-}
+import { bildschirmZahl } from './bildschirme.js';
 
 // What the progress of lesson l says, in a few words.
 export function fortschrittText(l, f) {
@@ -52,7 +46,7 @@ export function zeichneGlossar() {
       element('dt', { id: e.id, tabindex: '-1' }, e.begriff,
         ...e.namen.filter((n) => n !== e.begriff).length ? [' ', element('span', { class: 'namen' },
           '(', ...e.namen.filter((n) => n !== e.begriff).flatMap((n, i) => [i ? ', ' : '', element('code', {}, n)]), ')')] : []),
-      element('dd', {}, e.text),
+      element('dd', {}, texte[e.id]),
     ])));
 }
 
@@ -64,8 +58,9 @@ function lesestelle(z, l, s) {
   return m ? [m, s.schritt] : [null, 0];
 }
 
-// The words of screen k (1-based) of lesson l, as nodes.
-function worte(z, l, k) {
+// The words of screen k (1-based) of lesson l, as nodes; regelSatz gives
+// the sentence of a step's rule, from the page's own rules.
+function worte(z, l, k, regelSatz) {
   const n = l.bildschirme.length;
   const schon = new Set();
   if (k === n + 1) {
@@ -87,12 +82,12 @@ function worte(z, l, k) {
 
 // The lesson as a handout: every screen whose run is the one shown, its
 // words filled from that run (the table of the run prints below it).
-function handzettel(z, l) {
+function handzettel(z, l, regelSatz) {
   return l.bildschirme.flatMap((s, i) => {
     const [m] = lesestelle(z, l, s);
     const zeile = s.zeile ?? l.zeile;
     if (!m || m.programm !== (s.programm || l.programm) || m.zeile !== zeile || i + 1 === z.lektion.bildschirm) return [];
-    return [element('h3', {}, ueberschrift(l, i + 1)), ...worte(z, l, i + 1)];
+    return [element('h3', {}, ueberschrift(l, i + 1)), ...worte(z, l, i + 1, regelSatz)];
   });
 }
 
@@ -103,7 +98,7 @@ function ueberschrift(l, k) {
   return `${was} (${k} von ${bildschirmZahl(l)})`;
 }
 
-export function zeichneLektion(z, sende) {
+export function zeichneLektion(z, sende, regelSatz) {
   const l = lektionen[z.lektion.nr - 1];
   const k = z.lektion.bildschirm;
   const m = bildschirmZahl(l);
@@ -122,10 +117,10 @@ export function zeichneLektion(z, sende) {
       ` · Lektion ${l.nr} von ${lektionen.length}`),
     element('h2', { id: 'lektion-titel' }, l.titel),
     element('h3', { class: 'bildschirm-titel' }, ueberschrift(l, k)),
-    element('div', { class: 'lektion-text', 'aria-live': 'polite' }, ...worte(z, l, k)),
+    element('div', { class: 'lektion-text', 'aria-live': 'polite' }, ...worte(z, l, k, regelSatz)),
     element('nav', { class: 'lektion-steuerung', 'aria-label': 'Bildschirme der Lektion' }, zurueck, weiter),
     ende,
-    element('div', { class: 'nur-drucken handzettel' }, ...handzettel(z, l))].filter(Boolean));
+    element('div', { class: 'nur-drucken handzettel' }, ...handzettel(z, l, regelSatz))].filter(Boolean));
   // The keyboard stays on the button that moved, or on the other one
   // where it is off now.
   if (vorige && (vorige.contains('lektion-weiter') || vorige.contains('lektion-zurueck'))) {
