@@ -665,6 +665,24 @@ TEST(Steps, EachRowStandsWhereItReads) {
 // is named. postrech reads no line: its rules beyond the built-in text are
 // reached by its own stage's tests, as are those of an element or token that
 // no stage ever makes (only a caller's own stack brings one).
+// The rows of a line, read from --schritte=json (a fault's report after
+// them left off).
+std::vector<pruefen::ein_schritt> json_zeilen(std::string_view programm, const std::string& zeile) {
+    testlauf::ergebnis r =
+        testlauf::starte(testlauf::pfad(programm), zeile + "\n", {"--schritte=json"});
+    std::string err = als_lf(r.err);
+    err.resize(err.rfind("}\n") + 2);
+    std::vector<pruefen::ein_schritt> schritte;
+    std::string fehler;
+    EXPECT_TRUE(pruefen::json_lesen(err, schritte, fehler)) << fehler;
+    EXPECT_TRUE(
+        pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, r.status == 3, fehler))
+        << fehler;
+    return schritte;
+}
+
+// Single rows that say what the step did: its rule, what happened, why, and
+// the one stack that shows it (nr 0: the last row).
 TEST(Steps, TheLinesReachEveryRule) {
     // 20 levels: one more than there are; a number beyond the float range.
     std::string tief(2 + 20 + 1 + 20, ')');
@@ -702,17 +720,7 @@ TEST(Steps, TheLinesReachEveryRule) {
     std::set<std::tuple<std::string, std::string, std::string>> erreicht;
     for (const auto& [programm, zeile] : zeilen) {
         SCOPED_TRACE(std::string(programm) + " " + zeile);
-        testlauf::ergebnis r =
-            testlauf::starte(testlauf::pfad(programm), zeile + "\n", {"--schritte=json"});
-        std::string err = als_lf(r.err);
-        err.resize(err.rfind("}\n") + 2);
-        std::vector<pruefen::ein_schritt> schritte;
-        std::string fehler;
-        ASSERT_TRUE(pruefen::json_lesen(err, schritte, fehler)) << fehler;
-        EXPECT_TRUE(
-            pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, r.status == 3, fehler))
-            << fehler;
-        for (const pruefen::ein_schritt& s : schritte)
+        for (const pruefen::ein_schritt& s : json_zeilen(programm, zeile))
             erreicht.emplace(programm, s.stufe, s.regel);
     }
     const std::tuple<std::string, std::string, std::string> anderswo[] = {
@@ -739,24 +747,6 @@ TEST(Steps, TheLinesReachEveryRule) {
     }
 }
 
-// The rows of a line, read from --schritte=json (a fault's report after
-// them left off).
-std::vector<pruefen::ein_schritt> json_zeilen(std::string_view programm, const std::string& zeile) {
-    testlauf::ergebnis r =
-        testlauf::starte(testlauf::pfad(programm), zeile + "\n", {"--schritte=json"});
-    std::string err = als_lf(r.err);
-    err.resize(err.rfind("}\n") + 2);
-    std::vector<pruefen::ein_schritt> schritte;
-    std::string fehler;
-    EXPECT_TRUE(pruefen::json_lesen(err, schritte, fehler)) << fehler;
-    EXPECT_TRUE(
-        pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, r.status == 3, fehler))
-        << fehler;
-    return schritte;
-}
-
-// Single rows that say what the step did: its rule, what happened, why, and
-// the one stack that shows it (nr 0: the last row).
 TEST(Steps, RowsSayWhatHappened) {
     struct fall {
         std::string_view programm;

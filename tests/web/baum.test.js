@@ -10,18 +10,8 @@ const { spawnSync } = require('child_process');
 const path = require('path');
 
 const wurzel = path.resolve(__dirname, '../..');
-const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
-const modul = (name) => import(path.join(wurzel, 'web', name));
-
-function lauf(programm, zeile) {
-  const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
-    { input: programm === 'postrech' ? '' : zeile + '\n' });
-  return {
-    status: r.status,
-    ausgabe: r.stdout.toString('latin1'),
-    schritte: r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z)),
-  };
-}
+const { seitenModul: modul } = require('./seitenmodule.js');
+const { nativLauf: lauf } = require('./nativ.js');
 
 async function baumVon(programm, zeile) {
   const { laufModell } = await modul('lauf/laufmodell.js');

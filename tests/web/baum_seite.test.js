@@ -8,21 +8,21 @@
 'use strict';
 const { describe, test, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const browser = require('./browser.js');
+const { seitenModul } = require('./seitenmodule.js');
 
-const nativ = process.env.RECHNER_NATIV_DIR || path.join(browser.wurzel, 'build/release');
+const { nativLauf } = require('./nativ.js');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
 const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 // The tree of the native rows, as the page's own module makes it.
 async function nativerBaum(programm, zeile) {
-  const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'], { input: zeile + '\n' });
-  const schritte = r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
-  const { laufModell } = await import(path.join(browser.wurzel, 'web/lauf/laufmodell.js'));
-  const { baum } = await import(path.join(browser.wurzel, 'web/baum/baum.js'));
+  const r = nativLauf(programm, zeile);
+  const schritte = r.schritte;
+  const { laufModell } = await seitenModul('lauf/laufmodell.js');
+  const { baum } = await seitenModul('baum/baum.js');
   return baum(laufModell(programm, zeile, { dialog: [], schritte, status: r.status, abbruch: null }));
 }
 
@@ -146,17 +146,16 @@ for (const motor of browser.motoren) {
     // answers the native programs give (the postfix text, direktrech's tree
     // bracketed) score, a wrong one does not; no barrier.
     test('reading a tree in the exercises, graded by the programs', async () => {
-      const { aufgabenSatz } = await import(path.join(browser.wurzel, 'web/ueben/generator.js'));
-      const { geklammert } = await import(path.join(browser.wurzel, 'web/baum/baum.js'));
-      const { laufModell } = await import(path.join(browser.wurzel, 'web/lauf/laufmodell.js'));
+      const { aufgabenSatz } = await seitenModul('ueben/generator.js');
+      const { geklammert } = await seitenModul('baum/baum.js');
+      const { laufModell } = await seitenModul('lauf/laufmodell.js');
       const seite = await neueSeite({ width: 390, height: 844 });
       for (const stufe of [1, 2, 3]) {
         const satz = aufgabenSatz(5, 'baum', stufe, 4);
         const antworten = satz.map((a) => {
-          const r = spawnSync(path.join(nativ, a.programm, a.programm), ['--schritte=json'], { input: a.zeile + '\n' });
-          if (a.form === 'postorder') return /Postfix-Notation +: (.*)\n/.exec(r.stdout.toString('latin1'))[1];
-          const schritte = r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
-          return geklammert(laufModell(a.programm, a.zeile, { dialog: [], schritte, status: r.status, abbruch: null }));
+          const r = nativLauf(a.programm, a.zeile);
+          if (a.form === 'postorder') return /Postfix-Notation +: (.*)\n/.exec(r.ausgabe)[1];
+          return geklammert(laufModell(a.programm, a.zeile, { dialog: [], schritte: r.schritte, status: r.status, abbruch: null }));
         });
         antworten[0] = antworten[0].slice(0, -1);
         await browser.oeffne(umgebung, seite, `?modus=ueben&aufgabe=baum&stufe=${stufe}&saat=5&anzahl=4`);

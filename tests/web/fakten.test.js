@@ -10,7 +10,7 @@ const fs = require('fs');
 const path = require('path');
 
 const wurzel = path.resolve(__dirname, '../..');
-const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
+const { nativ, nativLauf } = require('./nativ.js');
 const bau = () => import(path.join(wurzel, 'web/bau/fakten_lesen.js'));
 
 const kopf = `namespace a {
@@ -45,12 +45,7 @@ test('a line of the rank table that does not read stops the build', async () => 
 });
 
 // A run of a native program: its output, its rows and its exit status.
-function lauf(programm, zeile) {
-  const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
-    { input: programm === 'postrech' ? '' : zeile + '\n' });
-  const schritte = r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
-  return { ausgabe: r.stdout.toString('latin1'), schritte, status: r.status };
-}
+const lauf = nativLauf;
 
 test('the facts read are what the programs do', async () => {
   const { faktenModul } = await bau();

@@ -11,18 +11,13 @@ const path = require('path');
 const { ausDenWorten } = require('./vorgaenge.js');
 
 const wurzel = path.resolve(__dirname, '../..');
-const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
+const { nativLauf } = require('./nativ.js');
 
 // The page's modules, as the page imports them.
 const { seitenModul: modul } = require('./seitenmodule.js');
 
 // A run's rows and its exit status (3: its last row is the fault's).
-function laufVon(programm, zeile) {
-  const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
-    { input: programm === 'postrech' ? '' : zeile + '\n' });
-  const schritte = r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
-  return { schritte, status: r.status };
-}
+const laufVon = nativLauf;
 const zeilenVon = (programm, zeile) => laufVon(programm, zeile).schritte;
 
 // The rules of each program's stages, read from the headers as the page's

@@ -6,22 +6,11 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('child_process');
 const path = require('path');
 const { seitenModul } = require('./seitenmodule.js');
 
 const wurzel = path.resolve(__dirname, '../..');
-const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
-
-function lauf(programm, zeile) {
-  const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
-    { input: programm === 'postrech' ? '' : zeile + '\n' });
-  return {
-    status: r.status,
-    ausgabe: r.stdout.toString('latin1'),
-    schritte: r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z)),
-  };
-}
+const { nativLauf: lauf } = require('./nativ.js');
 
 // Lines with a result, with a message, with a fault, and ones whose result
 // looks like an operand; wert: the result the model must find (null: none).

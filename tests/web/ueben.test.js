@@ -119,6 +119,14 @@ test('a result that single precision sets apart from the exact value: both count
     [erste, ['-17.933332', '-17.933333', '-17,9333333333', '-17.93', '-17.9'], ['-17.933334', '-17.94', '-18', '-17.933331']],
     [zweite, ['-20.800001', '-20.8', '-20.800000', '-20,80000000'], ['-20.800002', '-20.81', '-21']],
   ];
+  // A difference that cancellation makes large, and a factorial of a
+  // computed value: the roundings on the way, bounded one by one, still
+  // account for them.
+  for (const zeile of ['9*9*(7.3-0-8.4)', '6+(3*1)!']) {
+    const a = { art: 'ergebnis', programm: 'direktrech', zeile };
+    faelle.push([{ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) },
+      zeile.includes('!') ? ['12', '12.0'] : ['-89.099953', '-89.1', '-89,10'], ['-89.2', '13']]);
+  }
   for (const [a, recht, falsch] of faelle) {
     for (const antwort of recht) assert.ok(richtig(a, a.loesung, antwort), `${a.zeile}: ${antwort}`);
     for (const antwort of falsch) assert.ok(!richtig(a, a.loesung, antwort), `${a.zeile}: ${antwort}`);

@@ -3,7 +3,7 @@
 // exact value apart from the program's digits where the two differ only
 // because the program computes in single precision. The verdict still
 // rests on the program: the exact value counts only where the program's
-// output lies within a few units in the last place of a float of it, so
+// output lies within what the roundings of single precision can add to it, so
 // a line this file reads otherwise than the program does gives no second
 // answer, only the program's own.
 
@@ -43,87 +43,98 @@ export function ausText(text) {
 // exponent).
 export const stellenVon = (text) => ((text.split(/e/i)[0].split('.')[1]) || '').length;
 
-const fakultaet = (n) => {
-  let f = 1n;
-  for (let i = 2n; i <= n; i++) f *= i;
-  return f;
-};
+// Single precision rounds each value it stores to the nearest float: the
+// error of one rounding is at most u = 2^-24 of the value stored.
+const u = [1n, 2n ** 24n];
+
+// A value the program computes, next to its exact value x: e bounds how far
+// the program's float can lie from x, from the roundings on the way (each
+// number literal once, each operation's result once). The bounds are the
+// usual ones of an error analysis, with every term kept, so that they hold
+// for any line and not just on average.
+// A result of exact operands that a float holds is stored exactly.
+const gerundetMit = (x, e) => (e[0] === 0n && alsFloatGenau(x) ? { x, e } : { x, e: plus(e, mal(u, plus(betrag(x), e))) });
+const literal = (x) => ({ x, e: mal(u, betrag(x)) });
+function verknuepft(op, a, b) {
+  if (op === '+' || op === '-') return gerundetMit(op === '+' ? plus(a.x, b.x) : minus(a.x, b.x), plus(a.e, b.e));
+  if (op === '*') {
+    return gerundetMit(mal(a.x, b.x), plus(plus(mal(betrag(a.x), b.e), mal(betrag(b.x), a.e)), mal(a.e, b.e)));
+  }
+  // A divisor whose float may be 0 has no bound: then no exact value.
+  const rest = minus(betrag(b.x), b.e);
+  if (rest[0] <= 0n) return null;
+  const q = durch(a.x, b.x);
+  return gerundetMit(q, durch(plus(a.e, mal(betrag(q), b.e)), rest));
+}
 
 // The value of a line of numbers, + - * / with the usual ranks, left to
 // right among equal ones, brackets and a factorial after a number or a
 // bracket, with every value the line computes with on the way (werte: its
 // numbers and each partial result, in the order computed; zahlen: its
-// numbers alone); null for anything else (a word, a
-// sign before a number, a division by zero, a factorial of no small whole
-// number).
+// numbers alone) and fehler, how far the program's float of it may lie from
+// it; null for anything else (a word, a sign before a number, a division
+// by zero or by a value whose float may be zero, a factorial of no small
+// whole number or of one the program may hold inexactly).
 export function wertDerZeile(zeile) {
   let i = 0;
   const werte = [];
   const zahlen = [];
-  const merke = (x) => {
-    werte.push(x);
-    return x;
+  const merke = (v) => {
+    if (v) werte.push(v.x);
+    return v;
   };
   const ausdruck = () => {
-    let x = term();
-    while (x && (zeile[i] === '+' || zeile[i] === '-')) {
+    let v = term();
+    while (v && (zeile[i] === '+' || zeile[i] === '-')) {
       const op = zeile[i++];
-      const y = term();
-      if (!y) return null;
-      x = merke(op === '+' ? plus(x, y) : minus(x, y));
+      const w = term();
+      if (!w) return null;
+      v = merke(verknuepft(op, v, w));
     }
-    return x;
+    return v;
   };
   const term = () => {
-    let x = faktor();
-    while (x && (zeile[i] === '*' || zeile[i] === '/')) {
+    let v = faktor();
+    while (v && (zeile[i] === '*' || zeile[i] === '/')) {
       const op = zeile[i++];
-      const y = faktor();
-      if (!y || (op === '/' && y[0] === 0n)) return null;
-      x = merke(op === '*' ? mal(x, y) : durch(x, y));
+      const w = faktor();
+      if (!w || (op === '/' && w.x[0] === 0n)) return null;
+      v = merke(verknuepft(op, v, w));
     }
-    return x;
+    return v;
   };
+  // fak multiplies in floats: from 2 on each product is rounded once.
   const faktor = () => {
-    let x = einfach();
-    while (x && zeile[i] === '!') {
+    let v = einfach();
+    while (v && zeile[i] === '!') {
       i++;
-      if (x[1] !== 1n || x[0] < 0n || x[0] > 34n) return null;
-      x = merke([fakultaet(x[0]), 1n]);
+      if (v.x[1] !== 1n || v.x[0] < 0n || v.x[0] > 34n || v.e[0] !== 0n) return null;
+      let f = { x: [1n, 1n], e: [0n, 1n] };
+      for (let k = 2n; k <= v.x[0]; k++) f = verknuepft('*', f, { x: [k, 1n], e: [0n, 1n] });
+      v = merke(f);
     }
-    return x;
+    return v;
   };
   const einfach = () => {
     if (zeile[i] === '(') {
       i++;
-      const x = ausdruck();
-      if (!x || zeile[i] !== ')') return null;
+      const v = ausdruck();
+      if (!v || zeile[i] !== ')') return null;
       i++;
-      return x;
+      return v;
     }
     const m = /^[0-9]+(\.[0-9]+)?/.exec(zeile.slice(i));
     if (!m) return null;
     i += m[0].length;
-    zahlen.push(ausText(m[0]));
-    return merke(ausText(m[0]));
+    const x = ausText(m[0]);
+    zahlen.push(x);
+    return merke(alsFloatGenau(x) ? { x, e: [0n, 1n] } : literal(x));
   };
-  const wert = ausdruck();
-  return wert && i === zeile.length ? { wert, werte, zahlen } : null;
+  const v = ausdruck();
+  return v && i === zeile.length ? { wert: v.x, werte, zahlen, fehler: v.e } : null;
 }
 
 const bits = (n) => (n === 0n ? 0 : n.toString(2).length);
-
-// The exponent e of 2^e <= |x| < 2^(e+1), for x not 0.
-function exponent(x) {
-  const [p, q] = betrag(x);
-  let e = bits(p) - bits(q);
-  if (!hoechstens(zweiHoch(e), [p, q])) e--;
-  return e;
-}
-
-// One unit in the last place of a float of the size of x (24 bits of
-// significand).
-const ulp = (x) => zweiHoch(exponent(x) - 23);
 
 // Whether a float holds x exactly: a fraction of a power of two whose
 // odd part needs no more than 24 bits.
@@ -135,25 +146,17 @@ export function alsFloatGenau(x) {
   return bits(p) <= 24;
 }
 
-// How far a float's computation may stray and still count as the line's
-// value: this many units in the last place of the largest value the line
-// computes with. Each rounding in a line of four operators adds at most
-// half a unit of a value no larger than that.
-const ulpsHoechstens = 4;
-
 // Whether the digits the program wrote, as its default float format
 // gives them (six places or seven digits, rounded), differ from the exact
-// value v of the line only as single precision can: by half a unit of the
-// last written place, and a few units in the last place of a float.
-export function nurEinfacheGenauigkeit(geschrieben, { wert, werte }) {
+// value of the line only as single precision can: by half a unit of the
+// last written place, and no more than the roundings on the way can add
+// (fehler).
+export function nurEinfacheGenauigkeit(geschrieben, { wert, fehler }) {
   const d = ausText(geschrieben);
   if (!d) return false;
   const wissenschaftlich = /e([+-][0-9]+)$/i.exec(geschrieben);
   const halbeStelle = mal([1n, 2n], zehnHoch(wissenschaftlich ? Number(wissenschaftlich[1]) - 6 : -6));
-  const ungleichNull = [wert, ...werte].filter((x) => x[0] !== 0n);
-  const groesste = ungleichNull.reduce((a, x) => (hoechstens(betrag(a), betrag(x)) ? x : a), [0n, 1n]);
-  const spanne = groesste[0] === 0n ? halbeStelle : plus(halbeStelle, mal([BigInt(ulpsHoechstens), 1n], ulp(groesste)));
-  return hoechstens(betrag(minus(d, wert)), spanne);
+  return hoechstens(betrag(minus(d, wert)), plus(halbeStelle, fehler));
 }
 
 // x rounded half up in its magnitude to n places, as a fraction.
