@@ -110,6 +110,12 @@ async function nativerText(l, b, satz) {
   return teile.map((t) => (typeof t === 'string' ? t : t.text)).join('');
 }
 
+// A link followed: a new document, shown once its run or view is there.
+const folge = async (seite, selektor) => {
+  await Promise.all([seite.waitForNavigation(), seite.click(selektor)]);
+  await seite.waitForSelector('body[data-fertig]');
+};
+
 const fertigNach = async (seite, tun) => {
   const vorher = await seite.$eval('body', (b) => b.dataset.fertig || '');
   await tun();
@@ -162,9 +168,9 @@ for (const motor of browser.motoren) {
       const { lektionen } = await modul('lektionen/lektionen.js');
       const seite = await neueSeite();
       await seite.goto(umgebung.url + 'index.html');
-      await fertigNach(seite, () => seite.click('.anfangen a'));
+      await folge(seite, '.anfangen a');
       assert.equal(await suche(seite), '?lektion');
-      await fertigNach(seite, () => seite.click('.pfad li:nth-child(3) a'));
+      await folge(seite, '.pfad li:nth-child(3) a');
       assert.equal(await suche(seite), '?lektion=3&bildschirm=1');
       const l = lektionen[2];
       for (let k = 2; k <= l.bildschirme.length + 1; k++) await fertigNach(seite, () => seite.click('.lektion-weiter'));
@@ -317,7 +323,7 @@ for (const motor of browser.motoren) {
       // A term's link opens its entry.
       await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=2');
       const id = await seite.$eval('.lektion-text a.begriff', (a) => a.dataset.begriff);
-      await fertigNach(seite, () => seite.click('.lektion-text a.begriff'));
+      await folge(seite, '.lektion-text a.begriff');
       assert.equal(await seite.evaluate(() => location.search + location.hash), '?glossar#' + id);
       assert.equal(await seite.evaluate(() => document.activeElement.id), id);
       assert.deepEqual(alleFehler.flat(), []);
