@@ -79,6 +79,7 @@ test('a placeholder the run does not have makes the screen unfit', async () => {
     [{ schritt: 1, erwartet: { regel: 'zahl' }, text: '' }, /nicht zahl/],
     [{ schritt: 1, text: '{stapel od}' }, /\{stapel od\}/],
     [{ schritt: 1, text: '{ergebnis}' }, /\{ergebnis\}/],
+    [{ schritt: 1, erwartet: { gleich: ['zeile', 'postfix'] }, text: '' }, /\{zeile\} \(1\/0\) ist nicht \{postfix\}/],
   ];
   for (const [b, muster] of faelle) assert.match(pruefe(b, modell, satz).join('; '), muster, JSON.stringify(b));
 });

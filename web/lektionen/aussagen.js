@@ -18,11 +18,31 @@
 //   {postfix}       the postfix text the evaluation reads
 //   {uebrig}        what the run left unused, in the program's words
 //   {zeile}         the line the run was given
+//   {preorder}, {inorder}, {postorder}
+//                   the Termbaum's partial tree on top of the value stack
+//                   after the step, read in that order (baum.js)
+import { baum, bisSchritt, inorder, postorder, preorder } from '../baum/baum.js';
+
 const platzhalter = /\{([a-z]+)(?: ([A-Za-z_]+))?\}/g;
 
 function stapelVon(schritt, name) {
   return schritt.stapel.find((s) => s.name === name) || null;
 }
+
+// The tree of a run model, made once: the model never changes.
+const baeume = new WeakMap();
+function baumVon(modell) {
+  if (!baeume.has(modell)) baeume.set(modell, baum(modell));
+  return baeume.get(modell);
+}
+
+// The root of the partial tree on top of the value stack after step i.
+function obenImBaum(modell, i) {
+  const wurzeln = bisSchritt(baumVon(modell), i).wurzeln;
+  return wurzeln.length ? wurzeln[wurzeln.length - 1] : null;
+}
+
+const ordnungen = { preorder, inorder, postorder };
 
 // The value of one placeholder at step i of the model, or null.
 function wert(art, name, modell, i, regelSatz) {
@@ -62,6 +82,12 @@ function wert(art, name, modell, i, regelSatz) {
       return r ? r.roh.vorgang : null;
     }
     case 'zeile': return modell.zeile || null;
+    case 'preorder':
+    case 'inorder':
+    case 'postorder': {
+      const k = obenImBaum(modell, i);
+      return k === null ? null : ordnungen[art](baumVon(modell), k);
+    }
     default: return null;
   }
 }
@@ -96,6 +122,12 @@ export function pruefe(bildschirm, modell, regelSatz) {
   for (const m of bildschirm.text.matchAll(platzhalter)) {
     const w = wert(m[1], m[2], modell, bildschirm.schritt - 1, regelSatz);
     if (w === null || w === undefined) fehler.push(`${m[0]} ist in Schritt ${bildschirm.schritt} nicht zu lesen`);
+  }
+  // Two values the words call the same (the postfix text and the tree's
+  // postorder) must be.
+  if (e.gleich) {
+    const [a, b] = e.gleich.map((art) => wert(art, undefined, modell, bildschirm.schritt - 1, regelSatz));
+    if (a !== b) fehler.push(`{${e.gleich[0]}} ${a} ist nicht {${e.gleich[1]}} ${b}`);
   }
   return fehler;
 }

@@ -31,6 +31,8 @@ export const eintraege = Object.freeze([
   { id: 's', begriff: 's', namen: ['s'] },
   { id: 'st', begriff: 'st', namen: ['st'] },
   { id: 'normalisierte-form', begriff: 'normalisierte Form', namen: ['normalisierte Form'] },
+  { id: 'termbaum', begriff: 'Termbaum', namen: ['Termbaum', 'Baum', 'Knoten', 'Teilbaum', 'Blatt', 'Wurzel'] },
+  { id: 'ordnungen', begriff: 'Preorder, Inorder, Postorder', namen: ['Preorder', 'Inorder', 'Postorder'] },
   { id: 'stufe', begriff: 'Stufe', namen: ['Stufe', 'check_ausdruck', 'format_string', 'check_brackets', 'entferne_klammer', 'parse',
       'cnv_ausdruck', 'calc_ausdruck', 'one_step'] },
   { id: 'abschnitt', begriff: 'Abschnitt', namen: ['Abschnitt', 'Prüfung', 'Umformung', 'Auswertung'] },

@@ -84,6 +84,14 @@ export const texte = Object.freeze({
   'normalisierte-form':
     'Der Text, den direktrech nach seiner Vorbereitung liest: ohne Leerzeichen, und ein ' +
       'Klammerpaar, das den ganzen Ausdruck umschließt, ist entfernt.',
+  'termbaum':
+    'Ein Bild dessen, was ein Programm gerechnet hat: jede Zahl ist ein Blatt, jeder Operator ein ' +
+      'Knoten, dessen Kinder seine Operanden sind; oben, an der Wurzel, steht die letzte Rechnung. ' +
+      'Jeder Knoten mit allem unter ihm ist ein Teilbaum.',
+  'ordnungen':
+    'Drei Arten, einen Termbaum der Reihe nach zu lesen. Preorder: erst der Knoten, dann seine ' +
+      'Kinder. Inorder: das linke Kind, der Knoten, das rechte Kind, jede Rechnung in Klammern. ' +
+      'Postorder: erst die Kinder, dann der Knoten; das ist Postfix.',
   'stufe':
     'Ein Teil eines Programms, der eine Aufgabe erledigt, eine nach der anderen: ' +
       'check_ausdruck prüft, format_string entfernt Leerzeichen, check_brackets und ' +

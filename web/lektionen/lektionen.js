@@ -277,4 +277,44 @@ export const lektionen = Object.freeze([
     jetztDu: { programm: 'direktrech', zeile: '(2+3)*4' },
     aufgaben: { aufgabe: 'ergebnis', stufe: 2, anzahl: 4 },
   },
+  {
+    titel: 'Der Termbaum',
+    ziel: 'Wie ein Lauf einen Baum baut, und die drei Arten, ihn zu lesen.',
+    programm: 'direktrech',
+    zeile: '2*(3+4)-3!',
+    bildschirme: [
+      {
+        schritt: 13,
+        erwartet: { stufe: 'one_step', regel: 'rechnen' },
+        text: 'Was ein Programm rechnet, lässt sich als Baum zeichnen, den Termbaum: jede Zahl ist ein ' +
+          'Blatt, jeder Operator ein Knoten, dessen Kinder seine Operanden sind. Unter den Stapeln wächst ' +
+          'er mit dem Lauf. direktrech rechnet gerade {vorgang}: ein Knoten mit seinen beiden Operanden ' +
+          'als Kindern entsteht. Voll geklammert ist dieser Teilbaum {inorder}.',
+      },
+      {
+        schritt: 16,
+        erwartet: { stufe: 'one_step', regel: 'rechnen' },
+        text: 'Nun {vorgang}. Der neue Knoten hat als ein Kind den ganzen Teilbaum von eben. Liest man ' +
+          'den Baum von oben, erst den Knoten, dann seine Kinder, heißt das Preorder: {preorder}.',
+      },
+      {
+        schritt: 22,
+        erwartet: { regel: 'ergebnis' },
+        text: 'Am Ende steht der ganze Ausdruck als ein Baum da, das Ergebnis {ergebnis} an seiner Wurzel. ' +
+          'Inorder, jede Rechnung in ihren eigenen Klammern: {inorder}. Postorder, erst die Kinder, dann ' +
+          'der Knoten: {postorder}. Die Postorder ist Postfix.',
+      },
+      {
+        programm: 'funkrech',
+        zeile: '((2*(3+4))-(3!))',
+        schritt: 30,
+        erwartet: { regel: 'ergebnis', gleich: ['postfix', 'postorder'] },
+        text: 'funkrech rechnet dieselbe Rechnung voll geklammert. Seine Postfix-Folge ist {postfix}, und ' +
+          'die Postorder seines Baums ist {postorder}: dasselbe. Wer Postfix auswertet, geht den Baum in ' +
+          'Postorder ab.',
+      },
+    ],
+    jetztDu: { programm: 'funkrech', zeile: '((1+2)*(3-4))' },
+    aufgaben: { aufgabe: 'baum', stufe: 1, anzahl: 3 },
+  },
 ].map((l, i) => Object.freeze({ ...l, nr: i + 1 })));
