@@ -52,7 +52,7 @@ export function zeichneGlossar() {
 
 // The model and step a screen's words speak of: with two programs side by
 // side, the one the screen names.
-function lesestelle(z, l, s) {
+function laufZu(z, l, s) {
   const p = s.programm || l.programm;
   const m = z.modelle.find((x) => x.programm === p) || z.modelle[0];
   return m ? [m, s.schritt] : [null, 0];
@@ -74,7 +74,7 @@ function worte(z, l, k, regelSatz) {
       'rechnen sie nach: tippe deine Antworten und lass sie bewerten.', schon))];
   }
   const s = l.bildschirme[k - 1];
-  const [m, schritt] = lesestelle(z, l, s);
+  const [m, schritt] = laufZu(z, l, s);
   const teile = m && fuelle(s.text, m, schritt, regelSatz);
   if (!teile) return [element('p', {}, 'Dieser Bildschirm wartet auf seinen Lauf.')];
   return [element('p', {}, ...teile.flatMap((t) => (typeof t === 'string' ? mitBegriffen(t, schon) : [element('q', { class: 'aus-lauf' }, t.text)])))];
@@ -84,7 +84,7 @@ function worte(z, l, k, regelSatz) {
 // words filled from that run (the table of the run prints below it).
 function handzettel(z, l, regelSatz) {
   return l.bildschirme.flatMap((s, i) => {
-    const [m] = lesestelle(z, l, s);
+    const [m] = laufZu(z, l, s);
     const zeile = s.zeile ?? l.zeile;
     if (!m || m.programm !== (s.programm || l.programm) || m.zeile !== zeile || i + 1 === z.lektion.bildschirm) return [];
     return [element('h3', {}, ueberschrift(l, i + 1)), ...worte(z, l, i + 1, regelSatz)];
