@@ -194,7 +194,8 @@ for (const motor of browser.motoren) {
       await seite.click('#dialog-bereich .angebot .geklammert a');
       await seite.waitForFunction((f) => document.body.dataset.fertig !== f, {}, fertig);
       const suche = new URLSearchParams(new URL(seite.url()).search);
-      assert.equal(suche.get('programm'), 'funkrech');
+      // The refusing program itself takes the bracketed form.
+      assert.equal(suche.get('programm'), 'infrech');
       assert.equal(suche.get('zeile'), '((2*(3+4))-(3!))');
       await seite.click('#letzter');
       assert.equal(await seite.$eval('#ergebnis .wert', (e) => e.textContent), '8');
@@ -205,6 +206,11 @@ for (const motor of browser.motoren) {
       await seite.waitForFunction((f) => document.body.dataset.fertig !== f, {}, davor);
       assert.equal(new URLSearchParams(new URL(seite.url()).search).get('programm'), 'direktrech');
       assert.equal(await seite.$('#dialog-bereich .angebot'), null);
+      // A line direktrech reads only in part ('^' passed over) has no
+      // bracketed form of its own: none is offered.
+      await browser.oeffne(umgebung, seite, '?programm=infrech&zeile=2%5E3');
+      await seite.waitForFunction(() => !/berechnet/.test(document.querySelector('#dialog-bereich .angebot .geklammert').textContent));
+      assert.equal(await seite.$('#dialog-bereich .angebot .geklammert code'), null);
     });
   });
 }

@@ -817,7 +817,7 @@ for (const motor of browser.motoren) {
       assert.deepEqual(await stapel(), [['od', '5 1', 0], ['ot', '*', 0]]);
       await seite.type('#frage-zahl', '5');
       await seite.keyboard.press('Enter');
-      assert.equal(await text(seite, '#schritt .urteil'), '✓ Richtig: 5 – »5 * 1 = 5«: od: 5 1 weg, 5 neu, * weg von ot. ' +
+      assert.equal(await text(seite, '#schritt .urteil'), '✓ Richtig: 5 – »5 * 1 = 5«: od: 5 1 (unten zuerst) weg, 5 neu, * weg von ot. ' +
         "Warum: '+' darf noch nicht warten: erst wird '*' angewandt.");
       assert.equal(await seite.$eval('#regler', (r) => r.value), '11');
       await seite.keyboard.press('Home');
@@ -1072,7 +1072,7 @@ for (const motor of browser.motoren) {
             assert.deepEqual([...new Set(nummern.map((n) => Number(n[1])))], Array.from({ length: m }, (_, i) => i + 1));
             assert.deepEqual(takte[takte.length - 1][j].ergebnis, true);
             assert.deepEqual(summe[3], ['zusammen', ...[a, b].map((p) => `${schrittZeilen(p, zeile)} Schritte`)]);
-            assert.deepEqual(summe[4], ['tiefster Stand je Stapel', ...[a, b].map((p) => tiefsteStaende(p, zeile))]);
+            assert.deepEqual(summe[4], ['höchster Stand je Stapel (Einträge)', ...[a, b].map((p) => tiefsteStaende(p, zeile))]);
           });
           for (const [k, takt] of takte.entries()) {
             const teile = takt.filter((p) => !p.stand.includes('·')).map((p) => teilVon[p.stufe]);

@@ -435,3 +435,20 @@ for (const motor of browser.motoren) {
     });
   });
 }
+
+// What a course platform is told is each task's right answer: for every
+// kind whose answer is a text, the very text that the page grades right.
+test('the right answer told to a course platform is one the page grades right', async () => {
+  const { aufgabenSatz } = await modul('ueben/generator.js');
+  const { loesung, richtig } = await modul('ueben/loesung.js');
+  const { loesungAlsText } = await modul('ueben/ueben.js');
+  const arten = new Set();
+  for (const stufe of [1, 2, 3]) {
+    for (const a of aufgabenSatz(4711, '', stufe, 30).filter((x) => x.art !== 'entscheidung')) {
+      const mit = { ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) };
+      arten.add(a.art === 'baum' ? a.form : a.art);
+      assert.ok(richtig(mit, mit.loesung, loesungAlsText(mit)), `${a.art} ${a.form || ''} ${a.zeile}: ${loesungAlsText(mit)}`);
+    }
+  }
+  assert.deepEqual([...arten].sort(), ['ergebnis', 'inorder', 'postfix', 'postorder']);
+});

@@ -326,11 +326,15 @@ for (const motor of browser.motoren) {
       await seite.close();
     });
 
-    test('the status line is green after a normal end only', async () => {
+    // Green only for a result that stands: a normal end after the
+    // program's own message, or a result with a caveat, reads otherwise.
+    test('the status line is green after a normal end with a result only', async () => {
       const seite = await neueSeite();
       for (const [programm, zeile, soll] of [
         ['funkrech', '((2+3)*4)', ['Exit-Status 0 (normales Ende)', 'status gut']],
-        ['infrech', '(1/0)', ['Exit-Status 0 (normales Ende)', 'status gut']],
+        ['infrech', '(1/0)', ['Exit-Status 0 (normales Ende, aber ohne Ergebnis)', 'status ohne']],
+        ['infrech', '-3+4', ['Exit-Status 0 (normales Ende, aber ohne Ergebnis)', 'status ohne']],
+        ['infrech', '(2*3+4)', ['Exit-Status 0 (normales Ende)', 'status vorbehalt']],
         ['funkrech', '(cot(0))', ['Exit-Status 3 (Gleitkommafehler)', 'status schlecht']],
       ]) {
         await browser.oeffne(umgebung, seite, adresse(programm, zeile));

@@ -42,7 +42,20 @@ export function status(m) {
   if (m.fehlt) return `Nicht gestartet: ${m.fehlt} fehlt`;
   if (m.beschaedigt) return `Nicht gestartet: ${m.beschaedigt.datei} ist beschädigt`;
   if (m.status === null) return 'Abgebrochen: ' + m.abbruch;
-  return `Exit-Status ${m.status}` + (bedeutung[m.status] ? ` (${bedeutung[m.status]})` : '');
+  // A normal end after the program's own message (a refused line, a
+  // division by zero it found itself) came to no result: said so, as the
+  // status alone would read as a success.
+  const ohne = m.status === statusNormal && m.wert === null ? ', aber ohne Ergebnis' : '';
+  return `Exit-Status ${m.status}` + (bedeutung[m.status] ? ` (${bedeutung[m.status]}${ohne})` : '');
+}
+
+// The class of the status line: green only where the run came to a result
+// that stands; amber where it stands with a caveat; neither where a normal
+// end brought no result.
+export function statusKlasse(m) {
+  if (m.status !== statusNormal) return 'schlecht';
+  if (m.wert === null) return 'ohne';
+  return vorbehaltText(m) ? 'vorbehalt' : 'gut';
 }
 
 // The lines the program wrote after the line was read (one that reads

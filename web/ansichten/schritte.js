@@ -6,7 +6,7 @@
 // rechnen" (raten.js): a question before each step. Drawn from the page's
 // state alone (the run model is in it); what the reader does goes to the
 // page as a message (sende), which changes the state and draws it again.
-import { dialog, karte, status, titel } from './antwort.js';
+import { dialog, karte, status, statusKlasse, titel } from './antwort.js';
 import { $, element } from './elemente.js';
 import { begriff } from '../lektionen/begriffe.js';
 import { mitZitaten } from './regelwerk.js';
@@ -146,7 +146,7 @@ function neuerLauf(m, z, sende) {
   tabelle = null;
   $('dialog').replaceChildren(...dialog(m));
   $('status').textContent = status(m);
-  $('status').className = 'status ' + (m.status === 0 ? 'gut' : 'schlecht');
+  $('status').className = 'status ' + statusKlasse(m);
   for (const alt of document.querySelectorAll('#dialog-bereich .angebot')) alt.remove();
   $('status').after(angebot(m, z, sende) || '');
   $('alle').replaceChildren();

@@ -8,7 +8,7 @@
 // deepest each stack got, and each one's result, all read from the run
 // models. The tick shown is the page state's step; "Abspielen" plays the
 // ticks as it plays one program's steps.
-import { karte, kurz, status, titel, dialog } from './antwort.js';
+import { karte, kurz, status, statusKlasse, titel, dialog } from './antwort.js';
 import { $, element } from './elemente.js';
 import { abschnitte, abschnittVon } from '../lauf/programme.js';
 import { takte } from '../lauf/takte.js';
@@ -38,7 +38,7 @@ function zusammenfassung(modelle, kompakt) {
     element('tbody', {},
       ...abschnitte.map((a, k) => zeile(a.name, (m) => element('td', {}, zahl(m.abschnitte[k].length)))),
       zeile('zusammen', (m) => element('td', {}, zahl(m.schritte.length))),
-      zeile('tiefster Stand je Stapel', (m) => element('td', {}, ...tiefe(m))),
+      zeile('höchster Stand je Stapel (Einträge)', (m) => element('td', {}, ...tiefe(m))),
       zeile('Ergebnis', (m) => element('td', { class: m.wert !== null && 'wert' }, kurz(m)))));
   // Open, except in the compact view, which keeps to the two runs.
   return element('details', { class: 'vergleich-summe', open: !kompakt },
@@ -58,7 +58,7 @@ function baueSeite(m, j) {
     element('h3', { id }, titel(m)),
     element('pre', { class: 'terminal', tabindex: '0', role: 'region', 'aria-label': 'Ausgabe von ' + m.programm },
       ...dialog(m)),
-    element('p', { class: 'status ' + (m.status === 0 ? 'gut' : 'schlecht') }, status(m)),
+    element('p', { class: 'status ' + statusKlasse(m) }, status(m)),
     seite.stand, seite.schritt, seite.ergebnis);
   return seite;
 }

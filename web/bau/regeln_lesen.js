@@ -44,23 +44,15 @@ export function liesRegeln(text, programm) {
   return stufen;
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [aus, ...paare] = process.argv.slice(2);
-  if (!aus || paare.length === 0) {
-    console.error('Aufruf: node regeln_lesen.js AUS.js programm[,programm]=KOPF.h ...');
-    process.exit(2);
-  }
-  // Each program its own table; programs with the same rules share one,
-  // written once.
+// The module of the page: each program its own table; programs with the
+// same rules share one, written once. paare: [programme (comma-separated),
+// header path]; a header without rules is an error (null, and its name).
+export function regelnModul(paare) {
   const tabellen = [];
   const von = {};
-  for (const paar of paare) {
-    const [programme, kopf] = paar.split('=');
+  for (const [programme, kopf] of paare) {
     const text = fs.readFileSync(kopf, 'latin1');
-    if (Object.keys(liesRegeln(text)).length === 0) {
-      console.error(`${kopf}: keine Regeln gefunden`);
-      process.exit(1);
-    }
+    if (Object.keys(liesRegeln(text)).length === 0) return { text: null, fehlt: kopf };
     for (const p of programme.split(',')) {
       const t = JSON.stringify(liesRegeln(text, p));
       let i = tabellen.indexOf(t);
@@ -68,10 +60,30 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
       von[p] = i;
     }
   }
-  fs.writeFileSync(aus, '// Erzeugt von regeln_lesen.js aus den Regeln der Programme.\n' +
-    `const tabellen = [${tabellen.join(',')}];\n` +
-    `const von = ${JSON.stringify(von)};\n` +
-    '// The rules of a stage of a program: [[id, Satz], ...], or none.\n' +
-    'export function regelnVon(programm, stufe) {\n' +
-    '  const t = tabellen[von[programm]];\n  return (t && t[stufe]) || [];\n}\n');
+  return {
+    text: '// Erzeugt von regeln_lesen.js aus den Regeln der Programme.\n' +
+      `const tabellen = [${tabellen.join(',')}];\n` +
+      `const von = ${JSON.stringify(von)};\n` +
+      '// The rules of a stage of a program: [[id, Satz], ...], or none.\n' +
+      'export function regelnVon(programm, stufe) {\n' +
+      '  const t = tabellen[von[programm]];\n  return (t && t[stufe]) || [];\n}\n',
+  };
+}
+
+// The headers of this tree, by the programs that build on them.
+export const koepfe = (wurzel) => [['postrech', `${wurzel}/postrech/regeln.h`],
+  ['infrech,funkrech', `${wurzel}/infix/regeln.h`], ['direktrech', `${wurzel}/direktrech/regeln.h`]];
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [aus, ...paare] = process.argv.slice(2);
+  if (!aus || paare.length === 0) {
+    console.error('Aufruf: node regeln_lesen.js AUS.js programm[,programm]=KOPF.h ...');
+    process.exit(2);
+  }
+  const m = regelnModul(paare.map((p) => p.split('=')));
+  if (m.text === null) {
+    console.error(`${m.fehlt}: keine Regeln gefunden`);
+    process.exit(1);
+  }
+  fs.writeFileSync(aus, m.text);
 }

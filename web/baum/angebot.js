@@ -1,8 +1,9 @@
 // A line that infrech or funkrech refuse for want of brackets (it does not
 // begin with one) is often one direktrech takes as it is, with its rules of
 // precedence. Beside the program's own words the page offers that run, and,
-// read from direktrech's tree, the same line fully bracketed, which funkrech
-// takes: the brackets a learner would have had to write.
+// read from direktrech's tree, the same line fully bracketed, which the
+// refusing program takes (funkrech where it has words infrech does not
+// know): the brackets a learner would have had to write.
 import { element } from '../ansichten/elemente.js';
 import { starte } from '../lauf/lauf.js';
 import { laufModell } from '../lauf/laufmodell.js';
@@ -43,11 +44,17 @@ export function angebot(m, z, sende) {
       verweis(z, sende, 'direktrech', m.zeile, 'In direktrech rechnen')),
     form);
   starte('direktrech', m.zeile).catch(() => ({ fehlt: true })).then((r) => {
-    const text = r.fehlt || r.status === null ? null : geklammert(laufModell('direktrech', m.zeile, r));
+    const d = r.fehlt || r.status === null ? null : laufModell('direktrech', m.zeile, r);
+    // A tree of a run that passed over or left aside part of the line is
+    // not the line's: its bracketed form would be another expression.
+    const text = d && !d.vorbehalt ? geklammert(d) : null;
+    // The refusing program runs the form itself where it can read it:
+    // infrech knows no words (functions, constants), funkrech does.
+    const ziel = text !== null && m.programm === 'infrech' && /[a-z]/.test(text) ? 'funkrech' : m.programm;
     form.replaceChildren(...(text === null ?
-      ['Einen vollständig geklammerten Ausdruck gibt direktrechs Termbaum hier nicht her.'] :
+      ['Einen vollständig geklammerten Ausdruck dieser Zeile gibt direktrechs Termbaum nicht her.'] :
       ['Aus direktrechs Termbaum, vollständig geklammert: ', element('code', {}, text), ' ',
-        verweis(z, sende, 'funkrech', text, 'In funkrech rechnen')]));
+        verweis(z, sende, ziel, text, `In ${ziel} rechnen`)]));
   });
   return kasten;
 }

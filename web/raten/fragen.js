@@ -96,10 +96,14 @@ function erklaere(s) {
   const teile = [];
   const e = ebeneVon(s);
   if (e && e.neu !== e.alt) teile.push(`${ebene} ${e.alt} → ${e.neu}`);
+  // Several entries read bottom to top, as the stacks are drawn; said
+  // where they come or go at once, or "das erste oben" would read as the
+  // first one named.
+  const reihe = (liste) => kurz(liste) + (liste.length > 1 ? ' (unten zuerst)' : '');
   for (const a of s.stapel) {
-    if (a.weg.length > 0 && a.neu.length > 0) teile.push(`${a.name}: ${kurz(a.weg)} weg, ${kurz(a.neu)} neu`);
-    else if (a.neu.length > 0) teile.push(`${kurz(a.neu)} neu auf ${a.name}`);
-    else if (a.weg.length > 0) teile.push(`${kurz(a.weg)} weg von ${a.name}`);
+    if (a.weg.length > 0 && a.neu.length > 0) teile.push(`${a.name}: ${reihe(a.weg)} weg, ${reihe(a.neu)} neu`);
+    else if (a.neu.length > 0) teile.push(`${reihe(a.neu)} neu auf ${a.name}`);
+    else if (a.weg.length > 0) teile.push(`${reihe(a.weg)} weg von ${a.name}`);
   }
   if (teile.length === 0) teile.push('kein Stapel ändert sich');
   return `»${s.roh.vorgang}«: ${teile.join(', ')}.`;

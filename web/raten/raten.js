@@ -164,7 +164,9 @@ export function urteil(z, m, i) {
 export function taste(e, offenGerade) {
   if (!offenGerade || !/^[1-9]$/.test(e.key) || e.altKey || e.ctrlKey || e.metaKey) return;
   if (e.target instanceof HTMLInputElement) return;
-  const b = document.querySelectorAll('.frage .antworten button')[Number(e.key) - 1];
+  // Only the numbered answers: "Weiß nicht" has no key, or a slip of the
+  // finger would give the answer away.
+  const b = document.querySelectorAll('.frage .antworten button:not(.aufloesen)')[Number(e.key) - 1];
   if (!b) return;
   e.preventDefault();
   b.click();

@@ -146,11 +146,12 @@ export const punkte = (satz, antworten) => satz.filter((a, i) => a.loesung && ri
 // An answer and a solution as one line of text, as a course platform
 // keeps them: a row of decisions as its words, comma-separated.
 const alsText = (a, antwort) => (a.art === 'entscheidung' ? (antwort || []).map((w) => w || '-').join(',') : String(antwort ?? ''));
-function loesungAlsText(a) {
+export function loesungAlsText(a) {
   const l = a.loesung;
   if (!l) return '';
   if (a.art === 'postfix') return l.postfix ?? '';
   if (a.art === 'ergebnis') return l.ergebnis ?? 'Fehler';
+  if (a.art === 'baum') return (a.form === 'inorder' ? l.geklammert : l.postfix) ?? '';
   return l.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')).join(',');
 }
 
@@ -202,17 +203,17 @@ export function meldeNachOben(z, satz, antworten, versuch) {
 // The settings of the set, unless it is locked.
 function wahl(z, neu) {
   const u = z.ueben;
-  const auswahl = (id, text, werte, namen, jetzt) => [element('label', { for: id }, text),
-    element('select', { id }, ...werte.map((w) => element('option', { value: w, selected: String(w) === String(jetzt) }, namen[w])))];
+  // Each field with its label, kept together when the row wraps.
+  const paar = (id, text, feld) => element('span', { class: 'feldpaar' }, element('label', { for: id }, text), feld);
+  const auswahl = (id, text, werte, namen, jetzt) => paar(id, text,
+    element('select', { id }, ...werte.map((w) => element('option', { value: w, selected: String(w) === String(jetzt) }, namen[w]))));
   const form = element('form', { class: 'uebenwahl', 'aria-label': 'Einstellungen des Satzes' },
-    ...auswahl('ueben-art', 'Aufgaben', ['', ...arten], artNamen, u.aufgabe),
-    ...auswahl('ueben-stufe', 'Stufe', stufen, stufenNamen, u.stufe),
-    element('label', { for: 'ueben-anzahl' }, 'Anzahl'),
-    element('input', { id: 'ueben-anzahl', type: 'number', min: 1, max: hoechstens, value: u.anzahl }),
-    element('label', { for: 'ueben-saat' }, 'Satz Nr.'),
-    element('input', { id: 'ueben-saat', type: 'text', inputmode: 'numeric', value: u.saat, size: 10 }),
-    element('label', { for: 'ueben-bestehen' }, 'Bestanden ab (%)'),
-    element('input', { id: 'ueben-bestehen', type: 'number', min: 0, max: 100, value: u.bestehen }),
+    auswahl('ueben-art', 'Aufgaben', ['', ...arten], artNamen, u.aufgabe),
+    auswahl('ueben-stufe', 'Stufe', stufen, stufenNamen, u.stufe),
+    paar('ueben-anzahl', 'Anzahl', element('input', { id: 'ueben-anzahl', type: 'number', min: 1, max: hoechstens, value: u.anzahl })),
+    paar('ueben-saat', 'Satz Nr.', element('input', { id: 'ueben-saat', type: 'text', inputmode: 'numeric', value: u.saat, size: 10 })),
+    paar('ueben-bestehen', 'Bestanden ab (%)',
+      element('input', { id: 'ueben-bestehen', type: 'number', min: 0, max: 100, value: u.bestehen })),
     element('button', { type: 'submit' }, 'Satz zeigen'),
     element('button', { type: 'button', id: 'ueben-neu' }, 'Neuer Satz'));
   const gewaehlt = (saat) => ({
@@ -288,7 +289,7 @@ function amSchirm(z, satz, aendere, neu) {
     lernende(z) ? element('p', { class: 'ueben-kopf', id: 'ueben-name' }, 'Angemeldet als: ', lernende(z)) : null,
     z.fest ? null : element('p', { class: 'klein' }, 'Derselbe Link gibt jedem dieselben Aufgaben: ',
       element('a', { href: adresse(z), id: 'ueben-link' }, 'Link zu diesem Satz'), ' · ',
-      element('a', { href: adresse(blatt) }, 'als Arbeitsblatt mit Lösungen'), ' · ',
+      element('a', { href: adresse(blatt) }, 'für Lehrkräfte: als Arbeitsblatt mit Lösungsblatt'), ' · ',
       element('a', { href: '?' }, 'zum Rechner'), ' · ',
       element('a', { href: 'anleitung.html' }, 'Anleitung für Lehrkräfte')),
     z.fest ? null : paketKnopf(z),
