@@ -16,16 +16,41 @@ import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './an
 import { fokusRetten, tasteZiel } from './ansichten/steuerung.js';
 import { istTaste } from './ansichten/abspielen.js';
 import {
-  gespeicherteAbgaben, macheAufgabensatz, meldeLernplattform, meldeNachOben, verlasseUeben, zeichneUeben,
+  gespeicherteAntworten, macheSatz, meldeLernplattform, meldeNachOben, punkte, verlasseUeben, zeichneUeben,
 } from './ueben/ueben.js';
 import { beende, verbinde } from './lernplattform/verbindung.js';
+import { ladeLektionen } from './lektionen/nachladen.js';
+import { regelnVon } from './regeln.js';
+import { lies as liesFortschritt, schreibe as schreibeFortschritt } from './lektionen/fortschritt.js';
 import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
+import { gleite } from './ansichten/gleiten.js';
 import { offen, taste as ratenTaste } from './raten/raten.js';
 import {
   adresse, aktualisiere, ausAdresse, ausFormular, grundzustand, liestEine, neueSaat, spieltWeiter, uebenAusWahl,
 } from './zustand.js';
 
 let zustand = grundzustand();
+// The lessons' views, once their script is there (with the lessons
+// themselves, which the state holds).
+let lektionsTeil = null;
+
+// The sentence of a step's rule, as the program's own header has it, for
+// what a lesson says of its run.
+function regelSatz(programm, roh) {
+  const r = regelnVon(programm, roh.stufe).find(([id]) => id === roh.regel);
+  return r ? r[1] : '';
+}
+
+// The glossary's entry that the address names takes the keyboard: it was
+// not there when the browser looked for it.
+function zumEintrag() {
+  const id = decodeURIComponent(location.hash.slice(1));
+  const eintrag = zustand.glossar && id && document.getElementById(id);
+  if (eintrag) {
+    eintrag.classList.add('gesucht');
+    eintrag.focus();
+  }
+}
 let uhr = null;  // the timer of playing, the one subscription with time in it
 
 // The buttons below the line; the first example stands in the form when
@@ -55,7 +80,7 @@ function steuert(z) {
 // the page around it: there a run only changes the address too (a new
 // set of exercises, immer, gets its entry everywhere).
 function folgeAdresse(z, { neu = false, immer = false }) {
-  if (z.modus !== 'ueben' && z.modelle.length === 0) return;
+  if (z.modus !== 'ueben' && z.modelle.length === 0 && !z.lektion && !z.glossar) return;
   const ziel = adresse(z);
   if (location.search === ziel) return;
   try {
@@ -141,6 +166,22 @@ function wirke(w) {
     fokussiere(w.wie);
   } else if (w.art === 'kopiere') {
     kopiere(w.adresse);
+  } else if (w.art === 'lektionen') {
+    // A lesson's run shows the page when it is there, the path and the
+    // glossary at once.
+    ladeLektionen().then((teil) => {
+      lektionsTeil = teil;
+      sende({ art: 'lektionenGeladen', lektionen: teil.lektionen, ziel: w.ziel, eintrag: w.eintrag });
+      if (zustand.wartet === null) {
+        zeigeSeite();
+        zumEintrag();
+      }
+    }, (e) => {
+      zeigeSeite();
+      throw e;
+    });
+  } else if (w.art === 'speichere') {
+    schreibeFortschritt(zustand.fortschritt);
   }
 }
 
@@ -217,14 +258,35 @@ function zeichne(z, alt) {
   document.body.classList.toggle('kompakt', z.ansicht.kompakt);
   document.body.classList.toggle('fest', z.fest);
   document.body.classList.toggle('laeuft', z.wartet !== null);
+  // The path and the glossary stand alone; a lesson's screen stands
+  // beside its run, which is drawn as anywhere else.
+  const allein = z.glossar || (z.lektion && z.lektion.nr === 0);
+  const lektion = Boolean(z.lektion && z.lektion.nr > 0);
+  document.body.classList.toggle('in-lektion', lektion);
+  $('pfad-bereich').hidden = !(z.lektion && z.lektion.nr === 0);
+  $('glossar-bereich').hidden = !z.glossar;
+  $('lektion-bereich').hidden = !lektion;
+  if (allein) {
+    for (const b of ['eingabe', 'dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
+    verlasseUeben();
+    if (!lektionsTeil) return;
+    if (z.glossar) {
+      if (geaendert(z, alt, ['glossar', 'lektionen'])) lektionsTeil.zeichneGlossar();
+    } else if (geaendert(z, alt, ['lektion', 'lektionen', 'fortschritt'])) lektionsTeil.zeichnePfad(z, sende);
+    return;
+  }
+  if (lektion && lektionsTeil && geaendert(z, alt, ['lektion', 'lektionen', 'modelle', 'satz', 'fest'])) lektionsTeil.zeichneLektion(z, sende, regelSatz);
   const uebt = z.modus === 'ueben';
   document.body.classList.toggle('uebt', uebt);
-  $('eingabe').hidden = uebt;
+  $('eingabe').hidden = uebt || lektion;
   if (geaendert(z, alt, ['formular'])) formular.zeichne(z.formular);
   if (uebt) {
     if (!geaendert(z, alt, ['modus', 'aufgabensatz', 'abgaben', 'ueben', 'ansicht', 'fest', 'lernplattform'])) return;
     for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
-    zeichneUeben(z, z.aufgabensatz, (teil) => sende({ art: 'bewertet', ...teil }), neuerAufgabensatz);
+    // A lesson's set is the lesson's own: no settings to change it; its
+    // score is the lesson's progress.
+    zeichneUeben(z.lektion ? { ...z, fest: true } : z, z.satz,
+      (teil) => sende({ art: 'bewertet', ...teil, punkte: punkte(z.satz, teil.antworten) }), neuerSatz);
     return;
   }
   verlasseUeben();
@@ -234,8 +296,12 @@ function zeichne(z, alt) {
   $('dialog-bereich').hidden = paar;
   $('schritte-bereich').hidden = paar;
   $('vergleich-bereich').hidden = !paar;
+  // In a lesson the screen's words stand in place of the dialogue.
+  if (lektion) $('dialog-bereich').hidden = true;
   if (paar) zeichnePaar(z, sende);
   else zeichneEinzeln(z, sende);
+  // A move to the next step shows what moved; a jump or a new run does not.
+  if (alt && alt.modelle === z.modelle && z.schritt === alt.schritt + 1) gleite($(paar ? 'paar' : 'schritt'));
 }
 
 // Playing: one step 1 / tempo seconds after each drawing, while it plays
@@ -281,8 +347,12 @@ function taste(e) {
 // The state an address names, as a run, a set, or (naming no run) the
 // page as it is, but for its view.
 function ausDerAdresse(z, eintrag) {
-  if (z.modus === 'ueben') {
-    sende({ art: 'aufgabensatz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
+  if (z.lektion) {
+    sende({ art: 'lektion', nr: z.lektion.nr, bildschirm: z.lektion.bildschirm, eintrag });
+  } else if (z.glossar || (zustand.lektion && z.programme.length === 0 && z.modus !== 'ueben')) {
+    sende({ art: 'ohneLauf', ziel: z, eintrag });
+  } else if (z.modus === 'ueben') {
+    sende({ art: 'satz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
   } else if (z.programme.length > 0) {
     sende({ art: 'lauf', ziel: z, eintrag });
   } else {
@@ -293,7 +363,7 @@ function ausDerAdresse(z, eintrag) {
 function einrichten(start) {
   // The runs of a link start first: the form is built while they run.
   const erster = start.programme.length > 0 ? start : { ...start, ...beispiele[0] };
-  zustand = { ...start, formular: { programme: erster.programme, zeile: erster.zeile } };
+  zustand = { ...start, formular: { programme: erster.programme, zeile: erster.zeile }, fortschritt: liesFortschritt() };
   document.body.classList.toggle('kompakt', zustand.ansicht.kompakt);
   document.body.classList.toggle('fest', zustand.fest);
   const { zustand: z, wirkungen } = start.programme.length > 0 ?
@@ -314,12 +384,14 @@ function einrichten(start) {
       }, { once: true });
     }
     ausDerAdresse(start, false);
+  } else if (start.lektion || start.glossar) {
+    ausDerAdresse(start, false);
   }
   document.addEventListener('keydown', taste);
   window.addEventListener('popstate', () => ausDerAdresse(ausAdresse(location.search), false));
   window.addEventListener('beforeprint', () => sende({ art: 'drucken', an: true }));
   window.addEventListener('afterprint', () => sende({ art: 'drucken', an: false }));
-  if (start.programme.length === 0 && start.modus !== 'ueben') zeigeSeite();
+  if (start.programme.length === 0 && start.modus !== 'ueben' && !start.lektion && !start.glossar) zeigeSeite();
 }
 
 // The script runs as soon as it is there (async), not after the style

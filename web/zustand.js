@@ -20,6 +20,8 @@ import { arten, grundBestehen, hoechstens, niveaus } from './ueben/generator.js'
 import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
 import { takte } from './lauf/takte.js';
 import { grenze as rateGrenze, istAn, mitAntwort, offen } from './raten/raten.js';
+import { bildschirmZahl } from './lektionen/bildschirme.js';
+import { gesehen, geloescht, gewertet } from './lektionen/fortschritt.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
 const groessteSaat = 999999999;
@@ -55,6 +57,13 @@ export function grundzustand() {
     formular: { programme: [], zeile: '' },
     druckt: false,     // between beforeprint and afterprint
     kopie: null,       // "Link kopieren": { adresse, kopiert }, until the next change
+    // A lesson's screen ({ nr, bildschirm }; nr 0: the path of lessons), or
+    // null; the glossary instead of a run.
+    lektion: null,
+    glossar: false,
+    stelle: null,      // with two programs in a lesson: { lauf, schritt } the screen speaks of, for its tick
+    fortschritt: {},   // what was seen and scored in each lesson (fortschritt.js); never in a link
+    lektionen: null,   // the lessons, once their script is there (lektionen/nachladen.js)
   };
 }
 
@@ -134,6 +143,18 @@ function werteVon(suche) {
 // count; none leaves the page without a run.
 export function ausAdresse(suche) {
   const werte = werteVon(suche);
+  // The glossary and the lessons are named bare (?glossar, ?lektion) or
+  // with a value; either takes the place of a run. Of a view only the
+  // compact one holds there.
+  const genannt = (name) => werte.has(name) || suche.replace(/^\?/, '').split('&').includes(name);
+  const lektion = genannt('lektion');
+  if (genannt('glossar') || lektion) {
+    const zahl = (name, sonst) => (/^[0-9]{1,2}$/.test(werte.get(name) || '') ? Number(werte.get(name)) : sonst);
+    const basis = { ...grundzustand(), fest: werte.get('fest') === '1',
+      ansicht: { kompakt: (werte.get('ansicht') || '').split(',').includes('kompakt'), alle: false, blatt: false } };
+    // A lesson is found when the lessons are there (lektionsZiel).
+    return lektion ? { ...basis, lektion: { nr: zahl('lektion', 0), bildschirm: zahl('bildschirm', 1) } } : { ...basis, glossar: true };
+  }
   const liste = (name) => (werte.get(name) || '').split(',');
   const ansicht = liste('ansicht');
   const programme = [...new Set(liste('programm').filter((p) => programm(p)))].slice(0, 2);
@@ -159,7 +180,11 @@ export function ausAdresse(suche) {
 // page are what a bare link shows.
 export function adresse(z) {
   let a = '';
-  if (z.modus === 'ueben') {
+  if (z.glossar) {
+    a = '?glossar';
+  } else if (z.lektion) {
+    a = '?lektion' + (z.lektion.nr > 0 ? `=${z.lektion.nr}&bildschirm=${z.lektion.bildschirm}` : '');
+  } else if (z.modus === 'ueben') {
     const u = z.ueben;
     a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.niveau}&saat=${u.saat}&anzahl=${u.anzahl}` +
       (u.bestehen !== grundBestehen ? `&bestehen=${u.bestehen}` : '');
@@ -174,6 +199,39 @@ export function adresse(z) {
   if (ansicht.length > 0) a += '&ansicht=' + ansicht.join(',');
   if (z.fest) a += '&fest=1';
   return a;
+}
+
+// The state of screen k of lesson nr (an unknown lesson: the path; a
+// screen past the last: the last): the run its words speak of at their
+// step, "Jetzt du" as "Selbst rechnen" from the first step, the
+// exercises as a set with the lesson's own seed, so that a class sees
+// the same tasks. With two programs the step is that of the program the
+// screen names (stelle): the tick is found when both runs are there.
+export function lektionsZiel(z, nr, k) {
+  const l = z.lektionen[nr - 1];
+  const ohne = { ...z, lektion: null, glossar: false, modus: 'ansehen', programme: [], zeile: '', schritt: 1, stelle: null };
+  if (!l) return { ...ohne, lektion: { nr: 0, bildschirm: 1 } };
+  const b = Math.max(1, Math.min(bildschirmZahl(l), k));
+  const lektion = { nr, bildschirm: b };
+  const n = l.bildschirme.length;
+  if (b === n + 2) {
+    return { ...ohne, lektion, modus: 'ueben', ueben: { ...grundzustand().ueben, ...l.aufgaben, saat: 4700 + nr } };
+  }
+  if (b === n + 1) {
+    const j = l.jetztDu;
+    return bereinigt({ ...ohne, lektion, modus: 'raten', programme: [j.programm], zeile: j.zeile });
+  }
+  const s = l.bildschirme[b - 1];
+  const p = s.programm || l.programm;
+  const programme = l.vergleich ? [l.programm, l.vergleich] : [p];
+  return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, schritt: l.vergleich ? 1 : s.schritt,
+    stelle: l.vergleich ? { lauf: programme.indexOf(p), schritt: s.schritt } : null });
+}
+
+// The tick of two runs at which run r stands at its step (1-based).
+function taktVon(modelle, { lauf: r, schritt }) {
+  const t = takte(modelle).findIndex((x) => x.stellen[r] === schritt - 1);
+  return t < 0 ? 1 : t + 1;
 }
 
 // Whether two states show the same run (and so need no new one).
@@ -227,8 +285,9 @@ const uebergaenge = {
     const nr = z.laufNr + 1;
     const formular = formularFuer(z.formular, neu.programme, neu.zeile);
     if (z.modelle.length > 0 && gleicherLauf(neu, z)) {
-      const gezeigt = bereinigt({ ...neu, modelle: z.modelle, laufNr: nr, wartet: null, formular });
-      return [{ ...gezeigt, ratenAb: gezeigt.position - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
+      const schritt = neu.stelle && z.modelle.length === 2 ? taktVon(z.modelle, neu.stelle) : neu.schritt;
+      const gezeigt = bereinigt({ ...neu, schritt, modelle: z.modelle, laufNr: nr, wartet: null, formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
+      return [{ ...gezeigt, ratenAb: gezeigt.schritt - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
     }
     return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag }, formular },
       [{ art: 'starte', nr, programme: neu.programme, zeile: neu.zeile }]];
@@ -239,8 +298,9 @@ const uebergaenge = {
   geladen(z, { nr, modelle }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, eintrag } = z.wartet;
-    const gezeigt = bereinigt({ ...neu, modelle, laufNr: nr, wartet: null, formular: z.formular });
-    return [frisch(gezeigt, gezeigt.position - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
+    const schritt = neu.stelle && modelle.length === 2 ? taktVon(modelle, neu.stelle) : neu.schritt;
+    const gezeigt = bereinigt({ ...neu, schritt, modelle, laufNr: nr, wartet: null, formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
+    return [frisch(gezeigt, gezeigt.schritt - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
   },
 
   // A set of exercises: one without a seed gets one (drawn by the sender).
@@ -255,8 +315,8 @@ const uebergaenge = {
     // The connection to a course platform is the page's, whatever set it
     // shows; the answers the platform kept for this set come back, graded.
     const gezeigt = {
-      ...neu, aufgabensatz, laufNr: nr, wartet: null, formular: z.formular, antworten: new Map(), abgaben: abgaben || new Map(),
-      lernplattform: z.lernplattform, versuch: z.versuch,
+      ...neu, satz, laufNr: nr, wartet: null, formular: z.formular, antworten: antworten || new Map(),
+      lernplattform: z.lernplattform, versuch: z.versuch, fortschritt: z.fortschritt, lektionen: z.lektionen,
     };
     return [gezeigt, [{ art: 'adresse', neu: eintrag, immer: true }, { art: 'fertig', nr }]];
   },
@@ -315,10 +375,13 @@ const uebergaenge = {
   nochmal: (z) => [frisch({ ...z, position: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', wie: 'anfang' }]],
 
   // The exercises graded (a new attempt, its score told to a course
-  // platform and a page around the frame), or their answers cleared.
-  bewertet(z, { abgaben, bewertet = false }) {
-    if (!bewertet) return [{ ...z, abgaben }, []];
-    return [{ ...z, abgaben, versuch: z.versuch + 1 }, [{ art: 'melde' }]];
+  // platform and a page around the frame), or their answers cleared; in a
+  // lesson the score (punkte of the set) is kept as its progress.
+  bewertet(z, { antworten, bewertet = false, punkte = 0 }) {
+    if (!bewertet) return [{ ...z, antworten }, []];
+    const neu = { ...z, antworten, versuch: z.versuch + 1 };
+    if (!z.lektion || z.lektion.nr === 0) return [neu, [{ art: 'melde' }]];
+    return [{ ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, punkte, z.satz.length) }, [{ art: 'melde' }, { art: 'speichere' }]];
   },
 
   // What the course platform made of a score: the connection as it stands.
@@ -338,6 +401,40 @@ const uebergaenge = {
 
   drucken: (z, { an }) => [{ ...z, druckt: an }, []],
 
+  // Screen k of lesson nr (0: the path), as its run, its set or, for the
+  // path, at once; the address follows with an entry of its own.
+  lektion(z, { nr, bildschirm, eintrag = true }) {
+    if (!z.lektionen) return [z, [{ art: 'lektionen', ziel: { lektion: { nr, bildschirm }, glossar: false }, eintrag }]];
+    const ziel = lektionsZiel({ ...z, spielt: false, antworten: new Map(), kopie: null }, nr, bildschirm);
+    if (ziel.modus === 'ueben') return uebergaenge.satz(z, { ziel, eintrag });
+    if (ziel.programme.length > 0) return uebergaenge.lauf(z, { ziel, eintrag });
+    return [ziel, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr: z.laufNr }]];
+  },
+
+  // A page without a run of its own: the glossary, or (neither lesson nor
+  // glossary) the form with the run last shown, to look at.
+  // The glossary comes with the lessons' script.
+  ohneLauf(z, { ziel, eintrag = false }) {
+    if (ziel.glossar && !z.lektionen) return [z, [{ art: 'lektionen', ziel, eintrag }]];
+    const neu = bereinigt({ ...z, lektion: ziel.lektion, glossar: ziel.glossar, spielt: false, modus: 'ansehen',
+      ansicht: { ...z.ansicht, alle: false, blatt: false } });
+    return [neu, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr: z.laufNr }]];
+  },
+
+  // The lessons' script is there: what was asked for with it follows.
+  // The lesson an address named is found only now (an unknown one is the
+  // path), and stands so while its run is made.
+  lektionenGeladen(z, { lektionen, ziel, eintrag }) {
+    const mit = { ...z, lektionen };
+    if (ziel.glossar) return uebergaenge.ohneLauf(mit, { ziel, eintrag });
+    const { nr, bildschirm } = ziel.lektion;
+    return uebergaenge.lektion({ ...mit, lektion: lektionsZiel(mit, nr, bildschirm).lektion }, { nr, bildschirm, eintrag });
+  },
+
+  // Progress as the browser kept it, and cleared.
+  fortschritt: (z, { fortschritt }) => [{ ...z, fortschritt }, []],
+  loeschen: (z) => [{ ...z, fortschritt: geloescht() }, [{ art: 'speichere' }]],
+
   // "Link kopieren": the address of what is shown, for the clipboard; the
   // page says whether it got there (text: the whole address, for the
   // field where it is to be copied by hand).
@@ -348,10 +445,19 @@ const uebergaenge = {
   },
 };
 
+// A lesson's screen that is shown is seen: kept as its progress.
+function gesehenIn([neu, wirkungen]) {
+  const l = neu.lektion;
+  if (!l || l.nr === 0 || neu.wartet !== null) return [neu, wirkungen];
+  const fortschritt = gesehen(neu.fortschritt, l.nr, l.bildschirm);
+  if (fortschritt === neu.fortschritt) return [neu, wirkungen];
+  return [{ ...neu, fortschritt }, [...wirkungen, { art: 'speichere' }]];
+}
+
 // The new state after the message n, and the effects it asks for. What
 // "Link kopieren" said goes with the next change of what is shown.
 export function aktualisiere(z, n) {
-  const [neu, wirkungen] = uebergaenge[n.art](z, n);
+  const [neu, wirkungen] = gesehenIn(uebergaenge[n.art](z, n));
   const bleibt = n.art === 'kopiere' || n.art === 'kopiert' || neu === z || neu.kopie === null;
   return { zustand: bleibt ? neu : { ...neu, kopie: null }, wirkungen };
 }

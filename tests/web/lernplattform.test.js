@@ -342,6 +342,12 @@ for (const motor of browser.motoren) {
           assert.equal(await sichtbar('#zeile').catch(() => false), false);
         },
         'index.html?modus=ueben': async () => assert.ok(await sichtbar('#ueben-paket')),
+        'index.html?lektion=3': async () => {
+          assert.equal(await suche(), '?lektion=3&bildschirm=1');
+          assert.ok(await sichtbar('#lektion-bereich'));
+        },
+        'index.html?lektion': async () => assert.equal(await zahl('#pfad-bereich .pfad > li'), 7),
+        'index.html?glossar': async () => assert.ok(await zahl('#glossar-bereich dt') > 20),
       };
       for (const von of ['', 'modus=ueben&stufe=1&saat=2']) {
         await browser.oeffne(umgebung, seite, von ? '?' + von : '');

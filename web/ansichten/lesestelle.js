@@ -3,6 +3,7 @@
 // full colour, and the token of the step marked. A row that reads nothing
 // has no "eingabe", and then nothing is drawn.
 import { element } from './elemente.js';
+import { begriff } from '../lektionen/begriffe.js';
 import { textName } from '../lauf/programme.js';
 
 // A whole number taken into 0..laenge, or null.
@@ -82,8 +83,8 @@ export function zeichne(schritt, programm) {
   if (!teile(e)) return null;
   return element('figure', { class: 'lesestelle' },
     element('figcaption', {},
-      element('span', { class: 'textname' }, textName(programm, schritt.stufe)),
-      ' ', element('span', { class: 'in-worten' }, gelesenInWorten(e))),
+      begriff(textName(programm, schritt.stufe), element('span', { class: 'textname' }, textName(programm, schritt.stufe))),
+      ' ', element('span', { class: 'stand' }, stand(e))),
     element('p', {}, markiert(e, { aktuell: true })));
 }
 

@@ -5,6 +5,7 @@
 // precedence and what its two counters count, since its steps turn on them.
 // Built for the step shown only: a run's other stages are never drawn.
 import { element } from './elemente.js';
+import { begriff } from '../lektionen/begriffe.js';
 import { regelnVon } from '../regeln.js';
 import { raenge, zaehlerEbene, zaehlerWartend, stufeCalcAusdruck, stufeOneStep } from '../fakten.js';
 
@@ -60,11 +61,11 @@ function vorrangTafel() {
       element('th', { scope: 'row' }, rang), element('td', {}, element('code', {}, ops)), element('td', {}, was)))));
 }
 
-function zaehlerWortlaute() {
-  return element('dl', { class: 'zaehler-wortlaute' },
-    element('dt', {}, zaehlerEbene + ' ', element('code', { class: 'klein' }, 'kl_cnt')),
+function zaehlerSaetze() {
+  return element('dl', { class: 'zaehler-saetze' },
+    element('dt', {}, begriff(zaehlerEbene), ' ', element('code', { class: 'klein' }, 'kl_cnt')),
     element('dd', {}, 'wie viele Klammern gerade offen sind; jede Ebene hat ihre eigenen wartenden Operatoren.'),
-    element('dt', {}, zaehlerWartend + ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
+    element('dt', {}, begriff(zaehlerWartend), ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
     element('dd', {}, 'wie viele Operatoren auf dieser Ebene auf ot warten.'));
 }
 

@@ -8,6 +8,7 @@
 // page as a message (sende), which changes the state and draws it again.
 import { dialog, karte, status, statusKlasse, titel } from './antwort.js';
 import { $, element } from './elemente.js';
+import { begriff } from '../lektionen/begriffe.js';
 import { mitZitaten } from './regelwerk.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
 import { programm, stufen } from '../lauf/programme.js';
@@ -34,7 +35,7 @@ function kopfzeile(s, was = s.roh.vorgang) {
   return element('p', { class: 'vorgang' },
     element('span', { class: 'stufe' },
       stufen[s.stufe] ? stufen[s.stufe] + ' · ' : null,
-      element('code', { class: 'klein' }, s.stufe)),
+      begriff(s.stufe, element('code', { class: 'klein' }, s.stufe))),
     element('span', { class: 'was' }, ...mitZitaten(was)));
 }
 
@@ -48,8 +49,11 @@ export function bild(m, i, kompakt = false) {
   markiereStapel(stapel, m, i);
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt);
   const baum = zeichneBaum(m, i, kompakt);
-  if (kompakt) return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm), ...nebeneinander(stapel, [regeln, baum], true)].filter(Boolean);
-  return [kopfzeile(s), zeichneLesestelle(s.roh, m.programm),
+  // On a phone the rules stand far below the buttons: the step's reason
+  // comes again under what it did (a screen reader hears it with the rule).
+  const warum = s.roh.grund ? element('p', { class: 'warum-kurz', 'aria-hidden': 'true' }, element('b', {}, 'Warum: '), s.roh.grund) : null;
+  if (kompakt) return [kopfzeile(s), warum, zeichneLesestelle(s.roh, m.programm), ...nebeneinander(stapel, [regeln, baum], true)].filter(Boolean);
+  return [kopfzeile(s), warum, zeichneLesestelle(s.roh, m.programm),
     regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, baum].filter(Boolean);
 }
 

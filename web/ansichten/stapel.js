@@ -4,6 +4,7 @@
 // beside the stacks od and ot the text that direktrech has still to read.
 // What changed comes from the run model.
 import { element } from './elemente.js';
+import { begriff } from '../lektionen/begriffe.js';
 import { istWert } from '../lauf/laufmodell.js';
 import { zaehlerEbene, zaehlerWartend } from '../fakten.js';
 
@@ -57,7 +58,7 @@ function zeichneStapel({ name, eintraege: liste, gleich, weg, fehlt = 0 }) {
     element('ol', { class: 'fehlend', 'aria-label': name + ': ' + fehlendText(fehlt) },
       ...Array.from({ length: fehlt }, () => kasten('0', 'fehlt')));
   const titel = element('figcaption', {},
-    element('code', { class: 'name' }, name),
+    begriff(name, element('code', { class: 'name' }, name)),
     rollen[name] ? ' ' : null,
     rollen[name] ? element('span', { class: 'rolle' }, rollen[name]) : null,
     element('span', { class: 'anzahl' }, eintraege(n)));
@@ -81,7 +82,7 @@ function zeichneZaehler(zaehler) {
     const geaendert = z.alt !== undefined && z.alt !== z.wert;
     const rolle = zaehlerRollen[z.name];
     return element('div', { class: geaendert ? 'zaehlerfeld geaendert' : 'zaehlerfeld' },
-      element('dt', { title: rolle }, z.name),
+      element('dt', { title: rolle }, begriff(z.name)),
       element('dd', {}, String(z.wert)),
       geaendert ? element('dd', { class: 'vorher' }, 'vorher ' + z.alt) : null,
       rolle ? element('dd', { class: 'rolle' }, rolle) : null);

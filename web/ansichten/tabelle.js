@@ -5,6 +5,7 @@
 // step shows; what changed comes from the run model. Under the table the
 // rules that the numbers stand for, which paper cannot light.
 import { element } from './elemente.js';
+import { begriff } from '../lektionen/begriffe.js';
 import { istWert } from '../lauf/laufmodell.js';
 import { teile, markiert } from './lesestelle.js';
 import { stufen, textName } from '../lauf/programme.js';
@@ -70,11 +71,11 @@ function textZelle(roh, programm) {
 function kopf(sp) {
   const th = (...kinder) => element('th', { scope: 'col' }, ...kinder);
   return element('thead', {}, element('tr', {},
-    th('Nr'), th('Stufe'), th('Vorgang'), sp.regel ? th('Regel') : null,
+    th('Nr'), th(begriff('Stufe')), th('Vorgang'), sp.regel ? th(begriff('Regel')) : null,
     sp.text ? th('Text') : null,
-    ...sp.stapel.map((name) => th(element('code', {}, name), ' ',
+    ...sp.stapel.map((name) => th(begriff(name, element('code', {}, name)), ' ',
       element('span', { class: 'klein' }, 'unten … oben'))),
-    ...sp.zaehler.map((name) => th(name))));
+    ...sp.zaehler.map((name) => th(begriff(name)))));
 }
 
 // The row of a step still to be worked out on a worksheet: where it reads,

@@ -1,0 +1,398 @@
+// The lessons, without a browser, against the native programs of
+// build/release: every screen stands at a step of the kind its words
+// describe, every value it names is read from that run, and no screen is
+// longer than a pupil reads at a glance. The glossary has an entry for each
+// term it is asked for, and each entry is found by its words.
+'use strict';
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { spawnSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+
+const wurzel = path.resolve(__dirname, '../..');
+const nativ = process.env.RECHNER_NATIV_DIR || path.join(wurzel, 'build/release');
+const { seitenModul: modul } = require('./seitenmodule.js');
+
+function laufVon(programm, zeile) {
+  const r = spawnSync(path.join(nativ, programm, programm), ['--schritte=json'],
+    { input: programm === 'postrech' ? '' : zeile + '\n' });
+  const schritte = r.stderr.toString('latin1').split('\n').filter((z) => z.startsWith('{')).map((z) => JSON.parse(z));
+  return { dialog: [], schritte, status: r.status, abbruch: null };
+}
+
+async function regelSatz() {
+  const { liesRegeln } = await modul('bau/regeln_lesen.js');
+  const kopf = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
+  const tabellen = Object.fromEntries(Object.entries(kopf).map(([p, ordner]) =>
+    [p, liesRegeln(fs.readFileSync(path.join(wurzel, ordner, 'regeln.h'), 'latin1'))]));
+  return (programm, roh) => {
+    const regel = (tabellen[programm][roh.stufe] || []).find(([id]) => id === roh.regel);
+    return regel ? regel[1] : '';
+  };
+}
+
+test('every screen of every lesson is read from its run', async () => {
+  const { lektionen } = await modul('lektionen/lektionen.js');
+  const { pruefe, fuelle, woerter } = await modul('lektionen/aussagen.js');
+  const { laufModell } = await modul('lauf/laufmodell.js');
+  const satz = await regelSatz();
+  for (const l of lektionen) {
+    for (const [k, b] of l.bildschirme.entries()) {
+      const programm = b.programm || l.programm;
+      const zeile = b.zeile ?? l.zeile;
+      const modell = laufModell(programm, zeile, laufVon(programm, zeile));
+      const wo = `Lektion ${l.nr}, Bildschirm ${k + 1} (${programm} ${zeile})`;
+      assert.deepEqual(pruefe(b, modell, satz), [], wo);
+      assert.ok(fuelle(b.text, modell, b.schritt, satz), wo);
+      assert.ok(woerter(b.text) <= 120, `${wo}: ${woerter(b.text)} Wörter`);
+    }
+  }
+});
+
+// A lesson's words name no stack, counter or stage the glossary lacks: a
+// name of the code (one_step), a stack's short name (od) or a term in
+// capitals of its own is one of its entries' words.
+test('the lessons use only terms the glossary has', async () => {
+  const { lektionen } = await modul('lektionen/lektionen.js');
+  const { eintraege } = await modul('lektionen/glossar.js');
+  const namen = new Set(eintraege.flatMap((e) => e.namen));
+  const kurz = ['st', 'op', 'ausdr', 's', 'od', 'ot', 'arg'];
+  for (const l of lektionen) {
+    for (const b of l.bildschirme) {
+      const worte = b.text.replace(/\{[^}]*\}/g, ' ').match(/[A-Za-zÄÖÜäöüß_]+/g);
+      for (const w of worte.filter((x) => x.includes('_') || kurz.includes(x))) assert.ok(namen.has(w), `Lektion ${l.nr}: ${w}`);
+    }
+    for (const b of l.bildschirme) {
+      for (const m of b.text.matchAll(/\{(?:stapel|oben|neu|zaehler) ([A-Za-z_]+)\}/g)) assert.ok(namen.has(m[1]), `Lektion ${l.nr}: ${m[1]}`);
+    }
+  }
+});
+
+test('a placeholder the run does not have makes the screen unfit', async () => {
+  const { pruefe } = await modul('lektionen/aussagen.js');
+  const { laufModell } = await modul('lauf/laufmodell.js');
+  const satz = await regelSatz();
+  const modell = laufModell('infrech', '(1/0)', laufVon('infrech', '(1/0)'));
+  const faelle = [
+    [{ schritt: 99, text: '' }, /gibt es nicht/],
+    [{ schritt: 1, erwartet: { regel: 'zahl' }, text: '' }, /nicht zahl/],
+    [{ schritt: 1, text: '{stapel od}' }, /\{stapel od\}/],
+    [{ schritt: 1, text: '{ergebnis}' }, /\{ergebnis\}/],
+    [{ schritt: 1, erwartet: { gleich: ['zeile', 'postfix'] }, text: '' }, /\{zeile\} \(1\/0\) ist nicht \{postfix\}/],
+  ];
+  for (const [b, muster] of faelle) assert.match(pruefe(b, modell, satz).join('; '), muster, JSON.stringify(b));
+});
+
+// The lessons in each engine: every screen opens by its link beside the
+// run it speaks of, and says what the native program did there; "Jetzt
+// du" asks and its exercises are graded; progress outlives a reload and is
+// cleared; no barrier on any screen, on a phone or in print.
+const browser = require('./browser.js');
+const { describe, before } = require('node:test');
+const bilder = process.env.RECHNER_BILDER_DIR || path.join(wurzel, 'build/web-test');
+const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+async function barrieren(seite) {
+  await seite.evaluate(axeQuelle);
+  return seite.evaluate(async () => {
+    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
+// A screen's words as a learner reads them, from the native run.
+async function nativerText(l, b, satz) {
+  const { fuelle } = await modul('lektionen/aussagen.js');
+  const { laufModell } = await modul('lauf/laufmodell.js');
+  const programm = b.programm || l.programm;
+  const zeile = b.zeile ?? l.zeile;
+  const teile = fuelle(b.text, laufModell(programm, zeile, laufVon(programm, zeile)), b.schritt, satz);
+  return teile.map((t) => (typeof t === 'string' ? t : t.text)).join('');
+}
+
+// A link followed: a new document, shown once its run or view is there.
+const folge = async (seite, selektor) => {
+  await Promise.all([seite.waitForNavigation(), seite.click(selektor)]);
+  await seite.waitForSelector('body[data-fertig]');
+};
+
+const fertigNach = async (seite, tun) => {
+  const vorher = await seite.$eval('body', (b) => b.dataset.fertig || '');
+  await tun();
+  await seite.waitForFunction((v) => (document.body.dataset.fertig || '') !== v, {}, vorher);
+};
+
+for (const motor of browser.motoren) {
+  describe(motor, () => {
+    const sitzung = browser.sitzung(motor, bilder);
+    const { neueSeite, fehler: alleFehler } = sitzung;
+    let umgebung;
+    before(() => {
+      umgebung = sitzung.umgebung;
+    });
+    const suche = (seite) => seite.evaluate(() => location.search);
+    const text = (seite, sel) => seite.$eval(sel, (e) => e.textContent.replace(/\s+/g, ' ').trim());
+
+    test('each screen opens by its link, beside its run at its step, in the run\'s own words', async () => {
+      const { lektionen } = await modul('lektionen/lektionen.js');
+      const satz = await regelSatz();
+      const seite = await neueSeite();
+      for (const l of lektionen) {
+        for (const [k, b] of l.bildschirme.entries()) {
+          await browser.oeffne(umgebung, seite, `?lektion=${l.nr}&bildschirm=${k + 1}`);
+          const wo = `Lektion ${l.nr}, Bildschirm ${k + 1}`;
+          assert.equal(await suche(seite), `?lektion=${l.nr}&bildschirm=${k + 1}`, wo);
+          assert.equal(await text(seite, '.lektion-text'), (await nativerText(l, b, satz)).replace(/\s+/g, ' '), wo);
+          if (l.vergleich) {
+            // The program the screen names stands at its step beside the other.
+            const p = b.programm || l.programm;
+            const teil = await seite.$$eval('#paar > *', (t, p) => t.find((x) => x.textContent.startsWith(p)).textContent, p);
+            assert.match(teil, new RegExp(`Schritt ${b.schritt} von `), wo);
+          } else {
+            assert.match(await text(seite, '#nummer'), new RegExp(`^Schritt ${b.schritt} von `), wo);
+          }
+          assert.deepEqual(await barrieren(seite), [], wo);
+        }
+      }
+      // An unknown lesson opens the path, its address corrected; a screen
+      // past the last opens the last.
+      for (const [q, soll] of [['?lektion=9', '?lektion'], ['?lektion=x', '?lektion'], ['?lektion=1&bildschirm=99', '?lektion=1&bildschirm=6']]) {
+        await browser.oeffne(umgebung, seite, q);
+        assert.equal(await suche(seite), soll, q);
+        assert.equal(await seite.$eval('#pfad-bereich', (p) => p.hidden), soll !== '?lektion', q);
+      }
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    test('Weiter and Zurück go through the screens; Jetzt du asks; the exercises are graded and kept', async () => {
+      const { lektionen } = await modul('lektionen/lektionen.js');
+      const seite = await neueSeite();
+      await seite.goto(umgebung.url + 'index.html');
+      await folge(seite, '.anfangen a');
+      assert.equal(await suche(seite), '?lektion');
+      await folge(seite, '.pfad li:nth-child(3) a');
+      assert.equal(await suche(seite), '?lektion=3&bildschirm=1');
+      const l = lektionen[2];
+      for (let k = 2; k <= l.bildschirme.length + 1; k++) await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      // "Jetzt du": the run of its line, asked from its first step.
+      assert.equal(await suche(seite), `?lektion=3&bildschirm=${l.bildschirme.length + 1}`);
+      assert.equal(await seite.$eval('#raten', (b) => b.getAttribute('aria-pressed')), 'true');
+      assert.match(await text(seite, '#stand'), /^Selbst rechnen: /);
+      // It asks before it shows: "Ende" stops at the first question.
+      await seite.click('#letzter');
+      assert.ok(await seite.$('#schritt .frage'));
+      await fertigNach(seite, () => seite.click('.lektion-zurueck'));
+      assert.equal(await seite.$eval('#raten', (b) => b.getAttribute('aria-pressed')), 'false');
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      // The exercises: the lesson's own set, no settings to change it; one
+      // right answer of four scores one.
+      assert.equal(await seite.$$eval('#ueben-bereich h3[id^="aufgabe-"]', (a) => a.length), l.aufgaben.anzahl);
+      assert.equal(await seite.$('#ueben-bereich select'), null);
+      const { aufgabenSatz } = await modul('ueben/generator.js');
+      const { zeile, programm } = aufgabenSatz(4703, l.aufgaben.aufgabe, l.aufgaben.stufe, l.aufgaben.anzahl)[0];
+      // The postfix text as the native program writes it.
+      const aus = spawnSync(path.join(nativ, programm, programm), [], { input: zeile + '\n' }).stdout.toString('latin1');
+      await seite.type('#aufgabe-1-feld', / *Postfix-Notation *: ?(.*)/.exec(aus)[1]);
+      await seite.click('#ueben-auswerten');
+      assert.equal(await text(seite, '#ueben-stand'), `1 von ${l.aufgaben.anzahl} richtig`);
+      // The path says what was seen and scored, after a reload too.
+      await browser.oeffne(umgebung, seite, '?lektion');
+      const stand = `${l.bildschirme.length + 2} von ${l.bildschirme.length + 2} Bildschirmen gesehen, Aufgaben: 1 von ${l.aufgaben.anzahl} richtig.`;
+      assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), stand);
+      await seite.reload();
+      await seite.waitForSelector('body[data-fertig]');
+      assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), stand);
+      await seite.click('.loeschen');
+      assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), 'Noch nicht begonnen.');
+      await seite.reload();
+      await seite.waitForSelector('body[data-fertig]');
+      assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), 'Noch nicht begonnen.');
+      assert.equal(await seite.evaluate(() => localStorage.length), 0);
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    // A teacher's link: one lesson for a class, locked and compact, as a
+    // frame in a course page shows it; nothing moves once it is shown.
+    test('fest=1 and ansicht=kompakt hold through a lesson; nothing moves once shown', async () => {
+      const seite = await neueSeite({ width: 800, height: 600 });
+      await seite.evaluateOnNewDocument(() => {
+        window.verschoben = [];
+        if (typeof PerformanceObserver !== 'undefined' && PerformanceObserver.supportedEntryTypes.includes('layout-shift')) {
+          new PerformanceObserver((l) => window.verschoben.push(...l.getEntries().map((e) => ({ zeit: e.startTime, wert: e.value, eingabe: e.hadRecentInput }))))
+            .observe({ type: 'layout-shift', buffered: true });
+        }
+      });
+      await browser.oeffne(umgebung, seite, '?lektion=3&fest=1&ansicht=kompakt');
+      assert.equal(await suche(seite), '?lektion=3&bildschirm=1&ansicht=kompakt&fest=1');
+      const boxen = () => seite.$$eval('#lektion-bereich, #schritte-bereich, .lektion-weiter, #weiter', (e) => e.map((x) => JSON.stringify(x.getBoundingClientRect())));
+      const gezeigt = await seite.evaluate(() => performance.now());
+      const vorher = await boxen();
+      await new Promise((r) => setTimeout(r, 600));
+      assert.deepEqual(await boxen(), vorher);
+      assert.deepEqual(await seite.evaluate((t) => window.verschoben.filter((v) => v.zeit > t), gezeigt), []);
+      assert.equal(await seite.$eval('.lektion-kopf a', (a) => a.checkVisibility()), false);
+      assert.equal(await seite.$eval('body', (b) => b.classList.contains('kompakt')), true);
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      assert.equal(await suche(seite), '?lektion=3&bildschirm=2&ansicht=kompakt&fest=1');
+      assert.equal(await seite.$eval('#eingabe', (f) => f.checkVisibility()), false);
+      assert.deepEqual(await barrieren(seite), []);
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    // The lessons come in a script of their own: a link to a run loads
+    // none of it, a lesson's link loads it once.
+    test('only a lesson, the path or the glossary loads the lessons\' script', async () => {
+      const seite = await neueSeite();
+      const geladen = [];
+      seite.on('request', (r) => { if (r.url().endsWith('/lektionen.js')) geladen.push(r.url()); });
+      await browser.oeffne(umgebung, seite, '?programm=infrech&zeile=' + encodeURIComponent('((2+3)*4)'));
+      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=1&saat=3');
+      assert.deepEqual(geladen, []);
+      await browser.oeffne(umgebung, seite, '?lektion=1');
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      assert.equal(geladen.length, 1);
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    // A browser that refuses storage (as some do for a page from disk, or
+    // in a private window) still shows the lessons.
+    test('without storage the lessons work', async () => {
+      const seite = await neueSeite();
+      await seite.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('verweigert', 'SecurityError'); } });
+      });
+      await browser.oeffne(umgebung, seite, '?lektion=1&bildschirm=2');
+      await fertigNach(seite, () => seite.click('.lektion-weiter'));
+      assert.equal(await suche(seite), '?lektion=1&bildschirm=3');
+      await browser.oeffne(umgebung, seite, '?lektion');
+      assert.equal(await text(seite, '.pfad li:nth-child(1) .fortschritt'), 'Noch nicht begonnen.');
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    test('the glossary has every term the page marks, and each leads to its entry', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, '?glossar');
+      const ids = await seite.$$eval('#glossar-bereich dt', (d) => d.map((x) => x.id));
+      const { eintraege } = await modul('lektionen/glossar.js');
+      assert.deepEqual(ids, eintraege.map((e) => e.id));
+      const { lektionen } = await modul('lektionen/lektionen.js');
+      assert.deepEqual(await barrieren(seite), []);
+      // Every name the step view, the rules, the table and the lessons'
+      // screens show as a term (a stack, a counter, a stage, a text that is
+      // read, a column of the table, a term in a lesson's words) has an
+      // entry, and where it is a link, it leads to that entry.
+      const namen = new Set(eintraege.flatMap((e) => e.namen));
+      const gezeigt = new Map();
+      const sammle = async (wo) => {
+        const liste = await seite.evaluate(() => [
+          ...[...document.querySelectorAll('figure.stapel:not(.noch) figcaption .name, .zaehler dt, .vorgang .stufe code, .textname, .alle-schritte thead th code')]
+            .map((e) => e.textContent),
+          ...[...document.querySelectorAll('.alle-schritte thead th:not(:has(code))')].map((e) => e.textContent)
+            .filter((t) => !['Nr', 'Vorgang', 'Text'].includes(t)),
+          ...[...document.querySelectorAll('.zaehler-saetze dt')].map((e) => e.firstChild.textContent),
+          ...[...document.querySelectorAll('a.begriff')].map((a) => `${a.textContent}=${a.getAttribute('href')}`),
+        ]);
+        for (const n of liste) if (!gezeigt.has(n)) gezeigt.set(n, wo);
+      };
+      for (const l of lektionen) {
+        for (let k = 1; k <= l.bildschirme.length + 2; k++) {
+          await browser.oeffne(umgebung, seite, `?lektion=${l.nr}&bildschirm=${k}`);
+          await sammle(`Lektion ${l.nr}, Bildschirm ${k}`);
+        }
+      }
+      for (const p of ['postrech', 'infrech', 'funkrech', 'direktrech']) {
+        for (const schritt of [2, 9, 14]) {
+          await browser.oeffne(umgebung, seite, `?programm=${p}&zeile=${encodeURIComponent('((2*(3+4))-(sin(pi)))')}&schritt=${schritt}`);
+          await sammle(`${p} Schritt ${schritt}`);
+        }
+        await browser.oeffne(umgebung, seite, `?programm=${p}&zeile=${encodeURIComponent('2*(3+4)-3!')}&ansicht=alle`);
+        await sammle(`${p} alle Schritte`);
+      }
+      const fehlt = [];
+      for (const [n, wo] of gezeigt) {
+        const [wort, link] = n.split('=?glossar#');
+        if (!namen.has(wort.replace(/\[.*\]$/, ''))) fehlt.push(`${wo}: „${wort}“`);
+        else if (link && !eintraege.find((e) => e.id === link).namen.includes(wort)) fehlt.push(`${wo}: ${n}`);
+      }
+      assert.deepEqual(fehlt, []);
+      for (const art of ['Stapel', 'st', 'od', 'ot', 'op', 'ausdr', 's', 'arg', 'Ebene', 'wartend', 'calc_ausdruck']) {
+        assert.ok([...gezeigt.keys()].some((n) => n.split('=')[0] === art), `${art} nicht gezeigt: ${[...gezeigt.keys()].join(' ')}`);
+      }
+      // A term's link opens its entry.
+      await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=2');
+      const id = await seite.$eval('.lektion-text a.begriff', (a) => a.dataset.begriff);
+      await folge(seite, '.lektion-text a.begriff');
+      assert.equal(await seite.evaluate(() => location.search + location.hash), '?glossar#' + id);
+      assert.equal(await seite.evaluate(() => document.activeElement.id), id);
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    // The operator that a ) releases slides from op onto ausdr; stepping
+    // on by keys is never held up by it; asked for less motion, none.
+    test('a step\'s entry slides from one stack onto the other, never holding up the keys', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, '?lektion=3&bildschirm=4');
+      await seite.click('#zurueck');
+      await seite.focus('body');
+      const bewegt = async () => seite.$$eval('#schritt .kasten.kommt', (k) => k.map((e) => ({
+        text: e.textContent, x: e.style.getPropertyValue('--von-x'),
+        dauer: Math.max(0, ...e.getAnimations().map((a) => a.effect.getComputedTiming().duration)),
+      })));
+      await seite.keyboard.press('ArrowRight');
+      const [eins] = await bewegt();
+      assert.ok(eins && /^-?[0-9]+px$/.test(eins.x) && eins.x !== '0px', JSON.stringify(eins));
+      assert.ok(eins.dauer > 0 && eins.dauer <= 300, JSON.stringify(eins));
+      // Five keys at once: five steps, at once.
+      for (let i = 0; i < 5; i++) await seite.keyboard.press('ArrowRight');
+      assert.match(await text(seite, '#nummer'), /^Schritt 15 von /);
+      if (motor === 'chromium') {
+        await seite.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+        await seite.keyboard.press('ArrowLeft');
+        await seite.keyboard.press('ArrowRight');
+        assert.deepEqual((await bewegt()).filter((k) => k.dauer > 0), []);
+      }
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    test('a screen at 390 px and in print: no barrier, the handout has the run\'s table', async () => {
+      const seite = await neueSeite({ width: 390, height: 844, isMobile: true, hasTouch: true });
+      // A step's reason in sight of "Weiter": in a lesson as it opens, on
+      // the page once the buttons are in view.
+      const inSicht = () => seite.evaluate(() => {
+        const unten = (sel) => document.querySelector(sel).getBoundingClientRect().bottom;
+        return [unten('#weiter'), unten('#schritt .warum-kurz')].every((u) => u > 0 && u <= innerHeight);
+      });
+      await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=3');
+      assert.ok(await inSicht());
+      await browser.oeffne(umgebung, seite, '?programm=direktrech&zeile=2-3*4%2B5&schritt=10');
+      await seite.evaluate(() => document.getElementById('weiter').scrollIntoView({ block: 'start' }));
+      assert.ok(await inSicht());
+      await browser.oeffne(umgebung, seite, '?lektion=2&bildschirm=2');
+      assert.deepEqual(await barrieren(seite), []);
+      const breit = await seite.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(breit <= 390, `${breit} px breit`);
+      await seite.screenshot({ path: path.join(bilder, `lektion-390-${motor}.png`) });
+      // Firefox over BiDi has no print media to emulate: its PDF shows it.
+      await seite.emulateMediaType('print').catch(() => {});
+      await seite.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+      await seite.waitForSelector('#alle table');
+      assert.deepEqual(await barrieren(seite), []);
+      const ordner = fs.mkdtempSync(path.join(require('os').tmpdir(), 'rechner-zettel-'));
+      try {
+        const pdf = path.join(ordner, 'zettel.pdf');
+        fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
+        const gedruckt = spawnSync('pdftotext', [pdf, '-']).stdout.toString().replace(/\s+/g, ' ');
+        // Every screen of the lesson, the one shown once, and the table.
+        for (let k = 1; k <= 5; k++) assert.equal(gedruckt.split(`Bildschirm ${k} (${k} von 7)`).length, 2, `${k}: ${gedruckt}`);
+        assert.match(gedruckt, /Alle Schritte|Schritt/);
+        assert.doesNotMatch(gedruckt, /Weiter ›/);
+      } finally {
+        fs.rmSync(ordner, { recursive: true, force: true });
+      }
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+  });
+}

@@ -1,0 +1,45 @@
+// The glossary: every term the page shows a learner, with the code's names
+// beside the German ones where the page shows those too. An entry's id is
+// what a link to it names (?glossar#id); `namen` are the words the page
+// writes for it, so that a term standing on the page can lead to its entry.
+// These go with every link to a run, which marks its terms; what each entry
+// says stands in glossar_texte.js, with the lessons, in a script of their
+// own.
+export const eintraege = Object.freeze([
+  { id: 'stapel', begriff: 'Stapel', namen: ['Stapel', 'stack'] },
+  { id: 'push-pop', begriff: 'Ablegen und Wegnehmen', namen: ['push', 'pop', 'abgelegt', 'weg'] },
+  { id: 'operand', begriff: 'Operand', namen: ['Operand', 'Operanden'] },
+  { id: 'operator', begriff: 'Operator', namen: ['Operator', 'Operatoren'] },
+  { id: 'infix', begriff: 'Infix', namen: ['Infix', 'Infix-Notation'] },
+  { id: 'postfix', begriff: 'Postfix', namen: ['Postfix', 'Postfix-Notation', 'Postfix-Form', 'Postfix-Ausdruck'] },
+  { id: 'postfix-folge', begriff: 'Postfix-Folge', namen: ['Postfix-Folge', 'Folge'] },
+  { id: 'eingabe', begriff: 'Eingabe', namen: ['Eingabe'] },
+  { id: 'token', begriff: 'Token', namen: ['Token'] },
+  { id: 'konstante', begriff: 'Konstante', namen: ['Konstante', 'Konstanten', 'pi', 'e'] },
+  { id: 'funktion', begriff: 'Funktion', namen: ['Funktion', 'Funktionen', 'sin', 'cos', 'tan', 'cot'] },
+  { id: 'fakultaet', begriff: 'Fakultät', namen: ['Fakultät', '!', 'fak'] },
+  { id: 'bogenmass', begriff: 'Bogenmaß', namen: ['Bogenmaß', 'Radiant'] },
+  { id: 'vorrang', begriff: 'Vorrang', namen: ['Vorrang', 'Vorrangregeln', 'Punkt vor Strich'] },
+  { id: 'rang', begriff: 'Rang', namen: ['Rang'] },
+  { id: 'klammerebene', begriff: 'Ebene', namen: ['Ebene', 'Klammerebene', 'kl_cnt'] },
+  { id: 'wartend', begriff: 'wartend', namen: ['wartend', 'anz_ops'] },
+  { id: 'od', begriff: 'od', namen: ['od', 'Operanden'] },
+  { id: 'ot', begriff: 'ot', namen: ['ot', 'Operatoren', 'last_ot'] },
+  { id: 'arg', begriff: 'arg', namen: ['arg'] },
+  { id: 'op', begriff: 'op', namen: ['op'] },
+  { id: 'ausdr', begriff: 'ausdr', namen: ['ausdr'] },
+  { id: 's', begriff: 's', namen: ['s'] },
+  { id: 'st', begriff: 'st', namen: ['st'] },
+  { id: 'normalisierte-form', begriff: 'normalisierte Form', namen: ['normalisierte Form'] },
+  { id: 'termbaum', begriff: 'Termbaum', namen: ['Termbaum', 'Baum', 'Knoten', 'Teilbaum', 'Blatt', 'Wurzel'] },
+  { id: 'ordnungen', begriff: 'Preorder, Inorder, Postorder', namen: ['Preorder', 'Inorder', 'Postorder'] },
+  { id: 'stufe', begriff: 'Stufe', namen: ['Stufe', 'check_ausdruck', 'format_string', 'check_brackets', 'entferne_klammer', 'parse',
+      'cnv_ausdruck', 'calc_ausdruck', 'one_step'] },
+  { id: 'abschnitt', begriff: 'Abschnitt', namen: ['Abschnitt', 'Prüfung', 'Umformung', 'Auswertung'] },
+  { id: 'regel', begriff: 'Regel', namen: ['Regel', 'Regeln', 'Warum'] },
+  { id: 'ergebnis', begriff: 'Ergebnis', namen: ['Ergebnis', 'ergebnis'] },
+  { id: 'exit-status', begriff: 'Exit-Status', namen: ['Exit-Status'] },
+  { id: 'gleitkommafehler', begriff: 'Gleitkommafehler', namen: ['Gleitkommafehler', 'Overflow', 'Divide by 0', 'Domain'] },
+  { id: 'einfache-genauigkeit', begriff: 'einfache Genauigkeit', namen: ['einfache Genauigkeit', 'float'] },
+  { id: 'dialog', begriff: 'Dialog', namen: ['Dialog', 'Terminal', 'Konsole'] },
+].map(Object.freeze));
