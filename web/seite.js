@@ -16,7 +16,7 @@ import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './an
 import { fokusRetten, tasteZiel } from './ansichten/steuerung.js';
 import { istTaste } from './ansichten/abspielen.js';
 import {
-  gespeicherteAntworten, macheSatz, meldeLernplattform, meldeNachOben, punkte, verlasseUeben, zeichneUeben,
+  gespeicherteAbgaben, macheAufgabensatz, meldeLernplattform, meldeNachOben, punkte, verlasseUeben, zeichneUeben,
 } from './ueben/ueben.js';
 import { beende, verbinde } from './lernplattform/verbindung.js';
 import { ladeLektionen } from './lektionen/nachladen.js';
@@ -275,7 +275,7 @@ function zeichne(z, alt) {
     } else if (geaendert(z, alt, ['lektion', 'lektionen', 'fortschritt'])) lektionsTeil.zeichnePfad(z, sende);
     return;
   }
-  if (lektion && lektionsTeil && geaendert(z, alt, ['lektion', 'lektionen', 'modelle', 'satz', 'fest'])) lektionsTeil.zeichneLektion(z, sende, regelSatz);
+  if (lektion && lektionsTeil && geaendert(z, alt, ['lektion', 'lektionen', 'modelle', 'aufgabensatz', 'fest'])) lektionsTeil.zeichneLektion(z, sende, regelSatz);
   const uebt = z.modus === 'ueben';
   document.body.classList.toggle('uebt', uebt);
   $('eingabe').hidden = uebt || lektion;
@@ -285,8 +285,8 @@ function zeichne(z, alt) {
     for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
     // A lesson's set is the lesson's own: no settings to change it; its
     // score is the lesson's progress.
-    zeichneUeben(z.lektion ? { ...z, fest: true } : z, z.satz,
-      (teil) => sende({ art: 'bewertet', ...teil, punkte: punkte(z.satz, teil.antworten) }), neuerSatz);
+    zeichneUeben(z.lektion ? { ...z, fest: true } : z, z.aufgabensatz,
+      (teil) => sende({ art: 'bewertet', ...teil, punkte: punkte(z.aufgabensatz, teil.abgaben) }), neuerAufgabensatz);
     return;
   }
   verlasseUeben();
@@ -301,7 +301,7 @@ function zeichne(z, alt) {
   if (paar) zeichnePaar(z, sende);
   else zeichneEinzeln(z, sende);
   // A move to the next step shows what moved; a jump or a new run does not.
-  if (alt && alt.modelle === z.modelle && z.schritt === alt.schritt + 1) gleite($(paar ? 'paar' : 'schritt'));
+  if (alt && alt.modelle === z.modelle && z.position === alt.position + 1) gleite($(paar ? 'paar' : 'schritt'));
 }
 
 // Playing: one step 1 / tempo seconds after each drawing, while it plays
@@ -352,7 +352,7 @@ function ausDerAdresse(z, eintrag) {
   } else if (z.glossar || (zustand.lektion && z.programme.length === 0 && z.modus !== 'ueben')) {
     sende({ art: 'ohneLauf', ziel: z, eintrag });
   } else if (z.modus === 'ueben') {
-    sende({ art: 'satz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
+    sende({ art: 'aufgabensatz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
   } else if (z.programme.length > 0) {
     sende({ art: 'lauf', ziel: z, eintrag });
   } else {

@@ -209,7 +209,7 @@ export function adresse(z) {
 // screen names (stelle): the tick is found when both runs are there.
 export function lektionsZiel(z, nr, k) {
   const l = z.lektionen[nr - 1];
-  const ohne = { ...z, lektion: null, glossar: false, modus: 'ansehen', programme: [], zeile: '', schritt: 1, stelle: null };
+  const ohne = { ...z, lektion: null, glossar: false, modus: 'ansehen', programme: [], zeile: '', position: 1, stelle: null };
   if (!l) return { ...ohne, lektion: { nr: 0, bildschirm: 1 } };
   const b = Math.max(1, Math.min(bildschirmZahl(l), k));
   const lektion = { nr, bildschirm: b };
@@ -224,7 +224,7 @@ export function lektionsZiel(z, nr, k) {
   const s = l.bildschirme[b - 1];
   const p = s.programm || l.programm;
   const programme = l.vergleich ? [l.programm, l.vergleich] : [p];
-  return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, schritt: l.vergleich ? 1 : s.schritt,
+  return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, position: l.vergleich ? 1 : s.schritt,
     stelle: l.vergleich ? { lauf: programme.indexOf(p), schritt: s.schritt } : null });
 }
 
@@ -285,9 +285,9 @@ const uebergaenge = {
     const nr = z.laufNr + 1;
     const formular = formularFuer(z.formular, neu.programme, neu.zeile);
     if (z.modelle.length > 0 && gleicherLauf(neu, z)) {
-      const schritt = neu.stelle && z.modelle.length === 2 ? taktVon(z.modelle, neu.stelle) : neu.schritt;
-      const gezeigt = bereinigt({ ...neu, schritt, modelle: z.modelle, laufNr: nr, wartet: null, formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
-      return [{ ...gezeigt, ratenAb: gezeigt.schritt - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
+      const position = neu.stelle && z.modelle.length === 2 ? taktVon(z.modelle, neu.stelle) : neu.position;
+      const gezeigt = bereinigt({ ...neu, position, modelle: z.modelle, laufNr: nr, wartet: null, formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
+      return [{ ...gezeigt, ratenAb: gezeigt.position - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
     }
     return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag }, formular },
       [{ art: 'starte', nr, programme: neu.programme, zeile: neu.zeile }]];
@@ -298,9 +298,9 @@ const uebergaenge = {
   geladen(z, { nr, modelle }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, eintrag } = z.wartet;
-    const schritt = neu.stelle && modelle.length === 2 ? taktVon(modelle, neu.stelle) : neu.schritt;
-    const gezeigt = bereinigt({ ...neu, schritt, modelle, laufNr: nr, wartet: null, formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
-    return [frisch(gezeigt, gezeigt.schritt - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
+    const position = neu.stelle && modelle.length === 2 ? taktVon(modelle, neu.stelle) : neu.position;
+    const gezeigt = bereinigt({ ...neu, position, modelle, laufNr: nr, wartet: null, formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
+    return [frisch(gezeigt, gezeigt.position - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
   },
 
   // A set of exercises: one without a seed gets one (drawn by the sender).
@@ -315,7 +315,7 @@ const uebergaenge = {
     // The connection to a course platform is the page's, whatever set it
     // shows; the answers the platform kept for this set come back, graded.
     const gezeigt = {
-      ...neu, satz, laufNr: nr, wartet: null, formular: z.formular, antworten: antworten || new Map(),
+      ...neu, aufgabensatz, laufNr: nr, wartet: null, formular: z.formular, antworten: new Map(), abgaben: abgaben || new Map(),
       lernplattform: z.lernplattform, versuch: z.versuch, fortschritt: z.fortschritt, lektionen: z.lektionen,
     };
     return [gezeigt, [{ art: 'adresse', neu: eintrag, immer: true }, { art: 'fertig', nr }]];
@@ -377,11 +377,11 @@ const uebergaenge = {
   // The exercises graded (a new attempt, its score told to a course
   // platform and a page around the frame), or their answers cleared; in a
   // lesson the score (punkte of the set) is kept as its progress.
-  bewertet(z, { antworten, bewertet = false, punkte = 0 }) {
-    if (!bewertet) return [{ ...z, antworten }, []];
-    const neu = { ...z, antworten, versuch: z.versuch + 1 };
+  bewertet(z, { abgaben, bewertet = false, punkte = 0 }) {
+    if (!bewertet) return [{ ...z, abgaben }, []];
+    const neu = { ...z, abgaben, versuch: z.versuch + 1 };
     if (!z.lektion || z.lektion.nr === 0) return [neu, [{ art: 'melde' }]];
-    return [{ ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, punkte, z.satz.length) }, [{ art: 'melde' }, { art: 'speichere' }]];
+    return [{ ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, punkte, z.aufgabensatz.length) }, [{ art: 'melde' }, { art: 'speichere' }]];
   },
 
   // What the course platform made of a score: the connection as it stands.
@@ -406,7 +406,7 @@ const uebergaenge = {
   lektion(z, { nr, bildschirm, eintrag = true }) {
     if (!z.lektionen) return [z, [{ art: 'lektionen', ziel: { lektion: { nr, bildschirm }, glossar: false }, eintrag }]];
     const ziel = lektionsZiel({ ...z, spielt: false, antworten: new Map(), kopie: null }, nr, bildschirm);
-    if (ziel.modus === 'ueben') return uebergaenge.satz(z, { ziel, eintrag });
+    if (ziel.modus === 'ueben') return uebergaenge.aufgabensatz(z, { ziel, eintrag });
     if (ziel.programme.length > 0) return uebergaenge.lauf(z, { ziel, eintrag });
     return [ziel, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr: z.laufNr }]];
   },

@@ -710,13 +710,13 @@ for (const motor of browser.motoren) {
       // and stop at the last tick; the space bar plays them too.
       const paar = '?programm=funkrech,direktrech&zeile=((2%2B3)*4)&tempo=4';
       await browser.oeffne(umgebung, seite, paar + '&schritt=20');
-      const fortschritte = () => seite.$$eval('#paar .fortschritt', (e) => e.map((x) => x.textContent));
-      const vorher = await fortschritte();
+      const schrittzeilen = () => seite.$$eval('#paar .schrittzeile', (e) => e.map((x) => x.textContent));
+      const vorher = await schrittzeilen();
       await seite.click('#paar-abspielen');
       assert.deepEqual(await seite.$eval('#paar-abspielen', (b) => [b.getAttribute('aria-pressed'), b.textContent]), ['true', 'Anhalten']);
       await warte(1500);
       assert.equal(await text(seite, '#vergleich-bereich .nummer'), 'Takt 24 von 24 · Auswertung');
-      const nachher = await fortschritte();
+      const nachher = await schrittzeilen();
       assert.deepEqual(nachher.map((s) => /^Schritt ([0-9]+) von \1\b/.test(s)), [true, true], JSON.stringify(nachher));
       assert.notDeepEqual(nachher, vorher);
       assert.deepEqual(await seite.$eval('#paar-abspielen', (b) => [b.getAttribute('aria-pressed'), b.textContent]), ['false', 'Abspielen']);
@@ -1051,7 +1051,7 @@ for (const motor of browser.motoren) {
             const liste = [];
             for (;;) {
               liste.push([...wurzel.querySelectorAll('#paar .haelfte')].map((s) => ({
-                fortschritt: s.querySelector('.fortschritt').textContent,
+                schrittzeile: s.querySelector('.schrittzeile').textContent,
                 stufe: s.querySelector('.schritt .stufe code') && s.querySelector('.schritt .stufe code').textContent,
                 ergebnis: !s.querySelector('.ergebnis').hidden,
               })));
@@ -1067,7 +1067,7 @@ for (const motor of browser.motoren) {
             assert.match(haelften[j].status, new RegExp(`^Exit-Status ${soll.status}\\b`));
             assert.ok(haelften[j].titel.startsWith(programm));
             // Its steps one by one, each shown, none skipped or gone back to.
-            const nummern = takte.map((k) => /^Schritt ([0-9]+) von ([0-9]+)/.exec(k[j].fortschritt)).filter(Boolean);
+            const nummern = takte.map((k) => /^Schritt ([0-9]+) von ([0-9]+)/.exec(k[j].schrittzeile)).filter(Boolean);
             assert.ok(nummern.every((n) => Number(n[2]) === m), programm);
             assert.deepEqual([...new Set(nummern.map((n) => Number(n[1])))], Array.from({ length: m }, (_, i) => i + 1));
             assert.deepEqual(takte[takte.length - 1][j].ergebnis, true);
@@ -1075,7 +1075,7 @@ for (const motor of browser.motoren) {
             assert.deepEqual(summe[4], ['höchster Stand je Stapel (Einträge)', ...[a, b].map((p) => tiefsteTiefen(p, zeile))]);
           });
           for (const [k, takt] of takte.entries()) {
-            const teile = takt.filter((p) => !p.fortschritt.includes('·')).map((p) => teilVon[p.stufe]);
+            const teile = takt.filter((p) => !p.schrittzeile.includes('·')).map((p) => teilVon[p.stufe]);
             assert.ok(teile.every((x) => x === teile[0]), `Takt ${k + 1}: ${JSON.stringify(takt)}`);
           }
         });

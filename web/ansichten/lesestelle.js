@@ -84,7 +84,7 @@ export function zeichne(schritt, programm) {
   return element('figure', { class: 'lesestelle' },
     element('figcaption', {},
       begriff(textName(programm, schritt.stufe), element('span', { class: 'textname' }, textName(programm, schritt.stufe))),
-      ' ', element('span', { class: 'stand' }, stand(e))),
+      ' ', element('span', { class: 'in-worten' }, gelesenInWorten(e))),
     element('p', {}, markiert(e, { aktuell: true })));
 }
 

@@ -61,8 +61,8 @@ function vorrangTafel() {
       element('th', { scope: 'row' }, rang), element('td', {}, element('code', {}, ops)), element('td', {}, was)))));
 }
 
-function zaehlerSaetze() {
-  return element('dl', { class: 'zaehler-saetze' },
+function zaehlerWortlaute() {
+  return element('dl', { class: 'zaehler-wortlaute' },
     element('dt', {}, begriff(zaehlerEbene), ' ', element('code', { class: 'klein' }, 'kl_cnt')),
     element('dd', {}, 'wie viele Klammern gerade offen sind; jede Ebene hat ihre eigenen wartenden Operatoren.'),
     element('dt', {}, begriff(zaehlerWartend), ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),

@@ -50,7 +50,7 @@ function zusammenfassung(modelle, kompakt) {
 function baueHaelfte(m, j) {
   const id = `paar-${j}-titel`;
   const haelfte = {
-    fortschritt: element('p', { class: 'fortschritt' }),
+    schrittzeile: element('p', { class: 'schrittzeile' }),
     schritt: element('div', { class: 'schritt' }),
     ergebnis: element('div', { class: 'ergebnis' }, karte(m)),
   };
@@ -59,7 +59,7 @@ function baueHaelfte(m, j) {
     element('pre', { class: 'terminal', tabindex: '0', role: 'region', 'aria-label': 'Ausgabe von ' + m.programm },
       ...dialog(m)),
     element('p', { class: 'status ' + statusKlasse(m) }, status(m)),
-    haelfte.fortschritt, haelfte.schritt, haelfte.ergebnis);
+    haelfte.schrittzeile, haelfte.schritt, haelfte.ergebnis);
   return haelfte;
 }
 
@@ -70,17 +70,17 @@ function zeigeHaelfte(modelle, t, j) {
   const n = m.schritte.length;
   const name = abschnitte[t.abschnitt].name;
   const s = haelften[j];
-  let fortschritt = i < 0 ? 'Noch kein Schritt' : `Schritt ${i + 1} von ${n}`;
+  let schrittzeile = i < 0 ? 'Noch kein Schritt' : `Schritt ${i + 1} von ${n}`;
   if (!t.eigen[j]) {
-    if (i >= 0 && i === n - 1) fortschritt += ` · ${m.programm} ist fertig`;
-    else if (i >= 0 && abschnittVon(m.schritte[i].stufe) === t.abschnitt) fortschritt += ` · wartet auf ${modelle[1 - j].programm}`;
-    else fortschritt += ` · in der ${name} nichts zu tun`;
+    if (i >= 0 && i === n - 1) schrittzeile += ` · ${m.programm} ist fertig`;
+    else if (i >= 0 && abschnittVon(m.schritte[i].stufe) === t.abschnitt) schrittzeile += ` · wartet auf ${modelle[1 - j].programm}`;
+    else schrittzeile += ` · in der ${name} nichts zu tun`;
   }
-  s.fortschritt.textContent = fortschritt;
+  s.schrittzeile.textContent = schrittzeile;
   s.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
   s.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i)));
   s.ergebnis.hidden = i !== n - 1;
-  return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? fortschritt : m.schritte[i].roh.vorgang);
+  return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? schrittzeile : m.schritte[i].roh.vorgang);
 }
 
 // The buttons that jump to the first tick of each section of the work.
