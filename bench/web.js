@@ -120,7 +120,7 @@ async function frischerTab(umgebung, adresse) {
 }
 
 // One fresh tab on a set of exercises: what making it took.
-async function satzTab(umgebung, adresse) {
+async function aufgabensatzTab(umgebung, adresse) {
   const seite = await umgebung.browser.newPage();
   try {
     await seite.goto(adresse);
@@ -175,12 +175,12 @@ async function motor(name, webOrdner, leer) {
     }
     console.log(`\n${name}: ein Satz von 30 gemischten Aufgaben mit Lösungen, ${tabs} frische Tabs je Stufe (ms)`);
     console.log(`  ${'Stufe'.padEnd(12)} ${'Median'.padStart(8)} ${'höchstens'.padStart(10)}`);
-    for (const stufe of [1, 2, 3]) {
+    for (const niveau of [1, 2, 3]) {
       const werte = [];
       for (let i = 0; i < tabs; i++) {
-        werte.push(await satzTab(umgebung, `${umgebung.url}index.html?modus=ueben&stufe=${stufe}&saat=${1000 + i}&anzahl=30`));
+        werte.push(await aufgabensatzTab(umgebung, `${umgebung.url}index.html?modus=ueben&stufe=${niveau}&saat=${1000 + i}&anzahl=30`));
       }
-      console.log(`  ${String(stufe).padEnd(12)} ${ms(median(werte))} ${ms(Math.max(...werte)).padStart(10)}`);
+      console.log(`  ${String(niveau).padEnd(12)} ${ms(median(werte))} ${ms(Math.max(...werte)).padStart(10)}`);
     }
   } finally {
     leerServer.server.close();

@@ -21,18 +21,18 @@ struct nur {
     std::string_view programm;
 };
 
-// id: short, stable across releases, unique within its stage; satz: what
+// id: short, stable across releases, unique within its stage; wortlaut: what
 // the algorithm does at that step, in one German sentence; sagt_warum:
 // every row of the rule carries its reason (what a check found, what was
 // compared, what made it happen now); fuer: the one program that has it.
 struct regel {
     std::string_view id;
-    std::string_view satz;
+    std::string_view wortlaut;
     bool sagt_warum = false;
     nur fuer = {};
 
     constexpr regel(std::string_view i, std::string_view s, bool warum = false, nur f = {})
-        : id(i), satz(s), sagt_warum(warum), fuer(f) {}
+        : id(i), wortlaut(s), sagt_warum(warum), fuer(f) {}
     constexpr regel(std::string_view i, std::string_view s, nur f) : regel(i, s, false, f) {}
 
     // Whether the program of this name has the rule.

@@ -16,7 +16,7 @@ import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './an
 import { fokusRetten, tasteZiel } from './ansichten/steuerung.js';
 import { istTaste } from './ansichten/abspielen.js';
 import {
-  gespeicherteAntworten, macheSatz, meldeLernplattform, meldeNachOben, punkte, verlasseUeben, zeichneUeben,
+  gespeicherteAbgaben, macheAufgabensatz, meldeLernplattform, meldeNachOben, punkte, verlasseUeben, zeichneUeben,
 } from './ueben/ueben.js';
 import { beende, verbinde } from './lernplattform/verbindung.js';
 import { ladeLektionen } from './lektionen/nachladen.js';
@@ -145,16 +145,16 @@ function wirke(w) {
   if (w.art === 'starte') {
     zeigtSich(Promise.all(w.programme.map(async (p) => laufModell(p, w.zeile, await starte(p, w.zeile))))
       .then((modelle) => sende({ art: 'geladen', nr: w.nr, modelle })));
-  } else if (w.art === 'satz') {
+  } else if (w.art === 'aufgabensatz') {
     // The answers a course platform kept for this set come back with it.
-    zeigtSich(macheSatz(w.ueben).then((satz) => sende({
-      art: 'satzGeladen', nr: w.nr, satz,
-      antworten: gespeicherteAntworten({ lernplattform: zustand.lernplattform, ueben: w.ueben }, satz),
+    zeigtSich(macheAufgabensatz(w.ueben).then((aufgabensatz) => sende({
+      art: 'aufgabensatzGeladen', nr: w.nr, aufgabensatz,
+      abgaben: gespeicherteAbgaben({ lernplattform: zustand.lernplattform, ueben: w.ueben }, aufgabensatz),
     })));
   } else if (w.art === 'melde') {
     const z = zustand;
-    meldeNachOben(z, z.satz, z.antworten, z.versuch);
-    const verbindung = meldeLernplattform(z, z.satz, z.antworten);
+    meldeNachOben(z, z.aufgabensatz, z.abgaben, z.versuch);
+    const verbindung = meldeLernplattform(z, z.aufgabensatz, z.abgaben);
     if (verbindung) sende({ art: 'lernplattform', verbindung });
   } else if (w.art === 'adresse') {
     folgeAdresse(zustand, w);
@@ -244,11 +244,11 @@ const formular = {
 };
 
 // Another set from the settings chosen, in the view the page is in.
-function neuerSatz(w) {
+function neuerAufgabensatz(w) {
   const u = uebenAusWahl(w);
   const ziel = { ...grundzustand(), modus: 'ueben', ueben: { ...u, saat: u.saat === null ? neueSaat() : u.saat },
     ansicht: { kompakt: zustand.ansicht.kompakt, alle: false, blatt: false }, fest: zustand.fest };
-  sende({ art: 'satz', ziel, eintrag: true });
+  sende({ art: 'aufgabensatz', ziel, eintrag: true });
 }
 
 // Every view from the state; alt, the state drawn before, leaves a view
@@ -275,18 +275,18 @@ function zeichne(z, alt) {
     } else if (geaendert(z, alt, ['lektion', 'lektionen', 'fortschritt'])) lektionsTeil.zeichnePfad(z, sende);
     return;
   }
-  if (lektion && lektionsTeil && geaendert(z, alt, ['lektion', 'lektionen', 'modelle', 'satz', 'fest'])) lektionsTeil.zeichneLektion(z, sende, regelSatz);
+  if (lektion && lektionsTeil && geaendert(z, alt, ['lektion', 'lektionen', 'modelle', 'aufgabensatz', 'fest'])) lektionsTeil.zeichneLektion(z, sende, regelSatz);
   const uebt = z.modus === 'ueben';
   document.body.classList.toggle('uebt', uebt);
   $('eingabe').hidden = uebt || lektion;
   if (geaendert(z, alt, ['formular'])) formular.zeichne(z.formular);
   if (uebt) {
-    if (!geaendert(z, alt, ['modus', 'satz', 'antworten', 'ueben', 'ansicht', 'fest', 'lernplattform'])) return;
+    if (!geaendert(z, alt, ['modus', 'aufgabensatz', 'abgaben', 'ueben', 'ansicht', 'fest', 'lernplattform'])) return;
     for (const b of ['dialog-bereich', 'schritte-bereich', 'vergleich-bereich']) $(b).hidden = true;
     // A lesson's set is the lesson's own: no settings to change it; its
     // score is the lesson's progress.
-    zeichneUeben(z.lektion ? { ...z, fest: true } : z, z.satz,
-      (teil) => sende({ art: 'bewertet', ...teil, punkte: punkte(z.satz, teil.antworten) }), neuerSatz);
+    zeichneUeben(z.lektion ? { ...z, fest: true } : z, z.aufgabensatz,
+      (teil) => sende({ art: 'bewertet', ...teil, punkte: punkte(z.aufgabensatz, teil.abgaben) }), neuerAufgabensatz);
     return;
   }
   verlasseUeben();
@@ -301,7 +301,7 @@ function zeichne(z, alt) {
   if (paar) zeichnePaar(z, sende);
   else zeichneEinzeln(z, sende);
   // A move to the next step shows what moved; a jump or a new run does not.
-  if (alt && alt.modelle === z.modelle && z.schritt === alt.schritt + 1) gleite($(paar ? 'paar' : 'schritt'));
+  if (alt && alt.modelle === z.modelle && z.position === alt.position + 1) gleite($(paar ? 'paar' : 'schritt'));
 }
 
 // Playing: one step 1 / tempo seconds after each drawing, while it plays
@@ -322,7 +322,7 @@ function sende(nachricht) {
   if (neu !== alt) zeichne(neu, alt);
   for (const w of wirkungen) wirke(w);
   fokusRetten(vorher);
-  if (neu !== alt && geaendert(neu, alt, ['spielt', 'schritt', 'tempo', 'modelle', 'antworten', 'ansicht', 'modus'])) abonniere(neu);
+  if (neu !== alt && geaendert(neu, alt, ['spielt', 'position', 'tempo', 'modelle', 'antworten', 'ansicht', 'modus'])) abonniere(neu);
 }
 
 // The keys of the page: ← → Home End move the set of controls in use, the
@@ -341,7 +341,7 @@ function taste(e) {
     sende({ art: 'gehe', wo, wohin });
     return;
   }
-  if (wo === 'einzeln') ratenTaste(e, offen(zustand, zustand.modelle[0], zustand.schritt - 1));
+  if (wo === 'einzeln') ratenTaste(e, offen(zustand, zustand.modelle[0], zustand.position - 1));
 }
 
 // The state an address names, as a run, a set, or (naming no run) the
@@ -352,7 +352,7 @@ function ausDerAdresse(z, eintrag) {
   } else if (z.glossar || (zustand.lektion && z.programme.length === 0 && z.modus !== 'ueben')) {
     sende({ art: 'ohneLauf', ziel: z, eintrag });
   } else if (z.modus === 'ueben') {
-    sende({ art: 'satz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
+    sende({ art: 'aufgabensatz', ziel: { ...z, ueben: { ...z.ueben, saat: z.ueben.saat === null ? neueSaat() : z.ueben.saat } }, eintrag });
   } else if (z.programme.length > 0) {
     sende({ art: 'lauf', ziel: z, eintrag });
   } else {

@@ -16,7 +16,7 @@
 // nachricht) below, which gives the new state and the effects it asks for
 // (a run to start, the address to write, where the keyboard goes); the
 // page (seite.js) carries them out and draws every view from the state.
-import { arten, grundBestehen, hoechstens, stufen } from './ueben/generator.js';
+import { arten, grundBestehen, hoechstens, niveaus } from './ueben/generator.js';
 import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
 import { takte } from './lauf/takte.js';
 import { grenze as rateGrenze, istAn, mitAntwort, offen } from './raten/raten.js';
@@ -34,21 +34,22 @@ export function grundzustand() {
   return {
     programme: [],     // the programs of the run, one or two
     zeile: '',         // the line they read
-    schritt: 1,        // the step shown (1-based), or with two the tick
+    position: 1,       // the step shown (1-based), or with two the tick
     modus: 'ansehen',  // 'raten': "Selbst rechnen"
     ansicht: { kompakt: false, alle: false, blatt: false },  // a frame's view; the table of all steps; the worksheet
     antworten: new Map(),  // "Selbst rechnen": step index -> { antwort, richtig }
+    abgaben: new Map(),    // the exercises: task index -> the answer typed or chosen
     ratenAb: 0,        // the step index from which it asks; those before it are given
     // The set of exercises: its kind ('' a mix), level, seed (null: none
     // drawn yet), size and pass mark in percent.
-    ueben: { aufgabe: '', stufe: 1, saat: null, anzahl: 10, bestehen: grundBestehen },
+    ueben: { aufgabe: '', niveau: 1, saat: null, anzahl: 10, bestehen: grundBestehen },
     versuch: 0,        // how often the set was graded on this page
     lernplattform: null, // the course platform the page runs in (lernplattform/verbindung.js), never in a link
     fest: false,       // no field to change the line or the set
     tempo: grundTempo, // "Abspielen": steps a second
     spielt: false,     // whether it plays now; never in a link
     modelle: [],       // the run models of the run shown: one, or two side by side
-    satz: [],          // the exercises shown, with their solutions
+    aufgabensatz: [],  // the exercises shown, with their solutions
     laufNr: 0,         // the last run or set asked for: a later one wins over one under way
     wartet: null,      // the state asked for while its runs or its set are made
     // The form: the programs chosen and the line typed, which stays while
@@ -82,7 +83,7 @@ export function bereinigt(z) {
   const n = z.modelle && z.modelle.length > 0 ? Math.max(anzahl(z.modelle), 1) : Infinity;
   return {
     ...z,
-    schritt: Math.max(1, Math.min(n, z.schritt)),
+    position: Math.max(1, Math.min(n, z.position)),
     programme: ueben ? [] : z.programme,
     zeile: !ueben && liestEine(z.programme) ? z.zeile : '',
     modus,
@@ -99,14 +100,14 @@ export function bereinigt(z) {
 function uebenAus(werte) {
   const g = grundzustand().ueben;
   const aufgabe = werte.get('aufgabe');
-  const stufe = Number(werte.get('stufe'));
+  const niveau = Number(werte.get('stufe'));
   const saat = werte.get('saat') || '';
   const anzahl = Number(werte.get('anzahl'));
   const bestehen = werte.get('bestehen') || '';
   const ganz = (text) => /^[0-9]{1,9}$/.test(text);
   return {
     aufgabe: arten.includes(aufgabe) ? aufgabe : g.aufgabe,
-    stufe: stufen.includes(stufe) && ganz(werte.get('stufe')) ? stufe : g.stufe,
+    niveau: niveaus.includes(niveau) && ganz(werte.get('stufe')) ? niveau : g.niveau,
     saat: ganz(saat) && Number(saat) <= groessteSaat ? Number(saat) : null,
     anzahl: ganz(werte.get('anzahl') || '') && anzahl >= 1 && anzahl <= hoechstens ? anzahl : g.anzahl,
     bestehen: /^[0-9]{1,3}$/.test(bestehen) && Number(bestehen) <= 100 ? Number(bestehen) : g.bestehen,
@@ -116,7 +117,7 @@ function uebenAus(werte) {
 // A set's settings as chosen in its form, read by the same rules as from
 // an address, so that the same values fix what it may be.
 export const uebenAusWahl = (w) => uebenAus(new Map([
-  ['aufgabe', w.aufgabe], ['stufe', String(w.stufe)], ['anzahl', String(w.anzahl)],
+  ['aufgabe', w.aufgabe], ['stufe', String(w.niveau)], ['anzahl', String(w.anzahl)],
   ['saat', w.saat === null ? '' : String(w.saat)], ['bestehen', w.bestehen === undefined ? '' : String(w.bestehen)],
 ]));
 
@@ -166,7 +167,7 @@ export function ausAdresse(suche) {
     // One line, as typed at the console: up to its end, no longer than the
     // console reads.
     zeile: (werte.get('zeile') || '').split('\n')[0].slice(0, zeilenLaenge),
-    schritt: /^[+-]?[0-9]+$/.test(schritt) ? Number(schritt) : 1,
+    position: /^[+-]?[0-9]+$/.test(schritt) ? Number(schritt) : 1,
     modus: werte.get('modus') || 'ansehen',
     tempo: tempi.includes(Number(werte.get('tempo'))) ? Number(werte.get('tempo')) : grundTempo,
     ansicht: { kompakt: ansicht.includes('kompakt'), alle: ansicht.includes('alle'), blatt: ansicht.includes('blatt') },
@@ -185,12 +186,12 @@ export function adresse(z) {
     a = '?lektion' + (z.lektion.nr > 0 ? `=${z.lektion.nr}&bildschirm=${z.lektion.bildschirm}` : '');
   } else if (z.modus === 'ueben') {
     const u = z.ueben;
-    a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.stufe}&saat=${u.saat}&anzahl=${u.anzahl}` +
+    a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.niveau}&saat=${u.saat}&anzahl=${u.anzahl}` +
       (u.bestehen !== grundBestehen ? `&bestehen=${u.bestehen}` : '');
   } else {
     a = '?programm=' + z.programme.join(',');
     if (liestEine(z.programme)) a += '&zeile=' + encodeURIComponent(z.zeile);
-    if (z.schritt > 1) a += '&schritt=' + z.schritt;
+    if (z.position > 1) a += '&schritt=' + z.position;
     if (z.modus !== 'ansehen') a += '&modus=' + z.modus;
     if (z.tempo !== grundTempo) a += '&tempo=' + z.tempo;
   }
@@ -208,7 +209,7 @@ export function adresse(z) {
 // screen names (stelle): the tick is found when both runs are there.
 export function lektionsZiel(z, nr, k) {
   const l = z.lektionen[nr - 1];
-  const ohne = { ...z, lektion: null, glossar: false, modus: 'ansehen', programme: [], zeile: '', schritt: 1, stelle: null };
+  const ohne = { ...z, lektion: null, glossar: false, modus: 'ansehen', programme: [], zeile: '', position: 1, stelle: null };
   if (!l) return { ...ohne, lektion: { nr: 0, bildschirm: 1 } };
   const b = Math.max(1, Math.min(bildschirmZahl(l), k));
   const lektion = { nr, bildschirm: b };
@@ -223,7 +224,7 @@ export function lektionsZiel(z, nr, k) {
   const s = l.bildschirme[b - 1];
   const p = s.programm || l.programm;
   const programme = l.vergleich ? [l.programm, l.vergleich] : [p];
-  return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, schritt: l.vergleich ? 1 : s.schritt,
+  return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, position: l.vergleich ? 1 : s.schritt,
     stelle: l.vergleich ? { lauf: programme.indexOf(p), schritt: s.schritt } : null });
 }
 
@@ -259,12 +260,12 @@ export function grenze(z) {
 
 // Whether playing takes another step now; it comes 1 / tempo seconds
 // after the state was drawn.
-export const spieltWeiter = (z) => z.spielt && (einzeln(z) || paar(z)) && z.schritt - 1 < grenze(z);
+export const spieltWeiter = (z) => z.spielt && (einzeln(z) || paar(z)) && z.position - 1 < grenze(z);
 
 // Where a move of the controls leads: a step index, or one of the buttons'
 // names.
 function ziel(z, wohin) {
-  const i = z.schritt - 1;
+  const i = z.position - 1;
   const zuege = { erster: 0, zurueck: i - 1, weiter: i + 1, letzter: anzahl(z.modelle) - 1 };
   return wohin in zuege ? zuege[wohin] : Number(wohin);
 }
@@ -272,7 +273,7 @@ function ziel(z, wohin) {
 // The transitions, by name. Each takes the state and the message and gives
 // [the new state, the effects it asks for]: the effects are data, carried
 // out by the page
-// (starte: runs to make; satz: a set to make; adresse: the address to
+// (starte: runs to make; aufgabensatz: a set to make; adresse: the address to
 // follow, neu: as an entry of the history of its own; fertig: a run or
 // set is shown; fokus: where the keyboard goes after drawing; kopiere: an
 // address for the clipboard).
@@ -284,9 +285,9 @@ const uebergaenge = {
     const nr = z.laufNr + 1;
     const formular = formularFuer(z.formular, neu.programme, neu.zeile);
     if (z.modelle.length > 0 && gleicherLauf(neu, z)) {
-      const schritt = neu.stelle && z.modelle.length === 2 ? taktVon(z.modelle, neu.stelle) : neu.schritt;
-      const gezeigt = bereinigt({ ...neu, schritt, modelle: z.modelle, laufNr: nr, wartet: null, formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
-      return [{ ...gezeigt, ratenAb: gezeigt.schritt - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
+      const position = neu.stelle && z.modelle.length === 2 ? taktVon(z.modelle, neu.stelle) : neu.position;
+      const gezeigt = bereinigt({ ...neu, position, modelle: z.modelle, laufNr: nr, wartet: null, formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
+      return [{ ...gezeigt, ratenAb: gezeigt.position - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
     }
     return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag }, formular },
       [{ art: 'starte', nr, programme: neu.programme, zeile: neu.zeile }]];
@@ -297,24 +298,24 @@ const uebergaenge = {
   geladen(z, { nr, modelle }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, eintrag } = z.wartet;
-    const schritt = neu.stelle && modelle.length === 2 ? taktVon(modelle, neu.stelle) : neu.schritt;
-    const gezeigt = bereinigt({ ...neu, schritt, modelle, laufNr: nr, wartet: null, formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
-    return [frisch(gezeigt, gezeigt.schritt - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
+    const position = neu.stelle && modelle.length === 2 ? taktVon(modelle, neu.stelle) : neu.position;
+    const gezeigt = bereinigt({ ...neu, position, modelle, laufNr: nr, wartet: null, formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
+    return [frisch(gezeigt, gezeigt.position - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
   },
 
   // A set of exercises: one without a seed gets one (drawn by the sender).
-  satz(z, { ziel: neu, eintrag }) {
+  aufgabensatz(z, { ziel: neu, eintrag }) {
     const nr = z.laufNr + 1;
-    return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag } }, [{ art: 'satz', nr, ueben: neu.ueben }]];
+    return [{ ...z, laufNr: nr, wartet: { ziel: neu, eintrag } }, [{ art: 'aufgabensatz', nr, ueben: neu.ueben }]];
   },
 
-  satzGeladen(z, { nr, satz, antworten }) {
+  aufgabensatzGeladen(z, { nr, aufgabensatz, abgaben }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, eintrag } = z.wartet;
     // The connection to a course platform is the page's, whatever set it
     // shows; the answers the platform kept for this set come back, graded.
     const gezeigt = {
-      ...neu, satz, laufNr: nr, wartet: null, formular: z.formular, antworten: antworten || new Map(),
+      ...neu, aufgabensatz, laufNr: nr, wartet: null, formular: z.formular, antworten: new Map(), abgaben: abgaben || new Map(),
       lernplattform: z.lernplattform, versuch: z.versuch, fortschritt: z.fortschritt, lektionen: z.lektionen,
     };
     return [gezeigt, [{ art: 'adresse', neu: eintrag, immer: true }, { art: 'fertig', nr }]];
@@ -326,8 +327,8 @@ const uebergaenge = {
   gehe(z, { wo, wohin }) {
     if (!(wo === 'paar' ? paar(z) : einzeln(z)) || anzahl(z.modelle) === 0) return [z, []];
     const i = Math.max(0, Math.min(grenze(z), ziel(z, wohin)));
-    if (i === z.schritt - 1) return [z, []];
-    const neu = { ...z, schritt: i + 1 };
+    if (i === z.position - 1) return [z, []];
+    const neu = { ...z, position: i + 1 };
     const fragt = wo === 'einzeln' && offen(neu, neu.modelle[0], i);
     return [neu, [{ art: 'adresse' }, { art: 'fokus', wie: fragt ? 'frage' : null }]];
   },
@@ -337,14 +338,14 @@ const uebergaenge = {
   spiele(z) {
     if (!(einzeln(z) || paar(z)) || anzahl(z.modelle) < 2) return [z, []];
     if (z.spielt) return [{ ...z, spielt: false }, []];
-    return [{ ...z, spielt: true, schritt: z.schritt >= anzahl(z.modelle) ? 1 : z.schritt }, [{ art: 'adresse' }]];
+    return [{ ...z, spielt: true, position: z.position >= anzahl(z.modelle) ? 1 : z.position }, [{ art: 'adresse' }]];
   },
 
   // The next step while playing; at the last one it stops.
   weiterSpielen(z) {
     if (!spieltWeiter(z)) return [z, []];
-    const i = z.schritt;
-    return [{ ...z, schritt: i + 1, spielt: i < anzahl(z.modelle) - 1 }, [{ art: 'adresse' }]];
+    const i = z.position;
+    return [{ ...z, position: i + 1, spielt: i < anzahl(z.modelle) - 1 }, [{ art: 'adresse' }]];
   },
 
   tempo: (z, { tempo }) => [{ ...z, tempo: tempi.includes(tempo) ? tempo : z.tempo }, [{ art: 'adresse' }]],
@@ -358,7 +359,7 @@ const uebergaenge = {
   raten(z) {
     const an = !istAn(z);
     const neu = bereinigt({ ...z, modus: an ? 'raten' : 'ansehen', ansicht: { ...z.ansicht, alle: false } });
-    return [frisch(neu, z.schritt - 1), [{ art: 'adresse' }]];
+    return [frisch(neu, z.position - 1), [{ art: 'adresse' }]];
   },
 
   // An answer to the question of step index i (null: "Weiß nicht"); the
@@ -371,16 +372,16 @@ const uebergaenge = {
   },
 
   // "Noch einmal von vorn": a fresh tally from the first step.
-  nochmal: (z) => [frisch({ ...z, schritt: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', wie: 'anfang' }]],
+  nochmal: (z) => [frisch({ ...z, position: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', wie: 'anfang' }]],
 
   // The exercises graded (a new attempt, its score told to a course
   // platform and a page around the frame), or their answers cleared; in a
   // lesson the score (punkte of the set) is kept as its progress.
-  bewertet(z, { antworten, bewertet = false, punkte = 0 }) {
-    if (!bewertet) return [{ ...z, antworten }, []];
-    const neu = { ...z, antworten, versuch: z.versuch + 1 };
+  bewertet(z, { abgaben, bewertet = false, punkte = 0 }) {
+    if (!bewertet) return [{ ...z, abgaben }, []];
+    const neu = { ...z, abgaben, versuch: z.versuch + 1 };
     if (!z.lektion || z.lektion.nr === 0) return [neu, [{ art: 'melde' }]];
-    return [{ ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, punkte, z.satz.length) }, [{ art: 'melde' }, { art: 'speichere' }]];
+    return [{ ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, punkte, z.aufgabensatz.length) }, [{ art: 'melde' }, { art: 'speichere' }]];
   },
 
   // What the course platform made of a score: the connection as it stands.
@@ -405,7 +406,7 @@ const uebergaenge = {
   lektion(z, { nr, bildschirm, eintrag = true }) {
     if (!z.lektionen) return [z, [{ art: 'lektionen', ziel: { lektion: { nr, bildschirm }, glossar: false }, eintrag }]];
     const ziel = lektionsZiel({ ...z, spielt: false, antworten: new Map(), kopie: null }, nr, bildschirm);
-    if (ziel.modus === 'ueben') return uebergaenge.satz(z, { ziel, eintrag });
+    if (ziel.modus === 'ueben') return uebergaenge.aufgabensatz(z, { ziel, eintrag });
     if (ziel.programme.length > 0) return uebergaenge.lauf(z, { ziel, eintrag });
     return [ziel, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr: z.laufNr }]];
   },
@@ -464,4 +465,4 @@ export function aktualisiere(z, n) {
 // A run from the form or an example, from its first step, in the mode and
 // view the page is in.
 export const ausFormular = (z, programme, zeile) =>
-  bereinigt({ ...z, programme, zeile: liestEine(programme) ? zeile : '', schritt: 1 });
+  bereinigt({ ...z, programme, zeile: liestEine(programme) ? zeile : '', position: 1 });

@@ -146,26 +146,26 @@ for (const motor of browser.motoren) {
     // answers the native programs give (the postfix text, direktrech's tree
     // bracketed) score, a wrong one does not; no barrier.
     test('reading a tree in the exercises, graded by the programs', async () => {
-      const { aufgabenSatz } = await seitenModul('ueben/generator.js');
+      const { zieheAufgabensatz } = await seitenModul('ueben/generator.js');
       const { geklammert } = await seitenModul('baum/baum.js');
       const { laufModell } = await seitenModul('lauf/laufmodell.js');
       const seite = await neueSeite({ width: 390, height: 844 });
-      for (const stufe of [1, 2, 3]) {
-        const satz = aufgabenSatz(5, 'baum', stufe, 4);
-        const antworten = satz.map((a) => {
+      for (const niveau of [1, 2, 3]) {
+        const aufgabensatz = zieheAufgabensatz(5, 'baum', niveau, 4);
+        const abgaben = aufgabensatz.map((a) => {
           const r = nativLauf(a.programm, a.zeile);
           if (a.form === 'postorder') return /Postfix-Notation +: (.*)\n/.exec(r.ausgabe)[1];
           return geklammert(laufModell(a.programm, a.zeile, { dialog: [], schritte: r.schritte, status: r.status, abbruch: null }));
         });
-        antworten[0] = antworten[0].slice(0, -1);
-        await browser.oeffne(umgebung, seite, `?modus=ueben&aufgabe=baum&stufe=${stufe}&saat=5&anzahl=4`);
+        abgaben[0] = abgaben[0].slice(0, -1);
+        await browser.oeffne(umgebung, seite, `?modus=ueben&aufgabe=baum&stufe=${niveau}&saat=5&anzahl=4`);
         // The tree stands for the line, which would give the inorder away.
         assert.equal(await seite.$$eval('#ueben-bereich .aufgabe .termbaum', (l) => l.length), 4);
         assert.equal(await seite.$$eval('#ueben-bereich .aufgabe .zeile, #ueben-bereich .ordnungen', (l) => l.length), 0);
-        for (const [i, t] of antworten.entries()) await seite.type(`#aufgabe-${i + 1}-feld`, t);
+        for (const [i, t] of abgaben.entries()) await seite.type(`#aufgabe-${i + 1}-feld`, t);
         await seite.click('#ueben-auswerten');
-        assert.equal(await seite.$eval('#ueben-stand', (e) => e.textContent), '3 von 4 richtig', `Stufe ${stufe}`);
-        assert.deepEqual(await barrieren(seite), [], `Stufe ${stufe}`);
+        assert.equal(await seite.$eval('#ueben-wertung', (e) => e.textContent), '3 von 4 richtig', `Stufe ${niveau}`);
+        assert.deepEqual(await barrieren(seite), [], `Stufe ${niveau}`);
       }
     });
 

@@ -86,8 +86,8 @@ test('the deepest bracket level that the texts name is the one direktrech takes'
   const tief = (n) => lauf('direktrech', geschachtelt(n)).schritte.some((s) => s.regel === 'zu_tief');
   assert.deepEqual([tief(tiefste), tief(tiefste + 1)], [false, true]);
   const regeln = liesRegeln(fs.readFileSync(path.join(wurzel, 'direktrech/regeln.h'), 'latin1'));
-  const satz = regeln.calc_ausdruck.find(([id]) => id === 'zu_tief')[1];
-  assert.match(satz, new RegExp(`\\b${tiefste} Ebenen`));
+  const wortlaut = regeln.calc_ausdruck.find(([id]) => id === 'zu_tief')[1];
+  assert.match(wortlaut, new RegExp(`\\b${tiefste} Ebenen`));
   const hilfe = spawnSync(path.join(nativ, 'direktrech', 'direktrech'), ['--help']).stdout.toString('latin1');
   assert.match(hilfe, new RegExp(`bis zu ${tiefste} Ebenen`));
 });
@@ -99,8 +99,8 @@ test('the ranks that the rule names are those of the rank table', async () => {
   const { raenge } = await import('data:text/javascript,' + encodeURIComponent(faktenModul(wurzel).text));
   const { liesRegeln } = await import(path.join(wurzel, 'web/bau/regeln_lesen.js'));
   const regeln = liesRegeln(fs.readFileSync(path.join(wurzel, 'direktrech/regeln.h'), 'latin1'));
-  const satz = regeln.calc_ausdruck.find(([id]) => id === 'operator_wartet')[1];
-  const gruppen = /\(([^)]*Rang[^)]*)\)/.exec(satz)[1].split(', ');
+  const wortlaut = regeln.calc_ausdruck.find(([id]) => id === 'operator_wartet')[1];
+  const gruppen = /\(([^)]*Rang[^)]*)\)/.exec(wortlaut)[1].split(', ');
   const genannt = gruppen.flatMap((g) => {
     const rang = Number(/Rang ([0-9]+)$/.exec(g)[1]);
     const woerter = g.replace(/ Rang [0-9]+$/, '').split(/ und | /);

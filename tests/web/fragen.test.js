@@ -25,9 +25,9 @@ const zeilenVon = (programm, zeile) => laufVon(programm, zeile).schritte;
 async function regelnVon() {
   const { liesRegeln } = await modul('bau/regeln_lesen.js');
   const kopf = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
-  const tabellen = Object.fromEntries(Object.entries(kopf).map(([p, ordner]) =>
+  const regelnJeProgramm = Object.fromEntries(Object.entries(kopf).map(([p, ordner]) =>
     [p, liesRegeln(fs.readFileSync(path.join(wurzel, ordner, 'regeln.h'), 'latin1'), p)]));
-  return (programm, stufe) => tabellen[programm][stufe] || [];
+  return (programm, stufe) => regelnJeProgramm[programm][stufe] || [];
 }
 
 // The questions of a program's run, from its run model.

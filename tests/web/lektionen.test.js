@@ -178,7 +178,7 @@ for (const motor of browser.motoren) {
       // "Jetzt du": the run of its line, asked from its first step.
       assert.equal(await suche(seite), `?lektion=3&bildschirm=${l.bildschirme.length + 1}`);
       assert.equal(await seite.$eval('#raten', (b) => b.getAttribute('aria-pressed')), 'true');
-      assert.match(await text(seite, '#stand'), /^Selbst rechnen: /);
+      assert.match(await text(seite, '#treffer'), /^Selbst rechnen: /);
       // It asks before it shows: "Ende" stops at the first question.
       await seite.click('#letzter');
       assert.ok(await seite.$('#schritt .frage'));
@@ -190,13 +190,13 @@ for (const motor of browser.motoren) {
       // right answer of four scores one.
       assert.equal(await seite.$$eval('#ueben-bereich h3[id^="aufgabe-"]', (a) => a.length), l.aufgaben.anzahl);
       assert.equal(await seite.$('#ueben-bereich select'), null);
-      const { aufgabenSatz } = await modul('ueben/generator.js');
-      const { zeile, programm } = aufgabenSatz(4703, l.aufgaben.aufgabe, l.aufgaben.stufe, l.aufgaben.anzahl)[0];
+      const { zieheAufgabensatz } = await modul('ueben/generator.js');
+      const { zeile, programm } = zieheAufgabensatz(4703, l.aufgaben.aufgabe, l.aufgaben.niveau, l.aufgaben.anzahl)[0];
       // The postfix text as the native program writes it.
       const aus = spawnSync(path.join(nativ, programm, programm), [], { input: zeile + '\n' }).stdout.toString('latin1');
       await seite.type('#aufgabe-1-feld', / *Postfix-Notation *: ?(.*)/.exec(aus)[1]);
       await seite.click('#ueben-auswerten');
-      assert.equal(await text(seite, '#ueben-stand'), `1 von ${l.aufgaben.anzahl} richtig`);
+      assert.equal(await text(seite, '#ueben-wertung'), `1 von ${l.aufgaben.anzahl} richtig`);
       // The path says what was seen and scored, after a reload too.
       await browser.oeffne(umgebung, seite, '?lektion');
       const stand = `${l.bildschirme.length + 2} von ${l.bildschirme.length + 2} Bildschirmen gesehen, Aufgaben: 1 von ${l.aufgaben.anzahl} richtig.`;
@@ -292,7 +292,7 @@ for (const motor of browser.motoren) {
             .map((e) => e.textContent),
           ...[...document.querySelectorAll('.alle-schritte thead th:not(:has(code))')].map((e) => e.textContent)
             .filter((t) => !['Nr', 'Vorgang', 'Text'].includes(t)),
-          ...[...document.querySelectorAll('.zaehler-saetze dt')].map((e) => e.firstChild.textContent),
+          ...[...document.querySelectorAll('.zaehler-wortlaute dt')].map((e) => e.firstChild.textContent),
           ...[...document.querySelectorAll('a.begriff')].map((a) => `${a.textContent}=${a.getAttribute('href')}`),
         ]);
         for (const n of liste) if (!gezeigt.has(n)) gezeigt.set(n, wo);

@@ -99,14 +99,14 @@ test('what the platform is told stays within its limits, and what it gives back 
   const zurueck = ausSicherung(text, '/2/1/30', lang.map(() => ({ operatoren: null })));
   assert.equal(zurueck.size, 30);
   lang.forEach((a, i) => assert.ok(a.startsWith(zurueck.get(i)) && zurueck.get(i).startsWith(`${i}:`), String(i)));
-  const satz = [{ operatoren: null }, { operatoren: 3 }];
+  const aufgabensatz = [{ operatoren: null }, { operatoren: 3 }];
   const gut = sicherung('a', ['[1][2]+', ['wartet', null, 'zuerst']]);
-  assert.deepEqual([...ausSicherung(gut, 'a', satz)], [[0, '[1][2]+'], [1, ['wartet', null, 'zuerst']]]);
+  assert.deepEqual([...ausSicherung(gut, 'a', aufgabensatz)], [[0, '[1][2]+'], [1, ['wartet', null, 'zuerst']]]);
   // Another set's answers, a wrong number of them, broken or foreign data:
   // none of it is taken.
   for (const fremd of [sicherung('b', ['1', 'wzw']), sicherung('a', ['1']), sicherung('a', ['1', 'wz']),
     '{"satz":"a","antworten":["1","wxz"]}', '{"satz":"a","antworten":[1,"wzw"]}', 'kein JSON', 'null']) {
-    assert.equal(ausSicherung(fremd, 'a', satz), null, fremd);
+    assert.equal(ausSicherung(fremd, 'a', aufgabensatz), null, fremd);
   }
 });
 
@@ -120,9 +120,9 @@ async function barrieren(seite) {
 }
 
 // The page's modules give the tasks and their solutions as the page does.
-async function aufgabenSatz(werte) {
-  const { aufgabenSatz: satz } = await modul('ueben/generator.js');
-  return satz(werte.saat, werte.aufgabe || '', werte.stufe, werte.anzahl);
+async function zieheAufgabensatz(werte) {
+  const { zieheAufgabensatz: ziehe } = await modul('ueben/generator.js');
+  return ziehe(werte.saat, werte.aufgabe || '', werte.stufe, werte.anzahl);
 }
 
 for (const motor of browser.motoren) {
@@ -216,7 +216,7 @@ for (const motor of browser.motoren) {
       const { loesung } = await modul('ueben/loesung.js');
       // The results the native programs give, as the page grades them.
       const nativ = path.join(wurzel, 'build/release');
-      loesungen = (await aufgabenSatz(werte)).map((a) => {
+      loesungen = (await zieheAufgabensatz(werte)).map((a) => {
         const r = spawnSync(path.join(nativ, a.programm, a.programm), ['--schritte=json'], { input: a.zeile + '\n' });
         const ausgabe = r.stdout.toString('latin1');
         return { ...a, loesung: loesung(a, {
@@ -229,8 +229,8 @@ for (const motor of browser.motoren) {
     });
     const richtigeAntwort = (i) => (loesungen[i].loesung.ergebnis === null ? 'Fehler' : loesungen[i].loesung.ergebnis);
 
-    async function beantworte(rahmen, antworten) {
-      for (const [i, a] of antworten.entries()) {
+    async function beantworte(rahmen, abgaben) {
+      for (const [i, a] of abgaben.entries()) {
         await rahmen.$eval(`#aufgabe-${i + 1}-feld`, (f) => { f.value = ''; });
         await rahmen.type(`#aufgabe-${i + 1}-feld`, a);
       }
@@ -247,15 +247,15 @@ for (const motor of browser.motoren) {
       const versuche = [[[richtigeAntwort(0), '99999', richtigeAntwort(2)], '66', 'passed', ['correct', 'wrong', 'correct']],
         [['1', '2', richtigeAntwort(2)], '33', 'failed', ['wrong', 'wrong', 'correct']]];
       let n = 0;
-      for (const [antworten, roh, status, urteile] of versuche) {
+      for (const [abgaben, roh, status, urteile] of versuche) {
         if (n > 0) await rahmen.click('#ueben-auswerten');  // "Noch einmal": a new attempt
-        await beantworte(rahmen, antworten);
+        await beantworte(rahmen, abgaben);
         const cmi = (await seite.evaluate(() => window.gespeichert())).cmi;
         assert.deepEqual([cmi.core.score.raw, cmi.core.score.min, cmi.core.score.max, cmi.core.lesson_status],
           [roh, '0', '100', status], `Versuch ${n + 1}`);
         const gemeldet = Object.values(cmi.interactions).slice(3 * n);
         assert.deepEqual(gemeldet.map((i) => [i.id, i.type, i.student_response, i.correct_responses['0'].pattern, i.result]),
-          antworten.map((a, k) => [`aufgabe-${k + 1}`, 'fill-in', a, richtigeAntwort(k), urteile[k]]), `Versuch ${n + 1}`);
+          abgaben.map((a, k) => [`aufgabe-${k + 1}`, 'fill-in', a, richtigeAntwort(k), urteile[k]]), `Versuch ${n + 1}`);
         // The time of the session as the page sets it (the platform keeps
         // its own clock beside it).
         const zeiten = (await seite.evaluate(() => window.aufrufe))
@@ -282,12 +282,12 @@ for (const motor of browser.motoren) {
       const seite = await neueSeite();
       let rahmen = await inDerPlattform(seite);
       assert.equal(await rahmen.$eval('#ueben-name', (p) => p.textContent), 'Angemeldet als: Erika Muster');
-      const antworten = [richtigeAntwort(0), '<i>7</i>', richtigeAntwort(2)];
-      await beantworte(rahmen, antworten);
+      const abgaben = [richtigeAntwort(0), '<i>7</i>', richtigeAntwort(2)];
+      await beantworte(rahmen, abgaben);
       const daten = (await seite.evaluate(() => window.gespeichert())).cmi.suspend_data;
       rahmen = await inDerPlattform(seite, { daten });
-      assert.deepEqual(await rahmen.$$eval('.ueben-feld', (l) => l.map((f) => f.value)), antworten);
-      assert.equal(await rahmen.$eval('#ueben-stand', (s) => s.textContent), '2 von 3 richtig');
+      assert.deepEqual(await rahmen.$$eval('.ueben-feld', (l) => l.map((f) => f.value)), abgaben);
+      assert.equal(await rahmen.$eval('#ueben-wertung', (s) => s.textContent), '2 von 3 richtig');
       // Data of another set is not taken for this one.
       rahmen = await inDerPlattform(seite, { daten: daten.replace('ergebnis/1/5/3', 'ergebnis/1/6/3') });
       assert.deepEqual(await rahmen.$$eval('.ueben-feld', (l) => l.map((f) => f.value)), ['', '', '']);
@@ -301,7 +301,7 @@ for (const motor of browser.motoren) {
       for (const stoerung of ['false', 'fehler', 'wirft', 'start']) {
         const rahmen = await inDerPlattform(seite, { stoerung });
         await beantworte(rahmen, [richtigeAntwort(0), '99999', richtigeAntwort(2)]);
-        assert.equal(await rahmen.$eval('#ueben-stand', (s) => s.textContent), '2 von 3 richtig', stoerung);
+        assert.equal(await rahmen.$eval('#ueben-wertung', (s) => s.textContent), '2 von 3 richtig', stoerung);
         assert.equal(await rahmen.$eval('#ueben-lernplattform', (p) => p.textContent),
           'Die Lernplattform hat das Ergebnis nicht angenommen', stoerung);
         // "Noch einmal" still starts again.

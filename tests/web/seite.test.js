@@ -117,7 +117,7 @@ async function barrieren(seite) {
 
 // The deepest each stack of a run got, from the native rows, in the order
 // the rows first show them, as the summary of two runs says it.
-function tiefsteStaende(programm, zeile) {
+function tiefsteTiefen(programm, zeile) {
   const tiefe = new Map();
   for (const z of jsonZeilen(programm, zeile)) {
     for (const st of z.stapel) tiefe.set(st.name, Math.max(tiefe.get(st.name) || 0, st.eintraege.length));
@@ -133,12 +133,12 @@ const teilVon = {
 
 // The rules of each program's stages, from the headers the programs are
 // built with, as the page's build reads them.
-const regelTabellen = {};
+const regelnJeProgramm = {};
 before(async () => {
   const { liesRegeln } = await import(path.join(browser.wurzel, 'web/bau/regeln_lesen.js'));
   const ordner = { postrech: 'postrech', infrech: 'infix', funkrech: 'infix', direktrech: 'direktrech' };
   for (const [programm, o] of Object.entries(ordner)) {
-    regelTabellen[programm] = liesRegeln(fs.readFileSync(path.join(browser.wurzel, o, 'regeln.h'), 'latin1'), programm);
+    regelnJeProgramm[programm] = liesRegeln(fs.readFileSync(path.join(browser.wurzel, o, 'regeln.h'), 'latin1'), programm);
   }
 });
 
@@ -149,7 +149,7 @@ function richtigeAntwort(zeilen, i, frage) {
   const s = zeilen[i];
   // Which rule: the row names it, the headers number it.
   if (frage.text === 'Welche Regel gilt jetzt?') {
-    const liste = regelTabellen[frage.programm][s.stufe];
+    const liste = regelnJeProgramm[frage.programm][s.stufe];
     const n = liste.findIndex(([id]) => id === s.regel);
     return `Regel ${n + 1}: ${liste[n][1]}`;
   }
@@ -644,18 +644,18 @@ for (const motor of browser.motoren) {
             const li = [...document.querySelectorAll('#schritt .regelliste li')];
             const an = li.filter((l) => l.getAttribute('aria-current') === 'step');
             return {
-              saetze: li.map((l) => l.firstChild.textContent),
+              wortlaute: li.map((l) => l.firstChild.textContent),
               an: an.map((l) => li.indexOf(l) + 1),
               grund: an[0] && an[0].querySelector('.grund') && an[0].querySelector('.grund').textContent,
               stufe: document.querySelector('#schritt .regeln summary code').textContent,
             };
           });
-          assert.deepEqual(lit, { saetze: liste.map(([, satz]) => satz), an: [n], grund: r.grund ? 'Warum: ' + r.grund : null, stufe: r.stufe }, fall);
+          assert.deepEqual(lit, { wortlaute: liste.map(([, wortlaut]) => wortlaut), an: [n], grund: r.grund ? 'Warum: ' + r.grund : null, stufe: r.stufe }, fall);
           assert.ok((await text(seite, '#ansage')).includes(`Regel ${n}: ${liste[n - 1][1]}`), fall);
           if (programm === 'direktrech' && i === schritt) {
             assert.match(r.grund, /darf noch nicht warten/);
             assert.match(await text(seite, '#schritt .vorrang'), /Rang 2\* \//);
-            assert.match(await text(seite, '#schritt .zaehler-saetze'), /kl_cnt.*anz_ops\[kl_cnt\]/);
+            assert.match(await text(seite, '#schritt .zaehler-wortlaute'), /kl_cnt.*anz_ops\[kl_cnt\]/);
             await (await seite.$('#schritte-bereich')).screenshot({ path: path.join(bilder, `regel-vorrang-${motor}.png`) });
           }
           await seite.keyboard.press('ArrowRight');
@@ -710,13 +710,13 @@ for (const motor of browser.motoren) {
       // and stop at the last tick; the space bar plays them too.
       const paar = '?programm=funkrech,direktrech&zeile=((2%2B3)*4)&tempo=4';
       await browser.oeffne(umgebung, seite, paar + '&schritt=20');
-      const staende = () => seite.$$eval('#paar .nummer-seite', (e) => e.map((x) => x.textContent));
-      const vorher = await staende();
+      const schrittzeilen = () => seite.$$eval('#paar .schrittzeile', (e) => e.map((x) => x.textContent));
+      const vorher = await schrittzeilen();
       await seite.click('#paar-abspielen');
       assert.deepEqual(await seite.$eval('#paar-abspielen', (b) => [b.getAttribute('aria-pressed'), b.textContent]), ['true', 'Anhalten']);
       await warte(1500);
       assert.equal(await text(seite, '#vergleich-bereich .nummer'), 'Takt 24 von 24 · Auswertung');
-      const nachher = await staende();
+      const nachher = await schrittzeilen();
       assert.deepEqual(nachher.map((s) => /^Schritt ([0-9]+) von \1\b/.test(s)), [true, true], JSON.stringify(nachher));
       assert.notDeepEqual(nachher, vorher);
       assert.deepEqual(await seite.$eval('#paar-abspielen', (b) => [b.getAttribute('aria-pressed'), b.textContent]), ['false', 'Abspielen']);
@@ -1040,7 +1040,7 @@ for (const motor of browser.motoren) {
         await t.test(`${a} + ${b} ${JSON.stringify(zeile)}`, async () => {
           await browser.oeffne(umgebung, seite, `?programm=${a},${b}&zeile=${encodeURIComponent(zeile)}`);
           assert.equal(await sichtbar(seite, '#schritte-bereich'), false);
-          const seiten = await seite.$$eval('#paar .seite', (e) => e.map((s) => ({
+          const haelften = await seite.$$eval('#paar .haelfte', (e) => e.map((s) => ({
             titel: s.querySelector('h3').textContent,
             text: [...s.querySelectorAll('.terminal span:not(.echo)')].map((t) => t.textContent).join(''),
             status: s.querySelector('.status').textContent,
@@ -1050,8 +1050,8 @@ for (const motor of browser.motoren) {
             const weiter = wurzel.querySelector('[data-gehe="weiter"]');
             const liste = [];
             for (;;) {
-              liste.push([...wurzel.querySelectorAll('#paar .seite')].map((s) => ({
-                stand: s.querySelector('.nummer-seite').textContent,
+              liste.push([...wurzel.querySelectorAll('#paar .haelfte')].map((s) => ({
+                schrittzeile: s.querySelector('.schrittzeile').textContent,
                 stufe: s.querySelector('.schritt .stufe code') && s.querySelector('.schritt .stufe code').textContent,
                 ergebnis: !s.querySelector('.ergebnis').hidden,
               })));
@@ -1063,19 +1063,19 @@ for (const motor of browser.motoren) {
           [a, b].forEach((programm, j) => {
             const soll = amTerminal(programm, zeile);
             const m = schrittZeilen(programm, zeile);
-            assert.equal(seiten[j].text, soll.text, programm);
-            assert.match(seiten[j].status, new RegExp(`^Exit-Status ${soll.status}\\b`));
-            assert.ok(seiten[j].titel.startsWith(programm));
+            assert.equal(haelften[j].text, soll.text, programm);
+            assert.match(haelften[j].status, new RegExp(`^Exit-Status ${soll.status}\\b`));
+            assert.ok(haelften[j].titel.startsWith(programm));
             // Its steps one by one, each shown, none skipped or gone back to.
-            const nummern = takte.map((k) => /^Schritt ([0-9]+) von ([0-9]+)/.exec(k[j].stand)).filter(Boolean);
+            const nummern = takte.map((k) => /^Schritt ([0-9]+) von ([0-9]+)/.exec(k[j].schrittzeile)).filter(Boolean);
             assert.ok(nummern.every((n) => Number(n[2]) === m), programm);
             assert.deepEqual([...new Set(nummern.map((n) => Number(n[1])))], Array.from({ length: m }, (_, i) => i + 1));
             assert.deepEqual(takte[takte.length - 1][j].ergebnis, true);
             assert.deepEqual(summe[3], ['zusammen', ...[a, b].map((p) => `${schrittZeilen(p, zeile)} Schritte`)]);
-            assert.deepEqual(summe[4], ['höchster Stand je Stapel (Einträge)', ...[a, b].map((p) => tiefsteStaende(p, zeile))]);
+            assert.deepEqual(summe[4], ['höchster Stand je Stapel (Einträge)', ...[a, b].map((p) => tiefsteTiefen(p, zeile))]);
           });
           for (const [k, takt] of takte.entries()) {
-            const teile = takt.filter((p) => !p.stand.includes('·')).map((p) => teilVon[p.stufe]);
+            const teile = takt.filter((p) => !p.schrittzeile.includes('·')).map((p) => teilVon[p.stufe]);
             assert.ok(teile.every((x) => x === teile[0]), `Takt ${k + 1}: ${JSON.stringify(takt)}`);
           }
         });
@@ -1099,8 +1099,8 @@ for (const motor of browser.motoren) {
       await seite.keyboard.press('Enter');
       await seite.waitForSelector('body[data-fertig]');
       assert.equal(await suche(seite), '?programm=infrech,direktrech&zeile=2*3%2B4');
-      const lage = await seite.$$eval('#paar .seite', (e) => e.map((s) => s.getBoundingClientRect().toJSON()));
-      assert.ok(lage[1].top >= lage[0].bottom, JSON.stringify(lage));
+      const kaesten = await seite.$$eval('#paar .haelfte', (e) => e.map((s) => s.getBoundingClientRect().toJSON()));
+      assert.ok(kaesten[1].top >= kaesten[0].bottom, JSON.stringify(kaesten));
       assert.equal(await seite.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth), true);
       const ergebnis = await seite.$$eval('#paar-summe tbody tr:last-child td', (z) => z.map((c) => c.textContent));
       assert.deepEqual(ergebnis, ["Erstes Zeichen muss ein '(' sein ! Kein gültiger Ausdruck !", '10']);
@@ -1117,7 +1117,7 @@ for (const motor of browser.motoren) {
       const zustand = () => seite.evaluate(() => ({
         programme: document.getElementById('vergleich-bereich').hidden ?
           [document.querySelector('input[name="programm"]:checked').value] :
-          [...document.querySelectorAll('#paar .seite h3 b')].map((b) => b.textContent),
+          [...document.querySelectorAll('#paar .haelfte h3 b')].map((b) => b.textContent),
         raten: document.getElementById('raten').getAttribute('aria-pressed') === 'true' &&
           !document.getElementById('schritte-bereich').hidden,
         alle: !document.getElementById('alle').hidden && !document.getElementById('schritte-bereich').hidden,
@@ -1182,7 +1182,7 @@ for (const motor of browser.motoren) {
           assert.equal(await sichtbar(seite, '#status'), false);
           const fragen = jsonZeilen(programm, zeile).filter((z) => z.stapel.length > 0 || z.zaehler.length > 0).length;
           assert.deepEqual(await rateDurch(seite, programm, zeile), { gefragt: fragen, daneben: 0 });
-          assert.equal(await text(seite, '#stand'), `Selbst rechnen: ${fragen} von ${fragen} richtig`);
+          assert.equal(await text(seite, '#treffer'), `Selbst rechnen: ${fragen} von ${fragen} richtig`);
           assert.equal(await text(seite, '#schritt .bilanz b'), `Geschafft: ${fragen} von ${fragen} richtig.`);
           assert.equal(await seite.$$eval(nachEcho, (e) => e.every((x) => x.checkVisibility())), true);
           assert.equal(await sichtbar(seite, '#status'), true);
@@ -1196,7 +1196,7 @@ for (const motor of browser.motoren) {
           });
           assert.equal(r.gefragt, fragen);
           assert.ok(r.daneben >= 2, String(r.daneben));
-          assert.equal(await text(seite, '#stand'), `Selbst rechnen: ${fragen - r.daneben} von ${fragen} richtig`);
+          assert.equal(await text(seite, '#treffer'), `Selbst rechnen: ${fragen - r.daneben} von ${fragen} richtig`);
           await seite.screenshot({ path: path.join(bilder, `raten-${programm}-${motor}.png`), fullPage: true });
           await seite.click('#raten');
           assert.equal(await suche(seite), lauf + `&schritt=${schrittZeilen(programm, zeile)}`);
@@ -1221,7 +1221,7 @@ for (const motor of browser.motoren) {
       assert.equal(await seite.evaluate(() => document.activeElement.id), 'frage-zahl');
       await seite.click('#schritt .aufloesen');
       assert.match(await text(seite, '#schritt .urteil'), /^✗ Nicht ganz \(nicht gewusst\)\. Richtig: 1 – »sin 1\.570796 = 1«/);
-      assert.equal(await text(seite, '#stand'), 'Selbst rechnen: 1 von 2 richtig');
+      assert.equal(await text(seite, '#treffer'), 'Selbst rechnen: 1 von 2 richtig');
       // Back is free, and forward again to where the questions are.
       await seite.keyboard.press('Home');
       assert.equal((await gezeigt(seite)).schritt, 1);
@@ -1234,7 +1234,7 @@ for (const motor of browser.motoren) {
       await seite.type('#zeile', '((2+3)*4)');
       await seite.keyboard.press('Enter');
       await seite.waitForFunction(() => /^Schritt 1 von /.test(document.getElementById('nummer').textContent));
-      assert.equal(await text(seite, '#stand'), 'Selbst rechnen: noch keine Antwort');
+      assert.equal(await text(seite, '#treffer'), 'Selbst rechnen: noch keine Antwort');
       assert.equal(await seite.$$eval('#schritt .urteil', (u) => u.length), 0);
     });
 

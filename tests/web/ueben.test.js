@@ -38,14 +38,14 @@ function nativerWert(ausgabe, kopf) {
 }
 
 test('200 seeds at each level and kind: lines the programs accept, solutions they write', async () => {
-  const { aufgabenSatz, arten, stufen } = await modul('ueben/generator.js');
+  const { zieheAufgabensatz, arten, niveaus } = await modul('ueben/generator.js');
   const { loesung } = await modul('ueben/loesung.js');
-  for (const stufe of stufen) {
+  for (const niveau of niveaus) {
     for (const art of arten) {
       let abgelehnt = 0;
       for (let saat = 0; saat < 200; saat++) {
-        const [a] = aufgabenSatz(saat, art, stufe, 1);
-        const wo = `${art} Stufe ${stufe} Saat ${saat}: ${a.programm} ${a.zeile}`;
+        const [a] = zieheAufgabensatz(saat, art, niveau, 1);
+        const wo = `${art} Stufe ${niveau} Saat ${saat}: ${a.programm} ${a.zeile}`;
         const r = nativLauf(a.programm, a.zeile);
         const l = loesung(a, r);
         const ergebnis = r.status === 0 ? nativerWert(r.ausgabe, 'Ergebnis der Berechnung') : null;
@@ -79,27 +79,27 @@ test('200 seeds at each level and kind: lines the programs accept, solutions the
         }
       }
       // The refusals come up at level 3, and only in the results.
-      assert.equal(abgelehnt > 0, stufe === 3 && art === 'ergebnis', `${art} Stufe ${stufe}`);
+      assert.equal(abgelehnt > 0, niveau === 3 && art === 'ergebnis', `${art} Stufe ${niveau}`);
     }
   }
 });
 
 test('a seed fixes the set; levels, kinds and counts are kept', async () => {
-  const { aufgabenSatz } = await modul('ueben/generator.js');
-  assert.deepEqual(aufgabenSatz(4711, '', 2, 30), aufgabenSatz(4711, '', 2, 30));
-  assert.notDeepEqual(aufgabenSatz(4711, '', 2, 30), aufgabenSatz(4712, '', 2, 30));
+  const { zieheAufgabensatz } = await modul('ueben/generator.js');
+  assert.deepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4711, '', 2, 30));
+  assert.notDeepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4712, '', 2, 30));
   // The first tasks of a longer set are those of a shorter one.
-  assert.deepEqual(aufgabenSatz(9, '', 1, 30).slice(0, 10), aufgabenSatz(9, '', 1, 10));
-  const mix = aufgabenSatz(1, '', 3, 30);
+  assert.deepEqual(zieheAufgabensatz(9, '', 1, 30).slice(0, 10), zieheAufgabensatz(9, '', 1, 10));
+  const mix = zieheAufgabensatz(1, '', 3, 30);
   assert.deepEqual(new Set(mix.map((a) => a.art)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum']));
   // Level 1: two or three operators, numbers 0 to 9, no brackets but the
   // ones the postfix task needs.
-  for (const a of aufgabenSatz(5, 'ergebnis', 1, 30)) assert.match(a.zeile, /^[0-9]([-+*/][0-9]){2,3}$/);
+  for (const a of zieheAufgabensatz(5, 'ergebnis', 1, 30)) assert.match(a.zeile, /^[0-9]([-+*/][0-9]){2,3}$/);
   // A fixed seed's first line, so that a change of the generator that
   // would give a class another set than its link promised is seen.
-  assert.deepEqual(aufgabenSatz(1, 'postfix', 1, 2).map((a) => a.zeile), ['(((0+4)-7)-2)', '(0-(6*7))']);
+  assert.deepEqual(zieheAufgabensatz(1, 'postfix', 1, 2).map((a) => a.zeile), ['(((0+4)-7)-2)', '(0-(6*7))']);
   // Level 2 brings factorials and decimals into the postfix forms too.
-  assert.deepEqual(aufgabenSatz(2, 'postfix', 2, 3).map((a) => a.zeile),
+  assert.deepEqual(zieheAufgabensatz(2, 'postfix', 2, 3).map((a) => a.zeile),
     ['((((3-7)-(0!))+3.8)*6)', '((5.2+0)+(1/4))', '((7.3-(1!))*(4/7))']);
 });
 
@@ -107,10 +107,10 @@ test('a seed fixes the set; levels, kinds and counts are kept', async () => {
 // solution names both and why, and the exact value counts right to any
 // number of places, as the program's digits do.
 test('a result that single precision sets apart from the exact value: both count, and the solution says why', async () => {
-  const { aufgabenSatz } = await modul('ueben/generator.js');
+  const { zieheAufgabensatz } = await modul('ueben/generator.js');
   const { loesung, richtig } = await modul('ueben/loesung.js');
-  const satz = aufgabenSatz(4711, 'ergebnis', 2, 10).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
-  const [erste, zweite] = satz;
+  const aufgabensatz = zieheAufgabensatz(4711, 'ergebnis', 2, 10).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
+  const [erste, zweite] = aufgabensatz;
   assert.deepEqual([erste.zeile, erste.loesung.ergebnis, zweite.zeile, zweite.loesung.ergebnis],
     ['2/3-(3.1*3!)', '-17.933332', '8/5*(5+6-4!)', '-20.800001']);
   assert.deepEqual(erste.loesung.abweichung, { genau: '-17,93333333…', ungenau: '3,1' });
@@ -141,7 +141,7 @@ test('a result that single precision sets apart from the exact value: both count
   }
   assert.equal(imProgrammFormat([1n, 3n]), '0.333333');
   // Where the digits are the exact value's, nothing is said beside them.
-  assert.deepEqual(satz.filter((a) => a.loesung.abweichung).map((a) => a.zeile), ['2/3-(3.1*3!)', '8/5*(5+6-4!)', '7.8*(7+(7-2))']);
+  assert.deepEqual(aufgabensatz.filter((a) => a.loesung.abweichung).map((a) => a.zeile), ['2/3-(3.1*3!)', '8/5*(5+6-4!)', '7.8*(7+(7-2))']);
 });
 
 // The page: what a learner, a teacher and a course page get from a link.
@@ -161,10 +161,10 @@ async function barrieren(seite) {
 }
 
 // The tasks of a set with their solutions from the native programs.
-async function nativerSatz(saat, art, stufe, anzahl) {
-  const { aufgabenSatz } = await modul('ueben/generator.js');
+async function nativerAufgabensatz(saat, art, niveau, anzahl) {
+  const { zieheAufgabensatz } = await modul('ueben/generator.js');
   const { loesung } = await modul('ueben/loesung.js');
-  return aufgabenSatz(saat, art, stufe, anzahl).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
+  return zieheAufgabensatz(saat, art, niveau, anzahl).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
 }
 
 // The right answer to a task, as a learner types or chooses it.
@@ -174,8 +174,8 @@ const richtigeAntwort = (a) => (a.art === 'postfix' ? a.loesung.postfix
     : a.loesung.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')));
 
 // Types or chooses the answers in the page, one per task.
-async function beantworte(seite, antworten) {
-  for (const [i, antwort] of antworten.entries()) {
+async function beantworte(seite, abgaben) {
+  for (const [i, antwort] of abgaben.entries()) {
     if (Array.isArray(antwort)) {
       for (const [n, wert] of antwort.entries()) await seite.click(`input[name="aufgabe-${i + 1}-${n}"][value="${wert}"]`);
     } else {
@@ -209,9 +209,9 @@ for (const motor of browser.motoren) {
     // generator makes outside a browser, and the native programs' answers.
     test('a seed gives the same tasks, and the solution sheet what the native programs write', async () => {
       const seite = await neueSeite();
-      for (const stufe of [1, 2, 3]) {
-        const soll = await nativerSatz(77, '', stufe, 30);
-        await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${stufe}&saat=77&anzahl=30&ansicht=blatt`);
+      for (const niveau of [1, 2, 3]) {
+        const soll = await nativerAufgabensatz(77, '', niveau, 30);
+        await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${niveau}&saat=77&anzahl=30&ansicht=blatt`);
         // Each solution without the reasons given beside the decisions.
         const loesungen = await seite.$$eval('.loesungsblatt li:not(li li)', (l) => l.map((e) => {
           const kopie = e.cloneNode(true);
@@ -228,9 +228,9 @@ for (const motor of browser.motoren) {
             : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung) + genauigkeit
             : l.entscheidungen.map((e) => `„${e.zeichen}“: ` +
               (e.wartet ? 'wartet gleich auf ot' : `zuerst wird oben auf ot gerechnet (${e.zuerst.join(', ')})`)).join('');
-          assert.ok(loesungen[i].startsWith(`${a.zeile} → `), `${stufe}/${i}: ${loesungen[i]}`);
-          assert.ok(loesungen[i].endsWith(text), `${stufe}/${i}: ${loesungen[i]} ≠ ${text}`);
-          assert.doesNotMatch(loesungen[i], /- –/, `${stufe}/${i}`);
+          assert.ok(loesungen[i].startsWith(`${a.zeile} → `), `${niveau}/${i}: ${loesungen[i]}`);
+          assert.ok(loesungen[i].endsWith(text), `${niveau}/${i}: ${loesungen[i]} ≠ ${text}`);
+          assert.doesNotMatch(loesungen[i], /- –/, `${niveau}/${i}`);
         });
       }
     });
@@ -240,22 +240,22 @@ for (const motor of browser.motoren) {
     // stays text. The score goes nowhere outside a frame.
     test('answers are graded by the programs; the score counts them', async () => {
       const seite = await neueSeite();
-      const satz = await nativerSatz(42, '', 1, 10);
+      const aufgabensatz = await nativerAufgabensatz(42, '', 1, 10);
       await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=1&saat=42');
-      const antworten = satz.map(richtigeAntwort);
-      const p = satz.findIndex((a) => a.art === 'postfix');
-      const e = satz.findIndex((a) => a.art === 'ergebnis');
-      antworten[p] = antworten[p].slice(0, 4) + '?' + antworten[p].slice(5);
-      antworten[e] = '<img src=x id=boese>';
-      await beantworte(seite, antworten);
+      const abgaben = aufgabensatz.map(richtigeAntwort);
+      const p = aufgabensatz.findIndex((a) => a.art === 'postfix');
+      const e = aufgabensatz.findIndex((a) => a.art === 'ergebnis');
+      abgaben[p] = abgaben[p].slice(0, 4) + '?' + abgaben[p].slice(5);
+      abgaben[e] = '<img src=x id=boese>';
+      await beantworte(seite, abgaben);
       await seite.click('#ueben-auswerten');
-      assert.equal(await seite.$eval('#ueben-stand', (s) => s.textContent), '8 von 10 richtig');
+      assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '8 von 10 richtig');
       const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
       assert.match(urteile[p], /^✗ .*Erster Unterschied an Stelle 5: du hast „\?“/);
       assert.equal(urteile.filter((u) => u.startsWith('✓')).length, 8);
       assert.equal(await seite.$('#boese'), null);
       assert.equal(await seite.$eval(`#aufgabe-${p + 1} ~ .urteil a`, (a) => a.getAttribute('href')),
-        `?programm=infrech&zeile=${encodeURIComponent(satz[p].zeile)}`);
+        `?programm=infrech&zeile=${encodeURIComponent(aufgabensatz[p].zeile)}`);
       assert.deepEqual(await barrieren(seite), []);
       await seite.screenshot({ path: path.join(bilder, `ueben-${motor}.png`), fullPage: true });
       // "Noch einmal" empties the fields.
@@ -277,7 +277,7 @@ for (const motor of browser.motoren) {
       for (const h of hinweise) assert.ok(h.endsWith(' ' + regel), h);
       await beantworte(seite, ['-17.933333', '-20.81', '7', '-7.65', '0', '36.5', '6.6', '93.600000', '49', '8,3333333']);
       await seite.click('#ueben-auswerten');
-      assert.equal(await seite.$eval('#ueben-stand', (s) => s.textContent), '8 von 10 richtig');
+      assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '8 von 10 richtig');
       const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
       assert.deepEqual(urteile.map((u) => u[0]), ['✓', '✗', '✗', '✓', '✓', '✓', '✓', '✓', '✓', '✓']);
       assert.match(urteile[1], /^✗ Nicht richtig\. Das Programm: -20\.800001 \(genau: -20,8; einfache Genauigkeit: 1,6 ist als float nicht genau darstellbar\) /);
@@ -317,7 +317,7 @@ for (const motor of browser.motoren) {
       const seite = await neueSeite();
       await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=1&saat=3');
       await seite.select('#ueben-art', 'postfix');
-      await seite.select('#ueben-stufe', '2');
+      await seite.select('#ueben-niveau', '2');
       for (const [id, wert] of [['#ueben-anzahl', '3'], ['#ueben-saat', '2']]) {
         await seite.$eval(id, (f) => { f.value = ''; });
         await seite.type(id, wert);
@@ -340,17 +340,17 @@ for (const motor of browser.motoren) {
       fs.writeFileSync(path.join(ersatz.ordner, 'rahmen.html'), '<!DOCTYPE html><html lang="de"><title>Kurs</title><link rel="icon" href="icon.svg">' +
         '<script>window.post = []; addEventListener("message", (e) => post.push(e.data));</script>' +
         '<iframe title="Übung" src="index.html?modus=ueben&aufgabe=ergebnis&stufe=1&saat=5&anzahl=3" width="800" height="600"></iframe></html>');
-      const satz = await nativerSatz(5, 'ergebnis', 1, 3);
+      const aufgabensatz = await nativerAufgabensatz(5, 'ergebnis', 1, 3);
       const seite = await neueSeite();
       await seite.goto(ersatz.url + 'rahmen.html');
       const rahmen = await (await seite.waitForSelector('iframe')).contentFrame();
       await rahmen.waitForSelector('body[data-fertig]');
-      await beantworte(rahmen, [richtigeAntwort(satz[0]), 'falsch', richtigeAntwort(satz[2])]);
+      await beantworte(rahmen, [richtigeAntwort(aufgabensatz[0]), 'falsch', richtigeAntwort(aufgabensatz[2])]);
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 0);
       assert.deepEqual(await seite.evaluate(() => window.post), [{
         quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5, versuch: 1,
-        antworten: [{ antwort: richtigeAntwort(satz[0]), richtig: true }, { antwort: 'falsch', richtig: false }, { antwort: richtigeAntwort(satz[2]), richtig: true }],
+        antworten: [{ antwort: richtigeAntwort(aufgabensatz[0]), richtig: true }, { antwort: 'falsch', richtig: false }, { antwort: richtigeAntwort(aufgabensatz[2]), richtig: true }],
       }]);
     });
 
@@ -364,7 +364,7 @@ for (const motor of browser.motoren) {
       await seite.waitForSelector('body[data-fertig]');
       await seite.type('#aufgabe-1-feld', '[1]');
       await seite.click('#ueben-auswerten');
-      assert.equal(await seite.$eval('#ueben-stand', (s) => s.textContent), '0 von 2 richtig');
+      assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '0 von 2 richtig');
       assert.deepEqual(await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent)),
         ['infrech konnte hier nicht laufen.', 'infrech konnte hier nicht laufen.']);
     });
@@ -373,15 +373,15 @@ for (const motor of browser.motoren) {
     // solutions from a page of their own.
     test('the worksheet prints on two pages at most, its solutions after a break', async () => {
       const seite = await neueSeite();
-      for (const stufe of [1, 3]) {
-        await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${stufe}&saat=11&ansicht=blatt`);
-        if (stufe === 3) await seite.screenshot({ path: path.join(bilder, `blatt-${motor}.png`), fullPage: true });
+      for (const niveau of [1, 3]) {
+        await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${niveau}&saat=11&ansicht=blatt`);
+        if (niveau === 3) await seite.screenshot({ path: path.join(bilder, `blatt-${motor}.png`), fullPage: true });
         assert.deepEqual(await barrieren(seite), []);
         const alles = await seitenZahl(seite);
         await seite.$eval('.loesungsblatt', (l) => l.remove());
         const aufgaben = await seitenZahl(seite);
-        assert.ok(aufgaben <= 2, `Stufe ${stufe}: ${aufgaben} Seiten`);
-        assert.ok(alles > aufgaben, `Stufe ${stufe}: die Lösungen auf eigener Seite`);
+        assert.ok(aufgaben <= 2, `Stufe ${niveau}: ${aufgaben} Seiten`);
+        assert.ok(alles > aufgaben, `Stufe ${niveau}: die Lösungen auf eigener Seite`);
       }
     });
 
@@ -390,9 +390,9 @@ for (const motor of browser.motoren) {
     // each operator of a decision, marked with it.
     test('the worksheet states the form of each answer and gives it room', async () => {
       const seite = await neueSeite();
-      const satz = await nativerSatz(1, '', 3, 10);
+      const aufgabensatz = await nativerAufgabensatz(1, '', 3, 10);
       const form = (a) => a.art + (a.form ? ' ' + a.form : '');
-      assert.deepEqual(new Set(satz.map(form)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum postorder', 'baum inorder']));
+      assert.deepEqual(new Set(aufgabensatz.map(form)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum postorder', 'baum inorder']));
       await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=3&saat=1&ansicht=blatt');
       const blatt = await seite.$$eval('.blatt:not(.loesungsblatt) .aufgabe', (l) => l.map((a) => ({
         text: a.textContent,
@@ -400,7 +400,7 @@ for (const motor of browser.motoren) {
         zeilen: [...a.querySelectorAll('.platz span')].map((z) => z.textContent),
       })));
       const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammern/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Gerundet genügt/, entscheidung: /„wartet“ oder „zuerst“/ };
-      satz.forEach((a, i) => {
+      aufgabensatz.forEach((a, i) => {
         assert.match(blatt[i].hinweis, hinweis[form(a)], `${i}: ${a.art}`);
         const soll = a.art === 'postfix' || a.art === 'baum' ? ['', ''] : a.art === 'ergebnis' ? [''] : a.loesung.entscheidungen.map((e) => e.zeichen);
         assert.deepEqual(blatt[i].zeilen, soll, `${i}: ${a.art}`);
@@ -439,12 +439,12 @@ for (const motor of browser.motoren) {
 // What a course platform is told is each task's right answer: for every
 // kind whose answer is a text, the very text that the page grades right.
 test('the right answer told to a course platform is one the page grades right', async () => {
-  const { aufgabenSatz } = await modul('ueben/generator.js');
+  const { zieheAufgabensatz } = await modul('ueben/generator.js');
   const { loesung, richtig } = await modul('ueben/loesung.js');
   const { loesungAlsText } = await modul('ueben/ueben.js');
   const arten = new Set();
-  for (const stufe of [1, 2, 3]) {
-    for (const a of aufgabenSatz(4711, '', stufe, 30).filter((x) => x.art !== 'entscheidung')) {
+  for (const niveau of [1, 2, 3]) {
+    for (const a of zieheAufgabensatz(4711, '', niveau, 30).filter((x) => x.art !== 'entscheidung')) {
       const mit = { ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) };
       arten.add(a.art === 'baum' ? a.form : a.art);
       assert.ok(richtig(mit, mit.loesung, loesungAlsText(mit)), `${a.art} ${a.form || ''} ${a.zeile}: ${loesungAlsText(mit)}`);

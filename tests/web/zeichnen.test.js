@@ -91,10 +91,10 @@ for (const motor of browser.motoren) {
             weiter.click();
           }
           document.getElementById('ansicht').click();
-          const tabelle = document.querySelector('.alle-schritte');
-          const koepfe = [...tabelle.tHead.rows[0].cells].map((c) => c.textContent);
+          const tafel = document.querySelector('.alle-schritte');
+          const koepfe = [...tafel.tHead.rows[0].cells].map((c) => c.textContent);
           const namen = ['Ebene', 'wartend'].filter((n) => koepfe.includes(n));
-          const zeilen = [...tabelle.tBodies[0].rows].map((r) => namen.map((n) => r.cells[koepfe.indexOf(n)])
+          const zeilen = [...tafel.tBodies[0].rows].map((r) => namen.map((n) => r.cells[koepfe.indexOf(n)])
             .filter((c) => c.textContent !== '')
             .map((c, k) => ({ name: namen[k], text: c.textContent, geaendert: c.classList.contains('geaendert') })));
           return { bilder, zeilen };
@@ -167,9 +167,9 @@ for (const motor of browser.motoren) {
       ]);
       await seite.click('#ansicht');
       const zelle = await seite.evaluate((i) => {
-        const tabelle = document.querySelector('.alle-schritte');
-        const spalte = [...tabelle.tHead.rows[0].cells].findIndex((c) => c.textContent.startsWith('od'));
-        return tabelle.tBodies[0].rows[i].cells[spalte].textContent;
+        const tafel = document.querySelector('.alle-schritte');
+        const spalte = [...tafel.tHead.rows[0].cells].findIndex((c) => c.textContent.startsWith('od'));
+        return tafel.tBodies[0].rows[i].cells[spalte].textContent;
       }, i);
       assert.equal(zelle, '-3 weg: 3 fehlt: 0 (ein Operand fehlt, er zählt als 0)');
     });
@@ -196,9 +196,9 @@ for (const motor of browser.motoren) {
       assert.deepEqual(ausdr, { eintraege: [], leer: true, weg: ['2', '3', '+', '4', '*'] });
       await seite.click('#ansicht');
       const zelle = await seite.evaluate((i) => {
-        const tabelle = document.querySelector('.alle-schritte');
-        const spalte = [...tabelle.tHead.rows[0].cells].findIndex((c) => c.textContent.startsWith('ausdr'));
-        return tabelle.tBodies[0].rows[i].cells[spalte].textContent;
+        const tafel = document.querySelector('.alle-schritte');
+        const spalte = [...tafel.tHead.rows[0].cells].findIndex((c) => c.textContent.startsWith('ausdr'));
+        return tafel.tBodies[0].rows[i].cells[spalte].textContent;
       }, i);
       assert.equal(zelle, 'leer weg: 2 3 + 4 *');
     });

@@ -91,17 +91,17 @@ function wieGetippt(text) {
 export function vorbehaltText(m) {
   const v = m.vorbehalt;
   if (!v) return '';
-  const saetze = [];
+  const aussagen = [];
   const unbenutzt = [...v.unbenutzt.filter((e) => e.stapel === 'od' || e.stapel === 'st'),
     ...v.unbenutzt.filter((e) => e.stapel !== 'od' && e.stapel !== 'st')].map((e) => e.text);
   if (unbenutzt.length > 0) {
-    saetze.push(`${aufgezaehlt(unbenutzt)} ${unbenutzt.length === 1 ? 'wurde' : 'wurden'} nicht verwendet`);
+    aussagen.push(`${aufgezaehlt(unbenutzt)} ${unbenutzt.length === 1 ? 'wurde' : 'wurden'} nicht verwendet`);
   }
   if (v.uebergangen.length > 0) {
-    saetze.push(`${aufgezaehlt(v.uebergangen.map((z) => `'${wieGetippt(z)}'`))} kennt ${m.programm} nicht`);
+    aussagen.push(`${aufgezaehlt(v.uebergangen.map((z) => `'${wieGetippt(z)}'`))} kennt ${m.programm} nicht`);
   }
-  if (v.warnung) saetze.push(`${m.programm} warnt: ${v.warnung}`);
-  return saetze.join('; ');
+  if (v.warnung) aussagen.push(`${m.programm} warnt: ${v.warnung}`);
+  return aussagen.join('; ');
 }
 
 // A result with a caveat is no plain success: it is drawn apart from a

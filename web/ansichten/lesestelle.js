@@ -44,7 +44,7 @@ export function teile(eingabe) {
 }
 
 // How far the reading got, in words.
-function stand(eingabe) {
+function gelesenInWorten(eingabe) {
   const n = eingabe.text.length;
   const stelle = position(eingabe.stelle, n) ?? 0;
   if (stelle === 0) return `noch nichts gelesen, ${n} Zeichen vor sich`;
@@ -84,7 +84,7 @@ export function zeichne(schritt, programm) {
   return element('figure', { class: 'lesestelle' },
     element('figcaption', {},
       begriff(textName(programm, schritt.stufe), element('span', { class: 'textname' }, textName(programm, schritt.stufe))),
-      ' ', element('span', { class: 'stand' }, stand(e))),
+      ' ', element('span', { class: 'in-worten' }, gelesenInWorten(e))),
     element('p', {}, markiert(e, { aktuell: true })));
 }
 

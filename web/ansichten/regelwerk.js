@@ -33,8 +33,8 @@ export function regelNummer(programm, roh) {
 export function regelText(programm, roh) {
   const n = regelNummer(programm, roh);
   if (n === 0) return '';
-  const satz = regelnVon(programm, roh.stufe)[n - 1][1];
-  return `Regel ${n}: ${satz}` + (roh.grund ? ` Warum: ${roh.grund}.` : '');
+  const wortlaut = regelnVon(programm, roh.stufe)[n - 1][1];
+  return `Regel ${n}: ${wortlaut}` + (roh.grund ? ` Warum: ${roh.grund}.` : '');
 }
 
 // The operators of a rank from the programs' table, the signs before the
@@ -54,15 +54,15 @@ const vorrang = [
       i === rangFolge.length - 1 ? 'zuletzt' : `vor ${zeichenVon(rangFolge[i + 1]).join(' und ')}`]),
 ];
 
-function vorrangTabelle() {
+function vorrangTafel() {
   return element('table', { class: 'vorrang' },
     element('caption', {}, 'Vorrang'),
     element('tbody', {}, ...vorrang.map(([rang, ops, was]) => element('tr', {},
       element('th', { scope: 'row' }, rang), element('td', {}, element('code', {}, ops)), element('td', {}, was)))));
 }
 
-function zaehlerSaetze() {
-  return element('dl', { class: 'zaehler-saetze' },
+function zaehlerWortlaute() {
+  return element('dl', { class: 'zaehler-wortlaute' },
     element('dt', {}, begriff(zaehlerEbene), ' ', element('code', { class: 'klein' }, 'kl_cnt')),
     element('dd', {}, 'wie viele Klammern gerade offen sind; jede Ebene hat ihre eigenen wartenden Operatoren.'),
     element('dt', {}, begriff(zaehlerWartend), ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
@@ -74,9 +74,9 @@ function zaehlerSaetze() {
 export function zeichneRegeln(programm, s, stufenName, offen = true) {
   const liste = regelnVon(programm, s.stufe);
   if (liste.length === 0) return null;
-  const items = liste.map(([id, satz]) => {
+  const items = liste.map(([id, wortlaut]) => {
     const an = id === s.roh.regel;
-    return element('li', an ? { class: 'an', 'aria-current': 'step' } : {}, satz,
+    return element('li', an ? { class: 'an', 'aria-current': 'step' } : {}, wortlaut,
       an && s.roh.grund ? element('p', { class: 'grund' }, element('b', {}, 'Warum: '), ...mitZitaten(s.roh.grund)) : null);
   });
   const direkt = programm === 'direktrech' && (s.stufe === stufeCalcAusdruck || s.stufe === stufeOneStep);
@@ -85,8 +85,8 @@ export function zeichneRegeln(programm, s, stufenName, offen = true) {
       element('span', {}, ': ', element('span', { class: 'stufenname' }, stufenName || s.stufe), ' '),
       element('code', { class: 'klein' }, s.stufe)),
     element('ol', { class: 'regelliste' }, ...items),
-    direkt ? vorrangTabelle() : null,
-    direkt ? zaehlerSaetze() : null);
+    direkt ? vorrangTafel() : null,
+    direkt ? zaehlerWortlaute() : null);
   kasten.open = offen;
   return kasten;
 }

@@ -13,7 +13,7 @@ import { mitZitaten } from './regelwerk.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
 import { programm, stufen } from '../lauf/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
-import { fertig, grenze as rateGrenze, istAn, offen, stand, urteil, zeichneFrage } from '../raten/raten.js';
+import { fertig, grenze as rateGrenze, istAn, offen, treffer, urteil, zeichneFrage } from '../raten/raten.js';
 import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
 import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
@@ -27,7 +27,7 @@ import { grenze } from '../zustand.js';
 // wanted (most runs are never seen whole); blatt: a worksheet is in its
 // place while the page prints.
 let gezeigt = null;
-let tabelle = null;
+let tafel = null;
 let blatt = false;
 
 // The stage in the learner's words first, the code's name small beside.
@@ -94,26 +94,26 @@ function frageBild(z, m, i, sende) {
 function bilanz(z, sende) {
   const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
   neu.addEventListener('click', () => sende({ art: 'nochmal' }));
-  return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + stand(z) + '.'), ' ', neu);
+  return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + treffer(z) + '.'), ' ', neu);
 }
 
 function baueTabelle(m) {
-  if (tabelle || m.schritte.length === 0) return;
+  if (tafel || m.schritte.length === 0) return;
   const beginn = performance.now();
-  tabelle = zeichneTabelle(m, titel(m));
-  $('alle').replaceChildren(...[tabelle, legende(m), zeichneBaum(m, m.schritte.length - 1, false, 'alle')].filter(Boolean));
+  tafel = zeichneTabelle(m, titel(m));
+  $('alle').replaceChildren(...[tafel, legende(m), zeichneBaum(m, m.schritte.length - 1, false, 'alle')].filter(Boolean));
   performance.measure('rechner:tabelle', { start: beginn });
 }
 
 // The row of the step that one-at-a-time shows, to find one's place.
 function markiereZeile(index) {
-  if (!tabelle) return;
-  const alt = tabelle.querySelector('tr.aktuell');
+  if (!tafel) return;
+  const alt = tafel.querySelector('tr.aktuell');
   if (alt) {
     alt.classList.remove('aktuell');
     alt.removeAttribute('aria-current');
   }
-  const zeile = tabelle.tBodies[0].rows[index];
+  const zeile = tafel.tBodies[0].rows[index];
   if (zeile) {
     zeile.classList.add('aktuell');
     zeile.setAttribute('aria-current', 'step');
@@ -125,7 +125,7 @@ function markiereZeile(index) {
 // first try), or the verdict on the answer just given.
 function ansage(z, m, frage) {
   const n = m.schritte.length;
-  const index = z.schritt - 1;
+  const index = z.position - 1;
   if (n === 0 || z.ansicht.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
   if (frage) {
@@ -135,7 +135,7 @@ function ansage(z, m, frage) {
   const u = urteil(z, m, index);
   // The rule of the step is heard with it, before the tally.
   const regel = regelText(m.programm, m.schritte[index].roh);
-  const was = [u ? u.textContent : m.schritte[index].roh.vorgang + '.', regel, u ? stand(z) + '.' : ''];
+  const was = [u ? u.textContent : m.schritte[index].roh.vorgang + '.', regel, u ? treffer(z) + '.' : ''];
   return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + karte(m).textContent : '');
 }
 
@@ -143,7 +143,7 @@ function ansage(z, m, frage) {
 // marks of the text explained only where it shows them.
 function neuerLauf(m, z, sende) {
   gezeigt = m;
-  tabelle = null;
+  tafel = null;
   $('dialog').replaceChildren(...dialog(m));
   $('status').textContent = status(m);
   $('status').className = 'status ' + statusKlasse(m);
@@ -163,7 +163,7 @@ function zumDrucken(z, m) {
   document.body.classList.toggle('arbeitsblatt', arbeitsblatt);
   if (arbeitsblatt) {
     const ab = rateGrenze(z, m);
-    tabelle = null;
+    tafel = null;
     blatt = true;
     $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(z, m, ab), titel(m), (i) => i >= ab), legende(m),
       zeichneBaum(m, ab - 1, false, 'alle')].filter(Boolean));
@@ -182,7 +182,7 @@ export function zeichne(z, sende) {
   const m = z.modelle[0];
   if (m !== gezeigt) neuerLauf(m, z, sende);
   const n = m.schritte.length;
-  const index = z.schritt - 1;
+  const index = z.position - 1;
   const alle = z.ansicht.alle;
   const raten = istAn(z);
   $('raten').setAttribute('aria-pressed', String(raten));
@@ -195,8 +195,8 @@ export function zeichne(z, sende) {
   zeigeSteuerung($('einzeln'), { index, anzahl: n, grenze: n === 0 ? 0 : grenze(z), text: nummer });
   zeigeAbspielen($('einzeln'), z, { index, anzahl: n });
   zeigeTeilen($('einzeln'), z.kopie);
-  $('stand').hidden = !raten;
-  $('stand').textContent = 'Selbst rechnen: ' + stand(z);
+  $('treffer').hidden = !raten;
+  $('treffer').textContent = 'Selbst rechnen: ' + treffer(z);
   // What the program writes after the line, and its exit status, would
   // tell the answers: both stay covered until the run is answered through.
   const verdeckt = raten && !fertig(z, m);

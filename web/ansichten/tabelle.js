@@ -108,7 +108,7 @@ export function zeichne(modell, titel, offen = () => false) {
     sp.text ? textZelle(s.roh, programm) : null,
     ...sp.stapel.map((name) => stapelZelle(s.stapel.find((a) => a.name === name))),
     ...sp.zaehler.map((name) => zaehlerZelle(s.zaehler.find((z) => z.name === name)))));
-  const tabelle = element('table', { class: 'alle-schritte' },
+  const tafel = element('table', { class: 'alle-schritte' },
     element('caption', {}, blatt ? 'Arbeitsblatt: ' : null, titel, ' ',
       element('span', { class: 'klein' }, schritte.length === 1 ? '1 Schritt' : schritte.length + ' Schritte')),
     kopf(sp), element('tbody', {}, ...zeilen));
@@ -116,8 +116,8 @@ export function zeichne(modell, titel, offen = () => false) {
   // short expression stays on one line; set through the style object,
   // which the page's security policy allows where a style attribute is not.
   const laengste = Math.max(0, ...schritte.map((s) => s.roh.eingabe?.text?.length ?? 0));
-  tabelle.style.setProperty('--textbreite', `${laengste + 1}ch`);
-  return tabelle;
+  tafel.style.setProperty('--textbreite', `${laengste + 1}ch`);
+  return tafel;
 }
 
 // The rules of each stage of the run, numbered as the table's column
@@ -130,5 +130,5 @@ export function legende(modell) {
     element('h3', { id: 'regel-legende-titel' }, 'Die Regeln, nach ihrer Nummer'),
     ...mitRegeln.map((stufe) => element('section', {},
       element('h4', {}, ...(stufen[stufe] ? [stufen[stufe], ' '] : []), element('code', { class: 'klein' }, stufe)),
-      element('ol', {}, ...regelnVon(modell.programm, stufe).map(([, satz]) => element('li', {}, satz))))));
+      element('ol', {}, ...regelnVon(modell.programm, stufe).map(([, wortlaut]) => element('li', {}, wortlaut))))));
 }

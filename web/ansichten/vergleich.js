@@ -6,7 +6,7 @@
 // one until the other has caught up, so that both always stand in the same
 // section. Under them what the two cost: the steps of each section, the
 // deepest each stack got, and each one's result, all read from the run
-// models. The tick shown is the page state's step; "Abspielen" plays the
+// models. The tick shown is the page state's position; "Abspielen" plays the
 // ticks as it plays one program's steps.
 import { karte, kurz, status, statusKlasse, titel, dialog } from './antwort.js';
 import { $, element } from './elemente.js';
@@ -20,7 +20,7 @@ import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 // panes are in the page, and their panes' parts; whether the controls are
 // built (when two runs are first shown: most links show one).
 let gezeigt = null;
-let seiten = [];
+let haelften = [];
 let steuerungDa = false;
 
 // Counts per section and in all, the deepest stacks, the results: one row
@@ -32,7 +32,7 @@ function zusammenfassung(modelle, kompakt) {
     if (m.tiefen.length === 0) return ['kein Stapel benutzt'];
     return m.tiefen.flatMap(([name, n], i) => [i > 0 ? ', ' : null, element('code', {}, name), ' ' + n]);
   };
-  const tabelle = element('table', { class: 'summe' },
+  const tafel = element('table', { class: 'summe' },
     element('thead', {}, element('tr', {}, element('td', {}),
       ...modelle.map((m) => element('th', { scope: 'col' }, element('code', {}, m.programm))))),
     element('tbody', {},
@@ -42,45 +42,45 @@ function zusammenfassung(modelle, kompakt) {
       zeile('Ergebnis', (m) => element('td', { class: m.wert !== null && 'wert' }, kurz(m)))));
   // Open, except in the compact view, which keeps to the two runs.
   return element('details', { class: 'vergleich-summe', open: !kompakt },
-    element('summary', {}, 'Im Vergleich'), tabelle);
+    element('summary', {}, 'Im Vergleich'), tafel);
 }
 
 // A pane: the program and its line, its dialogue and exit status, then
 // what changes with each tick: where it stands, its step, its result.
-function baueSeite(m, j) {
+function baueHaelfte(m, j) {
   const id = `paar-${j}-titel`;
-  const seite = {
-    stand: element('p', { class: 'nummer-seite' }),
+  const haelfte = {
+    schrittzeile: element('p', { class: 'schrittzeile' }),
     schritt: element('div', { class: 'schritt' }),
     ergebnis: element('div', { class: 'ergebnis' }, karte(m)),
   };
-  seite.wurzel = element('article', { class: 'seite', 'aria-labelledby': id },
+  haelfte.wurzel = element('article', { class: 'haelfte', 'aria-labelledby': id },
     element('h3', { id }, titel(m)),
     element('pre', { class: 'terminal', tabindex: '0', role: 'region', 'aria-label': 'Ausgabe von ' + m.programm },
       ...dialog(m)),
     element('p', { class: 'status ' + statusKlasse(m) }, status(m)),
-    seite.stand, seite.schritt, seite.ergebnis);
-  return seite;
+    haelfte.schrittzeile, haelfte.schritt, haelfte.ergebnis);
+  return haelfte;
 }
 
 // One pane at the tick t: its step, or why it shows none or waits.
-function zeigeSeite(modelle, t, j) {
+function zeigeHaelfte(modelle, t, j) {
   const m = modelle[j];
   const i = t.stellen[j];
   const n = m.schritte.length;
   const name = abschnitte[t.abschnitt].name;
-  const s = seiten[j];
-  let stand = i < 0 ? 'Noch kein Schritt' : `Schritt ${i + 1} von ${n}`;
+  const s = haelften[j];
+  let schrittzeile = i < 0 ? 'Noch kein Schritt' : `Schritt ${i + 1} von ${n}`;
   if (!t.eigen[j]) {
-    if (i >= 0 && i === n - 1) stand += ` · ${m.programm} ist fertig`;
-    else if (i >= 0 && abschnittVon(m.schritte[i].stufe) === t.abschnitt) stand += ` · wartet auf ${modelle[1 - j].programm}`;
-    else stand += ` · in der ${name} nichts zu tun`;
+    if (i >= 0 && i === n - 1) schrittzeile += ` · ${m.programm} ist fertig`;
+    else if (i >= 0 && abschnittVon(m.schritte[i].stufe) === t.abschnitt) schrittzeile += ` · wartet auf ${modelle[1 - j].programm}`;
+    else schrittzeile += ` · in der ${name} nichts zu tun`;
   }
-  s.stand.textContent = stand;
+  s.schrittzeile.textContent = schrittzeile;
   s.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
   s.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i)));
   s.ergebnis.hidden = i !== n - 1;
-  return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? stand : m.schritte[i].roh.vorgang);
+  return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? schrittzeile : m.schritte[i].roh.vorgang);
 }
 
 // The buttons that jump to the first tick of each section of the work.
@@ -96,8 +96,8 @@ function abschnittKnoepfe(plan, sende) {
 // Two runs in the panes, drawn once per run.
 function neuerLauf(modelle, kompakt, sende) {
   gezeigt = modelle;
-  seiten = modelle.map(baueSeite);
-  $('paar').replaceChildren(...seiten.map((s) => s.wurzel));
+  haelften = modelle.map(baueHaelfte);
+  $('paar').replaceChildren(...haelften.map((s) => s.wurzel));
   $('paar-teile').replaceChildren(...abschnittKnoepfe(takte(modelle), sende));
   $('paar-summe').replaceChildren(zusammenfassung(modelle, kompakt));
 }
@@ -111,7 +111,7 @@ export function zeichne(z, sende) {
   const wurzel = $('vergleich-bereich');
   const plan = takte(modelle);
   const n = plan.length;
-  const takt = z.schritt - 1;
+  const takt = z.position - 1;
   const name = n > 0 ? abschnitte[plan[takt].abschnitt].name : '';
   const text = n === 0 ? 'Keine Schritte' : `Takt ${takt + 1} von ${n} · ${name}`;
   zeigeSteuerung(wurzel, { index: takt, anzahl: n, text });
@@ -121,7 +121,7 @@ export function zeichne(z, sende) {
     b.setAttribute('aria-pressed', String(b.textContent === name));
   }
   if (n === 0) return;
-  const gesagt = modelle.map((_, j) => zeigeSeite(modelle, plan[takt], j));
+  const gesagt = modelle.map((_, j) => zeigeHaelfte(modelle, plan[takt], j));
   $('paar-ansage').textContent = `${text}. ${gesagt.join('. ')}`;
 }
 

@@ -103,9 +103,9 @@ export function faktenModul(wurzel) {
   const stufen = new Set();
   const regeln = new Set();
   for (const datei of regelKoepfe) {
-    const tabellen = liesRegeln(lies(datei));
-    if (Object.keys(tabellen).length === 0) throw new Error(`${datei}: keine Regeln gefunden`);
-    for (const [stufe, liste] of Object.entries(tabellen)) {
+    const regelnJeStufe = liesRegeln(lies(datei));
+    if (Object.keys(regelnJeStufe).length === 0) throw new Error(`${datei}: keine Regeln gefunden`);
+    for (const [stufe, liste] of Object.entries(regelnJeStufe)) {
       stufen.add(stufe);
       for (const [id] of liste) regeln.add(id);
     }

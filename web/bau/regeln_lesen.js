@@ -37,8 +37,8 @@ export function liesRegeln(text, programm) {
     const r = regel.exec(zeile);
     if (!r && /^\s*\{"[a-z_]+", "/.test(zeile)) throw new Error('keine lesbare Regel: ' + zeile.trim());
     if (r && aktuell && (!programm || !r[3] || r[3] === programm)) {
-      const satz = [...r[2].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => literal(m[1])).join('');
-      (stufen[aktuell] ||= []).push([r[1], satz]);
+      const wortlaut = [...r[2].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => literal(m[1])).join('');
+      (stufen[aktuell] ||= []).push([r[1], wortlaut]);
     }
   }
   return stufen;
@@ -48,25 +48,25 @@ export function liesRegeln(text, programm) {
 // same rules share one, written once. paare: [programme (comma-separated),
 // header path]; a header without rules is an error (null, and its name).
 export function regelnModul(paare) {
-  const tabellen = [];
+  const regelnJeKopf = [];
   const von = {};
   for (const [programme, kopf] of paare) {
     const text = fs.readFileSync(kopf, 'latin1');
     if (Object.keys(liesRegeln(text)).length === 0) return { text: null, fehlt: kopf };
     for (const p of programme.split(',')) {
       const t = JSON.stringify(liesRegeln(text, p));
-      let i = tabellen.indexOf(t);
-      if (i < 0) i = tabellen.push(t) - 1;
+      let i = regelnJeKopf.indexOf(t);
+      if (i < 0) i = regelnJeKopf.push(t) - 1;
       von[p] = i;
     }
   }
   return {
     text: '// Erzeugt von regeln_lesen.js aus den Regeln der Programme.\n' +
-      `const tabellen = [${tabellen.join(',')}];\n` +
+      `const regelnJeKopf = [${regelnJeKopf.join(',')}];\n` +
       `const von = ${JSON.stringify(von)};\n` +
       '// The rules of a stage of a program: [[id, Satz], ...], or none.\n' +
       'export function regelnVon(programm, stufe) {\n' +
-      '  const t = tabellen[von[programm]];\n  return (t && t[stufe]) || [];\n}\n',
+      '  const t = regelnJeKopf[von[programm]];\n  return (t && t[stufe]) || [];\n}\n',
   };
 }
 

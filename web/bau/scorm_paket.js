@@ -13,14 +13,16 @@ if (!inhaltPfad) {
   console.error('Aufruf: node scorm_paket.js AUS.zip INHALT.js [aufgabe=A] [stufe=S] [saat=N] [anzahl=N] [bestehen=P]');
   process.exit(2);
 }
-const u = { aufgabe: '', stufe: 1, saat: 1, anzahl: 10, bestehen: grundBestehen };
+// The command line names the level stufe, as the page's address does.
+const parameter = { aufgabe: 'aufgabe', stufe: 'niveau', saat: 'saat', anzahl: 'anzahl', bestehen: 'bestehen' };
+const u = { aufgabe: '', niveau: 1, saat: 1, anzahl: 10, bestehen: grundBestehen };
 for (const w of werte) {
   const [name, wert] = w.split('=');
-  if (!(name in u)) {
+  if (!Object.hasOwn(parameter, name)) {
     console.error(`scorm_paket.js: unbekannt: ${name}`);
     process.exit(2);
   }
-  u[name] = name === 'aufgabe' ? wert : Number(wert);
+  u[parameter[name]] = name === 'aufgabe' ? wert : Number(wert);
 }
 // Read as a module of its own, wherever it lies (no package.json there
 // says that it is one).

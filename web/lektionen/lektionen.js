@@ -46,7 +46,7 @@ export const lektionen = Object.freeze([
       },
     ],
     jetztDu: { programm: 'postrech', zeile: '' },
-    aufgaben: { aufgabe: 'ergebnis', stufe: 1, anzahl: 3 },
+    aufgaben: { aufgabe: 'ergebnis', niveau: 1, anzahl: 3 },
   },
   {
     titel: 'Postfix auswerten',
@@ -89,7 +89,7 @@ export const lektionen = Object.freeze([
       },
     ],
     jetztDu: { programm: 'postrech', zeile: '' },
-    aufgaben: { aufgabe: 'ergebnis', stufe: 1, anzahl: 3 },
+    aufgaben: { aufgabe: 'ergebnis', niveau: 1, anzahl: 3 },
   },
   {
     titel: 'Von Infix nach Postfix',
@@ -139,7 +139,7 @@ export const lektionen = Object.freeze([
       },
     ],
     jetztDu: { programm: 'infrech', zeile: '((2+3)*4)' },
-    aufgaben: { aufgabe: 'postfix', stufe: 1, anzahl: 4 },
+    aufgaben: { aufgabe: 'postfix', niveau: 1, anzahl: 4 },
   },
   {
     titel: 'Funktionen, Konstanten, einfache Genauigkeit',
@@ -178,7 +178,7 @@ export const lektionen = Object.freeze([
       },
     ],
     jetztDu: { programm: 'funkrech', zeile: '((1+2)*(cos(0)))' },
-    aufgaben: { aufgabe: 'postfix', stufe: 3, anzahl: 3 },
+    aufgaben: { aufgabe: 'postfix', niveau: 3, anzahl: 3 },
   },
   {
     titel: 'Vorrang ohne Klammern',
@@ -236,7 +236,7 @@ export const lektionen = Object.freeze([
       },
     ],
     jetztDu: { programm: 'direktrech', zeile: '2-3*4+5' },
-    aufgaben: { aufgabe: 'entscheidung', stufe: 1, anzahl: 3 },
+    aufgaben: { aufgabe: 'entscheidung', niveau: 1, anzahl: 3 },
   },
   {
     titel: 'Zwei Wege im Vergleich',
@@ -275,7 +275,7 @@ export const lektionen = Object.freeze([
       },
     ],
     jetztDu: { programm: 'direktrech', zeile: '(2+3)*4' },
-    aufgaben: { aufgabe: 'ergebnis', stufe: 2, anzahl: 4 },
+    aufgaben: { aufgabe: 'ergebnis', niveau: 2, anzahl: 4 },
   },
   {
     titel: 'Der Termbaum',
@@ -315,6 +315,6 @@ export const lektionen = Object.freeze([
       },
     ],
     jetztDu: { programm: 'funkrech', zeile: '((1+2)*(3-4))' },
-    aufgaben: { aufgabe: 'baum', stufe: 1, anzahl: 3 },
+    aufgaben: { aufgabe: 'baum', niveau: 1, anzahl: 3 },
   },
 ].map((l, i) => Object.freeze({ ...l, nr: i + 1 })));

@@ -20,6 +20,6 @@ async function dateien() {
   });
 }
 
-// u: the set ({ aufgabe, stufe, saat, anzahl, bestehen }). Resolves to
+// u: the set ({ aufgabe, niveau, saat, anzahl, bestehen }). Resolves to
 // { name, inhalt }: the file name and the zip's bytes.
 document.currentScript.paket = async (u) => ({ name: paketName(u), inhalt: paket(u, await dateien(), zeit) });

@@ -8,21 +8,21 @@ const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis'
 
 const xml = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
-// The page's address that opens the set u ({ aufgabe, stufe, saat, anzahl,
+// The page's address that opens the set u ({ aufgabe, niveau, saat, anzahl,
 // bestehen }) as the platform shows it.
 export function startAdresse(u) {
   return 'index.html?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') +
-    `&stufe=${u.stufe}&saat=${u.saat}&anzahl=${u.anzahl}&fest=1&bestehen=${u.bestehen}`;
+    `&stufe=${u.niveau}&saat=${u.saat}&anzahl=${u.anzahl}&fest=1&bestehen=${u.bestehen}`;
 }
 
-export const titel = (u) => `Stapelrechner üben: ${artNamen[u.aufgabe]}, Stufe ${u.stufe}, Satz Nr. ${u.saat}, ${u.anzahl} Aufgaben`;
+export const titel = (u) => `Stapelrechner üben: ${artNamen[u.aufgabe]}, Stufe ${u.niveau}, Satz Nr. ${u.saat}, ${u.anzahl} Aufgaben`;
 
 // The manifest: one organisation with one item, whose one resource (a SCO)
 // is the page with the set, holding every file of the package. The pass
 // mark stands in it too, so that a platform that judges by itself judges
 // as the page does (the page reports the score in percent).
 export function manifest(u, namen) {
-  const kennung = `rechner-uebung-${u.aufgabe || 'gemischt'}-${u.stufe}-${u.saat}-${u.anzahl}-${u.bestehen}`;
+  const kennung = `rechner-uebung-${u.aufgabe || 'gemischt'}-${u.niveau}-${u.saat}-${u.anzahl}-${u.bestehen}`;
   return '<?xml version="1.0" encoding="UTF-8"?>\n' +
     `<manifest identifier="${xml(kennung)}" version="1.0"\n` +
     '          xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"\n' +
@@ -41,7 +41,7 @@ export function manifest(u, namen) {
 }
 
 // The file name a teacher gets for the set u.
-export const paketName = (u) => `rechner-uebung-${u.aufgabe || 'gemischt'}-stufe${u.stufe}-satz${u.saat}-${u.anzahl}-scorm12.zip`;
+export const paketName = (u) => `rechner-uebung-${u.aufgabe || 'gemischt'}-stufe${u.niveau}-satz${u.saat}-${u.anzahl}-scorm12.zip`;
 
 // The package of the set u: dateien [{ name, inhalt }], the page's files;
 // sekunden the time of every entry (the commit's).

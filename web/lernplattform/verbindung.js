@@ -68,9 +68,9 @@ export function zeitspanne(ms) {
 // a text as typed, a row of decisions as one letter each (w waits, z
 // first, - none). Texts are cut evenly until the whole fits in 4096
 // characters.
-export function sicherung(kennung, antworten) {
+export function sicherung(kennung, abgaben) {
   const als = (a) => (Array.isArray(a) ? a.map((w) => (w === 'wartet' ? 'w' : w === 'zuerst' ? 'z' : '-')).join('') : String(a ?? ''));
-  const texte = antworten.map(als);
+  const texte = abgaben.map(als);
   for (let laenge = zeichen4096; laenge >= 0; laenge = laenge > 64 ? Math.floor(laenge / 2) : laenge - 8) {
     const text = JSON.stringify({ satz: kennung, antworten: texte.map((t) => kuerze(t, laenge)) });
     if (Array.from(text).length <= zeichen4096) return text;
@@ -90,18 +90,18 @@ export function ausSicherung(text, kennung, aufgaben) {
     return null;
   }
   if (!d || d.satz !== kennung || !Array.isArray(d.antworten) || d.antworten.length !== aufgaben.length) return null;
-  const antworten = new Map();
+  const abgaben = new Map();
   for (const [i, a] of aufgaben.entries()) {
     const t = d.antworten[i];
     if (typeof t !== 'string') return null;
     if (a.operatoren === null) {
-      antworten.set(i, t);
+      abgaben.set(i, t);
     } else {
       if (!/^[wz-]*$/.test(t) || t.length !== a.operatoren) return null;
-      antworten.set(i, [...t].map((c) => (c === 'w' ? 'wartet' : c === 'z' ? 'zuerst' : null)));
+      abgaben.set(i, [...t].map((c) => (c === 'w' ? 'wartet' : c === 'z' ? 'zuerst' : null)));
     }
   }
-  return antworten;
+  return abgaben;
 }
 
 // The platform, if the page runs in one: { api, beginn, name, gespeichert,

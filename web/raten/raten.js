@@ -6,7 +6,7 @@
 // page's state; the questions are made once per run model, when first
 // asked: most runs are only looked at.
 import { element } from '../ansichten/elemente.js';
-import { benenne, entscheidungen, fuerLauf, pruefe, rundungsSatz } from './fragen.js';
+import { benenne, entscheidungen, fuerLauf, pruefe, rundungsHinweis } from './fragen.js';
 import { regelnVon } from '../regeln.js';
 import { mitZitaten } from '../ansichten/regelwerk.js';
 
@@ -37,7 +37,7 @@ export function grenze(z, m) {
 
 export const fertig = (z, m) => grenze(z, m) === Infinity;
 
-export function stand(z) {
+export function treffer(z) {
   const alle = [...z.antworten.values()].filter((a) => !a.nochmal);
   const n = alle.length;
   const richtig = alle.filter((a) => a.richtig).length;
@@ -62,21 +62,21 @@ export function mitAntwort(z, m, i, antwort) {
 // A rule among its stage's: its number and its sentence.
 function regel(f, id) {
   const n = f.regeln.findIndex(([r]) => r === id);
-  return { nummer: `Regel ${n + 1}`, satz: f.regeln[n][1] };
+  return { nummer: `Regel ${n + 1}`, wortlaut: f.regeln[n][1] };
 }
 
 // A rule as a choice: its number apart, which a narrow frame leaves to
 // the key and the screen reader.
 function regelKnopf(f, id) {
   const r = regel(f, id);
-  return element('span', {}, element('span', { class: 'regel-nr' }, r.nummer + ': '), r.satz);
+  return element('span', {}, element('span', { class: 'regel-nr' }, r.nummer + ': '), r.wortlaut);
 }
 
 // How the answer reads: an action in words, a rule by its number and
 // sentence (kurz: by its number), an entry as it is.
 function lesbar(f, wert, kurz = false) {
   if (f.art === 'handlung') return benenne(wert);
-  if (f.art === 'regel') return kurz ? regel(f, wert).nummer : `${regel(f, wert).nummer}: ${regel(f, wert).satz}`;
+  if (f.art === 'regel') return kurz ? regel(f, wert).nummer : `${regel(f, wert).nummer}: ${regel(f, wert).wortlaut}`;
   return f.art === 'entscheidung' ? entscheidungen[wert] : wert;
 }
 
@@ -101,7 +101,7 @@ function zahlFeld(antworte, zeigen) {
     e.preventDefault();
     if (feld.value.trim() !== '') antworte(feld.value);
   });
-  return [form, element('p', { id: 'frage-hinweis', class: 'hinweis' }, rundungsSatz)];
+  return [form, element('p', { id: 'frage-hinweis', class: 'hinweis' }, rundungsHinweis)];
 }
 
 // The choices as buttons, each with its key 1 to 9; the one already tried

@@ -13,7 +13,7 @@
 // says instead of a result.
 
 export const arten = Object.freeze(['postfix', 'ergebnis', 'entscheidung', 'baum']);
-export const stufen = Object.freeze([1, 2, 3]);
+export const niveaus = Object.freeze([1, 2, 3]);
 export const hoechstens = 30;
 // The share of a set, in percent, that passes it in a course platform
 // where no other is named.
@@ -45,12 +45,12 @@ const dezimal = (r) => `${r.bis(10)}.${1 + r.bis(9)}`;
 // Fully bracketed lines for infrech and funkrech: a number, or (A op B),
 // or (A!). A divisor is always a number that is not zero, so no line of
 // these ends in a division by zero.
-function geklammert(r, ops, stufe) {
-  const blatt = () => (stufe >= 2 && r.bis(4) === 0 ? dezimal(r) : ziffer(r));
+function geklammert(r, ops, niveau) {
+  const blatt = () => (niveau >= 2 && r.bis(4) === 0 ? dezimal(r) : ziffer(r));
   const baue = (n) => {
     if (n === 0) {
       // A factorial of a small whole number: at level 2 now and then.
-      if (stufe >= 2 && r.bis(5) === 0) return `(${r.bis(6)}!)`;
+      if (niveau >= 2 && r.bis(5) === 0) return `(${r.bis(6)}!)`;
       return blatt();
     }
     const op = r.eins(['+', '-', '*', '/']);
@@ -75,19 +75,19 @@ function mitFunktion(r) {
 
 // Lines with operator ranks for direktrech: n operators between numbers;
 // at level 2 one bracket (possibly holding a second) and a factorial.
-function mitVorrang(r, ops, stufe) {
-  const zahl = () => (stufe >= 2 && r.bis(4) === 0 ? dezimal(r) : ziffer(r));
+function mitVorrang(r, ops, niveau) {
+  const zahl = () => (niveau >= 2 && r.bis(4) === 0 ? dezimal(r) : ziffer(r));
   const folge = (n, tiefe) => {
     let text = zahl();
     for (let i = 0; i < n; i++) {
       const op = r.eins(['+', '-', '*', '/']);
       let rechts = op === '/' ? teiler(r) : zahl();
-      if (op !== '/' && tiefe < 2 && stufe >= 2 && r.bis(3) === 0 && n - i > 1) {
+      if (op !== '/' && tiefe < 2 && niveau >= 2 && r.bis(3) === 0 && n - i > 1) {
         // A bracket takes some of the operators that are left.
         const innen = 1 + r.bis(n - i - 1);
         rechts = `(${folge(innen, tiefe + 1)})`;
         i += innen;
-      } else if (op !== '/' && stufe >= 2 && r.bis(5) === 0) {
+      } else if (op !== '/' && niveau >= 2 && r.bis(5) === 0) {
         rechts = `${r.bis(6)}!`;
       }
       text += op + rechts;
@@ -128,38 +128,38 @@ function abgelehnt(r) {
 }
 
 // One task of kind art at level stufe.
-export function aufgabe(r, art, stufe) {
-  const ops = stufe === 1 ? 2 + r.bis(2) : 3 + r.bis(2);
+export function aufgabe(r, art, niveau) {
+  const ops = niveau === 1 ? 2 + r.bis(2) : 3 + r.bis(2);
   if (art === 'postfix') {
-    const programm = stufe === 3 ? 'funkrech' : 'infrech';
-    const zeile = stufe === 3 && r.bis(3) !== 0 ? mitFunktion(r) : geklammert(r, ops, stufe);
-    return { art, programm, zeile, stufe, ablehnung: false };
+    const programm = niveau === 3 ? 'funkrech' : 'infrech';
+    const zeile = niveau === 3 && r.bis(3) !== 0 ? mitFunktion(r) : geklammert(r, ops, niveau);
+    return { art, programm, zeile, niveau, ablehnung: false };
   }
   if (art === 'baum') {
     // Postorder is what infrech and funkrech write as their postfix text;
     // direktrech's tree is read back as the bracketed line it computed.
     if (r.bis(2) === 0) {
-      const programm = stufe === 3 ? 'funkrech' : 'infrech';
-      const zeile = stufe === 3 ? mitFunktion(r) : geklammert(r, ops, stufe);
-      return { art, programm, zeile, stufe, ablehnung: false, form: 'postorder' };
+      const programm = niveau === 3 ? 'funkrech' : 'infrech';
+      const zeile = niveau === 3 ? mitFunktion(r) : geklammert(r, ops, niveau);
+      return { art, programm, zeile, niveau, ablehnung: false, form: 'postorder' };
     }
-    const zeile = stufe === 3 ? falle(r) : mitVorrang(r, ops, stufe);
-    return { art, programm: 'direktrech', zeile, stufe, ablehnung: false, form: 'inorder' };
+    const zeile = niveau === 3 ? falle(r) : mitVorrang(r, ops, niveau);
+    return { art, programm: 'direktrech', zeile, niveau, ablehnung: false, form: 'inorder' };
   }
-  if (stufe === 3 && art === 'ergebnis') {
+  if (niveau === 3 && art === 'ergebnis') {
     const wahl = r.bis(4);
     if (wahl === 0) {
       const [programm, zeile] = abgelehnt(r);
-      return { art, programm, zeile, stufe, ablehnung: true };
+      return { art, programm, zeile, niveau, ablehnung: true };
     }
-    if (wahl === 1) return { art, programm: 'funkrech', zeile: mitFunktion(r), stufe, ablehnung: false };
+    if (wahl === 1) return { art, programm: 'funkrech', zeile: mitFunktion(r), niveau, ablehnung: false };
   }
-  const zeile = stufe === 3 ? falle(r) : mitVorrang(r, ops, stufe);
-  return { art, programm: 'direktrech', zeile, stufe, ablehnung: false };
+  const zeile = niveau === 3 ? falle(r) : mitVorrang(r, ops, niveau);
+  return { art, programm: 'direktrech', zeile, niveau, ablehnung: false };
 }
 
 // The set: anzahl tasks of kind art ('' for a mix) at level stufe.
-export function aufgabenSatz(saat, art, stufe, anzahl) {
+export function zieheAufgabensatz(saat, art, niveau, anzahl) {
   const r = zufall(saat);
-  return Array.from({ length: anzahl }, () => aufgabe(r, art || r.eins(arten), stufe));
+  return Array.from({ length: anzahl }, () => aufgabe(r, art || r.eins(arten), niveau));
 }

@@ -5,25 +5,25 @@
 // set prints with room to write, and after a page break its solutions.
 // A page in a frame tells the page around it the score, and nothing else.
 import { $, element } from '../ansichten/elemente.js';
-import { arten, aufgabenSatz, hoechstens, stufen } from './generator.js';
+import { arten, zieheAufgabensatz, hoechstens, niveaus } from './generator.js';
 import { starte } from '../lauf/lauf.js';
 import { ersterUnterschied, loesung, richtig } from './loesung.js';
-import { rundungsSatz } from '../raten/fragen.js';
+import { rundungsHinweis } from '../raten/fragen.js';
 import { adresse, grundzustand } from '../zustand.js';
 import { speicherePaket } from '../lernplattform/laden.js';
 import { ausSicherung, melde, sicherung } from '../lernplattform/verbindung.js';
 import { zeichneBaum } from '../baum/ansicht.js';
 
 const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?', baum: 'Termbaum lesen' };
-const stufenNamen = { 1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen' };
+const niveauNamen = { 1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen' };
 
 // The tasks of the settings u, each with the solution its program's run
 // gives; null where the program could not run.
-export async function macheSatz(u) {
+export async function macheAufgabensatz(u) {
   const beginn = performance.now();
-  const satz = aufgabenSatz(u.saat, u.aufgabe, u.stufe, u.anzahl);
-  const laeufe = await Promise.all(satz.map((a) => starte(a.programm, a.zeile)));
-  const fertig = satz.map((a, i) => ({ ...a, loesung: laeufe[i].status === null ? null : loesung(a, laeufe[i]) }));
+  const aufgabensatz = zieheAufgabensatz(u.saat, u.aufgabe, u.niveau, u.anzahl);
+  const laeufe = await Promise.all(aufgabensatz.map((a) => starte(a.programm, a.zeile)));
+  const fertig = aufgabensatz.map((a, i) => ({ ...a, loesung: laeufe[i].status === null ? null : loesung(a, laeufe[i]) }));
   // What making the set with its solutions took, for the benchmark.
   performance.measure('rechner:satz', { start: beginn });
   return fertig;
@@ -36,7 +36,7 @@ function frage(a) {
   if (a.art === 'baum') return 'Der Termbaum, den direktrech aus einer Zeile berechnet hat. Schreibe ihn in Inorder, jede Rechnung in eigenen Klammern:';
   if (a.art === 'postfix') return `Schreibe die Postfix-Form, wie ${a.programm} sie ausgibt:`;
   if (a.art === 'ergebnis') {
-    return `Was gibt ${a.programm} als Ergebnis aus?` + (a.stufe === 3 ? ' Gibt es keines, schreibe „Fehler“.' : '');
+    return `Was gibt ${a.programm} als Ergebnis aus?` + (a.niveau === 3 ? ' Gibt es keines, schreibe „Fehler“.' : '');
   }
   return 'direktrech liest die Zeile von links. Darf jeder Operator gleich auf ot warten, oder wird zuerst oben auf ot gerechnet?';
 }
@@ -45,7 +45,7 @@ function frage(a) {
 // alike; the rule of places is the one the steps' questions give.
 const hinweise = {
   postfix: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+',
-  ergebnis: `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${rundungsSatz}`,
+  ergebnis: `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${rundungsHinweis}`,
   entscheidung: 'Schreibe zu jedem Operator „wartet“ oder „zuerst“.',
   postorder: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+[4]*',
   inorder: 'Jede Rechnung in eigenen Klammern, auch um n! und um das Argument einer Funktion: ((2+3)*(4!)), (sin(0))',
@@ -94,7 +94,7 @@ function felder(a, i, antwort, gesperrt) {
     return [element('label', { for: id + '-feld', class: 'nur-vorlesen' }, `Antwort zu Aufgabe ${i + 1}`),
       element('input', {
         id: id + '-feld', type: 'text', class: 'ueben-feld', autocomplete: 'off', spellcheck: 'false',
-        inputmode: a.art === 'ergebnis' && a.stufe < 3 ? 'decimal' : null, 'aria-describedby': id + '-hinweis',
+        inputmode: a.art === 'ergebnis' && a.niveau < 3 ? 'decimal' : null, 'aria-describedby': id + '-hinweis',
         readonly: gesperrt, value: typeof antwort === 'string' ? antwort : null,
       }),
       element('p', { id: id + '-hinweis', class: 'hinweis' }, hinweis(a))];
@@ -126,22 +126,22 @@ function urteil(a, antwort) {
 }
 
 // The answers as the fields hold them: index -> text or one choice per operator.
-function gelesen(satz) {
-  const antworten = new Map();
-  satz.forEach((a, i) => {
+function gelesen(aufgabensatz) {
+  const abgaben = new Map();
+  aufgabensatz.forEach((a, i) => {
     if (a.art !== 'entscheidung') {
-      antworten.set(i, $(`aufgabe-${i + 1}-feld`).value);
+      abgaben.set(i, $(`aufgabe-${i + 1}-feld`).value);
     } else {
-      antworten.set(i, operatoren(a).map((_, n) => {
+      abgaben.set(i, operatoren(a).map((_, n) => {
         const gewaehlt = document.querySelector(`input[name="aufgabe-${i + 1}-${n}"]:checked`);
         return gewaehlt ? gewaehlt.value : null;
       }));
     }
   });
-  return antworten;
+  return abgaben;
 }
 
-export const punkte = (satz, antworten) => satz.filter((a, i) => a.loesung && richtig(a, a.loesung, antworten.get(i))).length;
+export const punkte = (aufgabensatz, abgaben) => aufgabensatz.filter((a, i) => a.loesung && richtig(a, a.loesung, abgaben.get(i))).length;
 
 // An answer and a solution as one line of text, as a course platform
 // keeps them: a row of decisions as its words, comma-separated.
@@ -156,36 +156,36 @@ export function loesungAlsText(a) {
 }
 
 // Which set answers saved in a course platform belong to.
-const satzKennung = (u) => `${u.aufgabe}/${u.stufe}/${u.saat}/${u.anzahl}`;
+const aufgabensatzKennung = (u) => `${u.aufgabe}/${u.niveau}/${u.saat}/${u.anzahl}`;
 
 // The answers the course platform kept for this set, or null.
-export function gespeicherteAntworten(z, satz) {
+export function gespeicherteAbgaben(z, aufgabensatz) {
   const v = z.lernplattform;
   if (!v || !v.gespeichert) return null;
-  return ausSicherung(v.gespeichert, satzKennung(z.ueben),
-    satz.map((a) => ({ operatoren: a.art === 'entscheidung' ? operatoren(a).length : null })));
+  return ausSicherung(v.gespeichert, aufgabensatzKennung(z.ueben),
+    aufgabensatz.map((a) => ({ operatoren: a.art === 'entscheidung' ? operatoren(a).length : null })));
 }
 
 // The result of one "Auswerten" to the course platform the page runs in,
 // if any: the new value of the connection.
-export function meldeLernplattform(z, satz, antworten) {
+export function meldeLernplattform(z, aufgabensatz, abgaben) {
   if (!z.lernplattform) return null;
   return melde(z.lernplattform, {
-    richtig: punkte(satz, antworten),
+    richtig: punkte(aufgabensatz, abgaben),
     bestehen: z.ueben.bestehen,
-    aufgaben: satz.map((a, i) => ({
-      antwort: alsText(a, antworten.get(i)),
+    aufgaben: aufgabensatz.map((a, i) => ({
+      antwort: alsText(a, abgaben.get(i)),
       loesung: loesungAlsText(a),
-      richtig: Boolean(a.loesung && richtig(a, a.loesung, antworten.get(i))),
+      richtig: Boolean(a.loesung && richtig(a, a.loesung, abgaben.get(i))),
     })),
-    sicherung: sicherung(satzKennung(z.ueben), satz.map((_, i) => antworten.get(i))),
+    sicherung: sicherung(aufgabensatzKennung(z.ueben), aufgabensatz.map((_, i) => abgaben.get(i))),
   });
 }
 
 // The score goes to the page around a frame, and only there: to the
 // origin it came from where the browser tells it, and nothing but the
 // score: the attempt, and each task's answer and verdict.
-export function meldeNachOben(z, satz, antworten, versuch) {
+export function meldeNachOben(z, aufgabensatz, abgaben, versuch) {
   if (window.parent === window) return;
   let ziel = '*';
   try {
@@ -195,8 +195,8 @@ export function meldeNachOben(z, satz, antworten, versuch) {
   }
   if (ziel === 'null') ziel = '*';
   window.parent.postMessage({
-    quelle: 'rechner', aufgaben: satz.length, richtig: punkte(satz, antworten), saat: z.ueben.saat, versuch,
-    antworten: satz.map((a, i) => ({ antwort: antworten.get(i), richtig: Boolean(a.loesung && richtig(a, a.loesung, antworten.get(i))) })),
+    quelle: 'rechner', aufgaben: aufgabensatz.length, richtig: punkte(aufgabensatz, abgaben), saat: z.ueben.saat, versuch,
+    antworten: aufgabensatz.map((a, i) => ({ antwort: abgaben.get(i), richtig: Boolean(a.loesung && richtig(a, a.loesung, abgaben.get(i))) })),
   }, ziel);
 }
 
@@ -209,7 +209,7 @@ function wahl(z, neu) {
     element('select', { id }, ...werte.map((w) => element('option', { value: w, selected: String(w) === String(jetzt) }, namen[w]))));
   const form = element('form', { class: 'uebenwahl', 'aria-label': 'Einstellungen des Satzes' },
     auswahl('ueben-art', 'Aufgaben', ['', ...arten], artNamen, u.aufgabe),
-    auswahl('ueben-stufe', 'Stufe', stufen, stufenNamen, u.stufe),
+    auswahl('ueben-niveau', 'Stufe', niveaus, niveauNamen, u.niveau),
     paar('ueben-anzahl', 'Anzahl', element('input', { id: 'ueben-anzahl', type: 'number', min: 1, max: hoechstens, value: u.anzahl })),
     paar('ueben-saat', 'Satz Nr.', element('input', { id: 'ueben-saat', type: 'text', inputmode: 'numeric', value: u.saat, size: 10 })),
     paar('ueben-bestehen', 'Bestanden ab (%)',
@@ -218,7 +218,7 @@ function wahl(z, neu) {
     element('button', { type: 'button', id: 'ueben-neu' }, 'Neuer Satz'));
   const gewaehlt = (saat) => ({
     aufgabe: $('ueben-art').value,
-    stufe: Number($('ueben-stufe').value),
+    niveau: Number($('ueben-niveau').value),
     anzahl: Number($('ueben-anzahl').value),
     bestehen: $('ueben-bestehen').value,
     saat,
@@ -231,10 +231,10 @@ function wahl(z, neu) {
   return form;
 }
 
-function kopf(z, satz) {
+function kopf(z, aufgabensatz) {
   const u = z.ueben;
   return element('p', { class: 'ueben-kopf' },
-    `${satz.length} Aufgaben · ${artNamen[u.aufgabe]} · Stufe ${u.stufe} · Satz Nr. ${u.saat}`);
+    `${aufgabensatz.length} Aufgaben · ${artNamen[u.aufgabe]} · Stufe ${u.niveau} · Satz Nr. ${u.saat}`);
 }
 
 // The learner's name as the course platform gives it: as text, never as
@@ -260,32 +260,32 @@ function paketKnopf(z) {
 
 // The view on the screen: the tasks, and once graded the verdicts and the
 // score.
-function amSchirm(z, satz, aendere, neu) {
-  const bewertet = z.antworten.size > 0;
-  const liste = element('ol', { class: 'aufgaben' }, ...satz.map((a, i) => element('li', { class: 'aufgabe' },
+function amSchirm(z, aufgabensatz, aendere, neu) {
+  const bewertet = z.abgaben.size > 0;
+  const liste = element('ol', { class: 'aufgaben' }, ...aufgabensatz.map((a, i) => element('li', { class: 'aufgabe' },
     element('h3', { id: `aufgabe-${i + 1}` }, `Aufgabe ${i + 1}`),
     element('p', {}, frage(a)),
     zeigt(a, i),
-    ...felder(a, i, z.antworten.get(i), bewertet),
-    bewertet ? urteil(a, z.antworten.get(i)) : null)));
-  const stand = element('p', { id: 'ueben-stand', class: 'stand', role: 'status', tabindex: -1 },
-    bewertet ? `${punkte(satz, z.antworten)} von ${satz.length} richtig` : '');
+    ...felder(a, i, z.abgaben.get(i), bewertet),
+    bewertet ? urteil(a, z.abgaben.get(i)) : null)));
+  const wertung = element('p', { id: 'ueben-wertung', class: 'wertung', role: 'status', tabindex: -1 },
+    bewertet ? `${punkte(aufgabensatz, z.abgaben)} von ${aufgabensatz.length} richtig` : '');
   const abgelehnt = z.lernplattform && !z.lernplattform.angenommen
     ? element('p', { id: 'ueben-lernplattform', class: 'klein' }, 'Die Lernplattform hat das Ergebnis nicht angenommen') : null;
   const auswerten = element('button', { type: 'button', id: 'ueben-auswerten' }, bewertet ? 'Noch einmal' : 'Auswerten');
   auswerten.addEventListener('click', () => {
     if (bewertet) {
-      aendere({ antworten: new Map() });
+      aendere({ abgaben: new Map() });
       return;
     }
-    const antworten = gelesen(satz);
-    aendere({ antworten, bewertet: true });
-    $('ueben-stand').focus();
+    const abgaben = gelesen(aufgabensatz);
+    aendere({ abgaben, bewertet: true });
+    $('ueben-wertung').focus();
   });
   const blatt = { ...z, ansicht: { ...z.ansicht, blatt: true } };
   return [
     z.fest ? null : wahl(z, neu),
-    kopf(z, satz),
+    kopf(z, aufgabensatz),
     lernende(z) ? element('p', { class: 'ueben-kopf', id: 'ueben-name' }, 'Angemeldet als: ', lernende(z)) : null,
     z.fest ? null : element('p', { class: 'klein' }, 'Derselbe Link gibt jedem dieselben Aufgaben: ',
       element('a', { href: adresse(z), id: 'ueben-link' }, 'Link zu diesem Satz'), ' · ',
@@ -294,7 +294,7 @@ function amSchirm(z, satz, aendere, neu) {
       element('a', { href: 'anleitung.html' }, 'Anleitung für Lehrkräfte')),
     z.fest ? null : paketKnopf(z),
     liste,
-    element('div', { class: 'ueben-ende' }, auswerten, stand),
+    element('div', { class: 'ueben-ende' }, auswerten, wertung),
     abgelehnt,
   ];
 }
@@ -309,7 +309,7 @@ function platz(a) {
 
 // The worksheet: the tasks with room to write, and after a page break the
 // solutions, numbered alike.
-function alsBlatt(z, satz) {
+function alsBlatt(z, aufgabensatz) {
   const ohne = { ...z, ansicht: { ...z.ansicht, blatt: false } };
   const drucken = element('button', { type: 'button' }, 'Drucken');
   drucken.addEventListener('click', () => window.print());
@@ -317,17 +317,17 @@ function alsBlatt(z, satz) {
     element('p', { class: 'blatt-knoepfe' }, drucken, ' ', element('a', { href: adresse(ohne) }, 'Am Bildschirm üben')),
     element('div', { class: 'blatt' },
       element('h2', {}, 'Arbeitsblatt: Stapelrechner'),
-      kopf(z, satz),
+      kopf(z, aufgabensatz),
       element('p', { class: 'name' }, 'Name: ', lernende(z) || element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
-      element('ol', { class: 'aufgaben' }, ...satz.map((a, i) => element('li', { class: 'aufgabe' },
+      element('ol', { class: 'aufgaben' }, ...aufgabensatz.map((a, i) => element('li', { class: 'aufgabe' },
         element('p', {}, frage(a)),
         zeigt(a, i),
         element('p', { class: 'hinweis' }, hinweis(a)),
         platz(a))))),
     element('div', { class: 'blatt loesungsblatt' },
       element('h2', {}, 'Lösungen'),
-      kopf(z, satz),
-      element('ol', { class: 'aufgaben' }, ...satz.map((a) => element('li', {},
+      kopf(z, aufgabensatz),
+      element('ol', { class: 'aufgaben' }, ...aufgabensatz.map((a) => element('li', {},
         element('code', {}, a.zeile), ' → ', ...loesungText(a))))),
   ];
 }
@@ -344,12 +344,12 @@ function bereich() {
 
 // Draws the set of the state z. aendere(teil) changes the state; neu(u)
 // asks for another set.
-export function zeichneUeben(z, satz, aendere, neu) {
+export function zeichneUeben(z, aufgabensatz, aendere, neu) {
   const b = bereich();
   b.hidden = false;
   b.replaceChildren(
     element('h2', { id: 'ueben-titel', class: z.ansicht.blatt ? 'nicht-drucken' : null }, z.ansicht.blatt ? 'Arbeitsblatt' : 'Üben'),
-    ...(z.ansicht.blatt ? alsBlatt(z, satz) : amSchirm(z, satz, aendere, neu)).filter(Boolean));
+    ...(z.ansicht.blatt ? alsBlatt(z, aufgabensatz) : amSchirm(z, aufgabensatz, aendere, neu)).filter(Boolean));
 }
 
 export function verlasseUeben() {
