@@ -164,7 +164,7 @@ for (const motor of browser.motoren) {
           };
         });
         await seite.click('#ueben-paket');
-        await seite.waitForFunction(() => /^Gespeichert/.test(document.getElementById('ueben-paket-stand').textContent));
+        await seite.waitForFunction(() => /^Gespeichert/.test(document.getElementById('ueben-paket-meldung').textContent));
         const { name, bytes } = await seite.evaluate(async () => {
           const b = new Uint8Array(await window.heruntergeladen.blob.arrayBuffer());
           let roh = '';

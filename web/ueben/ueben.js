@@ -244,7 +244,7 @@ const lernende = (z) => (z.lernplattform && z.lernplattform.name ? z.lernplattfo
 // The button that saves the set for a course platform, and what it says.
 function paketKnopf(z) {
   const knopf = element('button', { type: 'button', id: 'ueben-paket' }, 'Für die Lernplattform speichern (SCORM)');
-  const meldung = element('span', { id: 'ueben-paket-stand', role: 'status' });
+  const meldung = element('span', { id: 'ueben-paket-meldung', role: 'status' });
   knopf.addEventListener('click', async () => {
     meldung.textContent = 'Das Paket wird gepackt …';
     try {
