@@ -240,6 +240,7 @@ async function rateDurch(seite, programm, zeile, falsch = () => false) {
         assert.ok(versuch.ansage.includes(versuch.urteil), fall);
         assert.deepEqual(versuch.aus, f.zahl ? [] : [antwort], fall);
         assert.deepEqual(await offeneFrage(seite, programm).then((g) => g && g.schritt), f.schritt, fall);
+        assert.match(await text(seite, '#treffer'), /(^Selbst rechnen: |, )ein zweiter Versuch offen$/, fall);
         await antworte(f, soll);
         ({ urteil, ansage } = await lies());
         daneben++;

@@ -41,7 +41,10 @@ export function treffer(z) {
   const alle = [...z.antworten.values()].filter((a) => !a.nochmal);
   const n = alle.length;
   const richtig = alle.filter((a) => a.richtig).length;
-  return n === 0 ? 'noch keine Antwort' : `${richtig} von ${n} richtig`;
+  // A first wrong try is an answer given: the tally says that it waits.
+  const offen = z.antworten.size > n ? 'ein zweiter Versuch offen' : '';
+  if (n === 0) return offen || 'noch keine Antwort';
+  return `${richtig} von ${n} richtig` + (offen && `, ${offen}`);
 }
 
 // The answers with step i's answer added (null: "Weiß nicht"). A first
