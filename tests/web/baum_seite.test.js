@@ -15,7 +15,7 @@ const { seitenModul } = require('./seitenmodule.js');
 
 const { nativLauf } = require('./nativ.js');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
-const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const { barrieren } = require('./barrieren.js');
 
 // The tree of the native rows, as the page's own module makes it.
 async function nativerBaum(programm, zeile) {
@@ -48,14 +48,6 @@ const gezeigt = (seite) => seite.evaluate(() => {
     fenster: innerWidth,
   };
 });
-
-async function barrieren(seite) {
-  await seite.evaluate(axeQuelle);
-  return seite.evaluate(async () => {
-    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
-    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
-}
 
 for (const motor of browser.motoren) {
   describe(motor, () => {

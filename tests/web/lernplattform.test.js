@@ -110,15 +110,7 @@ test('what the platform is told stays within its limits, and what it gives back 
   }
 });
 
-const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-async function barrieren(seite) {
-  await seite.evaluate(axeQuelle);
-  return seite.evaluate(async () => {
-    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
-    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
-}
-
+const { barrieren } = require('./barrieren.js');
 // The page's modules give the tasks and their solutions as the page does.
 async function zieheAufgabensatz(werte) {
   const { zieheAufgabensatz: ziehe } = await modul('ueben/generator.js');

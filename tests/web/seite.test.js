@@ -22,7 +22,7 @@ const { ersatzSeite } = require('./ersatz.js');
 
 const nativ = process.env.RECHNER_NATIV_DIR || path.join(browser.wurzel, 'build/release');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
-const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const { barrieren } = require('./barrieren.js');
 
 function programmPfad(programm) {
   return path.join(nativ, programm, programm);
@@ -101,18 +101,6 @@ async function klicke(seite, selektor, beschriftung) {
     if (await e.evaluate((k) => k.textContent) === beschriftung) return e.click();
   }
   throw new Error(`kein ${selektor} "${beschriftung}"`);
-}
-
-// axe over the page as it is: the violations of WCAG 2.1 A and AA, each
-// with where it was found.
-async function barrieren(seite) {
-  await seite.evaluate(axeQuelle);
-  return seite.evaluate(async () => {
-    const r = await axe.run(document, {
-      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
-    });
-    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
 }
 
 // The deepest each stack of a run got, from the native rows, in the order

@@ -150,15 +150,7 @@ const { ersatzSeite } = require('./ersatz.js');
 const fs = require('fs');
 const os = require('os');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(wurzel, 'build/web-test');
-const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-
-async function barrieren(seite) {
-  await seite.evaluate(axeQuelle);
-  return seite.evaluate(async () => {
-    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
-    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
-}
+const { barrieren } = require('./barrieren.js');
 
 // The tasks of a set with their solutions from the native programs.
 async function nativerAufgabensatz(saat, art, niveau, anzahl) {
