@@ -20,6 +20,7 @@ import {
 } from './ueben/ueben.js';
 import { beende, verbinde } from './lernplattform/verbindung.js';
 import { ladeLektionen } from './lektionen/nachladen.js';
+import { eintragsId } from './lektionen/begriffe.js';
 import { regelnVon } from './regeln.js';
 import { lies as liesFortschritt, schreibe as schreibeFortschritt } from './lektionen/fortschritt.js';
 import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
@@ -45,7 +46,7 @@ function regelSatz(programm, roh) {
 // not there when the browser looked for it.
 function zumEintrag() {
   const id = decodeURIComponent(location.hash.slice(1));
-  const eintrag = zustand.glossar && id && document.getElementById(id);
+  const eintrag = zustand.glossar && id && document.getElementById(eintragsId(id));
   if (eintrag) {
     eintrag.classList.add('gesucht');
     eintrag.focus();
@@ -271,11 +272,12 @@ function zeichne(z, alt) {
     verlasseUeben();
     if (!lektionsTeil) return;
     if (z.glossar) {
-      if (geaendert(z, alt, ['glossar', 'lektionen'])) lektionsTeil.zeichneGlossar();
+      if (geaendert(z, alt, ['glossar', 'lektionen', 'fest'])) lektionsTeil.zeichneGlossar(z);
     } else if (geaendert(z, alt, ['lektion', 'lektionen', 'fortschritt'])) lektionsTeil.zeichnePfad(z, sende);
     return;
   }
   if (lektion && lektionsTeil && geaendert(z, alt, ['lektion', 'lektionen', 'modelle', 'aufgabensatz', 'fest'])) lektionsTeil.zeichneLektion(z, sende, regelSatz);
+  else if (lektion && lektionsTeil && geaendert(z, alt, ['position'])) lektionsTeil.zeichneAbseits(z, sende);
   const uebt = z.modus === 'ueben';
   document.body.classList.toggle('uebt', uebt);
   $('eingabe').hidden = uebt || lektion;
@@ -388,6 +390,12 @@ function einrichten(start) {
     ausDerAdresse(start, false);
   }
   document.addEventListener('keydown', taste);
+  // A term's link is drawn once for any state; followed while the page is
+  // locked, it keeps the lock.
+  document.addEventListener('click', (e) => {
+    const a = e.target instanceof Element ? e.target.closest('a.begriff') : null;
+    if (a && zustand.fest) a.href = adresse({ ...zustand, lektion: null, glossar: true }) + '#' + a.dataset.begriff;
+  });
   window.addEventListener('popstate', () => ausDerAdresse(ausAdresse(location.search), false));
   window.addEventListener('beforeprint', () => sende({ art: 'drucken', an: true }));
   window.addEventListener('afterprint', () => sende({ art: 'drucken', an: false }));

@@ -224,8 +224,10 @@ export function lektionsZiel(z, nr, k) {
   const s = l.bildschirme[b - 1];
   const p = s.programm || l.programm;
   const programme = l.vergleich ? [l.programm, l.vergleich] : [p];
+  // The screen's step is kept within the runs it gets (lauf), not within
+  // those shown now, which may be another program's or shorter.
   return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, position: l.vergleich ? 1 : s.schritt,
-    stelle: l.vergleich ? { lauf: programme.indexOf(p), schritt: s.schritt } : null });
+    stelle: l.vergleich ? { lauf: programme.indexOf(p), schritt: s.schritt } : null, modelle: [] });
 }
 
 // The tick of two runs at which run r stands at its step (1-based).

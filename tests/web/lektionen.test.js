@@ -91,15 +91,7 @@ test('a placeholder the run does not have makes the screen unfit', async () => {
 const browser = require('./browser.js');
 const { describe, before } = require('node:test');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(wurzel, 'build/web-test');
-const axeQuelle = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-
-async function barrieren(seite) {
-  await seite.evaluate(axeQuelle);
-  return seite.evaluate(async () => {
-    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
-    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
-}
+const { barrieren } = require('./barrieren.js');
 
 // A screen's words as a learner reads them, from the native run.
 async function nativerText(l, b, satz) {
@@ -162,6 +154,32 @@ for (const motor of browser.motoren) {
         assert.equal(await suche(seite), soll, q);
         assert.equal(await seite.$eval('#pfad-bereich', (p) => p.hidden), soll !== '?lektion', q);
       }
+      assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    // Reached by Weiter from the screen before, whose run may be shorter
+    // or of another program, a screen stands where its link puts it.
+    test('each screen reached by Weiter stands at its step', async () => {
+      const { lektionen } = await modul('lektionen/lektionen.js');
+      const seite = await neueSeite();
+      for (const l of lektionen.filter((x) => !x.vergleich)) {
+        await browser.oeffne(umgebung, seite, `?lektion=${l.nr}&bildschirm=1`);
+        for (const [k, b] of l.bildschirme.entries()) {
+          if (k > 0) await fertigNach(seite, () => seite.click('.lektion-weiter'));
+          const wo = `Lektion ${l.nr}, Bildschirm ${k + 1}`;
+          assert.equal(await suche(seite), `?lektion=${l.nr}&bildschirm=${k + 1}`, wo);
+          assert.match(await text(seite, '#nummer'), new RegExp(`^Schritt ${b.schritt} von `), wo);
+          assert.equal(await seite.$eval('.lektion-abseits', (p) => p.hidden), true, wo);
+        }
+      }
+      // Moved on by the run's own keys, the words no longer fit the run:
+      // the page says so and leads back.
+      await browser.oeffne(umgebung, seite, '?lektion=1&bildschirm=3');
+      await seite.click('#weiter');
+      assert.equal(await text(seite, '.lektion-abseits'), 'Der Text spricht von Schritt 4; der Lauf steht jetzt bei Schritt 5. Zu Schritt 4');
+      await seite.click('.lektion-abseits button');
+      assert.match(await text(seite, '#nummer'), /^Schritt 4 von /);
+      assert.equal(await seite.$eval('.lektion-abseits', (p) => p.hidden), true);
       assert.deepEqual(alleFehler.flat(), []);
     });
 
@@ -233,11 +251,21 @@ for (const motor of browser.motoren) {
       assert.deepEqual(await boxen(), vorher);
       assert.deepEqual(await seite.evaluate((t) => window.verschoben.filter((v) => v.zeit > t), gezeigt), []);
       assert.equal(await seite.$eval('.lektion-kopf a', (a) => a.checkVisibility()), false);
+      assert.equal(await seite.$eval('.lektion-kopf', (p) => p.innerText.trim()), 'Lektion 3 von 7');
       assert.equal(await seite.$eval('body', (b) => b.classList.contains('kompakt')), true);
       await fertigNach(seite, () => seite.click('.lektion-weiter'));
       assert.equal(await suche(seite), '?lektion=3&bildschirm=2&ansicht=kompakt&fest=1');
       assert.equal(await seite.$eval('#eingabe', (f) => f.checkVisibility()), false);
       assert.deepEqual(await barrieren(seite), []);
+      // A term's entry stays locked too, and leads only back.
+      const id = await seite.$eval('.lektion-text a.begriff', (a) => a.dataset.begriff);
+      await folge(seite, '.lektion-text a.begriff');
+      assert.equal(await seite.evaluate(() => location.search + location.hash), '?glossar&ansicht=kompakt&fest=1#' + id);
+      assert.deepEqual(await seite.$$eval('#glossar-bereich a, header a', (l) => l.filter((a) => a.checkVisibility()).map((a) => a.href)), []);
+      // Back may come from the browser's cache, without a load to wait for.
+      await seite.click('.glossar-zurueck');
+      await seite.waitForFunction(() => location.search.startsWith('?lektion') && document.body.dataset.fertig);
+      assert.equal(await suche(seite), '?lektion=3&bildschirm=2&ansicht=kompakt&fest=1');
       assert.deepEqual(alleFehler.flat(), []);
     });
 
@@ -277,7 +305,7 @@ for (const motor of browser.motoren) {
       await browser.oeffne(umgebung, seite, '?glossar');
       const ids = await seite.$$eval('#glossar-bereich dt', (d) => d.map((x) => x.id));
       const { eintraege } = await modul('lektionen/glossar.js');
-      assert.deepEqual(ids, eintraege.map((e) => e.id));
+      assert.deepEqual(ids, eintraege.map((e) => 'begriff-' + e.id));
       const { lektionen } = await modul('lektionen/lektionen.js');
       assert.deepEqual(await barrieren(seite), []);
       // Every name the step view, the rules, the table and the lessons'
@@ -326,7 +354,13 @@ for (const motor of browser.motoren) {
       const id = await seite.$eval('.lektion-text a.begriff', (a) => a.dataset.begriff);
       await folge(seite, '.lektion-text a.begriff');
       assert.equal(await seite.evaluate(() => location.search + location.hash), '?glossar#' + id);
-      assert.equal(await seite.evaluate(() => document.activeElement.id), id);
+      assert.equal(await seite.evaluate(() => document.activeElement.id), 'begriff-' + id);
+      // The entries' elements are named apart from the page's own.
+      assert.deepEqual(await seite.evaluate(() => {
+        const n = {};
+        for (const e of document.querySelectorAll('[id]')) n[e.id] = (n[e.id] || 0) + 1;
+        return Object.keys(n).filter((i) => n[i] > 1);
+      }), []);
       assert.deepEqual(alleFehler.flat(), []);
     });
 

@@ -8,7 +8,7 @@ import { $, element } from '../ansichten/elemente.js';
 import { fuelle } from './aussagen.js';
 import { eintraege } from './glossar.js';
 import { texte } from './glossar_texte.js';
-import { mitBegriffen } from './begriffe.js';
+import { eintragsId, mitBegriffen } from './begriffe.js';
 import { lektionen } from './lektionen.js';
 import { bildschirmZahl } from './bildschirme.js';
 
@@ -37,13 +37,16 @@ export function zeichnePfad(z, sende) {
       element('a', { href: '?glossar' }, 'Glossar: alle Begriffe')));
 }
 
-export function zeichneGlossar() {
+// Locked (fest=1), the glossary leads only back to where its term was.
+export function zeichneGlossar(z) {
+  const zurueck = element('button', { type: 'button', class: 'glossar-zurueck' }, '‹ Zurück');
+  zurueck.addEventListener('click', () => history.back());
   $('glossar-bereich').replaceChildren(
     element('h2', { id: 'glossar-titel' }, 'Glossar'),
-    element('p', {}, 'Jeder Begriff, den die Seite zeigt, in kurzen Worten. ',
-      element('a', { href: '?lektion' }, 'Zu den Lektionen'), ' · ', element('a', { href: '?' }, 'Zum Rechner')),
+    element('p', {}, 'Jeder Begriff, den die Seite zeigt, in kurzen Worten. ', ...z.fest ? [zurueck] : [
+      element('a', { href: '?lektion' }, 'Zu den Lektionen'), ' · ', element('a', { href: '?' }, 'Zum Rechner')]),
     element('dl', { class: 'glossar' }, ...eintraege.flatMap((e) => [
-      element('dt', { id: e.id, tabindex: '-1' }, e.begriff,
+      element('dt', { id: eintragsId(e.id), tabindex: '-1' }, e.begriff,
         ...e.namen.filter((n) => n !== e.begriff).length ? [' ', element('span', { class: 'namen' },
           '(', ...e.namen.filter((n) => n !== e.begriff).flatMap((n, i) => [i ? ', ' : '', element('code', {}, n)]), ')')] : []),
       element('dd', {}, texte[e.id]),
@@ -71,7 +74,7 @@ function worte(z, l, k, regelSatz) {
   }
   if (k === n + 2) {
     return [element('p', {}, ...mitBegriffen(`Zum Schluss ${l.aufgaben.anzahl} Aufgaben. Die Programme selbst ` +
-      'rechnen sie nach: tippe deine Antworten und lass sie bewerten.', schon))];
+      'rechnen sie nach: tippe deine Antworten und lass sie bewerten.' + (l.zuDenAufgaben ? ' ' + l.zuDenAufgaben : ''), schon))];
   }
   const s = l.bildschirme[k - 1];
   const [m, schritt] = laufZu(z, l, s);
@@ -113,12 +116,15 @@ export function zeichneLektion(z, sende, regelSatz) {
     ' · ', element('a', { href: '?lektion' }, 'Alle Lektionen')) : null;
   const vorige = document.activeElement && document.activeElement.classList;
   $('lektion-bereich').replaceChildren(...[
-    element('p', { class: 'lektion-kopf' }, element('a', { href: '?lektion', class: 'nicht-fest' }, 'Lektionen'),
-      ` · Lektion ${l.nr} von ${lektionen.length}`),
+    element('p', { class: 'lektion-kopf' }, element('span', { class: 'zum-pfad nicht-fest' }, element('a', { href: '?lektion' }, 'Lektionen'), ' · '),
+      `Lektion ${l.nr} von ${lektionen.length}`),
     element('h2', { id: 'lektion-titel' }, l.titel),
     element('h3', { class: 'bildschirm-titel' }, ueberschrift(l, k)),
-    element('div', { class: 'lektion-text', 'aria-live': 'polite' }, ...worte(z, l, k, regelSatz)),
+    // Above the words, whose length differs from screen to screen, the
+    // buttons stay where the last click found them.
     element('nav', { class: 'lektion-steuerung', 'aria-label': 'Bildschirme der Lektion' }, zurueck, weiter),
+    element('div', { class: 'lektion-text', 'aria-live': 'polite' }, ...worte(z, l, k, regelSatz)),
+    element('p', { class: 'lektion-abseits', hidden: true }),
     ende,
     element('div', { class: 'nur-drucken handzettel' }, ...handzettel(z, l, regelSatz))].filter(Boolean));
   // The keyboard stays on the button that moved, or on the other one
@@ -127,4 +133,24 @@ export function zeichneLektion(z, sende, regelSatz) {
     const b = vorige.contains('lektion-weiter') && !weiter.disabled ? weiter : !zurueck.disabled ? zurueck : weiter;
     b.focus();
   }
+  zeichneAbseits(z, sende);
+}
+
+// Moved away from the step a screen speaks of, its words no longer fit
+// the run: the page says so and leads back. With two runs the screen's
+// step is a tick, and "Jetzt du" and the exercises speak of no step.
+export function zeichneAbseits(z, sende) {
+  const p = document.querySelector('#lektion-bereich .lektion-abseits');
+  if (!p) return;
+  const l = lektionen[z.lektion.nr - 1];
+  const s = l.bildschirme[z.lektion.bildschirm - 1];
+  const schritt = s && !l.vergleich ? s.schritt : null;
+  p.hidden = schritt === null || z.position === schritt;
+  if (p.hidden) {
+    p.replaceChildren();
+    return;
+  }
+  const zurueck = element('button', { type: 'button' }, `Zu Schritt ${schritt}`);
+  zurueck.addEventListener('click', () => sende({ art: 'gehe', wo: 'einzeln', wohin: schritt - 1 }));
+  p.replaceChildren(`Der Text spricht von Schritt ${schritt}; der Lauf steht jetzt bei Schritt ${z.position}. `, zurueck);
 }

@@ -16,6 +16,10 @@ const muster = new RegExp(`(?<![\\p{L}\\p{N}_-])(${woerter.map(([n]) => maskiert
 
 export const glossarLink = (id) => '?glossar#' + id;
 
+// An entry's element: its own name, as the page already has elements
+// called eingabe, ergebnis and dialog.
+export const eintragsId = (id) => 'begriff-' + id;
+
 // The entry of a word the page shows, or undefined. A counter shown with
 // its index (anz_ops[kl_cnt]) is the counter's name.
 export const begriffId = (wort) => zuId.get(wort) || zuId.get(String(wort).replace(/\[.*\]$/, ''));

@@ -8,6 +8,12 @@
 //
 // Each lesson ends with "Jetzt du": the learner predicts a run's steps
 // ("Selbst rechnen"), then solves a few exercises of the generator.
+
+// The exercises of the first lessons are sums as school writes them,
+// which direktrech computes before its own lesson says how.
+const schulRechnungen = 'Die Rechnungen stehen da, wie man sie in der Schule schreibt, Punkt vor Strich; ' +
+  'es rechnet sie direktrech, das du in Lektion 5 kennenlernst. Rechne sie im Kopf oder auf Papier.';
+
 export const lektionen = Object.freeze([
   {
     titel: 'Der Stapel',
@@ -47,6 +53,7 @@ export const lektionen = Object.freeze([
     ],
     jetztDu: { programm: 'postrech', zeile: '' },
     aufgaben: { aufgabe: 'ergebnis', niveau: 1, anzahl: 3 },
+    zuDenAufgaben: schulRechnungen,
   },
   {
     titel: 'Postfix auswerten',
@@ -90,6 +97,7 @@ export const lektionen = Object.freeze([
     ],
     jetztDu: { programm: 'postrech', zeile: '' },
     aufgaben: { aufgabe: 'ergebnis', niveau: 1, anzahl: 3 },
+    zuDenAufgaben: schulRechnungen,
   },
   {
     titel: 'Von Infix nach Postfix',
@@ -138,7 +146,7 @@ export const lektionen = Object.freeze([
           'bleibt: {uebrig}. Darum gehört jede Rechnung in ihr eigenes Klammerpaar.',
       },
     ],
-    jetztDu: { programm: 'infrech', zeile: '((2+3)*4)' },
+    jetztDu: { programm: 'infrech', zeile: '((8-2)/3)' },
     aufgaben: { aufgabe: 'postfix', niveau: 1, anzahl: 4 },
   },
   {
@@ -189,8 +197,9 @@ export const lektionen = Object.freeze([
       {
         schritt: 6,
         erwartet: { regel: 'zerlegen' },
-        text: 'direktrech rechnet Infix direkt, mit Punkt vor Strich, ohne Umweg über Postfix. ' +
-          'Zuerst zerlegt es den Text in Token, auf den Stapel arg, das erste oben: {stapel arg}.',
+        text: 'direktrech rechnet Infix direkt, mit Punkt vor Strich, ohne Umweg über Postfix, hier ' +
+          '{zeile}. Zuerst zerlegt es den Text in Token und legt sie auf den Stapel arg, das letzte ' +
+          'zuerst, so dass das erste oben liegt. Von unten nach oben: {stapel arg}.',
       },
       {
         schritt: 8,
@@ -222,7 +231,7 @@ export const lektionen = Object.freeze([
         zeile: '2*(3+4)-3!',
         schritt: 9,
         erwartet: { regel: 'klammer_auf' },
-        text: 'Klammern darf man trotzdem setzen. Eine ( öffnet eine neue Ebene: {vorgang}. ' +
+        text: 'Ein neuer Ausdruck, {zeile}: Klammern darf man trotzdem setzen. Eine ( öffnet eine neue Ebene: {vorgang}. ' +
           'Auf ihr wartet noch kein Operator: Ebene {zaehler Ebene}, wartend {zaehler wartend}. ' +
           'Was in der Klammer steht, wird auf dieser Ebene fertig gerechnet.',
       },
@@ -235,7 +244,7 @@ export const lektionen = Object.freeze([
           '{zaehler Ebene}, wo {oben ot} noch wartet.',
       },
     ],
-    jetztDu: { programm: 'direktrech', zeile: '2-3*4+5' },
+    jetztDu: { programm: 'direktrech', zeile: '8-2*3+1' },
     aufgaben: { aufgabe: 'entscheidung', niveau: 1, anzahl: 3 },
   },
   {
@@ -256,8 +265,8 @@ export const lektionen = Object.freeze([
         zeile: '((2+3)*4)',
         schritt: 12,
         erwartet: { stufe: 'one_step', regel: 'rechnen' },
-        text: 'direktrech rechnet schon, während es liest: sobald eine ) oder ein Operator mit ' +
-          'kleinerem Rang kommt, wird gerechnet: {vorgang}.',
+        text: 'direktrech rechnet schon, während es liest: sobald eine ) kommt oder ein Operator, der ' +
+          'nicht warten darf (sein Rang ist nicht größer als der des wartenden), wird gerechnet: {vorgang}.',
       },
       {
         schritt: 20,
@@ -274,7 +283,7 @@ export const lektionen = Object.freeze([
           'dieselbe Rechnung ginge auch ohne die äußeren Klammern.',
       },
     ],
-    jetztDu: { programm: 'direktrech', zeile: '(2+3)*4' },
+    jetztDu: { programm: 'direktrech', zeile: '(5-1)*3' },
     aufgaben: { aufgabe: 'ergebnis', niveau: 2, anzahl: 4 },
   },
   {

@@ -7,7 +7,7 @@ import { DateiFehlt } from '../lauf/lader.js';
 const datei = 'lektionen.js';
 let geladen = null;
 
-// { lektionen, zeichneGlossar, zeichneLektion, zeichnePfad } from the
+// { lektionen, zeichneAbseits, zeichneGlossar, zeichneLektion, zeichnePfad } from the
 // script once it has run; a script that failed is tried again next time.
 export function ladeLektionen() {
   if (geladen) return geladen;

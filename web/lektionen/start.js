@@ -3,6 +3,6 @@
 // none of its bytes. It sets no global: it hands the lessons and their
 // views to its own element, where the page finds them once it has run.
 import { lektionen } from './lektionen.js';
-import { zeichneGlossar, zeichneLektion, zeichnePfad } from './ansichten.js';
+import { zeichneAbseits, zeichneGlossar, zeichneLektion, zeichnePfad } from './ansichten.js';
 
-document.currentScript.lektionen = { lektionen, zeichneGlossar, zeichneLektion, zeichnePfad };
+document.currentScript.lektionen = { lektionen, zeichneAbseits, zeichneGlossar, zeichneLektion, zeichnePfad };
