@@ -144,6 +144,8 @@ for (const motor of browser.motoren) {
           } else {
             assert.match(await text(seite, '#nummer'), new RegExp(`^Schritt ${b.schritt} von `), wo);
           }
+          // The tree's words come in its own lesson: before it, it is folded.
+          for (const offen of await seite.$$eval('details.termbaum', (d) => d.map((x) => x.open))) assert.equal(offen, Boolean(l.baum), wo);
           assert.deepEqual(await barrieren(seite), [], wo);
         }
       }

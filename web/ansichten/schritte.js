@@ -18,7 +18,7 @@ import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
 import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
-import { markiereStapel, zeichneBaum } from '../baum/ansicht.js';
+import { markiereStapel, wertetAus, zeichneBaum } from '../baum/ansicht.js';
 import { angebot } from '../baum/angebot.js';
 import { grenze } from '../zustand.js';
 
@@ -43,12 +43,12 @@ function kopfzeile(s, was = s.roh.vorgang) {
 // stacks, and beside them the rules of its stage with its own lit (folded
 // in the compact view). The view of two runs side by side draws its steps
 // with it too.
-export function bild(m, i, kompakt = false) {
+export function bild(m, i, kompakt = false, baumZu = kompakt) {
   const s = m.schritte[i];
   const stapel = zeichneStapel(s, rest(s.roh));
   markiereStapel(stapel, m, i);
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt);
-  const baum = zeichneBaum(m, i, kompakt);
+  const baum = zeichneBaum(m, i, baumZu);
   // On a phone the rules stand far below the buttons: the step's reason
   // comes again under what it did (a screen reader hears it with the rule).
   const warum = s.roh.grund ? element('p', { class: 'warum-kurz', 'aria-hidden': 'true' }, element('b', {}, 'Warum: '), s.roh.grund) : null;
@@ -56,6 +56,11 @@ export function bild(m, i, kompakt = false) {
   return [kopfzeile(s), warum, zeichneLesestelle(s.roh, m.programm),
     regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, baum].filter(Boolean);
 }
+
+// The tree is folded in the compact view, and in a lesson before the one
+// that teaches it, whose words would come before their time.
+export const vorDemBaum = (z) => Boolean(z.lektion && z.lektion.nr > 0 && z.lektionen && !z.lektionen[z.lektion.nr - 1].baum);
+const baumZu = (z) => z.ansicht.kompakt || vorDemBaum(z);
 
 // The run model as a learner asked from step index ab on may see it: a
 // row still to be answered shows where it reads only in a text already
@@ -87,7 +92,7 @@ function frageBild(z, m, i, sende) {
   const antworte = (antwort) => sende({ art: 'antwort', i, antwort });
   return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
-    ...nebeneinander(markiereStapel(zeichneVorher(m, i), m, i - 1), [zeichneBaum(m, i - 1, z.ansicht.kompakt)], z.ansicht.kompakt)].filter(Boolean);
+    ...nebeneinander(markiereStapel(zeichneVorher(m, i), m, i - 1), [zeichneBaum(m, i - 1, baumZu(z))], z.ansicht.kompakt)].filter(Boolean);
 }
 
 // At the end of a run asked step by step: the tally and a fresh start.
@@ -153,6 +158,7 @@ function neuerLauf(m, z, sende) {
   $('ergebnis').replaceChildren(karte(m));
   const liest = m.schritte.some((s) => teile(s.roh.eingabe));
   for (const e of document.querySelectorAll('.legende .zum-text')) e.hidden = !liest;
+  for (const e of document.querySelectorAll('.legende .zum-baum')) e.hidden = !wertetAus(m);
 }
 
 // The table for paper: while asking, a worksheet (the steps not yet
@@ -203,7 +209,7 @@ export function zeichne(z, sende) {
   $('dialog-bereich').classList.toggle('verdeckt', verdeckt);
   $('status').hidden = verdeckt;
   const fragt = n > 0 && offen(z, m, index);
-  const teile = fragt ? frageBild(z, m, index, sende) : n > 0 ? [urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt)] : [];
+  const teile = fragt ? frageBild(z, m, index, sende) : n > 0 ? [urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt, baumZu(z))] : [];
   if (raten && !fragt && index === n - 1 && fertig(z, m)) teile.unshift(bilanz(z, sende));
   $('schritt').replaceChildren(...teile.filter(Boolean));
   $('ergebnis').hidden = fragt || (!alle && index < n - 1);

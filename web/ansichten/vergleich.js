@@ -12,7 +12,7 @@ import { karte, kurz, status, statusKlasse, titel, dialog } from './antwort.js';
 import { $, element } from './elemente.js';
 import { abschnitte, abschnittVon } from '../lauf/programme.js';
 import { takte } from '../lauf/takte.js';
-import { bild } from './schritte.js';
+import { bild, vorDemBaum } from './schritte.js';
 import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
 import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 
@@ -63,8 +63,9 @@ function baueHaelfte(m, j) {
   return haelfte;
 }
 
-// One pane at the tick t: its step, or why it shows none or waits.
-function zeigeHaelfte(modelle, t, j) {
+// One pane at the tick t: its step (its tree folded where baumZu), or why
+// it shows none or waits.
+function zeigeHaelfte(modelle, t, j, baumZu) {
   const m = modelle[j];
   const i = t.stellen[j];
   const n = m.schritte.length;
@@ -78,7 +79,7 @@ function zeigeHaelfte(modelle, t, j) {
   }
   s.schrittzeile.textContent = schrittzeile;
   s.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
-  s.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i)));
+  s.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, false, baumZu)));
   s.ergebnis.hidden = i !== n - 1;
   return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? schrittzeile : m.schritte[i].roh.vorgang);
 }
@@ -121,7 +122,7 @@ export function zeichne(z, sende) {
     b.setAttribute('aria-pressed', String(b.textContent === name));
   }
   if (n === 0) return;
-  const gesagt = modelle.map((_, j) => zeigeHaelfte(modelle, plan[takt], j));
+  const gesagt = modelle.map((_, j) => zeigeHaelfte(modelle, plan[takt], j, vorDemBaum(z)));
   $('paar-ansage').textContent = `${text}. ${gesagt.join('. ')}`;
 }
 

@@ -289,6 +289,7 @@ export const lektionen = Object.freeze([
   {
     titel: 'Der Termbaum',
     ziel: 'Wie ein Lauf einen Baum baut, und die drei Arten, ihn zu lesen.',
+    baum: true,  // the lesson of the tree: before it, the tree is folded
     programm: 'direktrech',
     zeile: '2*(3+4)-3!',
     bildschirme: [
