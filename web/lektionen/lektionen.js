@@ -205,7 +205,7 @@ export const lektionen = Object.freeze([
         schritt: 8,
         erwartet: { regel: 'operator_wartet' },
         text: 'Zahlen kommen auf den Stapel od, Operatoren auf ot. Ein Operator wartet dort, bis ' +
-          'klar ist, dass er rechnen darf: {vorgang}, denn {grund}.',
+          'klar ist, dass er rechnen darf: {vorgang}. Der Grund: {grund}.',
       },
       {
         schritt: 10,
