@@ -264,6 +264,7 @@ function zeichne(z, alt) {
   const allein = z.glossar || (z.lektion && z.lektion.nr === 0);
   const lektion = Boolean(z.lektion && z.lektion.nr > 0);
   document.body.classList.toggle('in-lektion', lektion);
+  document.body.classList.toggle('ohne-anfang', Boolean(z.lektion) || z.glossar);
   $('pfad-bereich').hidden = !(z.lektion && z.lektion.nr === 0);
   $('glossar-bereich').hidden = !z.glossar;
   $('lektion-bereich').hidden = !lektion;
