@@ -86,15 +86,12 @@ inline constexpr const schritte::regel& zahl = schritte::finde(liste, "zahl");
 inline constexpr const schritte::regel& klammer_auf = schritte::finde(liste, "klammer_auf");
 inline constexpr const schritte::regel& zu_tief = schritte::finde(liste, "zu_tief");
 inline constexpr const schritte::regel& klammer_zu = schritte::finde(liste, "klammer_zu");
-inline constexpr const schritte::regel& klammer_zu_ohne =
-    schritte::finde(liste, "klammer_zu_ohne");
-inline constexpr const schritte::regel& operator_wartet =
-    schritte::finde(liste, "operator_wartet");
+inline constexpr const schritte::regel& klammer_zu_ohne = schritte::finde(liste, "klammer_zu_ohne");
+inline constexpr const schritte::regel& operator_wartet = schritte::finde(liste, "operator_wartet");
 inline constexpr const schritte::regel& erst_anwenden = schritte::finde(liste, "erst_anwenden");
 inline constexpr const schritte::regel& unbekannt = schritte::finde(liste, "unbekannt");
 inline constexpr const schritte::regel& ergebnis = schritte::finde(liste, "ergebnis");
-inline constexpr const schritte::regel& nicht_verwendet =
-    schritte::finde(liste, "nicht_verwendet");
+inline constexpr const schritte::regel& nicht_verwendet = schritte::finde(liste, "nicht_verwendet");
 }  // namespace calc_ausdruck
 
 namespace one_step {

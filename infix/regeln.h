@@ -51,11 +51,9 @@ inline constexpr const schritte::regel& konstante = schritte::finde(liste, "kons
 inline constexpr const schritte::regel& wort_uebergangen =
     schritte::finde(liste, "wort_uebergangen");
 inline constexpr const schritte::regel& zahl = schritte::finde(liste, "zahl");
-inline constexpr const schritte::regel& operator_wartet =
-    schritte::finde(liste, "operator_wartet");
+inline constexpr const schritte::regel& operator_wartet = schritte::finde(liste, "operator_wartet");
 inline constexpr const schritte::regel& klammer_zu = schritte::finde(liste, "klammer_zu");
-inline constexpr const schritte::regel& klammer_zu_leer =
-    schritte::finde(liste, "klammer_zu_leer");
+inline constexpr const schritte::regel& klammer_zu_leer = schritte::finde(liste, "klammer_zu_leer");
 inline constexpr const schritte::regel& klammer_auf = schritte::finde(liste, "klammer_auf");
 inline constexpr const schritte::regel& umdrehen = schritte::finde(liste, "umdrehen");
 }  // namespace cnv_ausdruck
@@ -83,8 +81,7 @@ inline constexpr const schritte::regel& fakultaet = schritte::finde(liste, "faku
 inline constexpr const schritte::regel& operand_fehlt = schritte::finde(liste, "operand_fehlt");
 inline constexpr const schritte::regel& unbekannt = schritte::finde(liste, "unbekannt");
 inline constexpr const schritte::regel& ergebnis = schritte::finde(liste, "ergebnis");
-inline constexpr const schritte::regel& nicht_verwendet =
-    schritte::finde(liste, "nicht_verwendet");
+inline constexpr const schritte::regel& nicht_verwendet = schritte::finde(liste, "nicht_verwendet");
 }  // namespace calc_ausdruck
 
 inline constexpr schritte::stufe_regeln alle[] = {

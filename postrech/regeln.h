@@ -24,8 +24,7 @@ inline constexpr const schritte::regel& rechnen = schritte::finde(liste, "rechne
 inline constexpr const schritte::regel& durch_null = schritte::finde(liste, "durch_null");
 inline constexpr const schritte::regel& uebergehen = schritte::finde(liste, "uebergehen");
 inline constexpr const schritte::regel& ergebnis = schritte::finde(liste, "ergebnis");
-inline constexpr const schritte::regel& nicht_verwendet =
-    schritte::finde(liste, "nicht_verwendet");
+inline constexpr const schritte::regel& nicht_verwendet = schritte::finde(liste, "nicht_verwendet");
 }  // namespace calc_ausdruck
 
 inline constexpr schritte::stufe_regeln alle[] = {

@@ -122,7 +122,8 @@ bool postfix_text(std::string_view s, bool woerter) {
 bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
     leser l(out);
     if (!l.nimm(common::texte::kopf) || !l.nimm(common::texte::aufforderung)) return false;
-    for (std::string_view m : {infix::texte::erstes_zeichen, common::texte::klammern, common::texte::anzahl}) {
+    for (std::string_view m :
+         {infix::texte::erstes_zeichen, common::texte::klammern, common::texte::anzahl}) {
         if (l.nimm(m)) return l.nimm(infix::texte::kein_ausdruck) && ende(l, abgebrochen);
     }
     // The conversion: a fault strikes while a number literal is read.
@@ -137,7 +138,8 @@ bool infix_dialog(std::string_view out, bool woerter, bool abgebrochen) {
     }
     if (l.leer()) return abgebrochen;
     if (l.nimm(common::texte::division)) {
-        return l.nimm(common::texte::fehlerhaft) && l.nimm(infix::texte::abbruch) && ende(l, abgebrochen);
+        return l.nimm(common::texte::fehlerhaft) && l.nimm(infix::texte::abbruch) &&
+               ende(l, abgebrochen);
     }
     return l.nimm(common::texte::ergebnis) && ergebnis_zeile(l, abgebrochen);
 }

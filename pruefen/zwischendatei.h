@@ -19,8 +19,8 @@ class zwischendatei {
     // The file holds inhalt and is read from its start.
     explicit zwischendatei(std::string_view inhalt = {}) {
         static std::mt19937_64 zufall{std::random_device{}()};
-        pfad_ = std::filesystem::temp_directory_path() /
-                ("rechner-test-" + std::to_string(zufall()));
+        pfad_ =
+            std::filesystem::temp_directory_path() / ("rechner-test-" + std::to_string(zufall()));
         f_ = std::fopen(pfad_.string().c_str(), "w+b");
         if (f_ == nullptr) {
             std::perror(pfad_.string().c_str());

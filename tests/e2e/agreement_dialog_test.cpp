@@ -63,8 +63,7 @@ std::string ausgang(const testlauf::ergebnis& r) {
     if (r.status != 0) return "status " + std::to_string(r.status) + ": " + r.err;
     static const std::string durch_null =
         testlauf::zeilen("Division durch Null !\nErgebnis fehlerhaft !\n");
-    if (r.out.find(durch_null) != std::string::npos)
-        return "division by zero";
+    if (r.out.find(durch_null) != std::string::npos) return "division by zero";
     auto pos = r.out.find(testlauf::ergebnis_label);
     if (pos == std::string::npos) return "no result: " + r.out;
     return r.out.substr(pos + testlauf::ergebnis_label.size());

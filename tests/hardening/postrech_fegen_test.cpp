@@ -14,7 +14,8 @@
 namespace {
 
 TEST(AllocationSweep, Postrech) {
-    long summe = fegen::fege([] { EXPECT_EQ(postrech::dialog(), 0); }, "", pruefen::postrech_dialog);
+    long summe =
+        fegen::fege([] { EXPECT_EQ(postrech::dialog(), 0); }, "", pruefen::postrech_dialog);
     // Deep stacks, long chains, a division by zero and foreign characters;
     // products stay far below the float range, also with a value dropped.
     const std::string texte[] = {
