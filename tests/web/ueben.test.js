@@ -218,7 +218,7 @@ for (const motor of browser.motoren) {
           const text = a.art === 'postfix' ? l.postfix : a.art === 'baum' ?
             (a.form === 'inorder' ? `${l.geklammert} (direktrech rechnet ${l.ergebnis})` : l.postfix)
             : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung) + genauigkeit
-            : l.entscheidungen.map((e) => `„${e.zeichen}“: ` +
+            : l.entscheidungen.map((e) => `„${e.zeichen}“ an Stelle ${e.stelle + 1}: ` +
               (e.wartet ? 'wartet gleich auf ot' : `zuerst wird oben auf ot gerechnet (${e.zuerst.join(', ')})`)).join('');
           assert.ok(loesungen[i].startsWith(`${a.zeile} → `), `${niveau}/${i}: ${loesungen[i]}`);
           assert.ok(loesungen[i].endsWith(text), `${niveau}/${i}: ${loesungen[i]} ≠ ${text}`);
@@ -394,7 +394,8 @@ for (const motor of browser.motoren) {
       const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammern/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Runden ist erlaubt/, entscheidung: /„wartet“ oder „zuerst“/ };
       aufgabensatz.forEach((a, i) => {
         assert.match(blatt[i].hinweis, hinweis[form(a)], `${i}: ${a.art}`);
-        const soll = a.art === 'postfix' || a.art === 'baum' ? ['', ''] : a.art === 'ergebnis' ? [''] : a.loesung.entscheidungen.map((e) => e.zeichen);
+        const soll = a.art === 'postfix' || a.art === 'baum' ? ['', ''] : a.art === 'ergebnis' ? [''] : a.loesung.entscheidungen.map((e) => `${e.zeichen} an Stelle ${e.stelle + 1}`);
+        // Each operator named by its place too: a line may have one twice.
         assert.deepEqual(blatt[i].zeilen, soll, `${i}: ${a.art}`);
         if (a.art === 'ergebnis') assert.match(blatt[i].text, /Gibt es keines, schreibe „Fehler“\./, `${i}`);
       });

@@ -82,7 +82,7 @@ function loesungText(a) {
   }
   // The operator in quotes: a bare "-" beside a dash reads as one.
   return [element('ol', { class: 'entscheidungen' }, ...l.entscheidungen.map((e) =>
-    element('li', {}, '„', element('code', {}, e.zeichen), '“: ',
+    element('li', {}, '„', element('code', {}, e.zeichen), `“ an Stelle ${e.stelle + 1}: `,
       e.wartet ? 'wartet gleich auf ot' : `zuerst wird oben auf ot gerechnet (${e.zuerst.join(', ')})`,
       element('span', { class: 'klein' }, ` (${e.grund})`))))];
 }
@@ -302,7 +302,7 @@ function amSchirm(z, aufgabensatz, aendere, neu) {
 // Room to write: ruled lines, two for a postfix text, and for a decision
 // one per operator, marked with it.
 function platz(a) {
-  const zeilen = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen)))
+  const zeilen = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen), ` an Stelle ${e.stelle + 1}`))
     : Array.from({ length: a.art === 'postfix' || a.art === 'baum' ? 2 : 1 }, () => element('span'));
   return element('div', { class: 'platz' }, ...zeilen);
 }
