@@ -113,8 +113,8 @@ test('a result that single precision sets apart from the exact value: both count
   const [erste, zweite] = aufgabensatz;
   assert.deepEqual([erste.zeile, erste.loesung.ergebnis, zweite.zeile, zweite.loesung.ergebnis],
     ['2/3-(3.1*3!)', '-17.933332', '8/5*(5+6-4!)', '-20.800001']);
-  assert.deepEqual(erste.loesung.abweichung, { genau: '-17.93333333…', ungenau: '3.1' });
-  assert.deepEqual(zweite.loesung.abweichung, { genau: '-20.8', ungenau: '1.6' });
+  assert.deepEqual(erste.loesung.abweichung, { genau: '-17,93333333…', ungenau: '3,1' });
+  assert.deepEqual(zweite.loesung.abweichung, { genau: '-20,8', ungenau: '1,6' });
   const faelle = [
     [erste, ['-17.933332', '-17.933333', '-17,9333333333', '-17.93', '-17.9'], ['-17.933334', '-17.94', '-18', '-17.933331']],
     [zweite, ['-20.800001', '-20.8', '-20.800000', '-20,80000000'], ['-20.800002', '-20.81', '-21']],
@@ -272,7 +272,7 @@ for (const motor of browser.motoren) {
       assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '8 von 10 richtig');
       const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
       assert.deepEqual(urteile.map((u) => u[0]), ['✓', '✗', '✗', '✓', '✓', '✓', '✓', '✓', '✓', '✓']);
-      assert.match(urteile[1], /^✗ Nicht richtig\. Das Programm: -20\.800001 \(genau: -20\.8; einfache Genauigkeit: 1\.6 ist als float nicht genau darstellbar\) /);
+      assert.match(urteile[1], /^✗ Nicht richtig\. Das Programm: -20\.800001 \(genau: -20,8; einfache Genauigkeit: 1,6 ist als float nicht genau darstellbar\) /);
       assert.match(urteile[2], /^✗ Nicht richtig\. Das Programm: 7\.3 Die Schritte/);
     });
 

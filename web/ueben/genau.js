@@ -191,8 +191,8 @@ export function imProgrammFormat(x) {
   return `${zeichen}${ohneNullen(t[0], t.slice(1))}e${e < 0 ? '-' : '+'}${String(Math.abs(e)).padStart(2, '0')}`;
 }
 
-// x for a reader, with a decimal point as the programs write it: all its
-// places where it has few, else eight, cut, and "…".
+// x for a reader, with a decimal comma, apart from the program's digits
+// beside it: all its places where it has few, else eight, cut, and "…".
 export function lesbar(x) {
   const [p, q] = betrag(x);
   const ganz = p / q;
@@ -203,5 +203,5 @@ export function lesbar(x) {
     nach += (rest / q).toString();
     rest %= q;
   }
-  return (x[0] < 0n ? '-' : '') + ganz.toString() + (nach ? '.' + nach : '') + (rest !== 0n ? '…' : '');
+  return (x[0] < 0n ? '-' : '') + ganz.toString() + (nach ? ',' + nach : '') + (rest !== 0n ? '…' : '');
 }
