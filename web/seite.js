@@ -27,7 +27,7 @@ import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { gleite } from './ansichten/gleiten.js';
 import { offen, taste as ratenTaste } from './raten/raten.js';
 import {
-  adresse, aktualisiere, ausAdresse, ausFormular, grundzustand, liestEine, neueSaat, spieltWeiter, uebenAusWahl,
+  adresse, aktualisiere, ausAdresse, ausFormular, grundzustand, lektionsPosition, liestEine, neueSaat, spieltWeiter, uebenAusWahl,
 } from './zustand.js';
 
 let zustand = grundzustand();
@@ -277,8 +277,9 @@ function zeichne(z, alt) {
     } else if (geaendert(z, alt, ['lektion', 'lektionen', 'fortschritt'])) lektionsTeil.zeichnePfad(z, sende);
     return;
   }
-  if (lektion && lektionsTeil && geaendert(z, alt, ['lektion', 'lektionen', 'modelle', 'aufgabensatz', 'fest'])) lektionsTeil.zeichneLektion(z, sende, regelSatz);
-  else if (lektion && lektionsTeil && geaendert(z, alt, ['position'])) lektionsTeil.zeichneAbseits(z, sende);
+  if (lektion && lektionsTeil && geaendert(z, alt, ['lektion', 'lektionen', 'modelle', 'aufgabensatz', 'fest'])) {
+    lektionsTeil.zeichneLektion(z, sende, regelSatz, lektionsPosition(z));
+  } else if (lektion && lektionsTeil && geaendert(z, alt, ['position'])) lektionsTeil.zeichneAbseits(z, sende, lektionsPosition(z));
   const uebt = z.modus === 'ueben';
   document.body.classList.toggle('uebt', uebt);
   $('eingabe').hidden = uebt || lektion;

@@ -236,6 +236,17 @@ function taktVon(modelle, { lauf: r, schritt }) {
   return t < 0 ? 1 : t + 1;
 }
 
+// The position that the lesson's screen shown speaks of, once its runs are
+// there; null for the path, "Jetzt du" and the exercises.
+export function lektionsPosition(z) {
+  if (!z.lektion || z.lektion.nr === 0 || !z.lektionen || z.modelle.length === 0) return null;
+  const l = z.lektionen[z.lektion.nr - 1];
+  const s = l.bildschirme[z.lektion.bildschirm - 1];
+  if (!s) return null;
+  if (!l.vergleich) return s.schritt;
+  return z.modelle.length === 2 && z.stelle ? taktVon(z.modelle, z.stelle) : null;
+}
+
 // Whether two states show the same run (and so need no new one).
 export const gleicherLauf = (a, b) => a.programme.join(',') === b.programme.join(',') && a.zeile === b.zeile;
 

@@ -182,6 +182,14 @@ for (const motor of browser.motoren) {
       await seite.click('.lektion-abseits button');
       assert.match(await text(seite, '#nummer'), /^Schritt 4 von /);
       assert.equal(await seite.$eval('.lektion-abseits', (p) => p.hidden), true);
+      assert.equal(await seite.evaluate(() => document.activeElement.className), 'lektion-weiter');
+      // Two runs side by side: the screen speaks of a tick.
+      await browser.oeffne(umgebung, seite, '?lektion=6&bildschirm=2');
+      const takt = await text(seite, '#vergleich-bereich .nummer');
+      await seite.click('#vergleich-bereich [data-gehe="weiter"]');
+      assert.match(await text(seite, '.lektion-abseits'), /^Der Text spricht von Takt (\d+); die Läufe stehen jetzt bei Takt \d+\. Zu Takt \1$/);
+      await seite.click('.lektion-abseits button');
+      assert.equal(await text(seite, '#vergleich-bereich .nummer'), takt);
       assert.deepEqual(alleFehler.flat(), []);
     });
 
@@ -422,7 +430,7 @@ for (const motor of browser.motoren) {
         fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
         const gedruckt = spawnSync('pdftotext', [pdf, '-']).stdout.toString().replace(/\s+/g, ' ');
         // Every screen of the lesson, the one shown once, and the table.
-        for (let k = 1; k <= 5; k++) assert.equal(gedruckt.split(`Bildschirm ${k} (${k} von 7)`).length, 2, `${k}: ${gedruckt}`);
+        for (let k = 1; k <= 5; k++) assert.equal(gedruckt.split(`Bildschirm ${k} von 7`).length, 2, `${k}: ${gedruckt}`);
         assert.match(gedruckt, /Alle Schritte|Schritt/);
         assert.doesNotMatch(gedruckt, /Weiter ›/);
       } finally {

@@ -115,6 +115,9 @@ test('a result that single precision sets apart from the exact value: both count
     ['2/3-(3.1*3!)', '-17.933332', '8/5*(5+6-4!)', '-20.800001']);
   assert.deepEqual(erste.loesung.abweichung, { genau: '-17,93333333…', ungenau: '3,1' });
   assert.deepEqual(zweite.loesung.abweichung, { genau: '-20,8', ungenau: '1,6' });
+  // Where only the result is one a float cannot hold, it is the number named.
+  const drittel = { art: 'ergebnis', programm: 'direktrech', zeile: '8*8/3', niveau: 1 };
+  assert.deepEqual(loesung(drittel, nativLauf('direktrech', '8*8/3')).abweichung, { genau: '21,33333333…', ungenau: '21,33333333…' });
   const faelle = [
     [erste, ['-17.933332', '-17.933333', '-17,9333333333', '-17.93', '-17.9'], ['-17.933334', '-17.94', '-18', '-17.933331']],
     [zweite, ['-20.800001', '-20.8', '-20.800000', '-20,80000000'], ['-20.800002', '-20.81', '-21']],
@@ -213,8 +216,10 @@ for (const motor of browser.motoren) {
         assert.equal(loesungen.length, 30);
         soll.forEach((a, i) => {
           const l = a.loesung;
+          // The number a float cannot hold may be the exact result itself.
+          const ungenau = l.abweichung && (l.abweichung.ungenau === l.abweichung.genau ? 'das genaue Ergebnis' : l.abweichung.ungenau);
           const genauigkeit = l.abweichung ? ` (genau: ${l.abweichung.genau}; einfache Genauigkeit: ` +
-            `${l.abweichung.ungenau} ist als float nicht genau darstellbar)` : '';
+            `${ungenau} ist als float nicht genau darstellbar)` : '';
           const text = a.art === 'postfix' ? l.postfix : a.art === 'baum' ?
             (a.form === 'inorder' ? `${l.geklammert} (direktrech rechnet ${l.ergebnis})` : l.postfix)
             : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung) + genauigkeit
@@ -391,7 +396,7 @@ for (const motor of browser.motoren) {
         hinweis: a.querySelector('.hinweis').textContent,
         zeilen: [...a.querySelectorAll('.platz span')].map((z) => z.textContent),
       })));
-      const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammern/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Runden ist erlaubt/, entscheidung: /„wartet“ oder „zuerst“/ };
+      const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammern/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Du darfst runden\. Hat das Ergebnis Stellen nach dem Komma, tippe mindestens eine\./, entscheidung: /„wartet“ oder „zuerst“/ };
       aufgabensatz.forEach((a, i) => {
         assert.match(blatt[i].hinweis, hinweis[form(a)], `${i}: ${a.art}`);
         const soll = a.art === 'postfix' || a.art === 'baum' ? ['', ''] : a.art === 'ergebnis' ? [''] : a.loesung.entscheidungen.map((e) => `${e.zeichen} an Stelle ${e.stelle + 1}`);

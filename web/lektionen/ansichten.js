@@ -69,7 +69,7 @@ function worte(z, l, k, regelSatz) {
   if (k === n + 1) {
     const j = l.jetztDu;
     return [element('p', {}, ...mitBegriffen(`Jetzt du. ${j.programm} rechnet ${j.zeile || 'seinen eingebauten Ausdruck'}: ` +
-      'Sag jeden Schritt voraus, bevor du ihn siehst. Das ist „Selbst rechnen“: die Seite fragt, ' +
+      'Wo die Seite fragt, sag den Schritt voraus, bevor du ihn siehst. Das ist „Selbst rechnen“: die Seite fragt, ' +
       'du wählst eine Antwort, und das Programm zeigt, was es wirklich tut.', schon))];
   }
   if (k === n + 2) {
@@ -97,11 +97,13 @@ function handzettel(z, l, regelSatz) {
 // The heading of screen k: its place in the lesson.
 function ueberschrift(l, k) {
   const n = l.bildschirme.length;
-  const was = k === n + 1 ? 'Jetzt du' : k === n + 2 ? 'Aufgaben' : `Bildschirm ${k}`;
-  return `${was} (${k} von ${bildschirmZahl(l)})`;
+  const von = `${k} von ${bildschirmZahl(l)}`;
+  if (k === n + 1) return `Jetzt du (${von})`;
+  if (k === n + 2) return `Aufgaben (${von})`;
+  return `Bildschirm ${von}`;
 }
 
-export function zeichneLektion(z, sende, regelSatz) {
+export function zeichneLektion(z, sende, regelSatz, ziel) {
   const l = lektionen[z.lektion.nr - 1];
   const k = z.lektion.bildschirm;
   const m = bildschirmZahl(l);
@@ -133,24 +135,28 @@ export function zeichneLektion(z, sende, regelSatz) {
     const b = vorige.contains('lektion-weiter') && !weiter.disabled ? weiter : !zurueck.disabled ? zurueck : weiter;
     b.focus();
   }
-  zeichneAbseits(z, sende);
+  zeichneAbseits(z, sende, ziel);
 }
 
-// Moved away from the step a screen speaks of, its words no longer fit
-// the run: the page says so and leads back. With two runs the screen's
-// step is a tick, and "Jetzt du" and the exercises speak of no step.
-export function zeichneAbseits(z, sende) {
+// Moved away from the position a screen speaks of (ziel: a step, or with
+// two runs a tick; null where the screen speaks of none), its words no
+// longer fit the run: the page says so and leads back, the keyboard then
+// on the lesson's own way on.
+export function zeichneAbseits(z, sende, ziel) {
   const p = document.querySelector('#lektion-bereich .lektion-abseits');
   if (!p) return;
-  const l = lektionen[z.lektion.nr - 1];
-  const s = l.bildschirme[z.lektion.bildschirm - 1];
-  const schritt = s && !l.vergleich ? s.schritt : null;
-  p.hidden = schritt === null || z.position === schritt;
+  p.hidden = ziel === null || z.position === ziel;
   if (p.hidden) {
     p.replaceChildren();
     return;
   }
-  const zurueck = element('button', { type: 'button' }, `Zu Schritt ${schritt}`);
-  zurueck.addEventListener('click', () => sende({ art: 'gehe', wo: 'einzeln', wohin: schritt - 1 }));
-  p.replaceChildren(`Der Text spricht von Schritt ${schritt}; der Lauf steht jetzt bei Schritt ${z.position}. `, zurueck);
+  const paar = z.modelle.length === 2;
+  const wort = paar ? 'Takt' : 'Schritt';
+  const zurueck = element('button', { type: 'button' }, `Zu ${wort} ${ziel}`);
+  zurueck.addEventListener('click', () => {
+    sende({ art: 'gehe', wo: paar ? 'paar' : 'einzeln', wohin: ziel - 1 });
+    const weiter = document.querySelector('#lektion-bereich .lektion-weiter');
+    (weiter && !weiter.disabled ? weiter : document.querySelector('#lektion-bereich .lektion-zurueck')).focus();
+  });
+  p.replaceChildren(`Der Text spricht von ${wort} ${ziel}; ${paar ? 'die Läufe stehen' : 'der Lauf steht'} jetzt bei ${wort} ${z.position}. `, zurueck);
 }

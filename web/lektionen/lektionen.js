@@ -158,7 +158,8 @@ export const lektionen = Object.freeze([
       {
         schritt: 13,
         erwartet: { regel: 'funktion' },
-        text: 'funkrech kennt dazu die Funktionen sin, cos, tan und cot und die Konstanten pi und e. ' +
+        text: 'funkrech rechnet voll geklammert wie infrech, hier {zeile}, und kennt dazu die Funktionen ' +
+          'sin, cos, tan und cot und die Konstanten pi und e. ' +
           'Eine Funktion wartet auf op wie ein Operator, bis die ) hinter ihrem Argument sie ' +
           'freigibt: {vorgang}.',
       },
@@ -186,6 +187,8 @@ export const lektionen = Object.freeze([
       },
     ],
     jetztDu: { programm: 'funkrech', zeile: '((1+2)*(cos(0)))' },
+    zuDenAufgaben: 'In den Aufgaben kommt auch ! vor, die Fakultät: 4! ist 1·2·3·4 = 24, und 0! ist 1. ' +
+      'Wie eine Funktion nimmt ! nur einen Operanden; in der Postfix-Folge steht es hinter ihm: [4]!.',
     aufgaben: { aufgabe: 'postfix', niveau: 3, anzahl: 3 },
   },
   {
@@ -299,7 +302,8 @@ export const lektionen = Object.freeze([
         text: 'Was ein Programm rechnet, lässt sich als Baum zeichnen, den Termbaum: jede Zahl ist ein ' +
           'Blatt, jeder Operator ein Knoten, dessen Kinder seine Operanden sind. Unter den Stapeln wächst ' +
           'er mit dem Lauf. direktrech rechnet gerade {vorgang}: ein Knoten mit seinen beiden Operanden ' +
-          'als Kindern entsteht. Voll geklammert ist dieser Teilbaum {inorder}.',
+          'als Kindern entsteht. Voll geklammert ist dieser Teilbaum {inorder}. Solange nicht alles ' +
+          'verbunden ist, stehen mehrere Teilbäume nebeneinander, jeder mit seinem Wert auf od: {stapel od}.',
       },
       {
         schritt: 16,

@@ -193,7 +193,7 @@ export function fuerLauf(modell, regelnVon) {
 
 // The rule for a typed number, in the words both the steps' questions and
 // the exercises give it.
-export const rundungsHinweis = 'Runden ist erlaubt, auf die Stellen, die du tippst; hat das Ergebnis Nachkommastellen, tippe mindestens eine.';
+export const rundungsHinweis = 'Du darfst runden. Hat das Ergebnis Stellen nach dem Komma, tippe mindestens eine.';
 
 // A typed number is right if it is the entry as written, or the entry
 // rounded to the places typed, with one at least where the entry has

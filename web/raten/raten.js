@@ -134,12 +134,14 @@ export function zeichneFrage(z, m, i, antworte) {
   const versucht = erster?.nochmal ? erster.antwort : undefined;
   const zeigen = element('button', { type: 'button', class: 'aufloesen' }, 'Weiß nicht');
   zeigen.addEventListener('click', () => antworte(null));
+  // The word on a first wrong try comes under the choices, which stay
+  // where the first tap found them.
   return element('section', { class: 'frage', 'aria-labelledby': 'frage-titel' },
+    element('h3', { id: 'frage-titel' }, ...frageText(f)),
+    ...(f.art === 'zahl' ? zahlFeld(antworte, zeigen) : knoepfe(f, antworte, zeigen, versucht)),
     versucht === undefined ? null : element('p', { class: 'urteil falsch versuch' },
       element('b', {}, '✗ Noch nicht'), ` (deine Antwort: ${lesbar(f, versucht, true)}). `,
-      'Versuch es noch einmal; der zweite Versuch zählt nicht mehr als richtig, zeigt dir aber den Weg.'),
-    element('h3', { id: 'frage-titel' }, ...frageText(f)),
-    ...(f.art === 'zahl' ? zahlFeld(antworte, zeigen) : knoepfe(f, antworte, zeigen, versucht)));
+      'Versuch es noch einmal; der zweite Versuch zählt nicht mehr als richtig, zeigt dir aber den Weg.'));
 }
 
 // The verdict on step i's answer in one line, or null if it was not asked

@@ -63,9 +63,10 @@ const zeigt = (a, i) => (a.art === 'baum' && a.loesung ?
 const operatoren = (a) => (a.loesung ? a.loesung.entscheidungen : []);
 
 // Where the program's digits are not those of the exact value: both, and
-// why they differ.
+// why they differ (the number a float cannot hold may be the result).
 const abweichung = (d) => `(genau: ${d.genau}; einfache Genauigkeit: ` +
-  (d.ungenau ? `${d.ungenau} ist als float nicht genau darstellbar)` : 'das Programm rundet jeden Schritt auf float)');
+  (d.ungenau === d.genau ? 'das genaue Ergebnis ist als float nicht genau darstellbar)'
+    : d.ungenau ? `${d.ungenau} ist als float nicht genau darstellbar)` : 'das Programm rundet jeden Schritt auf float)');
 
 // The solution in words, as the solution sheet and the verdict give it.
 function loesungText(a) {
