@@ -433,6 +433,8 @@ for (const motor of browser.motoren) {
         for (let k = 1; k <= 5; k++) assert.equal(gedruckt.split(`Bildschirm ${k} von 7`).length, 2, `${k}: ${gedruckt}`);
         assert.match(gedruckt, /Alle Schritte|Schritt/);
         assert.doesNotMatch(gedruckt, /Weiter ›/);
+        // Paper cannot fold or unfold: no fold marks.
+        assert.doesNotMatch(gedruckt, /[▸▾]/);
       } finally {
         fs.rmSync(ordner, { recursive: true, force: true });
       }
