@@ -236,16 +236,21 @@ function taktVon(modelle, { lauf: r, schritt }) {
   return t < 0 ? 1 : t + 1;
 }
 
+// The position of a state to show with the runs modelle: with two runs
+// and a step of one of them named (stelle), the tick of that step.
+const positionMit = (neu, modelle) => (neu.stelle && modelle.length === 2 ? taktVon(modelle, neu.stelle) : neu.position);
+
 // The position that the lesson's screen shown speaks of, once its runs are
 // there; null for the path, "Jetzt du" and the exercises.
 export function lektionsPosition(z) {
   if (!z.lektion || z.lektion.nr === 0 || !z.lektionen || z.modelle.length === 0) return null;
-  const l = z.lektionen[z.lektion.nr - 1];
-  const s = l.bildschirme[z.lektion.bildschirm - 1];
-  if (!s) return null;
-  if (!l.vergleich) return s.schritt;
-  return z.modelle.length === 2 && z.stelle ? taktVon(z.modelle, z.stelle) : null;
+  const s = z.lektionen[z.lektion.nr - 1].bildschirme[z.lektion.bildschirm - 1];
+  return s ? positionMit({ position: s.schritt, stelle: z.stelle }, z.modelle) : null;
 }
+
+// In a lesson before the one that teaches the tree: its words would come
+// before their time, so the tree is folded.
+export const vorDemBaum = (z) => Boolean(z.lektion && z.lektion.nr > 0 && z.lektionen && !z.lektionen[z.lektion.nr - 1].baum);
 
 // Whether two states show the same run (and so need no new one).
 export const gleicherLauf = (a, b) => a.programme.join(',') === b.programme.join(',') && a.zeile === b.zeile;
@@ -298,7 +303,7 @@ const uebergaenge = {
     const nr = z.laufNr + 1;
     const formular = formularFuer(z.formular, neu.programme, neu.zeile);
     if (z.modelle.length > 0 && gleicherLauf(neu, z)) {
-      const position = neu.stelle && z.modelle.length === 2 ? taktVon(z.modelle, neu.stelle) : neu.position;
+      const position = positionMit(neu, z.modelle);
       const gezeigt = bereinigt({ ...neu, position, modelle: z.modelle, laufNr: nr, wartet: null, formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
       return [{ ...gezeigt, ratenAb: gezeigt.position - 1 }, [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
     }
@@ -311,7 +316,7 @@ const uebergaenge = {
   geladen(z, { nr, modelle }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, eintrag } = z.wartet;
-    const position = neu.stelle && modelle.length === 2 ? taktVon(modelle, neu.stelle) : neu.position;
+    const position = positionMit(neu, modelle);
     const gezeigt = bereinigt({ ...neu, position, modelle, laufNr: nr, wartet: null, formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen });
     return [frisch(gezeigt, gezeigt.position - 1), [{ art: 'adresse', neu: eintrag }, { art: 'fertig', nr, lauf: true }]];
   },

@@ -20,7 +20,7 @@ import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
 import { markiereStapel, wertetAus, zeichneBaum } from '../baum/ansicht.js';
 import { angebot } from '../baum/angebot.js';
-import { grenze } from '../zustand.js';
+import { grenze, vorDemBaum } from '../zustand.js';
 
 // What is drawn, kept so as not to draw it again: the run model whose
 // dialogue and result are in the page, and its table, built when first
@@ -58,8 +58,7 @@ export function bild(m, i, kompakt = false, baumZu = kompakt) {
 }
 
 // The tree is folded in the compact view, and in a lesson before the one
-// that teaches it, whose words would come before their time.
-export const vorDemBaum = (z) => Boolean(z.lektion && z.lektion.nr > 0 && z.lektionen && !z.lektionen[z.lektion.nr - 1].baum);
+// that teaches it.
 const baumZu = (z) => z.ansicht.kompakt || vorDemBaum(z);
 
 // The run model as a learner asked from step index ab on may see it: a

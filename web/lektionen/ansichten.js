@@ -39,11 +39,11 @@ export function zeichnePfad(z, sende) {
 
 // Locked (fest=1), the glossary leads only back to where its term was.
 export function zeichneGlossar(z) {
-  const zurueck = element('button', { type: 'button', class: 'glossar-zurueck' }, '‹ Zurück');
-  zurueck.addEventListener('click', () => history.back());
+  const zurueck = z.fest && element('button', { type: 'button', class: 'glossar-zurueck' }, '‹ Zurück');
+  if (zurueck) zurueck.addEventListener('click', () => history.back());
   $('glossar-bereich').replaceChildren(
     element('h2', { id: 'glossar-titel' }, 'Glossar'),
-    element('p', {}, 'Jeder Begriff, den die Seite zeigt, in kurzen Worten. ', ...z.fest ? [zurueck] : [
+    element('p', {}, 'Jeder Begriff, den die Seite zeigt, in kurzen Worten. ', ...zurueck ? [zurueck] : [
       element('a', { href: '?lektion' }, 'Zu den Lektionen'), ' · ', element('a', { href: '?' }, 'Zum Rechner')]),
     element('dl', { class: 'glossar' }, ...eintraege.flatMap((e) => [
       element('dt', { id: eintragsId(e.id), tabindex: '-1' }, e.begriff,

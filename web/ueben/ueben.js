@@ -62,6 +62,10 @@ const zeigt = (a, i) => (a.art === 'baum' && a.loesung ?
 // solution knows where each one stands.
 const operatoren = (a) => (a.loesung ? a.loesung.entscheidungen : []);
 
+// Where such an operator stands in its line, as the screen, the worksheet
+// and the solutions name it: a line may hold one twice.
+const anStelle = (e) => ` an Stelle ${e.stelle + 1}`;
+
 // Where the program's digits are not those of the exact value: both, and
 // why they differ (the number a float cannot hold may be the result).
 const abweichung = (d) => `(genau: ${d.genau}; einfache Genauigkeit: ` +
@@ -83,7 +87,7 @@ function loesungText(a) {
   }
   // The operator in quotes: a bare "-" beside a dash reads as one.
   return [element('ol', { class: 'entscheidungen' }, ...l.entscheidungen.map((e) =>
-    element('li', {}, '„', element('code', {}, e.zeichen), `“ an Stelle ${e.stelle + 1}: `,
+    element('li', {}, '„', element('code', {}, e.zeichen), '“', anStelle(e), ': ',
       e.wartet ? 'wartet gleich auf ot' : `zuerst wird oben auf ot gerechnet (${e.zuerst.join(', ')})`,
       element('span', { class: 'klein' }, ` (${e.grund})`))))];
 }
@@ -101,7 +105,7 @@ function felder(a, i, antwort, gesperrt) {
       element('p', { id: id + '-hinweis', class: 'hinweis' }, hinweis(a))];
   }
   return operatoren(a).map((e, n) => element('fieldset', { class: 'entscheidung' },
-    element('legend', {}, `${n + 1}. Operator `, element('code', {}, e.zeichen), ` an Stelle ${e.stelle + 1}`),
+    element('legend', {}, `${n + 1}. Operator `, element('code', {}, e.zeichen), anStelle(e)),
     ...[['wartet', 'wartet gleich auf ot'], ['zuerst', 'zuerst wird oben auf ot gerechnet']].map(([wert, text]) =>
       element('label', {}, element('input', {
         type: 'radio', name: `${id}-${n}`, value: wert, disabled: gesperrt,
@@ -303,7 +307,7 @@ function amSchirm(z, aufgabensatz, aendere, neu) {
 // Room to write: ruled lines, two for a postfix text, and for a decision
 // one per operator, marked with it.
 function platz(a) {
-  const zeilen = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen), ` an Stelle ${e.stelle + 1}`))
+  const zeilen = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen), anStelle(e)))
     : Array.from({ length: a.art === 'postfix' || a.art === 'baum' ? 2 : 1 }, () => element('span'));
   return element('div', { class: 'platz' }, ...zeilen);
 }
