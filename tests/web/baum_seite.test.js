@@ -81,6 +81,8 @@ for (const motor of browser.motoren) {
           // Each entry of the value stack carries its tree's number, shown on that root.
           const oben = (b.stapelBei[i] || []).filter((k) => b.knoten[k].ergebnis === null || b.knoten[k].ergebnis > i);
           assert.deepEqual(g.stapelMarken, oben.map((k) => String(b.knoten[k].nr)), fall);
+          // The legend explains those numbers where there are some.
+          assert.equal(await seite.$eval('.legende .zum-baum', (e) => e.checkVisibility()), oben.length > 0, fall);
           assert.deepEqual(g.knoten.filter((k) => k.wurzelMarke).map((k) => k.wurzelMarke).sort(),
             oben.map((k) => String(b.knoten[k].nr)).sort(), fall);
           if (i === 0 || i === n - 1 || i === Math.floor((erster + n) / 2)) assert.deepEqual(await barrieren(seite), [], fall);

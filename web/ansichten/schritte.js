@@ -18,7 +18,7 @@ import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
 import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
-import { markiereStapel, wertetAus, zeichneBaum } from '../baum/ansicht.js';
+import { markiereStapel, zeichneBaum } from '../baum/ansicht.js';
 import { angebot } from '../baum/angebot.js';
 import { grenze, vorDemBaum } from '../zustand.js';
 
@@ -157,7 +157,6 @@ function neuerLauf(m, z, sende) {
   $('ergebnis').replaceChildren(karte(m));
   const liest = m.schritte.some((s) => teile(s.roh.eingabe));
   for (const e of document.querySelectorAll('.legende .zum-text')) e.hidden = !liest;
-  for (const e of document.querySelectorAll('.legende .zum-baum')) e.hidden = !wertetAus(m);
 }
 
 // The table for paper: while asking, a worksheet (the steps not yet
@@ -211,6 +210,8 @@ export function zeichne(z, sende) {
   const teile = fragt ? frageBild(z, m, index, sende) : n > 0 ? [urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt, baumZu(z))] : [];
   if (raten && !fragt && index === n - 1 && fertig(z, m)) teile.unshift(bilanz(z, sende));
   $('schritt').replaceChildren(...teile.filter(Boolean));
+  // The legend names the partial trees' numbers where the step shows them.
+  for (const e of document.querySelectorAll('.legende .zum-baum')) e.hidden = !$('schritt').querySelector('.kasten .teilbaum');
   $('ergebnis').hidden = fragt || (!alle && index < n - 1);
   markiereZeile(index);
   $('ansage').textContent = ansage(z, m, fragt && teile.find((t) => t.classList.contains('frage')));
