@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "runtime/aufruf.h"
+#include "runtime/eingabe.h"
 #include "schritte/fester_text.h"
 #include "schritte/regel.h"
 
@@ -70,8 +71,10 @@ inline constexpr std::size_t max_vorgang = 160;
 // A reason names at most two operators, two ranks and a level, or a fault.
 inline constexpr std::size_t max_grund = 160;
 inline constexpr std::size_t max_spalten = 2048;
-// The longest text a stage reads: the postfix text of a 99-character line.
-inline constexpr std::size_t max_text = 300;
+// The longest text a stage reads: the postfix text of a full line, at most
+// three characters for each of the line's (infix.h checks its buffer
+// against this, so that the two cannot drift apart).
+inline constexpr std::size_t max_text = 3 * (rt::puffer_groesse - 1);
 
 // Where one token stands in the text that its stage read: text[von, bis).
 struct ort {

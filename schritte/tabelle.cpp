@@ -16,7 +16,7 @@ namespace {
 // text][columns]. Sized for the longest run that a line of 99 characters
 // brings: direktrech makes at most about 310 rows of it (a row per token, two
 // more per operator that has to wait, a few for the checks), each under 1900
-// bytes (99 entries of at most 15 bytes, a text of at most 300); the longest
+// bytes (99 entries of at most 15 bytes, a text of at most 297); the longest
 // runs tried write tables of about 60 KB. A longer run (only a caller with a
 // longer text makes one) is written in parts, each a table of its own.
 // Without the option the store is never touched.
