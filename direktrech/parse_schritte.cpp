@@ -6,6 +6,7 @@
 #include "common/zahl.h"
 #include "direktrech/regeln.h"
 #include "schritte/bausteine.h"
+#include "schritte/stapel.h"
 
 namespace direktrech::spur {
 
@@ -31,7 +32,7 @@ void zerlegung::zerlegt_zeile(int anzahl, const stack& s) {
     schritte::setze_text(i_);
     schritte::schritt z("parse");
     z.regel(regeln::parse::zerlegen).alles_gelesen() << anzahl << " Token, das erste oben";
-    schritte::zeige(z, "arg", s);
+    schritte::zeige(z, schritte::stapel::arg, s);
 }
 
 }  // namespace direktrech::spur

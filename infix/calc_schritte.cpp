@@ -2,6 +2,7 @@
 
 #include "infix/regeln.h"
 #include "schritte/bausteine.h"
+#include "schritte/stapel.h"
 
 namespace infix::spur {
 
@@ -20,13 +21,13 @@ constexpr schritte::anwendungsregeln anwendung{regel::rechnen,    regel::funktio
 void auswertung::zahl_zeile(float d) const {
     schritt z(stufe);
     lesestand_.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
-    schritte::zeige(z, "st", st_);
+    schritte::zeige(z, schritte::stapel::st, st_);
 }
 
 int auswertung::vor_anwendung_zeile(int t) const {
     schritt z(stufe, schritte::nur_bei_fehler);
     lesestand_.zeige(z);
-    return schritte::vor_anwendung(z, anwendung, t, "st", st_);
+    return schritte::vor_anwendung(z, anwendung, t, schritte::stapel::st, st_);
 }
 
 void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, int weg) const {
@@ -44,11 +45,12 @@ void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, 
             schritte::begruende_fehlende(z, a.t, weg);
         }
     }
-    schritte::zeige(z, "st", st_, s == common::ausgang::unbekannt ? 0 : weg);
+    schritte::zeige(z, schritte::stapel::st, st_, s == common::ausgang::unbekannt ? 0 : weg);
 }
 
 void auswertung::ergebnis_zeile(bool da, float e) const {
-    schritte::ergebnis(stufe, regel::ergebnis, regel::nicht_verwendet, "st", st_, da, e);
+    schritte::ergebnis(stufe, regel::ergebnis, regel::nicht_verwendet, schritte::stapel::st, st_,
+                       da, e);
 }
 
 }  // namespace infix::spur

@@ -4,6 +4,7 @@
 #include "common/zahl.h"
 #include "infix/regeln.h"
 #include "schritte/bausteine.h"
+#include "schritte/stapel.h"
 
 namespace infix::spur {
 
@@ -12,6 +13,7 @@ using schritte::schritt;
 namespace {
 constexpr std::string_view stufe = "cnv_ausdruck";
 namespace regel = regeln::cnv_ausdruck;
+namespace stapel = schritte::stapel;
 }  // namespace
 
 umformung::umformung(const char* i, const stack& op, const stack& ausdr, const stack& s,
@@ -24,8 +26,8 @@ umformung::umformung(const char* i, const stack& op, const stack& ausdr, const s
 
 // Both stacks after the step; op_weg: the operators it took off op.
 void umformung::zeige_stapel(schritt& z, int op_weg) const {
-    schritte::zeige(z, "op", op_, op_weg);
-    schritte::zeige(z, "ausdr", ausdr_);
+    schritte::zeige(z, stapel::op, op_, op_weg);
+    schritte::zeige(z, stapel::ausdr, ausdr_);
 }
 
 void umformung::funktion_zeile(std::string_view w, const char* wo) const {
@@ -133,12 +135,12 @@ void umformung::umgedreht_zeile(const stack& s) const {
             z.grund(n == 1 ? " hat kein eigenes ')': bleibt auf op und wird verworfen"
                            : " haben kein eigenes ')': bleiben auf op und werden verworfen");
         }
-        schritte::zeige(z, "s", s);
-        schritte::zeige(z, "op", op_);
+        schritte::zeige(z, stapel::s, s);
+        schritte::zeige(z, stapel::op, op_);
         // ausdr is empty now: all it held went to s.
-        schritte::zeige(z, "ausdr", ausdr_, schritte::anzahl(s) - s_vorher_);
+        schritte::zeige(z, stapel::ausdr, ausdr_, schritte::anzahl(s) - s_vorher_);
     }
-    schritte::nicht_verwendet("op", op_);
+    schritte::nicht_verwendet(stapel::op, op_);
 }
 
 }  // namespace infix::spur

@@ -2,6 +2,7 @@
 
 #include "arithmetik/zahlformat.h"
 #include "postrech/regeln.h"
+#include "schritte/stapel.h"
 
 namespace postrech::spur {
 
@@ -21,7 +22,7 @@ int anzahl(const stack& st) {
 // without the top ohne_oben entries in a row kept back for a fault, which
 // stands before the operation.
 schritt& mit_stapel(schritt& z, const stack& st, int weg = 0, int ohne_oben = 0) {
-    z.stapel("st", weg);
+    z.stapel(schritte::stapel::st, weg);
     int bis = anzahl(st) - ohne_oben;
     int i = 0;
     st.von_unten([&](float d) {
@@ -94,7 +95,8 @@ void auswertung::ergebnis_zeile(bool da, float e) const {
     }
     if (!st_.empty()) {
         schritte::fester_text<schritte::max_vorgang> rest;
-        rest.dazu("st:");
+        rest.dazu(schritte::stapel::st);
+        rest.dazu(":");
         st_.von_unten([&](float d) {
             char buf[arith::zahl_text_groesse];
             rest.dazu(" ");

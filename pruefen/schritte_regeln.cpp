@@ -11,6 +11,7 @@
 #include "postrech/regeln.h"
 #include "pruefen/leser.h"
 #include "schritte/schritte.h"
+#include "schritte/stapel.h"
 
 namespace pruefen {
 namespace {
@@ -452,7 +453,7 @@ std::string erwarteter_rest(const std::vector<ein_schritt>& schritte) {
         bool umgedreht = s.stufe == "cnv_ausdruck" && s.regel == "umdrehen";
         bool ergebnis = s.stufe == "calc_ausdruck" && s.regel == "ergebnis";
         for (const ein_stapel& st : s.stapel) {
-            if ((umgedreht && st.name == "op") || ergebnis) dazu(st);
+            if ((umgedreht && st.name == schritte::stapel::op) || ergebnis) dazu(st);
         }
     }
     return rest;

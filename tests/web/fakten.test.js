@@ -73,6 +73,10 @@ test('the facts read are what the programs do', async () => {
   }
   const zaehler = new Set(schritte.flatMap((s) => s.zaehler.map((z) => z.name)));
   assert.deepEqual([...zaehler].sort(), [f.zaehlerEbene, f.zaehlerWartend].sort());
+  // The stacks of the two runs are all the programs have, each exported.
+  const stapel = new Set([...schritte, ...infix.schritte].flatMap((s) => s.stapel.map((a) => a.name)));
+  const stapelNamen = Object.entries(f).filter(([n]) => /^stapel[A-Z]/.test(n)).map(([, wert]) => wert);
+  assert.deepEqual([...stapel].sort(), stapelNamen.sort());
 });
 
 // The page shows the rule that refuses a level too deep in its own words;
