@@ -23,7 +23,9 @@ import shlex
 import subprocess
 import sys
 
-PROGRAMME = ["postrech", "infrech", "funkrech", "direktrech"]
+# The programs, from the list that the build and the other tools read too.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "programme.txt")) as liste:
+    PROGRAMME = liste.read().split()
 
 
 def pfad(ordner, programm):
