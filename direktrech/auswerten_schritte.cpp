@@ -4,6 +4,7 @@
 #include "common/tags.h"
 #include "direktrech/rang.h"
 #include "direktrech/regeln.h"
+#include "direktrech/texte.h"
 #include "direktrech/zaehler.h"
 #include "schritte/bausteine.h"
 #include "schritte/stapel.h"
@@ -64,11 +65,13 @@ void auswertung::token_zeile(const schritte::regel& r, int t, float f, std::stri
     }
     lesestand_.zeige(z);
     if (t == tag::zahl) {
-        z << "Zahl " << f;
+        z << "Zahl " << schritte::token(f);
     } else {
-        z << "'" << tag::text(t) << "'";
+        z << "'" << schritte::token(tag::text(t)) << "'";
     }
     z << " " << was;
+    // An unknown token is passed over with a message.
+    if (&r == &regeln::calc_ausdruck::unbekannt) z.warnung(texte::arg_stack);
     schritte::zeige(z, stapel::od, od_);
     schritte::zeige(z, stapel::ot, ot_);
     zeige_zaehler(z);
@@ -153,8 +156,9 @@ void angewandt_zeile(common::ausgang s, const common::anwendung& a, int t, const
     if (s == common::ausgang::unbekannt) {
         z << "Operator " << tag::text(a.t) << " unbekannt";
         z.grund("auf ot liegt kein Operator");
+        z.warnung(texte::nie);
     } else {
-        schritte::beschreibe(z, a, s == common::ausgang::ok);
+        schritte::beschreibe(z, a, od_weg, s == common::ausgang::ok);
         if (s == common::ausgang::null_division) {
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");

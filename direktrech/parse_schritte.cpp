@@ -14,7 +14,8 @@ void zerlegung::vor_zahl_zeile(const char* c) const {
     auto von = static_cast<std::size_t>(c - i_);
     auto bis = static_cast<std::size_t>(common::ueberspringe_zahl(c) - i_);
     schritte::schritt z("parse", schritte::nur_bei_fehler);
-    z.regel(regeln::parse::zahl).stelle(bis, von, bis) << "Zahl " << std::string_view(c, bis - von);
+    z.regel(regeln::parse::zahl).stelle(bis, von, bis)
+        << "Zahl " << schritte::token(std::string_view(c, bis - von));
 }
 
 void zerlegung::uebergehe_bis(std::size_t bis) {

@@ -1,6 +1,7 @@
 #include "infix/calc_schritte.h"
 
 #include "infix/regeln.h"
+#include "infix/texte.h"
 #include "schritte/bausteine.h"
 #include "schritte/stapel.h"
 
@@ -20,7 +21,7 @@ constexpr schritte::anwendungsregeln anwendung{regel::rechnen,    regel::funktio
 
 void auswertung::zahl_zeile(float d) const {
     schritt z(stufe);
-    lesestand_.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
+    lesestand_.zeige(z.regel(regel::zahl)) << "Zahl " << schritte::token(d) << " abgelegt";
     schritte::zeige(z, schritte::stapel::st, st_);
 }
 
@@ -36,8 +37,9 @@ void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, 
     lesestand_.zeige(z.regel(r));
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
+        z.warnung(texte::pf_a_stack);
     } else {
-        schritte::beschreibe(z, a, s == common::ausgang::ok);
+        schritte::beschreibe(z, a, weg, s == common::ausgang::ok);
         if (s == common::ausgang::null_division) {
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");

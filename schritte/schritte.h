@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "arithmetik/zahlformat.h"
 #include "runtime/aufruf.h"
 #include "runtime/eingabe.h"
 #include "schritte/fester_text.h"
@@ -71,6 +72,9 @@ inline constexpr std::size_t max_vorgang = 160;
 // A reason names at most two operators, two ranks and a level, or a fault.
 inline constexpr std::size_t max_grund = 160;
 inline constexpr std::size_t max_spalten = 2048;
+// What a run left unused: the entries of its stacks, and the characters
+// passed over with their places, each kept in as much room as the columns.
+inline constexpr std::size_t max_rest = max_spalten;
 // The longest text a stage reads: the postfix text of a full line, at most
 // three characters for each of the line's (infix.h checks its buffer
 // against this, so that the two cannot drift apart).
@@ -124,11 +128,20 @@ inline orte* falls_an(orte* o) {
 // What the run left unused, said by its last row: characters that a stage
 // passed over unread (stelle: where each stands in its text, so that
 // neighbours are quoted together) and entries still on a stack when the run
-// reached its result ("op: sin *"). The stage that reaches the result writes
-// the row with its rule; a run that ends otherwise forgets them.
+// reached its result ("op: sin *"). The row carries both as data, and what
+// happened says them. The stage that reaches the result writes the row with its rule; a run that
+// ends otherwise forgets them.
 void uebergangen(std::size_t stelle, char zeichen);
-void nicht_verwendet(std::string_view stapel_text);
 void melde_nicht_verwendet(std::string_view stufe, const regel& r);
+
+// A stack that still holds entries when the run reached its result: made
+// with its name, then given its entries, bottom to top.
+class uebrig {
+  public:
+    explicit uebrig(std::string_view stapel);
+    uebrig& eintrag(std::string_view text);
+    uebrig& eintrag(float wert);
+};
 
 // A row that is kept back, built before an operation that can end the run
 // with a floating-point fault: it is written only if the fault comes, as the
@@ -136,8 +149,30 @@ void melde_nicht_verwendet(std::string_view stufe, const regel& r);
 // the fault's name and what it means. The next row written forgets it.
 struct nur_bei_fehler_t {};
 inline constexpr nur_bei_fehler_t nur_bei_fehler{};
-// How the reason of that row begins.
-inline constexpr std::string_view fehler_grund_anfang = "Gleitkommafehler ";
+
+// The token that a row is about, as the stage understood it: an operator, a
+// bracket, a word, a number as typed, or a number's value (written in the
+// float format). Given to what happened, it is written there and kept as
+// the row's token.
+struct token {
+    explicit token(std::string_view t) : text(t) {}
+    explicit token(float w) : wert(w), ist_wert(true) {}
+    std::string_view text;
+    float wert = 0.0f;
+    bool ist_wert = false;
+};
+
+// An operand of the operation that the row applies, given to what happened
+// left first: written there and kept as the row's operand.
+struct operand {
+    float wert;
+};
+
+// The longest token: the whole line. The operands: two values.
+inline constexpr std::size_t max_token = rt::puffer_groesse - 1;
+inline constexpr std::size_t max_operanden = 2 * (2 + arith::zahl_text_groesse);
+// A warning: the messages of a step that the program writes and goes on.
+inline constexpr std::size_t max_warnung = 128;
 
 // One step: the stage, the rule it applies, what happened (and why, where
 // the step decides), and the stacks after it (each bottom to top, with how
@@ -160,6 +195,16 @@ class schritt {
     schritt& operator<<(std::string_view text);
     schritt& operator<<(float wert);
     schritt& operator<<(int wert);
+    schritt& operator<<(const token& t);
+    schritt& operator<<(operand o);
+
+    // Of the operands given, the first n were not on the stack: each was
+    // supplied as 0.
+    schritt& ergaenzt(int n);
+
+    // The program writes this message on standard output at the step and
+    // goes on: the row is a warning. A second message is added to it.
+    schritt& warnung(std::string_view meldung);
 
     // Appended to the reason, for a step that decides: what was compared.
     template <class... Teile>
@@ -196,14 +241,22 @@ class schritt {
         fester_text<max_vorgang> vorgang;
         fester_text<max_grund> grund;
         fester_text<max_spalten> spalten;
-        int stelle = -1;  // -1: the row reads nothing
-        int von = -1;     // -1: the row is about no single token
+        fester_text<max_token> token;          // empty: the row is about no token
+        fester_text<max_operanden> operanden;  // its fields; empty: it applies nothing
+        int ergaenzt = 0;
+        fester_text<max_warnung> warnung;  // empty: no warning
+        std::string_view fehler;           // the fault's name, at a fault
+        bool nicht_verwendet = false;      // the row says what was left unused
+        int stelle = -1;                   // -1: the row reads nothing
+        int von = -1;                      // -1: the row is about no single token
         int bis = -1;
         bool in_stapel = false;  // entries go to the current column
         bool voll = false;
     };
 
   private:
+    // The row of what was left unused says so by its data.
+    friend void melde_nicht_verwendet(std::string_view stufe, const schritte::regel& r);
     // Only whole fields: once one does not fit, the row takes no more.
     void feld(char art, std::string_view text);
     template <std::size_t N>
