@@ -786,6 +786,12 @@ TEST(Steps, RowsSayWhatHappened) {
         // the arithmetic of the check's reason
         {"funkrech", "(1+2+)", 3, "anzahlen", "2 Zahlen, 2 Operatoren: passt nicht",
          "Zahlen 2 statt Operatoren 2 + 1 = 3", "", {}, 0},
+        // equal ranks: the one waiting is applied first
+        {"direktrech", "1++2", 9, "erst_anwenden", "'+' noch nicht zugelassen",
+         "'+' darf noch nicht warten: oben auf ot liegt '+' (Rang 1 = 1)", "ot", {"+"}, 0},
+        // a ')' that finds no operator shows the stacks it found
+        {"infrech", "(1)", 7, "klammer_zu_leer", "')' findet keinen Operator", "auf op wartet kein Operator",
+         "ausdr", {"1"}, 0},
     };
     // clang-format on
     for (const fall& f : faelle) {
