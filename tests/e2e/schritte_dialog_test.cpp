@@ -680,6 +680,16 @@ std::vector<pruefen::ein_schritt> json_zeilen(std::string_view programm, const s
     return schritte;
 }
 
+// Row nr of the rows of a line (0: the last one).
+pruefen::ein_schritt zeile_nr(std::string_view programm, const std::string& zeile, int nr) {
+    std::vector<pruefen::ein_schritt> schritte = json_zeilen(programm, zeile);
+    if (schritte.empty() || schritte.size() < static_cast<std::size_t>(nr)) {
+        ADD_FAILURE() << "only " << schritte.size() << " rows";
+        return {};
+    }
+    return nr == 0 ? schritte.back() : schritte[static_cast<std::size_t>(nr) - 1];
+}
+
 // Single rows that say what the step did: its rule, what happened, why, and
 // the one stack that shows it (nr 0: the last row).
 TEST(Steps, TheLinesReachEveryRule) {
@@ -796,9 +806,7 @@ TEST(Steps, RowsSayWhatHappened) {
     // clang-format on
     for (const fall& f : faelle) {
         SCOPED_TRACE(std::string(f.programm) + " " + f.zeile);
-        std::vector<pruefen::ein_schritt> schritte = json_zeilen(f.programm, f.zeile);
-        ASSERT_GE(schritte.size(), static_cast<std::size_t>(f.nr));
-        const pruefen::ein_schritt& s = f.nr == 0 ? schritte.back() : schritte[f.nr - 1];
+        pruefen::ein_schritt s = zeile_nr(f.programm, f.zeile, f.nr);
         EXPECT_EQ(s.regel, f.regel);
         EXPECT_EQ(s.vorgang, f.vorgang);
         if (!f.grund.empty()) {
@@ -851,9 +859,7 @@ TEST(Steps, RowsCarryWhatTheyTook) {
     // clang-format on
     for (const fall& f : faelle) {
         SCOPED_TRACE(std::string(f.programm) + " " + f.zeile);
-        std::vector<pruefen::ein_schritt> schritte = json_zeilen(f.programm, f.zeile);
-        ASSERT_GE(schritte.size(), static_cast<std::size_t>(f.nr));
-        const pruefen::ein_schritt& s = f.nr == 0 ? schritte.back() : schritte[f.nr - 1];
+        pruefen::ein_schritt s = zeile_nr(f.programm, f.zeile, f.nr);
         EXPECT_EQ(s.token, f.token);
         EXPECT_EQ(s.operanden, f.operanden);
         EXPECT_EQ(s.ergaenzt, f.ergaenzt);

@@ -24,7 +24,10 @@ void fangen(std::string_view text) {
     gefangen += text;
 }
 
-std::vector<pruefen::ein_schritt> zeilen(const std::function<void()>& rumpf) {
+// The rows of rumpf, which runs stages of programm: read back, and each
+// keeping the rules of the steps.
+std::vector<pruefen::ein_schritt> zeilen(std::string_view programm,
+                                         const std::function<void()>& rumpf) {
     gefangen.clear();
     schritte::einschalten(schritte::form::json);
     schritte::setze_senke(fangen);
@@ -35,6 +38,8 @@ std::vector<pruefen::ein_schritt> zeilen(const std::function<void()>& rumpf) {
     std::vector<pruefen::ein_schritt> schritte;
     std::string fehler;
     EXPECT_TRUE(pruefen::json_lesen(gefangen, schritte, fehler)) << fehler;
+    EXPECT_TRUE(pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, false, fehler))
+        << fehler;
     return schritte;
 }
 
@@ -77,11 +82,7 @@ TEST(StageRules, ReachedOnlyByACallersOwnInput) {
     };
     for (const fall& f : faelle) {
         SCOPED_TRACE(std::string(f.programm) + " " + std::string(f.regel));
-        std::vector<pruefen::ein_schritt> schritte = zeilen(f.rumpf);
-        std::string fehler;
-        EXPECT_TRUE(
-            pruefen::regeln_passen(pruefen::regeln_von(f.programm), schritte, false, fehler))
-            << fehler;
+        std::vector<pruefen::ein_schritt> schritte = zeilen(f.programm, f.rumpf);
         bool da = false;
         for (const pruefen::ein_schritt& s : schritte)
             da = da || (s.stufe == f.stufe && s.regel == f.regel);
@@ -133,11 +134,7 @@ TEST(StageRules, ACallersOwnStacksAsTheyAre) {
     };
     for (const fall& f : faelle) {
         SCOPED_TRACE(std::string(f.programm) + " " + std::string(f.regel));
-        std::vector<pruefen::ein_schritt> schritte = zeilen(f.rumpf);
-        std::string fehler;
-        EXPECT_TRUE(
-            pruefen::regeln_passen(pruefen::regeln_von(f.programm), schritte, false, fehler))
-            << fehler;
+        std::vector<pruefen::ein_schritt> schritte = zeilen(f.programm, f.rumpf);
         auto s = std::find_if(schritte.rbegin(), schritte.rend(),
                               [&](const pruefen::ein_schritt& x) { return x.regel == f.regel; });
         ASSERT_NE(s, schritte.rend()) << gefangen;
