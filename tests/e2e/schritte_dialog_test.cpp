@@ -540,6 +540,8 @@ std::string laengste_zeile() {
 // as steps, and the table shows exactly those steps, field by field and row
 // by row; standard output and the status are those of a run without steps.
 TEST(Steps, JsonAndTableShowTheSameRows) {
+    std::string lauter_e(99, 'e');
+    lauter_e += '\n';
     struct lauf {
         std::string_view programm;
         std::string eingabe;
@@ -561,6 +563,8 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
         // The NaN of a huge sine faults only where the result is written.
         {"direktrech", "sin(99999999999999999)\n", "Domain"},
         {"direktrech", laengste_zeile(), ""},
+        // The longest list of what was left unused: 49 values under the result.
+        {"direktrech", lauter_e, ""},
     };
     for (const lauf& l : faelle) {
         SCOPED_TRACE(std::string(l.programm) + " " + l.eingabe);
@@ -597,7 +601,8 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
 // the rules of the steps.
 TEST(Steps, EachRowStandsWhereItReads) {
     std::string zehn_tief = "((((((((((1+2)+3)+4)+5)+6)+7)+8)+9)+1)+2)";
-    std::string laengste_infix = "(" + std::string(96, '1');
+    std::string laengste_infix(97, '1');
+    laengste_infix[0] = '(';
     for (int i = 1; i < 96; i += 2)
         laengste_infix[static_cast<std::size_t>(i)] = '*';
     laengste_infix += "1)";

@@ -65,7 +65,7 @@ function ergebnis(schritte, status) {
 // then runs dry.
 function mitFehlenden(s, stapel) {
   if (s.regel !== regelOperandFehlt && s.regel !== regelDurchNull) return stapel;
-  return stapel.map((a) => (a.name === 'od' || a.name === 'st' ? { ...a, fehlt: s.ergaenzt || 0 } : a));
+  return stapel.map((a) => (a.name === 'od' || a.name === 'st' ? { ...a, fehlt: s.ergaenzt } : a));
 }
 
 // What a run that came to a result left aside: the entries its leftover
