@@ -129,8 +129,8 @@ inline orte* falls_an(orte* o) {
 // passed over unread (stelle: where each stands in its text, so that
 // neighbours are quoted together) and entries still on a stack when the run
 // reached its result ("op: sin *"). The row carries both as data, and what
-// happened says them. The stage that reaches the result writes the row with its rule; a run that
-// ends otherwise forgets them.
+// happened says them. The stage that reaches the result writes the row with
+// its rule; a run that ends otherwise forgets them.
 void uebergangen(std::size_t stelle, char zeichen);
 void melde_nicht_verwendet(std::string_view stufe, const regel& r);
 
