@@ -143,11 +143,10 @@ void umformung::umgedreht_zeile(const stack& s) const {
                            : " haben kein eigenes ')': bleiben auf op und werden verworfen");
         }
         schritte::zeige(z, stapel::s, s);
-        schritte::zeige(z, stapel::op, op_);
+        schritte::zeige(z, stapel::op, op_).uebrig();
         // ausdr is empty now: all it held went to s.
         schritte::zeige(z, stapel::ausdr, ausdr_, schritte::anzahl(s) - s_vorher_);
     }
-    schritte::nicht_verwendet(stapel::op, op_);
 }
 
 }  // namespace infix::spur

@@ -99,11 +99,9 @@ void auswertung::uebergangen_zeile(const char* p) const {
 void auswertung::ergebnis_zeile(bool da, float e) const {
     {
         schritt z("calc_ausdruck");
-        mit_stapel(z.regel(regel::ergebnis) << "Ergebnis " << e << " vom Stapel", st_, da ? 1 : 0);
-    }
-    if (!st_.empty()) {
-        schritte::uebrig rest(schritte::stapel::st);
-        st_.von_unten([&](float d) { rest.eintrag(d); });
+        // What stays under the result is left unused.
+        mit_stapel(z.regel(regel::ergebnis) << "Ergebnis " << e << " vom Stapel", st_, da ? 1 : 0)
+            .uebrig();
     }
     schritte::melde_nicht_verwendet("calc_ausdruck", regel::nicht_verwendet);
 }

@@ -59,28 +59,23 @@ int anzahl(const Stack& s) {
     return n;
 }
 
-// The first bis entries of s, bottom to top, each to ziel.eintrag as the
-// rows show it: a value in the float format, every other tag as its sign.
-template <class Stack, class Ziel>
-void eintraege(const Stack& s, Ziel& ziel, int bis) {
+// Values in the float format, every other tag as its sign; weg: the entries
+// it lost from its top in this step. Without the top ohne_oben entries: the
+// stack while an operation holds its operands (a row kept back for a fault).
+template <class Stack>
+schritt& zeige(schritt& z, std::string_view name, const Stack& s, int weg = 0, int ohne_oben = 0) {
+    z.stapel(name, weg);
+    int bis = anzahl(s) - ohne_oben;
     int i = 0;
     s.von_unten([&](float d, int t) {
         if (i++ >= bis) return;
         if (t == common::tag::zahl) {
-            ziel.eintrag(d);
+            z.eintrag(d);
         } else {
-            ziel.eintrag(common::tag::text(t));
+            z.eintrag(common::tag::text(t));
         }
     });
-}
-
-// The stack as a column; weg: the entries it lost from its top in this
-// step. Without the top ohne_oben entries: the stack while an operation
-// holds its operands (a row kept back for a fault).
-template <class Stack>
-void zeige(schritt& z, std::string_view name, const Stack& s, int weg = 0, int ohne_oben = 0) {
-    z.stapel(name, weg);
-    eintraege(s, z, anzahl(s) - ohne_oben);
+    return z;
 }
 
 // The operands that the operator t takes from the top of s, at most as
@@ -135,15 +130,6 @@ inline void nach_dem_ergebnis(std::string_view stufe, const regel& ergebnis,
     }
     schritt z(stufe, nur_bei_fehler);
     z.regel(ergebnis) << "Ergebnis " << e << " schreiben";
-}
-
-// Entries still on s when the run reached its result ("st: 1.523599"),
-// noted for the run's last row.
-template <class Stack>
-void nicht_verwendet(std::string_view name, const Stack& s) {
-    if (s.empty()) return;
-    uebrig u(name);
-    eintraege(s, u, anzahl(s));
 }
 
 // "2 + 3 = 5", "sin 1 = 0.841471", "3! = 6"; without wert "1 / 0". The

@@ -22,9 +22,9 @@ namespace {
 // of an empty name with its weg becomes {"name":"","eintraege":[],"weg":0},
 // and a group passed over {"zeichen":"","von":0},), a byte of text sixfold
 // (\u00fc), the rule's id and the fault's name among them.
-constexpr std::size_t groesse =
-    14 * (max_spalten + max_operanden + 2 * max_rest) +
-    6 * (max_stufe + max_vorgang + max_grund + max_text + max_token + max_warnung + 2 * 255) + 512;
+constexpr std::size_t groesse = 14 * (max_spalten + max_vorgang + 2 * max_rest) +
+                                6 * (max_stufe + 3 * max_vorgang + max_grund + max_text + 2 * 255) +
+                                512;
 
 using zeilen_text = fester_text<groesse>;
 
@@ -66,13 +66,25 @@ void eintraege(zeilen_text& z, std::string_view felder) {
     z.dazu("]");
 }
 
-// The stacks, each {"name":...,"eintraege":[...]}, or the counters, each
-// {"name":...,"wert":...} with the decimal text the row builder made, a JSON
-// number as it is.
-void spalten(zeilen_text& z, const satz& s, bool zaehler) {
-    z.dazu("[");
-    spalten_leser l(s.spalten);
+// A member: its head (,"name": or {"name":) and a string, or a number.
+void glied(zeilen_text& z, std::string_view kopf, std::string_view text) {
+    z.dazu(kopf);
+    zeichenkette(z, text);
+}
+
+void glied(zeilen_text& z, std::string_view kopf, int wert) {
     char buf[dezimal_groesse];
+    z.dazu(kopf);
+    z.dazu(dezimal(wert, buf));
+}
+
+// The stacks, each {"name":...,"eintraege":[...],"weg":n} (without weg:
+// those that a run left unused), or the counters, each {"name":...,
+// "wert":...} with the decimal text the row builder made, a JSON number as
+// it is.
+void spalten(zeilen_text& z, std::string_view felder, bool zaehler, bool mit_weg = true) {
+    z.dazu("[");
+    spalten_leser l(felder);
     bool erste = true;
     for (spalte sp; l.naechste(sp);) {
         if (sp.zaehler != zaehler) continue;
@@ -89,8 +101,9 @@ void spalten(zeilen_text& z, const satz& s, bool zaehler) {
         } else {
             z.dazu(",\"eintraege\":");
             eintraege(z, sp.eintraege);
-            z.dazu(",\"weg\":");
-            z.dazu(dezimal(sp.weg, buf));
+            if (mit_weg) {
+                glied(z, ",\"weg\":", sp.weg);
+            }
             z.dazu("}");
         }
     }
@@ -100,22 +113,13 @@ void spalten(zeilen_text& z, const satz& s, bool zaehler) {
 // {"stapel":[{"name":...,"eintraege":[...]}],"uebergangen":[{"zeichen":...,
 // "von":n}]}.
 void rest_objekt(zeilen_text& z, const satz& s) {
-    z.dazu("{\"stapel\":[");
-    spalten_leser stapel(s.reste);
-    bool erster = true;
-    for (spalte sp; stapel.naechste(sp);) {
-        z.dazu(erster ? "{\"name\":" : ",{\"name\":");
-        erster = false;
-        zeichenkette(z, sp.name);
-        z.dazu(",\"eintraege\":");
-        eintraege(z, sp.eintraege);
-        z.dazu("}");
-    }
-    z.dazu("],\"uebergangen\":[");
+    z.dazu("{\"stapel\":");
+    spalten(z, s.reste, false, false);
+    z.dazu(",\"uebergangen\":[");
     feld_leser gruppen(s.uebergangene);
     std::string_view von;
     char art = 0;
-    erster = true;
+    bool erster = true;
     for (std::string_view t; gruppen.naechstes(art, t);) {
         if (art == art_stelle) {
             von = t;
@@ -134,26 +138,26 @@ void rest_objekt(zeilen_text& z, const satz& s) {
 // The row's data after its texts, stacks and counters.
 void daten(zeilen_text& z, const satz& s) {
     if (!s.token.empty()) {
-        z.dazu(",\"token\":");
-        zeichenkette(z, s.token);
+        glied(z, ",\"token\":", s.token);
     }
     if (!s.operanden.empty()) {
-        char buf[dezimal_groesse];
-        z.dazu(",\"operanden\":");
-        eintraege(z, s.operanden);
-        z.dazu(",\"ergaenzt\":");
-        z.dazu(dezimal(s.ergaenzt, buf));
+        char wert[arith::zahl_text_groesse];
+        const char* trenner = ",\"operanden\":[";
+        for (float o : s.operanden) {
+            z.dazu(trenner);
+            zeichenkette(z, wert_text(o, wert));
+            trenner = ",";
+        }
+        glied(z, "],\"ergaenzt\":", s.ergaenzt);
     }
     if (!s.warnung.empty()) {
         // The messages without the line end of the last.
         std::string_view w = s.warnung;
         if (w.ends_with('\n')) w.remove_suffix(1);
-        z.dazu(",\"warnung\":");
-        zeichenkette(z, w);
+        glied(z, ",\"warnung\":", w);
     }
     if (!s.fehler.empty()) {
-        z.dazu(",\"fehler\":");
-        zeichenkette(z, s.fehler);
+        glied(z, ",\"fehler\":", s.fehler);
     }
     if (s.nicht_verwendet) {
         z.dazu(",\"nicht_verwendet\":");
@@ -163,16 +167,11 @@ void daten(zeilen_text& z, const satz& s) {
 
 // {"text":...,"stelle":n} and, for a token, "von" and "bis".
 void lesestelle_objekt(zeilen_text& z, const lesestelle& e) {
-    char buf[dezimal_groesse];
-    z.dazu("{\"text\":");
-    zeichenkette(z, e.text);
-    z.dazu(",\"stelle\":");
-    z.dazu(dezimal(e.stelle, buf));
+    glied(z, "{\"text\":", e.text);
+    glied(z, ",\"stelle\":", e.stelle);
     if (e.von >= 0) {
-        z.dazu(",\"von\":");
-        z.dazu(dezimal(e.von, buf));
-        z.dazu(",\"bis\":");
-        z.dazu(dezimal(e.bis, buf));
+        glied(z, ",\"von\":", e.von);
+        glied(z, ",\"bis\":", e.bis);
     }
     z.dazu("}");
 }
@@ -182,27 +181,21 @@ void lesestelle_objekt(zeilen_text& z, const lesestelle& e) {
 void schreiben(const satz& s) {
     zeilen_text& z = puffer;
     z.n = 0;
-    char buf[dezimal_groesse];
-    z.dazu("{\"nr\":");
-    z.dazu(dezimal(s.nr, buf));
-    z.dazu(",\"stufe\":");
-    zeichenkette(z, s.stufe);
-    z.dazu(",\"vorgang\":");
-    zeichenkette(z, s.vorgang);
-    z.dazu(",\"regel\":");
-    zeichenkette(z, s.regel);
+    glied(z, "{\"nr\":", s.nr);
+    glied(z, ",\"stufe\":", s.stufe);
+    glied(z, ",\"vorgang\":", s.vorgang);
+    glied(z, ",\"regel\":", s.regel);
     if (!s.grund.empty()) {
-        z.dazu(",\"grund\":");
-        zeichenkette(z, s.grund);
+        glied(z, ",\"grund\":", s.grund);
     }
     if (s.lesestelle.stelle >= 0) {
         z.dazu(",\"eingabe\":");
         lesestelle_objekt(z, s.lesestelle);
     }
     z.dazu(",\"stapel\":");
-    spalten(z, s, false);
+    spalten(z, s.spalten, false);
     z.dazu(",\"zaehler\":");
-    spalten(z, s, true);
+    spalten(z, s.spalten, true);
     daten(z, s);
     z.dazu("}\n");
     ausgeben(z.inhalt());

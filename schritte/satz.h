@@ -12,6 +12,7 @@
 // each group of neighbours where it starts ('p', decimal) and the
 // characters ('u').
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "schritte/fester_text.h"
@@ -58,7 +59,7 @@ struct satz {
     // them were supplied, the warning, the fault's name, and what the run
     // left unused (the stacks, the characters passed over; fields).
     std::string_view token;
-    std::string_view operanden;
+    std::span<const float> operanden;
     int ergaenzt = 0;
     std::string_view warnung;
     std::string_view fehler;

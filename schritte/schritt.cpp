@@ -34,15 +34,19 @@ int im_text(std::size_t n) {
     return gelesen.data() != nullptr && n <= gelesen.size() ? static_cast<int>(n) : -1;
 }
 
-// A value as the results are written; a NaN (never written as a result, it
-// is a fault there) shows as such.
-std::string_view text_von(float wert, char (&buf)[arith::zahl_text_groesse]) {
+}  // namespace
+
+void anhaengen(char* text, std::size_t& n, std::size_t groesse, std::string_view s) {
+    for (char c : s) {
+        if (n < groesse) text[n++] = c;
+    }
+}
+
+std::string_view wert_text(float wert, char (&buf)[arith::zahl_text_groesse]) {
     std::size_t n = arith::zahl_text(wert, buf);
     if (n == 0) return wert != wert ? arith::wort_nan : arith::wort_unendlich;
     return {buf, n};
 }
-
-}  // namespace
 
 std::string_view dezimal(int n, char (&buf)[dezimal_groesse]) {
     std::size_t i = sizeof buf;
@@ -68,7 +72,7 @@ void senden(const schritt::roh& r) {
     if (r.stelle >= 0) s.lesestelle = {gelesen, r.stelle, r.von, r.bis};
     s.spalten = r.spalten.inhalt();
     s.token = r.token.inhalt();
-    s.operanden = r.operanden.inhalt();
+    s.operanden = {r.operanden, static_cast<std::size_t>(r.anzahl_operanden)};
     s.ergaenzt = r.ergaenzt;
     s.warnung = r.warnung.inhalt();
     s.fehler = r.fehler;
@@ -133,24 +137,27 @@ void vergessen() {
 // What happened, said from what was left unused: the stacks with their
 // entries ("op: sin *; st: 1.523599"), then each group passed over, quoted.
 void sage_rest(schritt& z) {
-    bool erster = true;
-    spalten_leser stapel(reste.inhalt());
-    for (spalte sp; stapel.naechste(sp);) {
-        z << (erster ? "" : "; ") << sp.name << ":";
-        eintrag_leser eintraege(sp.eintraege);
-        for (std::string_view e; eintraege.naechster(e);)
-            z << " " << e;
-        erster = false;
-    }
-    feld_leser gruppen(uebergangene.inhalt());
-    bool erste_gruppe = true;
+    const char* trenner = "";
     char art = 0;
+    feld_leser stapel(reste.inhalt());
+    for (std::string_view t; stapel.naechstes(art, t);) {
+        if (art == art_stapel) {
+            z << trenner << t << ":";
+            trenner = "; ";
+        } else {
+            z << " " << t;
+        }
+    }
+    const char* vor = *trenner ? "; '" : "'";
+    bool gruppen_da = false;
+    feld_leser gruppen(uebergangene.inhalt());
     for (std::string_view t; gruppen.naechstes(art, t);) {
         if (art != art_uebergangen) continue;
-        z << (!erste_gruppe ? "' '" : erster ? "'" : "; '") << t;
-        erste_gruppe = false;
+        z << vor << t;
+        vor = "' '";
+        gruppen_da = true;
     }
-    if (!erste_gruppe) {
+    if (gruppen_da) {
         z << "' \xFC"
              "bergangen";
     }
@@ -225,20 +232,6 @@ void uebergangen(std::size_t stelle, char zeichen) {
     }
 }
 
-uebrig::uebrig(std::string_view stapel) {
-    reste_voll = reste_voll || !feld_dazu(reste, art_stapel, stapel);
-}
-
-uebrig& uebrig::eintrag(std::string_view text) {
-    reste_voll = reste_voll || !feld_dazu(reste, art_eintrag, text);
-    return *this;
-}
-
-uebrig& uebrig::eintrag(float wert) {
-    char buf[arith::zahl_text_groesse];
-    return eintrag(text_von(wert, buf));
-}
-
 void melde_nicht_verwendet(std::string_view stufe, const regel& r) {
     if (reste.n == 0 && uebergangene.n == 0) return;
     {
@@ -279,7 +272,7 @@ void schritt::dazu(fester_text<max_grund>& t, int wert) {
 
 void schritt::dazu(fester_text<max_grund>& t, float wert) {
     char buf[arith::zahl_text_groesse];
-    t.dazu(text_von(wert, buf));
+    t.dazu(wert_text(wert, buf));
 }
 
 void schritt::feld(char art, std::string_view text) {
@@ -293,7 +286,7 @@ schritt& schritt::operator<<(std::string_view text) {
 
 schritt& schritt::operator<<(float wert) {
     char buf[arith::zahl_text_groesse];
-    r_.vorgang.dazu(text_von(wert, buf));
+    r_.vorgang.dazu(wert_text(wert, buf));
     return *this;
 }
 
@@ -305,7 +298,7 @@ schritt& schritt::operator<<(int wert) {
 
 schritt& schritt::operator<<(const token& t) {
     char buf[arith::zahl_text_groesse];
-    std::string_view text = t.ist_wert ? text_von(t.wert, buf) : t.text;
+    std::string_view text = t.ist_wert ? wert_text(t.wert, buf) : t.text;
     r_.token.n = 0;
     r_.token.dazu(text);
     r_.vorgang.dazu(text);
@@ -313,11 +306,8 @@ schritt& schritt::operator<<(const token& t) {
 }
 
 schritt& schritt::operator<<(operand o) {
-    char buf[arith::zahl_text_groesse];
-    std::string_view text = text_von(o.wert, buf);
-    feld_dazu(r_.operanden, art_eintrag, text);
-    r_.vorgang.dazu(text);
-    return *this;
+    if (r_.anzahl_operanden < 2) r_.operanden[r_.anzahl_operanden++] = o.wert;
+    return *this << o.wert;
 }
 
 schritt& schritt::ergaenzt(int n) {
@@ -332,6 +322,7 @@ schritt& schritt::warnung(std::string_view meldung) {
 
 // The name and its weg go in together, or neither.
 schritt& schritt::stapel(std::string_view name, int weg) {
+    r_.stapel_anfang = r_.spalten.n;
     char buf[dezimal_groesse];
     std::string_view w = dezimal(weg, buf);
     name = vorn(name, 255);
@@ -347,9 +338,20 @@ schritt& schritt::eintrag(std::string_view text) {
     return *this;
 }
 
+// The column's name and its entries, without its weg.
+schritt& schritt::uebrig() {
+    spalte sp;
+    spalten_leser l({r_.spalten.text + r_.stapel_anfang, r_.spalten.n - r_.stapel_anfang});
+    if (!r_.in_stapel || !l.naechste(sp) || sp.eintraege.empty()) return *this;
+    reste_voll =
+        reste_voll || !feld_dazu(reste, art_stapel, sp.name) || !reste.passt(sp.eintraege.size());
+    if (!reste_voll) reste.dazu(sp.eintraege);
+    return *this;
+}
+
 schritt& schritt::eintrag(float wert) {
     char buf[arith::zahl_text_groesse];
-    return eintrag(text_von(wert, buf));
+    return eintrag(wert_text(wert, buf));
 }
 
 schritt& schritt::eintrag(int wert) {

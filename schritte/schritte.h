@@ -128,20 +128,12 @@ inline orte* falls_an(orte* o) {
 // What the run left unused, said by its last row: characters that a stage
 // passed over unread (stelle: where each stands in its text, so that
 // neighbours are quoted together) and entries still on a stack when the run
-// reached its result ("op: sin *"). The row carries both as data, and what
-// happened says them. The stage that reaches the result writes the row with
-// its rule; a run that ends otherwise forgets them.
+// reached its result ("op: sin *"; a row marks such a column with
+// schritt::uebrig). The row carries both as data, and what happened says
+// them. The stage that reaches the result writes the row with its rule; a
+// run that ends otherwise forgets them.
 void uebergangen(std::size_t stelle, char zeichen);
 void melde_nicht_verwendet(std::string_view stufe, const regel& r);
-
-// A stack that still holds entries when the run reached its result: made
-// with its name, then given its entries, bottom to top.
-class uebrig {
-  public:
-    explicit uebrig(std::string_view stapel);
-    uebrig& eintrag(std::string_view text);
-    uebrig& eintrag(float wert);
-};
 
 // A row that is kept back, built before an operation that can end the run
 // with a floating-point fault: it is written only if the fault comes, as the
@@ -168,11 +160,9 @@ struct operand {
     float wert;
 };
 
-// The longest token: the whole line. The operands: two values.
-inline constexpr std::size_t max_token = rt::puffer_groesse - 1;
-inline constexpr std::size_t max_operanden = 2 * (2 + arith::zahl_text_groesse);
-// A warning: the messages of a step that the program writes and goes on.
-inline constexpr std::size_t max_warnung = 128;
+// The row's texts beside what happened each fit in as much room as it: a
+// token is at most the whole line, a warning two of the programs' messages.
+static_assert(max_vorgang >= rt::puffer_groesse - 1, "a token does not fit");
 
 // One step: the stage, the rule it applies, what happened (and why, where
 // the step decides), and the stacks after it (each bottom to top, with how
@@ -220,6 +210,9 @@ class schritt {
     schritt& eintrag(std::string_view text);
     schritt& eintrag(float wert);
     schritt& eintrag(int wert);
+    // The entries of the stack just given stay on it unused when the run
+    // reaches its result: the run's last row names them.
+    schritt& uebrig();
 
     // A number that belongs to the row but is no stack (a bracket level).
     schritt& zaehler(std::string_view name, int wert);
@@ -241,16 +234,18 @@ class schritt {
         fester_text<max_vorgang> vorgang;
         fester_text<max_grund> grund;
         fester_text<max_spalten> spalten;
-        fester_text<max_token> token;          // empty: the row is about no token
-        fester_text<max_operanden> operanden;  // its fields; empty: it applies nothing
+        fester_text<max_vorgang> token;     // empty: the row is about no token
+        float operanden[2] = {0.0f, 0.0f};  // of an operation, left first
+        int anzahl_operanden = 0;           // 0: the row applies none
         int ergaenzt = 0;
-        fester_text<max_warnung> warnung;  // empty: no warning
+        fester_text<max_vorgang> warnung;  // empty: no warning
         std::string_view fehler;           // the fault's name, at a fault
         bool nicht_verwendet = false;      // the row says what was left unused
         int stelle = -1;                   // -1: the row reads nothing
         int von = -1;                      // -1: the row is about no single token
         int bis = -1;
-        bool in_stapel = false;  // entries go to the current column
+        bool in_stapel = false;         // entries go to the current column
+        std::size_t stapel_anfang = 0;  // where the current column starts
         bool voll = false;
     };
 

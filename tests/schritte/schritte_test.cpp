@@ -95,13 +95,12 @@ TEST(StepRows, RuleReasonWegAndWhatWasLeft) {
                            << schritte::operand{1.0f} << " = " << 0.0f;
             z.ergaenzt(1).warnung("eins\n").warnung("zwei\n");
             z.grund("Rang ", 2, " > ", 1);
-            z.stapel("od", 2).eintrag(5.0f).stapel("ot", 1);
+            // What stays on od is left unused; an empty ot leaves nothing.
+            z.stapel("od", 2).eintrag(5.0f).eintrag("+").uebrig().stapel("ot", 1).uebrig();
         }
         schritte::schritt("stufe", schritte::nur_bei_fehler).regel(probe) << "nie";
         for (std::size_t stelle : {3, 4, 7})
             schritte::uebergangen(stelle, "   pi  ^"[stelle]);
-        schritte::uebrig("od").eintrag(2.0f).eintrag("+");
-        schritte::uebrig("st").eintrag(-1.5f);
         schritte::melde_nicht_verwendet("stufe", probe);
     };
     std::string json;
@@ -118,11 +117,11 @@ TEST(StepRows, RuleReasonWegAndWhatWasLeft) {
     }
     EXPECT_EQ(
         json,
-        R"({"nr":1,"stufe":"stufe","vorgang":"0 * 1 = 0","regel":"probe","grund":"Rang 2 > 1","stapel":[{"name":"od","eintraege":["5"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[],"token":"*","operanden":["0","1"],"ergaenzt":1,"warnung":"eins\u000azwei"}
-{"nr":2,"stufe":"stufe","vorgang":"nicht verwendet: od: 2 +; st: -1.5; 'pi' '^' \u00fcbergangen","regel":"probe","stapel":[],"zaehler":[],"nicht_verwendet":{"stapel":[{"name":"od","eintraege":["2","+"]},{"name":"st","eintraege":["-1.5"]}],"uebergangen":[{"zeichen":"pi","von":3},{"zeichen":"^","von":7}]}}
+        R"({"nr":1,"stufe":"stufe","vorgang":"0 * 1 = 0","regel":"probe","grund":"Rang 2 > 1","stapel":[{"name":"od","eintraege":["5","+"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[],"token":"*","operanden":["0","1"],"ergaenzt":1,"warnung":"eins\u000azwei"}
+{"nr":2,"stufe":"stufe","vorgang":"nicht verwendet: od: 5 +; 'pi' '^' \u00fcbergangen","regel":"probe","stapel":[],"zaehler":[],"nicht_verwendet":{"stapel":[{"name":"od","eintraege":["5","+"]}],"uebergangen":[{"zeichen":"pi","von":3},{"zeichen":"^","von":7}]}}
 )");
     EXPECT_NE(tabelle.find("0 * 1 = 0 "), std::string::npos) << tabelle;
-    EXPECT_NE(tabelle.find("od: 5 (2 weg)   ot: leer (1 weg)\n"), std::string::npos) << tabelle;
+    EXPECT_NE(tabelle.find("od: 5 + (2 weg) ot: leer (1 weg)\n"), std::string::npos) << tabelle;
     EXPECT_NE(tabelle.find("\n" + std::string(29, ' ') + "Grund: Rang 2 > 1\n"), std::string::npos)
         << tabelle;
     std::vector<pruefen::ein_schritt> schritte;
