@@ -91,14 +91,12 @@ int operanden(int t, const Stack& s) {
 // operands links and rechts (a function and "!" take rechts alone), of
 // which genommen came off the stack and the others were supplied as 0.
 inline void beschreibe_operation(schritt& z, int t, float links, float rechts, int genommen) {
-    namespace tag = common::tag;
-    token zeichen(tag::text(t));
-    if (t == tag::fak) {
+    token zeichen(common::tag::text(t));
+    if (t == common::tag::fak) {
         z << operand{rechts} << zeichen;
-    } else if (t >= tag::sin && t <= tag::cot) {
-        z << zeichen << " " << operand{rechts};
     } else {
-        z << operand{links} << " " << zeichen << " " << operand{rechts};
+        if (stelligkeit(t) == 2) z << operand{links} << " ";
+        z << zeichen << " " << operand{rechts};
     }
     z.ergaenzt(stelligkeit(t) - genommen);
 }

@@ -137,29 +137,26 @@ void rest_objekt(zeilen_text& z, const satz& s) {
 
 // The row's data after its texts, stacks and counters.
 void daten(zeilen_text& z, const satz& s) {
-    if (!s.token.empty()) {
-        glied(z, ",\"token\":", s.token);
-    }
-    if (!s.operanden.empty()) {
+    const schritt::daten& d = *s.daten;
+    if (d.token.n != 0) glied(z, ",\"token\":", d.token.inhalt());
+    if (d.anzahl_operanden != 0) {
         char wert[arith::zahl_text_groesse];
         const char* trenner = ",\"operanden\":[";
-        for (float o : s.operanden) {
+        for (int i = 0; i < d.anzahl_operanden; ++i) {
             z.dazu(trenner);
-            zeichenkette(z, wert_text(o, wert));
+            zeichenkette(z, wert_text(d.operanden[i], wert));
             trenner = ",";
         }
-        glied(z, "],\"ergaenzt\":", s.ergaenzt);
+        glied(z, "],\"ergaenzt\":", d.ergaenzt);
     }
-    if (!s.warnung.empty()) {
+    if (d.warnung.n != 0) {
         // The messages without the line end of the last.
-        std::string_view w = s.warnung;
+        std::string_view w = d.warnung.inhalt();
         if (w.ends_with('\n')) w.remove_suffix(1);
         glied(z, ",\"warnung\":", w);
     }
-    if (!s.fehler.empty()) {
-        glied(z, ",\"fehler\":", s.fehler);
-    }
-    if (s.nicht_verwendet) {
+    if (!d.fehler.empty()) glied(z, ",\"fehler\":", d.fehler);
+    if (d.nicht_verwendet) {
         z.dazu(",\"nicht_verwendet\":");
         rest_objekt(z, s);
     }
@@ -196,7 +193,7 @@ void schreiben(const satz& s) {
     spalten(z, s.spalten, false);
     z.dazu(",\"zaehler\":");
     spalten(z, s.spalten, true);
-    daten(z, s);
+    if (s.daten) daten(z, s);
     z.dazu("}\n");
     ausgeben(z.inhalt());
 }

@@ -12,10 +12,10 @@
 // each group of neighbours where it starts ('p', decimal) and the
 // characters ('u').
 #include <cstddef>
-#include <span>
 #include <string_view>
 
 #include "schritte/fester_text.h"
+#include "schritte/schritte.h"
 
 namespace schritte {
 
@@ -54,16 +54,11 @@ struct satz {
     std::string_view grund;  // empty: the row gives no reason
     struct lesestelle lesestelle;
     std::string_view spalten;  // the fields
-    // The row's data beside its texts, each empty where it has none: the
-    // token it is about, the operands it applied (fields) and how many of
-    // them were supplied, the warning, the fault's name, and what the run
-    // left unused (the stacks, the characters passed over; fields).
-    std::string_view token;
-    std::span<const float> operanden;
-    int ergaenzt = 0;
-    std::string_view warnung;
-    std::string_view fehler;
-    bool nicht_verwendet = false;
+    // The row's data beside its texts (none in a row read back from the
+    // table's store, which shows only the texts), and on the row that says
+    // what the run left unused, that: the stacks and the characters passed
+    // over (fields).
+    const schritt::daten* daten = nullptr;
     std::string_view reste;
     std::string_view uebergangene;
 };

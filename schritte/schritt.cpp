@@ -71,13 +71,8 @@ void senden(const schritt::roh& r) {
     s.grund = r.grund.inhalt();
     if (r.stelle >= 0) s.lesestelle = {gelesen, r.stelle, r.von, r.bis};
     s.spalten = r.spalten.inhalt();
-    s.token = r.token.inhalt();
-    s.operanden = {r.operanden, static_cast<std::size_t>(r.anzahl_operanden)};
-    s.ergaenzt = r.ergaenzt;
-    s.warnung = r.warnung.inhalt();
-    s.fehler = r.fehler;
-    if (r.nicht_verwendet) {
-        s.nicht_verwendet = true;
+    s.daten = &r.daten;
+    if (r.daten.nicht_verwendet) {
         s.reste = reste.inhalt();
         s.uebergangene = uebergangene.inhalt();
     }
@@ -113,7 +108,7 @@ std::string_view bedeutung(rt::gk_fehler f) {
 void bei_fehler(rt::gk_fehler f, std::string_view name) {
     if (!an || !zurueckgehalten_da) return;
     schritt::roh& r = zurueckgehalten;
-    r.fehler = name;
+    r.daten.fehler = name;
     r.vorgang.dazu(": ");
     r.vorgang.dazu(name);
     r.grund.n = 0;
@@ -238,7 +233,7 @@ void melde_nicht_verwendet(std::string_view stufe, const regel& r) {
         schritt z(stufe);
         z.regel(r) << "nicht verwendet: ";
         sage_rest(z);
-        z.r_.nicht_verwendet = true;
+        z.r_.daten.nicht_verwendet = true;
     }
     vergessen();
 }
@@ -299,24 +294,24 @@ schritt& schritt::operator<<(int wert) {
 schritt& schritt::operator<<(const token& t) {
     char buf[arith::zahl_text_groesse];
     std::string_view text = t.ist_wert ? wert_text(t.wert, buf) : t.text;
-    r_.token.n = 0;
-    r_.token.dazu(text);
+    r_.daten.token.n = 0;
+    r_.daten.token.dazu(text);
     r_.vorgang.dazu(text);
     return *this;
 }
 
 schritt& schritt::operator<<(operand o) {
-    if (r_.anzahl_operanden < 2) r_.operanden[r_.anzahl_operanden++] = o.wert;
+    if (r_.daten.anzahl_operanden < 2) r_.daten.operanden[r_.daten.anzahl_operanden++] = o.wert;
     return *this << o.wert;
 }
 
 schritt& schritt::ergaenzt(int n) {
-    r_.ergaenzt = n;
+    r_.daten.ergaenzt = n;
     return *this;
 }
 
 schritt& schritt::warnung(std::string_view meldung) {
-    r_.warnung.dazu(meldung);
+    r_.daten.warnung.dazu(meldung);
     return *this;
 }
 

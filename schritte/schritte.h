@@ -227,13 +227,9 @@ class schritt {
     // The row has read the whole text set.
     schritt& alles_gelesen();
 
-    // The row as built so far, plain data: a kept-back row is a copy of it.
-    struct roh {
-        std::string_view stufe;
-        const schritte::regel* regel = nullptr;
-        fester_text<max_vorgang> vorgang;
-        fester_text<max_grund> grund;
-        fester_text<max_spalten> spalten;
+    // The row's data beside its texts, which the JSON lines give as
+    // members.
+    struct daten {
         fester_text<max_vorgang> token;     // empty: the row is about no token
         float operanden[2] = {0.0f, 0.0f};  // of an operation, left first
         int anzahl_operanden = 0;           // 0: the row applies none
@@ -241,8 +237,18 @@ class schritt {
         fester_text<max_vorgang> warnung;  // empty: no warning
         std::string_view fehler;           // the fault's name, at a fault
         bool nicht_verwendet = false;      // the row says what was left unused
-        int stelle = -1;                   // -1: the row reads nothing
-        int von = -1;                      // -1: the row is about no single token
+    };
+
+    // The row as built so far, plain data: a kept-back row is a copy of it.
+    struct roh {
+        std::string_view stufe;
+        const schritte::regel* regel = nullptr;
+        fester_text<max_vorgang> vorgang;
+        fester_text<max_grund> grund;
+        fester_text<max_spalten> spalten;
+        struct daten daten;
+        int stelle = -1;  // -1: the row reads nothing
+        int von = -1;     // -1: the row is about no single token
         int bis = -1;
         bool in_stapel = false;         // entries go to the current column
         std::size_t stapel_anfang = 0;  // where the current column starts
