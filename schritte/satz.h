@@ -7,10 +7,9 @@
 // ('s', its name) or a counter ('z', its name), each followed by its entries
 // ('e'); a counter has exactly one, its decimal value. A stack's name is
 // followed by how many entries it lost ('w', decimal) before its entries.
-// The same fields hold a row's operands (each an 'e') and what a run left
-// unused: the stacks ('s' and their 'e's) and the characters passed over,
-// each group of neighbours where it starts ('p', decimal) and the
-// characters ('u').
+// The same fields hold what a run left unused: the stacks ('s' and their
+// 'e's) and the characters passed over, each group of neighbours where it
+// starts ('p', decimal) and the characters ('u').
 #include <cstddef>
 #include <string_view>
 
