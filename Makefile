@@ -2,7 +2,7 @@
 # build first, so they work on a fresh clone; `make check` installs with
 # apt-get what a fresh machine lacks for the other platforms and tools.
 PROG ?= direktrech
-PROGRAMME := postrech infrech funkrech direktrech
+PROGRAMME := $(shell cat programme.txt)
 
 .PHONY: run check test test-asan test-valgrind fuzz-ci build build-asan bench package \
 	package-check dist dist-check clean test-platforms test-clang-libcxx test-aarch64 test-i386 test-armhf \

@@ -53,7 +53,12 @@ function mitVorrang() {
   return e.replace('2', '2'.padEnd(1 + 99 - e.length, '0'));
 }
 
-const lange = { postrech: '', infrech: geklammert(), funkrech: geklammert(), direktrech: mitVorrang() };
+// Each program of programme.txt with its line (postrech reads none).
+const zeilen = { postrech: '', infrech: geklammert(), funkrech: geklammert(), direktrech: mitVorrang() };
+const lange = fs.readFileSync(path.join(__dirname, '../programme.txt'), 'latin1').split('\n').filter(Boolean).map((p) => {
+  if (!(p in zeilen)) throw new Error(`${p}: keine Zeile zum Messen`);
+  return [p, zeilen[p]];
+});
 
 function median(werte) {
   const s = [...werte].sort((a, b) => a - b);
@@ -158,7 +163,7 @@ async function motor(name, webOrdner, leer) {
     }
     console.log(`\n${name}: mit 99 Zeichen, Median von ${tabs} frischen Tabs (ms)`);
     console.log(`  ${'Programm'.padEnd(12)} ${'Lauf'.padStart(8)} ${'Tabelle'.padStart(8)} ${'Fragen'.padStart(8)} ${'Baum'.padStart(8)}`);
-    for (const [programm, zeile] of Object.entries(lange)) {
+    for (const [programm, zeile] of lange) {
       if (programm !== 'postrech' && zeile.length !== 99) throw new Error(`${programm}: ${zeile.length} Zeichen`);
       const suche = `?programm=${programm}` + (zeile ? '&zeile=' + encodeURIComponent(zeile) : '');
       const werte = { lauf: [], tabelle: [], fragen: [], baum: [] };
@@ -240,7 +245,7 @@ async function main() {
     fs.rmSync(leer, { recursive: true, force: true });
   }
   console.log('');
-  for (const [programm, zeile] of Object.entries(lange)) {
+  for (const [programm, zeile] of lange) {
     if (zeile) console.log(`  ${programm}: ${zeile}`);
   }
 }

@@ -4,12 +4,15 @@
 #include "common/tags.h"
 #include "direktrech/rang.h"
 #include "direktrech/regeln.h"
+#include "direktrech/texte.h"
 #include "direktrech/zaehler.h"
 #include "schritte/bausteine.h"
+#include "schritte/stapel.h"
 
 namespace direktrech::spur {
 
 using schritte::schritt;
+namespace stapel = schritte::stapel;
 
 namespace {
 
@@ -62,13 +65,15 @@ void auswertung::token_zeile(const schritte::regel& r, int t, float f, std::stri
     }
     lesestand_.zeige(z);
     if (t == tag::zahl) {
-        z << "Zahl " << f;
+        z << "Zahl " << schritte::token(f);
     } else {
-        z << "'" << tag::text(t) << "'";
+        z << "'" << schritte::token(tag::text(t)) << "'";
     }
     z << " " << was;
-    schritte::zeige(z, "od", od_);
-    schritte::zeige(z, "ot", ot_);
+    // An unknown token is passed over with a message.
+    if (&r == &regeln::calc_ausdruck::unbekannt) z.warnung(texte::arg_stack);
+    schritte::zeige(z, stapel::od, od_);
+    schritte::zeige(z, stapel::ot, ot_);
     zeige_zaehler(z);
 }
 
@@ -90,8 +95,8 @@ void auswertung::noch_nicht_zeile(int t) const {
 
 void auswertung::ergebnis_zeile(bool da, float e) const {
     namespace regel = regeln::calc_ausdruck;
-    schritte::ergebnis("calc_ausdruck", regel::ergebnis, regel::nicht_verwendet, "od", od_, da, e,
-                       [this](schritt& z) { zeige_zaehler(z); });
+    schritte::ergebnis("calc_ausdruck", regel::ergebnis, regel::nicht_verwendet, stapel::od, od_,
+                       da, e, [this](schritt& z) { zeige_zaehler(z); });
 }
 
 namespace {
@@ -137,8 +142,8 @@ void zeige_zaehler(schritt& z, anlass warum) {
 int vor_anwendung_zeile(int t, const stack& od, const stack& ot, anlass warum) {
     schritt z("one_step", schritte::nur_bei_fehler);
     z.stelle();
-    int weg = schritte::vor_anwendung(z, anwendung, t, "od", od);
-    schritte::zeige(z, "ot", ot, 1);
+    int weg = schritte::vor_anwendung(z, anwendung, t, stapel::od, od);
+    schritte::zeige(z, stapel::ot, ot, 1);
     zeige_zaehler(z, warum);
     return weg;
 }
@@ -151,8 +156,9 @@ void angewandt_zeile(common::ausgang s, const common::anwendung& a, int t, const
     if (s == common::ausgang::unbekannt) {
         z << "Operator " << tag::text(a.t) << " unbekannt";
         z.grund("auf ot liegt kein Operator");
+        z.warnung(texte::nie);
     } else {
-        schritte::beschreibe(z, a, s == common::ausgang::ok);
+        schritte::beschreibe(z, a, od_weg, s == common::ausgang::ok);
         if (s == common::ausgang::null_division) {
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");
@@ -164,8 +170,8 @@ void angewandt_zeile(common::ausgang s, const common::anwendung& a, int t, const
             begruende(z, a.t, warum);
         }
     }
-    schritte::zeige(z, "od", od, s == common::ausgang::unbekannt ? 0 : od_weg);
-    schritte::zeige(z, "ot", ot, t != leer_tag ? 1 : 0);
+    schritte::zeige(z, stapel::od, od, s == common::ausgang::unbekannt ? 0 : od_weg);
+    schritte::zeige(z, stapel::ot, ot, t != leer_tag ? 1 : 0);
     zeige_zaehler(z, warum);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/texte.h"
 #include "direktrech/regeln.h"
 #include "schritte/bausteine.h"
 
@@ -24,7 +25,10 @@ void anzahlen_zeile(const char* a, common::anzahlen n) {
             << n << (n.stimmt() ? "" : ": passt nicht, nur eine Warnung");
         z.grund("Zahlen ", n.zahlen, n.stimmt() ? " = " : " statt ", "Operatoren ", n.operatoren,
                 " + 1");
-        if (!n.stimmt()) z.grund(" = ", n.operatoren + 1);
+        if (!n.stimmt()) {
+            z.grund(" = ", n.operatoren + 1);
+            z.warnung(common::texte::anzahl);
+        }
     }
     text_zeile("check_ausdruck", a, regeln::check_ausdruck::weiter);
 }

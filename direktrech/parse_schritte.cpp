@@ -6,6 +6,7 @@
 #include "common/zahl.h"
 #include "direktrech/regeln.h"
 #include "schritte/bausteine.h"
+#include "schritte/stapel.h"
 
 namespace direktrech::spur {
 
@@ -13,7 +14,8 @@ void zerlegung::vor_zahl_zeile(const char* c) const {
     auto von = static_cast<std::size_t>(c - i_);
     auto bis = static_cast<std::size_t>(common::ueberspringe_zahl(c) - i_);
     schritte::schritt z("parse", schritte::nur_bei_fehler);
-    z.regel(regeln::parse::zahl).stelle(bis, von, bis) << "Zahl " << std::string_view(c, bis - von);
+    z.regel(regeln::parse::zahl).stelle(bis, von, bis)
+        << "Zahl " << schritte::token(std::string_view(c, bis - von));
 }
 
 void zerlegung::uebergehe_bis(std::size_t bis) {
@@ -31,7 +33,7 @@ void zerlegung::zerlegt_zeile(int anzahl, const stack& s) {
     schritte::setze_text(i_);
     schritte::schritt z("parse");
     z.regel(regeln::parse::zerlegen).alles_gelesen() << anzahl << " Token, das erste oben";
-    schritte::zeige(z, "arg", s);
+    schritte::zeige(z, schritte::stapel::arg, s);
 }
 
 }  // namespace direktrech::spur

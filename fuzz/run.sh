@@ -9,8 +9,8 @@ build=$1
 sekunden=$2
 shift 2
 programme=("$@")
-if [ ${#programme[@]} -eq 0 ]; then programme=(postrech infrech funkrech direktrech); fi
 quelle="$(cd "$(dirname "$0")" && pwd)"
+if [ ${#programme[@]} -eq 0 ]; then mapfile -t programme <"$quelle/../programme.txt"; fi
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/rechner-fuzz.XXXXXX")
 fehler=0
 for p in "${programme[@]}"; do

@@ -1,7 +1,9 @@
 #include "infix/calc_schritte.h"
 
 #include "infix/regeln.h"
+#include "infix/texte.h"
 #include "schritte/bausteine.h"
+#include "schritte/stapel.h"
 
 namespace infix::spur {
 
@@ -19,14 +21,14 @@ constexpr schritte::anwendungsregeln anwendung{regel::rechnen,    regel::funktio
 
 void auswertung::zahl_zeile(float d) const {
     schritt z(stufe);
-    lesestand_.zeige(z.regel(regel::zahl)) << "Zahl " << d << " abgelegt";
-    schritte::zeige(z, "st", st_);
+    lesestand_.zeige(z.regel(regel::zahl)) << "Zahl " << schritte::token(d) << " abgelegt";
+    schritte::zeige(z, schritte::stapel::st, st_);
 }
 
 int auswertung::vor_anwendung_zeile(int t) const {
     schritt z(stufe, schritte::nur_bei_fehler);
     lesestand_.zeige(z);
-    return schritte::vor_anwendung(z, anwendung, t, "st", st_);
+    return schritte::vor_anwendung(z, anwendung, t, schritte::stapel::st, st_);
 }
 
 void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, int weg) const {
@@ -35,8 +37,9 @@ void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, 
     lesestand_.zeige(z.regel(r));
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
+        z.warnung(texte::pf_a_stack);
     } else {
-        schritte::beschreibe(z, a, s == common::ausgang::ok);
+        schritte::beschreibe(z, a, weg, s == common::ausgang::ok);
         if (s == common::ausgang::null_division) {
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");
@@ -44,11 +47,12 @@ void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, 
             schritte::begruende_fehlende(z, a.t, weg);
         }
     }
-    schritte::zeige(z, "st", st_, s == common::ausgang::unbekannt ? 0 : weg);
+    schritte::zeige(z, schritte::stapel::st, st_, s == common::ausgang::unbekannt ? 0 : weg);
 }
 
 void auswertung::ergebnis_zeile(bool da, float e) const {
-    schritte::ergebnis(stufe, regel::ergebnis, regel::nicht_verwendet, "st", st_, da, e);
+    schritte::ergebnis(stufe, regel::ergebnis, regel::nicht_verwendet, schritte::stapel::st, st_,
+                       da, e);
 }
 
 }  // namespace infix::spur

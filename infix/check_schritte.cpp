@@ -22,7 +22,8 @@ void erstes_zeile(const char* a) {
         z.grund("die Zeile ist leer");
     } else {
         std::string_view zeichen(&c, 1);
-        z.stelle(1, 0, 1) << "erstes Zeichen '" << zeichen << (c == '(' ? "'" : "': kein '('");
+        z.stelle(1, 0, 1) << "erstes Zeichen '" << schritte::token(zeichen)
+                          << (c == '(' ? "'" : "': kein '('");
         if (c == '(') {
             z.grund("vorn steht '('");
         } else {

@@ -3,7 +3,9 @@
 #include "common/woerter.h"
 #include "common/zahl.h"
 #include "infix/regeln.h"
+#include "infix/texte.h"
 #include "schritte/bausteine.h"
+#include "schritte/stapel.h"
 
 namespace infix::spur {
 
@@ -12,6 +14,7 @@ using schritte::schritt;
 namespace {
 constexpr std::string_view stufe = "cnv_ausdruck";
 namespace regel = regeln::cnv_ausdruck;
+namespace stapel = schritte::stapel;
 }  // namespace
 
 umformung::umformung(const char* i, const stack& op, const stack& ausdr, const stack& s,
@@ -24,21 +27,21 @@ umformung::umformung(const char* i, const stack& op, const stack& ausdr, const s
 
 // Both stacks after the step; op_weg: the operators it took off op.
 void umformung::zeige_stapel(schritt& z, int op_weg) const {
-    schritte::zeige(z, "op", op_, op_weg);
-    schritte::zeige(z, "ausdr", ausdr_);
+    schritte::zeige(z, stapel::op, op_, op_weg);
+    schritte::zeige(z, stapel::ausdr, ausdr_);
 }
 
 void umformung::funktion_zeile(std::string_view w, const char* wo) const {
     schritt z(stufe);
     z.regel(regel::funktion).stelle(ort(wo + w.size()), ort(wo), ort(wo + w.size()))
-        << "'" << w << "' wartet";
+        << "'" << schritte::token(w) << "' wartet";
     zeige_stapel(z);
 }
 
 void umformung::konstante_zeile(std::string_view w, const char* wo) const {
     schritt z(stufe);
     z.regel(regel::konstante).stelle(ort(wo + w.size()), ort(wo), ort(wo + w.size()))
-        << "Konstante [" << w << "] geschrieben";
+        << "Konstante [" << schritte::token(w) << "] geschrieben";
     zeige_stapel(z);
 }
 
@@ -46,36 +49,39 @@ void umformung::vor_zahl_zeile(const char* c) const {
     const char* ende = common::ueberspringe_zahl(c);
     schritt z(stufe, schritte::nur_bei_fehler);
     z.regel(regel::zahl).stelle(ort(ende), ort(c), ort(ende))
-        << "Zahl [" << std::string_view(c, ort(ende) - ort(c)) << "]";
+        << "Zahl [" << schritte::token(std::string_view(c, ort(ende) - ort(c))) << "]";
     zeige_stapel(z);
 }
 
 void umformung::zahl_zeile(const char* von, const char* bis) const {
     schritt z(stufe);
     z.regel(regel::zahl).stelle(ort(bis), ort(von), ort(bis))
-        << "Zahl [" << std::string_view(von, ort(bis) - ort(von)) << "] geschrieben";
+        << "Zahl [" << schritte::token(std::string_view(von, ort(bis) - ort(von)))
+        << "] geschrieben";
     zeige_stapel(z);
 }
 
 void umformung::wartet_zeile(int t, const char* c) const {
     schritt z(stufe);
     z.regel(regel::operator_wartet).stelle(ort(c + 1), ort(c), ort(c + 1))
-        << "'" << tag::text(t) << "' wartet";
+        << "'" << schritte::token(tag::text(t)) << "' wartet";
     zeige_stapel(z);
 }
 
 void umformung::klammer_zu_leer_zeile(const char* c) const {
     schritt z(stufe);
     z.regel(regel::klammer_zu_leer).stelle(ort(c + 1), ort(c), ort(c + 1))
-        << "')' findet keinen Operator";
+        << "'" << schritte::token(")") << "' findet keinen Operator";
     z.grund("auf op wartet kein Operator");
+    // The conversion writes its message and goes on.
+    z.warnung(texte::operatoren_leer);
     zeige_stapel(z);
 }
 
 void umformung::klammer_zu_zeile(int t, const char* c) const {
     schritt z(stufe);
     z.regel(regel::klammer_zu).stelle(ort(c + 1), ort(c), ort(c + 1))
-        << "')' gibt '" << tag::text(t) << "' frei";
+        << "'" << schritte::token(")") << "' gibt '" << tag::text(t) << "' frei";
     z.grund(
         "')' gibt das zuletzt zur\xFC"
         "ckgestellte '",
@@ -85,8 +91,10 @@ void umformung::klammer_zu_zeile(int t, const char* c) const {
 
 void umformung::klammer_auf_zeile(const char* c) const {
     schritt z(stufe);
-    z.regel(regel::klammer_auf).stelle(ort(c + 1), ort(c), ort(c + 1)) << "'(' \xFC"
-                                                                          "bergangen";
+    z.regel(regel::klammer_auf).stelle(ort(c + 1), ort(c), ort(c + 1))
+        << "'" << schritte::token("(")
+        << "' \xFC"
+           "bergangen";
     z.grund(
         "'(' wird \xFC"
         "bergangen");
@@ -112,9 +120,10 @@ void umformung::sonst_zeile(const char* c) {
         wort_bis_ = common::lies_woerter(c, [&](const common::wort& w, const char* wo) {
             const char* bis = wo + w.name.size();
             schritt z(stufe);
-            z.regel(regel::wort_uebergangen).stelle(ort(bis), ort(wo), ort(bis)) << "'" << w.name
-                                                                                 << "' \xFC"
-                                                                                    "bergangen";
+            z.regel(regel::wort_uebergangen).stelle(ort(bis), ort(wo), ort(bis))
+                << "'" << schritte::token(w.name)
+                << "' \xFC"
+                   "bergangen";
             z.grund(w.typ == tag::zahl ? "infrech kennt keine Konstanten"
                                        : "infrech kennt keine Funktionen");
             zeige_stapel(z);
@@ -133,12 +142,11 @@ void umformung::umgedreht_zeile(const stack& s) const {
             z.grund(n == 1 ? " hat kein eigenes ')': bleibt auf op und wird verworfen"
                            : " haben kein eigenes ')': bleiben auf op und werden verworfen");
         }
-        schritte::zeige(z, "s", s);
-        schritte::zeige(z, "op", op_);
+        schritte::zeige(z, stapel::s, s);
+        schritte::zeige(z, stapel::op, op_).uebrig();
         // ausdr is empty now: all it held went to s.
-        schritte::zeige(z, "ausdr", ausdr_, schritte::anzahl(s) - s_vorher_);
+        schritte::zeige(z, stapel::ausdr, ausdr_, schritte::anzahl(s) - s_vorher_);
     }
-    schritte::nicht_verwendet("op", op_);
 }
 
 }  // namespace infix::spur

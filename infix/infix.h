@@ -24,6 +24,10 @@ inline constexpr bool ohne_funktionen = false;  // infrech
 // ")" three for four), so the text of a 99-character line always fits and is
 // never cut.
 inline constexpr int postfix_groesse = 3 * (rt::puffer_groesse - 1) + 1;
+// The rows show the text that the evaluation reads whole, and keep room
+// for no more.
+static_assert(static_cast<std::size_t>(postfix_groesse) - 1 == schritte::max_text,
+              "the steps' longest text is not the postfix text of a full line");
 
 // 1 when the text starts with "(", has as many "(" as ")" and one more number
 // than operators; otherwise writes the first failing test's message, 0.

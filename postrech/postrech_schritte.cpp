@@ -1,7 +1,8 @@
 #include "postrech/postrech_schritte.h"
 
-#include "arithmetik/zahlformat.h"
 #include "postrech/regeln.h"
+#include "postrech/texte.h"
+#include "schritte/stapel.h"
 
 namespace postrech::spur {
 
@@ -21,7 +22,7 @@ int anzahl(const stack& st) {
 // without the top ohne_oben entries in a row kept back for a fault, which
 // stands before the operation.
 schritt& mit_stapel(schritt& z, const stack& st, int weg = 0, int ohne_oben = 0) {
-    z.stapel("st", weg);
+    z.stapel(schritte::stapel::st, weg);
     int bis = anzahl(st) - ohne_oben;
     int i = 0;
     st.von_unten([&](float d) {
@@ -42,7 +43,13 @@ int operanden(const stack& st) {
 schritt& auswertung::zeichen(schritt& z, const char* p) const {
     auto k = static_cast<std::size_t>(p - a_);
     z.stelle(k + 1, k, k + 1);
-    return z << "'" << std::string_view(p, 1) << "': ";
+    return z << "'" << schritte::token(std::string_view(p, 1)) << "': ";
+}
+
+// "x + y" of the operator at p, the operands that st lacked supplied as 0.
+void operation(schritt& z, const char* p, float x, float y, int weg) {
+    z << schritte::operand{x} << " " << std::string_view(p, 1) << " " << schritte::operand{y};
+    z.ergaenzt(2 - weg);
 }
 
 void auswertung::zahl_zeile(const char* p) const {
@@ -60,8 +67,7 @@ int auswertung::vor_rechnung_zeile(const char* p) const {
     if (weg < 2) oben[1] = 0.0f;
     if (weg < 1) oben[0] = 0.0f;
     schritt z("calc_ausdruck", schritte::nur_bei_fehler);
-    zeichen(z.regel(regel::rechnen), p)
-        << oben[1] << " " << std::string_view(p, 1) << " " << oben[0];
+    operation(zeichen(z.regel(regel::rechnen), p), p, oben[1], oben[0], weg);
     mit_stapel(z, st_, weg, weg);
     return weg;
 }
@@ -70,10 +76,12 @@ void auswertung::gerechnet_zeile(const char* p, float x, float y, float r, bool 
                                  int weg) const {
     schritt z("calc_ausdruck");
     z.regel(durch_null ? regel::durch_null : regel::rechnen);
-    zeichen(z, p) << x << " " << std::string_view(p, 1) << " " << y;
+    operation(zeichen(z, p), p, x, y, weg);
     if (durch_null) {
         z << ": Division durch Null, 0 abgelegt";
         z.grund("der Teiler ist 0");
+        // postrech writes both messages and goes on with 0.
+        z.warnung(texte::division).warnung(texte::fehlerhaft);
     } else {
         z << " = " << r;
     }
@@ -85,22 +93,15 @@ void auswertung::uebergangen_zeile(const char* p) const {
     mit_stapel(zeichen(z.regel(regel::uebergehen), p) << "\xFC"
                                                          "bergangen",
                st_);
+    z.warnung(texte::nie);
 }
 
 void auswertung::ergebnis_zeile(bool da, float e) const {
     {
         schritt z("calc_ausdruck");
-        mit_stapel(z.regel(regel::ergebnis) << "Ergebnis " << e << " vom Stapel", st_, da ? 1 : 0);
-    }
-    if (!st_.empty()) {
-        schritte::fester_text<schritte::max_vorgang> rest;
-        rest.dazu("st:");
-        st_.von_unten([&](float d) {
-            char buf[arith::zahl_text_groesse];
-            rest.dazu(" ");
-            rest.dazu({buf, arith::zahl_text(d, buf)});
-        });
-        schritte::nicht_verwendet(rest.inhalt());
+        // What stays under the result is left unused.
+        mit_stapel(z.regel(regel::ergebnis) << "Ergebnis " << e << " vom Stapel", st_, da ? 1 : 0)
+            .uebrig();
     }
     schritte::melde_nicht_verwendet("calc_ausdruck", regel::nicht_verwendet);
 }

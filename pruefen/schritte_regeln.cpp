@@ -11,6 +11,7 @@
 #include "postrech/regeln.h"
 #include "pruefen/leser.h"
 #include "schritte/schritte.h"
+#include "schritte/stapel.h"
 
 namespace pruefen {
 namespace {
@@ -93,6 +94,39 @@ bool lesestelle_lesen(leser& l, lesestelle& e) {
     return l.nimm("}") && 0 <= e.stelle && e.stelle <= laenge && token_ok;
 }
 
+// {"stapel":[{"name":...,"eintraege":[...]}],"uebergangen":[{"zeichen":...,
+// "von":n}]}, not both empty.
+bool rest_lesen(leser& l, unbenutztes& u) {
+    u.da = true;
+    auto stapel_lesen = [&] {
+        ein_stapel& st = u.stapel.emplace_back();
+        return l.nimm("{\"name\":") && text(l, st.name) && l.nimm(",\"eintraege\":") &&
+               liste(l, [&] { return text(l, st.eintraege.emplace_back()); }) && l.nimm("}");
+    };
+    auto zeichen_lesen = [&] {
+        uebergangene_zeichen& g = u.uebergangen.emplace_back();
+        return l.nimm("{\"zeichen\":") && text(l, g.zeichen) && !g.zeichen.empty() &&
+               l.nimm(",\"von\":") && zahl(l, g.von) && l.nimm("}");
+    };
+    return l.nimm("{\"stapel\":") && liste(l, stapel_lesen) && l.nimm(",\"uebergangen\":") &&
+           liste(l, zeichen_lesen) && l.nimm("}") && !(u.stapel.empty() && u.uebergangen.empty());
+}
+
+// The row's data after its counters, each optional, in their order.
+bool daten_lesen(leser& l, ein_schritt& s) {
+    auto ein_text = [&](std::string_view glied, std::string& t) {
+        return !l.nimm(glied) || (text(l, t) && !t.empty());
+    };
+    auto operanden = [&] {
+        return !l.nimm(",\"operanden\":") ||
+               (liste(l, [&] { return text(l, s.operanden.emplace_back()); }) &&
+                !s.operanden.empty() && l.nimm(",\"ergaenzt\":") && zahl(l, s.ergaenzt));
+    };
+    return ein_text(",\"token\":", s.token) && operanden() &&
+           ein_text(",\"warnung\":", s.warnung) && ein_text(",\"fehler\":", s.fehler) &&
+           (!l.nimm(",\"nicht_verwendet\":") || rest_lesen(l, s.nicht_verwendet));
+}
+
 bool json_zeile(std::string_view z, ein_schritt& s) {
     leser l(z);
     auto stapel_lesen = [&] {
@@ -115,7 +149,7 @@ bool json_zeile(std::string_view z, ein_schritt& s) {
            text(l, s.regel) && (!l.nimm(",\"grund\":") || (text(l, s.grund) && !s.grund.empty())) &&
            (!l.nimm(",\"eingabe\":") || lesestelle_lesen(l, s.lesestelle)) &&
            l.nimm(",\"stapel\":") && liste(l, stapel_lesen) && l.nimm(",\"zaehler\":") &&
-           liste(l, zaehler_lesen) && l.nimm("}") && l.leer();
+           liste(l, zaehler_lesen) && daten_lesen(l, s) && l.nimm("}") && l.leer();
 }
 
 // Walks the table from the front; every position counts from the start of
@@ -321,49 +355,6 @@ class tabellen_pruefung {
     std::string& fehler_;
 };
 
-// What a row names as its subject, to be compared with its token: a number
-// (its value) or a text.
-struct gegenstand {
-    bool zahl = false;
-    double wert = 0.0;
-    std::string text;
-};
-
-// "Zahl [12] geschrieben" and "Konstante [pi] geschrieben": as typed;
-// "Zahl 2.5 abgelegt": the value; "'+' wartet", "erstes Zeichen '('", "'5':
-// Zahl abgelegt": the first quoted text; "2 + 3 = 5", "sin 1 = 0.841471",
-// "3! = 6", "1 / 0: Division durch Null", "35!: Overflow": the operator applied.
-bool gegenstand_von(const std::string& vorgang, gegenstand& g) {
-    for (std::string_view vorn : {"Zahl [", "Konstante ["}) {
-        if (vorgang.starts_with(vorn)) {
-            g.text = vorgang.substr(vorn.size(), vorgang.find(']') - vorn.size());
-            return true;
-        }
-    }
-    if (vorgang.starts_with("Zahl ")) {
-        g.zahl = true;
-        g.wert = std::strtod(vorgang.c_str() + 5, nullptr);
-        return true;
-    }
-    // A quoted text is never empty, so a quote is quoted as ''' too.
-    if (std::size_t a = vorgang.find('\''); a != std::string::npos) {
-        g.text = vorgang.substr(a + 1, vorgang.find('\'', a + 2) - a - 1);
-        return true;
-    }
-    // "35!: Overflow": the row of an operation that faulted.
-    std::string erstes = vorgang.substr(0, vorgang.find_first_of(" :"));
-    if (erstes.ends_with("!")) {
-        g.text = "!";
-    } else if (erstes == "sin" || erstes == "cos" || erstes == "tan" || erstes == "cot") {
-        g.text = erstes;
-    } else {
-        std::size_t a = vorgang.find(' ');
-        if (a == std::string::npos) return false;
-        g.text = vorgang.substr(a + 1, vorgang.find(' ', a + 1) - a - 1);
-    }
-    return true;
-}
-
 // The value of a number token, in brackets or not; the constants by name.
 double token_wert(std::string t) {
     if (t.starts_with("[") && t.ends_with("]")) t = t.substr(1, t.size() - 2);
@@ -372,20 +363,30 @@ double token_wert(std::string t) {
     return std::strtod(t.c_str(), nullptr);
 }
 
+// Whether t is a number's text as a whole (a value the evaluation took),
+// and its value.
+bool als_zahl(const std::string& t, double& w) {
+    char* ende = nullptr;
+    w = std::strtod(t.c_str(), &ende);
+    return !t.empty() && (t[0] == '-' || (t[0] >= '0' && t[0] <= '9')) && *ende == '\0';
+}
+
+// The token the row names is the text at its place: the same text, or for a
+// value the evaluation took, the number or constant of that value.
 bool token_passt(const ein_schritt& s, std::string& fehler) {
     const lesestelle& e = s.lesestelle;
     std::string token =
         e.text.substr(static_cast<std::size_t>(e.von), static_cast<std::size_t>(e.bis - e.von));
-    gegenstand g;
-    bool gleich = gegenstand_von(s.vorgang, g);
-    if (gleich && g.zahl) {
+    double wert = 0.0;
+    bool gleich = !s.token.empty() && token == s.token;
+    if (!gleich && als_zahl(s.token, wert)) {
         double w = token_wert(token);
-        gleich = std::fabs(w - g.wert) <= 1e-5 * std::fmax(1.0, std::fabs(w));
-    } else if (gleich) {
-        gleich = token == g.text;
+        gleich = std::fabs(w - wert) <= 1e-5 * std::fmax(1.0, std::fabs(w));
     }
-    if (!gleich)
-        fehler = "row " + std::to_string(s.nr) + ": token '" + token + "' for: " + s.vorgang;
+    if (!gleich) {
+        fehler = "row " + std::to_string(s.nr) + ": token '" + token + "' at its place, '" +
+                 s.token + "' named, for: " + s.vorgang;
+    }
     return gleich;
 }
 
@@ -430,32 +431,44 @@ const schritte::regel* regel_von(const regelwerk& stufen, const ein_schritt& s) 
     return nullptr;
 }
 
-std::string eintraege_text(const ein_stapel& st) {
-    std::string t = st.name + ":";
-    for (const std::string& e : st.eintraege)
-        t += " " + e;
-    return t;
-}
-
-constexpr std::string_view rest_anfang = "nicht verwendet: ";
-
-// What the last row must say was left unused: the operators still on op
-// after the conversion, the entries under the result. Empty: nothing.
-std::string erwarteter_rest(const std::vector<ein_schritt>& schritte) {
-    std::string rest;
-    auto dazu = [&](const ein_stapel& st) {
-        if (st.eintraege.empty()) return;
-        if (!rest.empty()) rest += "; ";
-        rest += eintraege_text(st);
-    };
+// The stacks that the last row must say were left with entries: the
+// operators still on op after the conversion, the entries under the
+// result; each name with its entries, bottom to top.
+std::vector<std::pair<std::string, std::vector<std::string>>> erwarteter_rest(
+    const std::vector<ein_schritt>& schritte) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> rest;
     for (const ein_schritt& s : schritte) {
         bool umgedreht = s.stufe == "cnv_ausdruck" && s.regel == "umdrehen";
         bool ergebnis = s.stufe == "calc_ausdruck" && s.regel == "ergebnis";
         for (const ein_stapel& st : s.stapel) {
-            if ((umgedreht && st.name == "op") || ergebnis) dazu(st);
+            if (st.eintraege.empty()) continue;
+            if ((umgedreht && st.name == schritte::stapel::op) || ergebnis)
+                rest.emplace_back(st.name, st.eintraege);
         }
     }
     return rest;
+}
+
+// The name of a stack that holds the values an operator takes.
+bool wert_stapel(const std::string& name) {
+    return name == schritte::stapel::st || name == schritte::stapel::od;
+}
+
+// An operation's operands: as many as its operator takes, the first
+// ergaenzt of them supplied as 0, the others what its value stack lost.
+std::string operanden_fehler(const ein_schritt& s) {
+    bool zweistellig = s.token == "+" || s.token == "-" || s.token == "*" || s.token == "/";
+    auto n = static_cast<long long>(s.operanden.size());
+    if (n != (zweistellig ? 2 : 1)) return "operands that its operator does not take";
+    if (s.ergaenzt < 0 || s.ergaenzt > n) return "more operands supplied than it has";
+    for (long long i = 0; i < s.ergaenzt; ++i) {
+        if (s.operanden[static_cast<std::size_t>(i)] != "0") return "a supplied operand is not 0";
+    }
+    for (const ein_stapel& st : s.stapel) {
+        if (wert_stapel(st.name) && st.weg != n - s.ergaenzt)
+            return st.name + " lost other operands than those not supplied";
+    }
+    return "";
 }
 
 }  // namespace
@@ -472,13 +485,18 @@ bool regeln_passen(const regelwerk& stufen, const std::vector<ein_schritt>& schr
         const schritte::regel* r = regel_von(stufen, s);
         if (!r) return falsch(s, "no rule of its stage");
         if (!r->gilt_fuer(stufen.programm)) return falsch(s, "a rule of another program");
-        bool fehler_zeile = s.grund.starts_with(schritte::fehler_grund_anfang);
         if (r->sagt_warum && s.grund.empty()) return falsch(s, "no reason");
-        if (fehler_zeile && (!abgebrochen || &s != &schritte.back())) {
+        if (!s.fehler.empty() && (!abgebrochen || &s != &schritte.back())) {
             return falsch(s, "a fault's row that does not end a faulted run");
         }
         if (s.regel == "nicht_verwendet" && &s != &schritte.back()) {
             return falsch(s, "what was left unused is said before the last row");
+        }
+        if (s.nicht_verwendet.da != (s.regel == "nicht_verwendet")) {
+            return falsch(s, "what was left unused, on another row or not on its own");
+        }
+        if (!s.operanden.empty()) {
+            if (std::string f = operanden_fehler(s); !f.empty()) return falsch(s, f);
         }
         for (const ein_stapel& st : s.stapel) {
             const std::vector<std::string>& vorher = zuletzt[st.name];
@@ -494,11 +512,7 @@ bool regeln_passen(const regelwerk& stufen, const std::vector<ein_schritt>& schr
     if (schritte.empty()) return true;
     const ein_schritt& letzte = schritte.back();
     if (abgebrochen) {
-        // The operation ends with the fault's name, the reason begins with it.
-        std::size_t nach = letzte.vorgang.rfind(": ");
-        std::string name = nach == std::string::npos ? "" : letzte.vorgang.substr(nach + 2);
-        if (name.empty() ||
-            !letzte.grund.starts_with(std::string(schritte::fehler_grund_anfang) + name)) {
+        if (letzte.fehler.empty()) {
             return falsch(letzte, "a faulted run does not end with the operation that faulted");
         }
         return true;
@@ -506,13 +520,16 @@ bool regeln_passen(const regelwerk& stufen, const std::vector<ein_schritt>& schr
     bool ergebnis = false;
     for (const ein_schritt& s : schritte)
         ergebnis = ergebnis || (s.stufe == "calc_ausdruck" && s.regel == "ergebnis");
-    std::string rest = erwarteter_rest(schritte);
+    auto rest = erwarteter_rest(schritte);
     if (!ergebnis || rest.empty()) return true;
-    std::string erwartet = std::string(rest_anfang) + rest;
-    // A long list is cut where the row's text ends.
-    if (letzte.regel != "nicht_verwendet" ||
-        !(letzte.vorgang.starts_with(erwartet) || erwartet.starts_with(letzte.vorgang))) {
-        return falsch(letzte, "the last row does not say what was left unused: " + erwartet);
+    std::vector<std::pair<std::string, std::vector<std::string>>> gesagt;
+    for (const ein_stapel& st : letzte.nicht_verwendet.stapel)
+        gesagt.emplace_back(st.name, st.eintraege);
+    if (gesagt != rest) {
+        std::string erwartet;
+        for (const auto& [name, eintraege] : rest)
+            erwartet += " " + name + ":" + std::to_string(eintraege.size());
+        return falsch(letzte, "the last row does not say what was left unused:" + erwartet);
     }
     return true;
 }

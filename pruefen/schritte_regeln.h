@@ -32,6 +32,21 @@ struct lesestelle {
     long long bis = -1;
 };
 
+// Characters that a stage passed over, neighbours together, and where the
+// first stands in the stage's text.
+struct uebergangene_zeichen {
+    std::string zeichen;
+    long long von = 0;
+};
+
+// What a run left unused: the stacks with their entries (no weg), and the
+// characters passed over.
+struct unbenutztes {
+    bool da = false;  // the row says it
+    std::vector<ein_stapel> stapel;
+    std::vector<uebergangene_zeichen> uebergangen;
+};
+
 struct ein_schritt {
     long long nr = 0;
     std::string stufe;
@@ -41,6 +56,16 @@ struct ein_schritt {
     struct lesestelle lesestelle;
     std::vector<ein_stapel> stapel;
     std::vector<ein_zaehler> zaehler;
+    // The row's data, each empty where it has none: the token it is about,
+    // the operands of the operation it applies (left first) and how many of
+    // them were supplied as 0, the message of a warning, the fault's name,
+    // and what the run left unused.
+    std::string token;
+    std::vector<std::string> operanden;
+    long long ergaenzt = 0;
+    std::string warnung;
+    std::string fehler;
+    unbenutztes nicht_verwendet;
 };
 
 // Reads the lines of --schritte=json. Each line must be one object of the
@@ -53,8 +78,8 @@ struct ein_schritt {
 // Whether the rows stand where they read: within each stage (the direct
 // evaluation and its one_step counted as one) a position never falls while
 // the text stays the same, and the token of a row is the one that it names
-// (the number, operator, bracket or word in what happened). False with the
-// reason otherwise.
+// (its member token: the same text, or a number of the same value). False
+// with the reason otherwise.
 [[nodiscard]] bool stellen_passen(const std::vector<ein_schritt>& schritte, std::string& fehler);
 
 // The rules of each stage of a program ("postrech", "infrech", "funkrech",
@@ -72,10 +97,13 @@ struct regelwerk {
 // Whether the rows keep the rules of the steps: each names a rule of its
 // stage's table that its program has, a deciding rule gives its reason, each stack's weg agrees
 // with the row before that showed it (what stays plus what is new is the
-// state after), a run ended by a fault (abgebrochen) ends with the row of
-// the operation that faulted and only then, and a run that reached its
-// result with entries still on a stack ends with the row that names them.
-// False with the reason otherwise.
+// state after), an operation's operands are as many as its operator takes
+// and those it supplied as 0 are the first ones, the others what its value
+// stack lost, a run ended by a fault (abgebrochen) ends with the row of the
+// operation that faulted (the one row that names a fault) and only then,
+// and a run that reached its result with entries still on a stack ends
+// with the row that names them, each as it was left. False with the reason
+// otherwise.
 [[nodiscard]] bool regeln_passen(const regelwerk& stufen, const std::vector<ein_schritt>& schritte,
                                  bool abgebrochen, std::string& fehler);
 

@@ -86,10 +86,10 @@ void ergebnis(
             z << "kein Ergebnis auf dem Stapel";
             z.grund(name, " ist leer: das Ergebnis bleibt, wie es war");
         }
-        zeige(z, name, s, da ? 1 : 0);
+        // What stays under the result is left unused.
+        zeige(z, name, s, da ? 1 : 0).uebrig();
         zusatz(z);
     }
-    schritte::nicht_verwendet(name, s);
     if (da) {
         nach_dem_ergebnis(stufe, ergebnis, nicht_verwendet, e);
     } else {

@@ -4,7 +4,6 @@
 // counted.
 #include <string_view>
 
-#include "arithmetik/zahlformat.h"
 #include "common/pruefung.h"
 #include "common/rechnen.h"
 #include "common/tags.h"
@@ -64,7 +63,7 @@ int anzahl(const Stack& s) {
 // it lost from its top in this step. Without the top ohne_oben entries: the
 // stack while an operation holds its operands (a row kept back for a fault).
 template <class Stack>
-void zeige(schritt& z, std::string_view name, const Stack& s, int weg = 0, int ohne_oben = 0) {
+schritt& zeige(schritt& z, std::string_view name, const Stack& s, int weg = 0, int ohne_oben = 0) {
     z.stapel(name, weg);
     int bis = anzahl(s) - ohne_oben;
     int i = 0;
@@ -76,6 +75,7 @@ void zeige(schritt& z, std::string_view name, const Stack& s, int weg = 0, int o
             z.eintrag(common::tag::text(t));
         }
     });
+    return z;
 }
 
 // The operands that the operator t takes from the top of s, at most as
@@ -87,8 +87,22 @@ int operanden(int t, const Stack& s) {
     return n < da ? n : da;
 }
 
-// "2 + 3", "sin 1", "3!": the operator t and its operands as they stand on
-// top of s (0 for a missing one), before it is applied.
+// "2 + 3", "sin 1", "3!": the operator t (the row's token) applied to the
+// operands links and rechts (a function and "!" take rechts alone), of
+// which genommen came off the stack and the others were supplied as 0.
+inline void beschreibe_operation(schritt& z, int t, float links, float rechts, int genommen) {
+    token zeichen(common::tag::text(t));
+    if (t == common::tag::fak) {
+        z << operand{rechts} << zeichen;
+    } else {
+        if (stelligkeit(t) == 2) z << operand{links} << " ";
+        z << zeichen << " " << operand{rechts};
+    }
+    z.ergaenzt(stelligkeit(t) - genommen);
+}
+
+// The operator t and its operands as they stand on top of s (0 for a
+// missing one), before it is applied.
 template <class Stack>
 void beschreibe_vorher(schritt& z, int t, const Stack& s) {
     float oben[2] = {0.0f, 0.0f};  // [0] the top, [1] below it
@@ -99,14 +113,7 @@ void beschreibe_vorher(schritt& z, int t, const Stack& s) {
     int n = anzahl(s);
     if (n < 2) oben[1] = 0.0f;
     if (n < 1) oben[0] = 0.0f;
-    namespace tag = common::tag;
-    if (t == tag::fak) {
-        z << oben[0] << "!";
-    } else if (t >= tag::sin && t <= tag::cot) {
-        z << tag::text(t) << " " << oben[0];
-    } else {
-        z << oben[1] << " " << tag::text(t) << " " << oben[0];
-    }
+    beschreibe_operation(z, t, oben[1], oben[0], operanden(t, s));
 }
 
 // The run has its result e, taken from the top of its stack, and the
@@ -123,37 +130,10 @@ inline void nach_dem_ergebnis(std::string_view stufe, const regel& ergebnis,
     z.regel(ergebnis) << "Ergebnis " << e << " schreiben";
 }
 
-// Entries still on s when the run reached its result: "st: 1.523599",
-// noted for the run's last row.
-template <class Stack>
-void nicht_verwendet(std::string_view name, const Stack& s) {
-    if (s.empty()) return;
-    fester_text<max_vorgang> t;
-    t.dazu(name);
-    t.dazu(":");
-    char buf[arith::zahl_text_groesse];
-    s.von_unten([&](float d, int typ) {
-        t.dazu(" ");
-        if (typ == common::tag::zahl) {
-            std::size_t n = arith::zahl_text(d, buf);
-            t.dazu(n == 0 ? arith::wort_nan : std::string_view(buf, n));
-        } else {
-            t.dazu(common::tag::text(typ));
-        }
-    });
-    schritte::nicht_verwendet(t.inhalt());
-}
-
-// "2 + 3 = 5", "sin 1 = 0.841471", "3! = 6"; without wert "1 / 0".
-inline void beschreibe(schritt& z, const common::anwendung& a, bool mit_wert = true) {
-    namespace tag = common::tag;
-    if (a.t == tag::fak) {
-        z << a.rechts << "!";
-    } else if (a.t >= tag::sin && a.t <= tag::cot) {
-        z << tag::text(a.t) << " " << a.rechts;
-    } else {
-        z << a.links << " " << tag::text(a.t) << " " << a.rechts;
-    }
+// "2 + 3 = 5", "sin 1 = 0.841471", "3! = 6"; without wert "1 / 0". The
+// application took genommen operands off its stack.
+inline void beschreibe(schritt& z, const common::anwendung& a, int genommen, bool mit_wert = true) {
+    beschreibe_operation(z, a.t, a.links, a.rechts, genommen);
     if (mit_wert) z << " = " << a.wert;
 }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "arithmetik/zahlformat.h"
+
 #include "schritte/satz.h"
 #include "schritte/schritte.h"
 
@@ -15,6 +17,10 @@ inline constexpr std::size_t dezimal_groesse = 12;
 
 // The decimal text of n, at the end of buf.
 std::string_view dezimal(int n, char (&buf)[dezimal_groesse]);
+
+// A value as the rows show it: in the float format, a NaN (never written as
+// a result, it is a fault there) as such.
+std::string_view wert_text(float wert, char (&buf)[arith::zahl_text_groesse]);
 
 // Hands text to the senke that is set, or to standard error.
 void ausgeben(std::string_view text);

@@ -7,10 +7,14 @@
 // ('s', its name) or a counter ('z', its name), each followed by its entries
 // ('e'); a counter has exactly one, its decimal value. A stack's name is
 // followed by how many entries it lost ('w', decimal) before its entries.
+// The same fields hold what a run left unused: the stacks ('s' and their
+// 'e's) and the characters passed over, each group of neighbours where it
+// starts ('p', decimal) and the characters ('u').
 #include <cstddef>
 #include <string_view>
 
 #include "schritte/fester_text.h"
+#include "schritte/schritte.h"
 
 namespace schritte {
 
@@ -18,6 +22,19 @@ inline constexpr char art_stapel = 's';
 inline constexpr char art_zaehler = 'z';
 inline constexpr char art_eintrag = 'e';
 inline constexpr char art_weg = 'w';
+inline constexpr char art_stelle = 'p';
+inline constexpr char art_uebergangen = 'u';
+
+// Appends the field whole, or nothing when it does not fit: false then.
+template <std::size_t N>
+bool feld_dazu(fester_text<N>& t, char art, std::string_view text) {
+    text = vorn(text, 255);
+    if (!t.passt(2 + text.size())) return false;
+    char kopf[2] = {art, static_cast<char>(text.size())};
+    t.dazu({kopf, 2});
+    t.dazu(text);
+    return true;
+}
 
 // Where a row stands in the text of its stage; stelle -1: it reads nothing,
 // von -1: it is about no single token.
@@ -36,6 +53,13 @@ struct satz {
     std::string_view grund;  // empty: the row gives no reason
     struct lesestelle lesestelle;
     std::string_view spalten;  // the fields
+    // The row's data beside its texts (none in a row read back from the
+    // table's store, which shows only the texts), and on the row that says
+    // what the run left unused, that: the stacks and the characters passed
+    // over (fields).
+    const schritt::daten* daten = nullptr;
+    std::string_view reste;
+    std::string_view uebergangene;
 };
 
 struct spalte {

@@ -18,11 +18,15 @@ int gelesen_bis = 0;       // how much of it is read
 schritt::roh zurueckgehalten;
 bool zurueckgehalten_da = false;
 
-// What the run left unused: the stacks' texts, and the characters passed
-// over, neighbours in one quote.
-fester_text<max_vorgang> reste;
-fester_text<max_vorgang> uebergangene;
+// What the run left unused, as fields: the stacks with their entries, and
+// the characters passed over, neighbours in one group. Once a field does
+// not fit, no more are taken, so that what is kept is what came first.
+fester_text<max_rest> reste;
+fester_text<max_rest> uebergangene;
+bool reste_voll = false;
+bool uebergangene_voll = false;
 std::size_t naechste_stelle = 0;  // where a neighbour of the last one stands
+std::size_t gruppe_laenge = 0;    // where the last group keeps its length
 
 // A position within the text, or -1 for one beyond it or when no text is
 // set.
@@ -30,15 +34,19 @@ int im_text(std::size_t n) {
     return gelesen.data() != nullptr && n <= gelesen.size() ? static_cast<int>(n) : -1;
 }
 
-// A value as the results are written; a NaN (never written as a result, it
-// is a fault there) shows as such.
-std::string_view text_von(float wert, char (&buf)[arith::zahl_text_groesse]) {
+}  // namespace
+
+void anhaengen(char* text, std::size_t& n, std::size_t groesse, std::string_view s) {
+    for (char c : s) {
+        if (n < groesse) text[n++] = c;
+    }
+}
+
+std::string_view wert_text(float wert, char (&buf)[arith::zahl_text_groesse]) {
     std::size_t n = arith::zahl_text(wert, buf);
     if (n == 0) return wert != wert ? arith::wort_nan : arith::wort_unendlich;
     return {buf, n};
 }
-
-}  // namespace
 
 std::string_view dezimal(int n, char (&buf)[dezimal_groesse]) {
     std::size_t i = sizeof buf;
@@ -55,10 +63,19 @@ namespace {
 
 void senden(const schritt::roh& r) {
     zurueckgehalten_da = false;
-    lesestelle l;
-    if (r.stelle >= 0) l = {gelesen, r.stelle, r.von, r.bis};
-    satz s{++nummer,         r.stufe, r.vorgang.inhalt(), r.regel ? r.regel->id : "",
-           r.grund.inhalt(), l,       r.spalten.inhalt()};
+    satz s;
+    s.nr = ++nummer;
+    s.stufe = r.stufe;
+    s.vorgang = r.vorgang.inhalt();
+    s.regel = r.regel ? r.regel->id : "";
+    s.grund = r.grund.inhalt();
+    if (r.stelle >= 0) s.lesestelle = {gelesen, r.stelle, r.von, r.bis};
+    s.spalten = r.spalten.inhalt();
+    s.daten = &r.daten;
+    if (r.daten.nicht_verwendet) {
+        s.reste = reste.inhalt();
+        s.uebergangene = uebergangene.inhalt();
+    }
     if (gewaehlt == form::json) {
         json::schreiben(s);
     } else {
@@ -86,14 +103,16 @@ std::string_view bedeutung(rt::gk_fehler f) {
 }
 
 // A floating-point fault ends the run: the operation kept back is its last
-// row, before the table is written and the report follows.
+// row, before the table is written and the report follows. It carries the
+// fault's name, and says it after what happened and in its reason.
 void bei_fehler(rt::gk_fehler f, std::string_view name) {
     if (!an || !zurueckgehalten_da) return;
     schritt::roh& r = zurueckgehalten;
+    r.daten.fehler = name;
     r.vorgang.dazu(": ");
     r.vorgang.dazu(name);
     r.grund.n = 0;
-    r.grund.dazu(fehler_grund_anfang);
+    r.grund.dazu("Gleitkommafehler ");
     r.grund.dazu(name);
     r.grund.dazu(": ");
     r.grund.dazu(bedeutung(f));
@@ -105,7 +124,38 @@ void vergessen() {
     zurueckgehalten_da = false;
     reste.n = 0;
     uebergangene.n = 0;
+    reste_voll = false;
+    uebergangene_voll = false;
     naechste_stelle = 0;
+}
+
+// What happened, said from what was left unused: the stacks with their
+// entries ("op: sin *; st: 1.523599"), then each group passed over, quoted.
+void sage_rest(schritt& z) {
+    const char* trenner = "";
+    char art = 0;
+    feld_leser stapel(reste.inhalt());
+    for (std::string_view t; stapel.naechstes(art, t);) {
+        if (art == art_stapel) {
+            z << trenner << t << ":";
+            trenner = "; ";
+        } else {
+            z << " " << t;
+        }
+    }
+    const char* vor = *trenner ? "; '" : "'";
+    bool gruppen_da = false;
+    feld_leser gruppen(uebergangene.inhalt());
+    for (std::string_view t; gruppen.naechstes(art, t);) {
+        if (art != art_uebergangen) continue;
+        z << vor << t;
+        vor = "' '";
+        gruppen_da = true;
+    }
+    if (gruppen_da) {
+        z << "' \xFC"
+             "bergangen";
+    }
 }
 
 }  // namespace
@@ -154,29 +204,36 @@ void ende() {
     vergessen();
 }
 
+// A neighbour of the last character joins its group, whose characters are
+// the last field; another starts a group of its own, after its place.
 void uebergangen(std::size_t stelle, char zeichen) {
-    if (uebergangene.n == 0 || stelle != naechste_stelle) {
-        uebergangene.dazu(uebergangene.n == 0 ? "'" : "' '");
-    }
-    uebergangene.dazu({&zeichen, 1});
+    fester_text<max_rest>& u = uebergangene;
+    bool nachbar = u.n != 0 && stelle == naechste_stelle &&
+                   static_cast<unsigned char>(u.text[gruppe_laenge]) < 255;
     naechste_stelle = stelle + 1;
-}
-
-void nicht_verwendet(std::string_view stapel_text) {
-    if (reste.n != 0) reste.dazu("; ");
-    reste.dazu(stapel_text);
+    if (uebergangene_voll) return;
+    std::string_view z(&zeichen, 1);
+    char buf[dezimal_groesse];
+    std::string_view wo = dezimal(static_cast<int>(stelle), buf);
+    if (!u.passt(nachbar ? 1 : 2 + wo.size() + 2 + 1)) {
+        uebergangene_voll = true;
+    } else if (nachbar) {
+        ++u.text[gruppe_laenge];
+        u.dazu(z);
+    } else {
+        feld_dazu(u, art_stelle, wo);
+        gruppe_laenge = u.n + 1;
+        feld_dazu(u, art_uebergangen, z);
+    }
 }
 
 void melde_nicht_verwendet(std::string_view stufe, const regel& r) {
     if (reste.n == 0 && uebergangene.n == 0) return;
     {
         schritt z(stufe);
-        z.regel(r) << "nicht verwendet: " << reste.inhalt();
-        if (uebergangene.n != 0) {
-            z << (reste.n != 0 ? "; " : "") << uebergangene.inhalt()
-              << "' \xFC"
-                 "bergangen";
-        }
+        z.regel(r) << "nicht verwendet: ";
+        sage_rest(z);
+        z.r_.daten.nicht_verwendet = true;
     }
     vergessen();
 }
@@ -210,18 +267,11 @@ void schritt::dazu(fester_text<max_grund>& t, int wert) {
 
 void schritt::dazu(fester_text<max_grund>& t, float wert) {
     char buf[arith::zahl_text_groesse];
-    t.dazu(text_von(wert, buf));
+    t.dazu(wert_text(wert, buf));
 }
 
 void schritt::feld(char art, std::string_view text) {
-    text = vorn(text, 255);
-    if (r_.voll || !r_.spalten.passt(2 + text.size())) {
-        r_.voll = true;
-        return;
-    }
-    char kopf[2] = {art, static_cast<char>(text.size())};
-    r_.spalten.dazu({kopf, 2});
-    r_.spalten.dazu(text);
+    r_.voll = r_.voll || !feld_dazu(r_.spalten, art, text);
 }
 
 schritt& schritt::operator<<(std::string_view text) {
@@ -231,7 +281,7 @@ schritt& schritt::operator<<(std::string_view text) {
 
 schritt& schritt::operator<<(float wert) {
     char buf[arith::zahl_text_groesse];
-    r_.vorgang.dazu(text_von(wert, buf));
+    r_.vorgang.dazu(wert_text(wert, buf));
     return *this;
 }
 
@@ -241,8 +291,33 @@ schritt& schritt::operator<<(int wert) {
     return *this;
 }
 
+schritt& schritt::operator<<(const token& t) {
+    char buf[arith::zahl_text_groesse];
+    std::string_view text = t.ist_wert ? wert_text(t.wert, buf) : t.text;
+    r_.daten.token.n = 0;
+    r_.daten.token.dazu(text);
+    r_.vorgang.dazu(text);
+    return *this;
+}
+
+schritt& schritt::operator<<(operand o) {
+    if (r_.daten.anzahl_operanden < 2) r_.daten.operanden[r_.daten.anzahl_operanden++] = o.wert;
+    return *this << o.wert;
+}
+
+schritt& schritt::ergaenzt(int n) {
+    r_.daten.ergaenzt = n;
+    return *this;
+}
+
+schritt& schritt::warnung(std::string_view meldung) {
+    r_.daten.warnung.dazu(meldung);
+    return *this;
+}
+
 // The name and its weg go in together, or neither.
 schritt& schritt::stapel(std::string_view name, int weg) {
+    r_.stapel_anfang = r_.spalten.n;
     char buf[dezimal_groesse];
     std::string_view w = dezimal(weg, buf);
     name = vorn(name, 255);
@@ -258,9 +333,20 @@ schritt& schritt::eintrag(std::string_view text) {
     return *this;
 }
 
+// The column's name and its entries, without its weg.
+schritt& schritt::uebrig() {
+    spalte sp;
+    spalten_leser l({r_.spalten.text + r_.stapel_anfang, r_.spalten.n - r_.stapel_anfang});
+    if (!r_.in_stapel || !l.naechste(sp) || sp.eintraege.empty()) return *this;
+    reste_voll =
+        reste_voll || !feld_dazu(reste, art_stapel, sp.name) || !reste.passt(sp.eintraege.size());
+    if (!reste_voll) reste.dazu(sp.eintraege);
+    return *this;
+}
+
 schritt& schritt::eintrag(float wert) {
     char buf[arith::zahl_text_groesse];
-    return eintrag(text_von(wert, buf));
+    return eintrag(wert_text(wert, buf));
 }
 
 schritt& schritt::eintrag(int wert) {

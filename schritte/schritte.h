@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "arithmetik/zahlformat.h"
 #include "runtime/aufruf.h"
+#include "runtime/eingabe.h"
 #include "schritte/fester_text.h"
 #include "schritte/regel.h"
 
@@ -70,8 +72,13 @@ inline constexpr std::size_t max_vorgang = 160;
 // A reason names at most two operators, two ranks and a level, or a fault.
 inline constexpr std::size_t max_grund = 160;
 inline constexpr std::size_t max_spalten = 2048;
-// The longest text a stage reads: the postfix text of a 99-character line.
-inline constexpr std::size_t max_text = 300;
+// What a run left unused: the entries of its stacks, and the characters
+// passed over with their places, each kept in as much room as the columns.
+inline constexpr std::size_t max_rest = max_spalten;
+// The longest text a stage reads: the postfix text of a full line, at most
+// three characters for each of the line's (infix.h checks its buffer
+// against this, so that the two cannot drift apart).
+inline constexpr std::size_t max_text = 3 * (rt::puffer_groesse - 1);
 
 // Where one token stands in the text that its stage read: text[von, bis).
 struct ort {
@@ -121,10 +128,11 @@ inline orte* falls_an(orte* o) {
 // What the run left unused, said by its last row: characters that a stage
 // passed over unread (stelle: where each stands in its text, so that
 // neighbours are quoted together) and entries still on a stack when the run
-// reached its result ("op: sin *"). The stage that reaches the result writes
-// the row with its rule; a run that ends otherwise forgets them.
+// reached its result ("op: sin *"; a row marks such a column with
+// schritt::uebrig). The row carries both as data, and what happened says
+// them. The stage that reaches the result writes the row with its rule; a
+// run that ends otherwise forgets them.
 void uebergangen(std::size_t stelle, char zeichen);
-void nicht_verwendet(std::string_view stapel_text);
 void melde_nicht_verwendet(std::string_view stufe, const regel& r);
 
 // A row that is kept back, built before an operation that can end the run
@@ -133,8 +141,28 @@ void melde_nicht_verwendet(std::string_view stufe, const regel& r);
 // the fault's name and what it means. The next row written forgets it.
 struct nur_bei_fehler_t {};
 inline constexpr nur_bei_fehler_t nur_bei_fehler{};
-// How the reason of that row begins.
-inline constexpr std::string_view fehler_grund_anfang = "Gleitkommafehler ";
+
+// The token that a row is about, as the stage understood it: an operator, a
+// bracket, a word, a number as typed, or a number's value (written in the
+// float format). Given to what happened, it is written there and kept as
+// the row's token.
+struct token {
+    explicit token(std::string_view t) : text(t) {}
+    explicit token(float w) : wert(w), ist_wert(true) {}
+    std::string_view text;
+    float wert = 0.0f;
+    bool ist_wert = false;
+};
+
+// An operand of the operation that the row applies, given to what happened
+// left first: written there and kept as the row's operand.
+struct operand {
+    float wert;
+};
+
+// The row's texts beside what happened each fit in as much room as it: a
+// token is at most the whole line, a warning two of the programs' messages.
+static_assert(max_vorgang >= rt::puffer_groesse - 1, "a token does not fit");
 
 // One step: the stage, the rule it applies, what happened (and why, where
 // the step decides), and the stacks after it (each bottom to top, with how
@@ -157,6 +185,16 @@ class schritt {
     schritt& operator<<(std::string_view text);
     schritt& operator<<(float wert);
     schritt& operator<<(int wert);
+    schritt& operator<<(const token& t);
+    schritt& operator<<(operand o);
+
+    // Of the operands given, the first n were not on the stack: each was
+    // supplied as 0.
+    schritt& ergaenzt(int n);
+
+    // The program writes this message on standard output at the step and
+    // goes on: the row is a warning. A second message is added to it.
+    schritt& warnung(std::string_view meldung);
 
     // Appended to the reason, for a step that decides: what was compared.
     template <class... Teile>
@@ -172,6 +210,9 @@ class schritt {
     schritt& eintrag(std::string_view text);
     schritt& eintrag(float wert);
     schritt& eintrag(int wert);
+    // The entries of the stack just given stay on it unused when the run
+    // reaches its result: the run's last row names them.
+    schritt& uebrig();
 
     // A number that belongs to the row but is no stack (a bracket level).
     schritt& zaehler(std::string_view name, int wert);
@@ -186,6 +227,18 @@ class schritt {
     // The row has read the whole text set.
     schritt& alles_gelesen();
 
+    // The row's data beside its texts, which the JSON lines give as
+    // members.
+    struct daten {
+        fester_text<max_vorgang> token;     // empty: the row is about no token
+        float operanden[2] = {0.0f, 0.0f};  // of an operation, left first
+        int anzahl_operanden = 0;           // 0: the row applies none
+        int ergaenzt = 0;
+        fester_text<max_vorgang> warnung;  // empty: no warning
+        std::string_view fehler;           // the fault's name, at a fault
+        bool nicht_verwendet = false;      // the row says what was left unused
+    };
+
     // The row as built so far, plain data: a kept-back row is a copy of it.
     struct roh {
         std::string_view stufe;
@@ -193,14 +246,18 @@ class schritt {
         fester_text<max_vorgang> vorgang;
         fester_text<max_grund> grund;
         fester_text<max_spalten> spalten;
+        struct daten daten;
         int stelle = -1;  // -1: the row reads nothing
         int von = -1;     // -1: the row is about no single token
         int bis = -1;
-        bool in_stapel = false;  // entries go to the current column
+        bool in_stapel = false;         // entries go to the current column
+        std::size_t stapel_anfang = 0;  // where the current column starts
         bool voll = false;
     };
 
   private:
+    // The row of what was left unused says so by its data.
+    friend void melde_nicht_verwendet(std::string_view stufe, const schritte::regel& r);
     // Only whole fields: once one does not fit, the row takes no more.
     void feld(char art, std::string_view text);
     template <std::size_t N>

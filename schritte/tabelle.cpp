@@ -16,7 +16,7 @@ namespace {
 // text][columns]. Sized for the longest run that a line of 99 characters
 // brings: direktrech makes at most about 310 rows of it (a row per token, two
 // more per operator that has to wait, a few for the checks), each under 1900
-// bytes (99 entries of at most 15 bytes, a text of at most 300); the longest
+// bytes (99 entries of at most 15 bytes, a text of at most 297); the longest
 // runs tried write tables of about 60 KB. A longer run (only a caller with a
 // longer text makes one) is written in parts, each a table of its own.
 // Without the option the store is never touched.
@@ -96,52 +96,101 @@ void in_folge(std::string_view spalten, F f) {
     }
 }
 
+// The lines of the table, each handed on whole; only a line longer than the
+// buffer (no run of the programs makes one) goes out in pieces. One that
+// only counts writes nothing: it measures a piece by the same code that
+// writes it.
+class schreiber {
+  public:
+    ~schreiber() { raus(); }
+    explicit schreiber(bool zaehlt_nur = false) : zaehlt_nur_(zaehlt_nur) {}
+    schreiber(const schreiber&) = delete;
+    schreiber& operator=(const schreiber&) = delete;
+
+    void dazu(std::string_view s) {
+        if (zaehlt_nur_) {
+            spalte_ += s.size();
+            return;
+        }
+        for (char c : s) {
+            if (n_ == sizeof buf_) raus();
+            buf_[n_++] = c;
+            ++spalte_;
+        }
+    }
+    // Blanks up to the width counted from anfang, at least one.
+    void fuellen(std::size_t anfang, std::size_t breite) {
+        do {
+            dazu(" ");
+        } while (spalte_ - anfang < breite);
+    }
+    void rechts(std::string_view s, std::size_t breite) {
+        for (std::size_t i = s.size(); i < breite; ++i)
+            dazu(" ");
+        dazu(s);
+    }
+    std::size_t spalte() const { return spalte_; }
+    void zeilenende() {
+        dazu("\n");
+        raus();
+        spalte_ = 0;
+    }
+
+  private:
+    void raus() {
+        if (n_ != 0) ausgeben({buf_, n_});
+        n_ = 0;
+    }
+    char buf_[8192];
+    std::size_t n_ = 0;
+    std::size_t spalte_ = 0;
+    bool zaehlt_nur_;
+};
+
 // "name: 1 2 3", "name: leer" for an empty stack (a mark that no entry can
 // be: "-" is the minus), and " (2 weg)" after the entries of a stack that
-// lost some from its top; f(text) for each piece.
-template <class F>
-void spalten_text(const spalte& sp, F f) {
-    f(sp.name);
-    f(":");
-    if (sp.eintraege.empty()) f(" leer");
+// lost some from its top.
+void spalten_text(schreiber& w, const spalte& sp) {
+    w.dazu(sp.name);
+    w.dazu(":");
+    if (sp.eintraege.empty()) w.dazu(" leer");
     eintrag_leser l(sp.eintraege);
     for (std::string_view e; l.naechster(e);) {
-        f(" ");
-        f(e);
+        w.dazu(" ");
+        w.dazu(e);
     }
     if (sp.weg > 0) {
         char buf[dezimal_groesse];
-        f(" (");
-        f(dezimal(sp.weg, buf));
-        f(" weg)");
+        w.dazu(" (");
+        w.dazu(dezimal(sp.weg, buf));
+        w.dazu(" weg)");
     }
 }
 
 std::size_t text_laenge(const spalte& sp) {
-    std::size_t n = 0;
-    spalten_text(sp, [&](std::string_view t) { n += t.size(); });
-    return n;
+    schreiber w(true);
+    spalten_text(w, sp);
+    return w.spalte();
 }
 
 // The text of the stage as the column "Eingabe" shows it: the token between
 // \xBB and \xAB, and \xA6 where the reading stands, unless that is the
-// token's end; f(text) for each piece.
-template <class F>
-void markiert(const lesestelle& e, F f) {
+// token's end.
+void markiert(schreiber& w, const lesestelle& e) {
     bool token = e.von >= 0;
     auto i = [](int n) { return static_cast<std::size_t>(n); };
     for (std::size_t k = 0; k <= e.text.size(); ++k) {
-        if (token && k == i(e.bis)) f("\xAB");
-        if (k == i(e.stelle) && !(token && e.stelle == e.bis)) f("\xA6");
-        if (token && k == i(e.von)) f("\xBB");
-        if (k < e.text.size()) f({e.text.data() + k, 1});
+        if (token && k == i(e.bis)) w.dazu("\xAB");
+        if (k == i(e.stelle) && !(token && e.stelle == e.bis)) w.dazu("\xA6");
+        if (token && k == i(e.von)) w.dazu("\xBB");
+        if (k < e.text.size()) w.dazu({e.text.data() + k, 1});
     }
 }
 
 std::size_t markiert_laenge(const lesestelle& e) {
-    std::size_t n = 0;
-    markiert(e, [&](std::string_view t) { n += t.size(); });
-    return n;
+    schreiber w(true);
+    markiert(w, e);
+    return w.spalte();
 }
 
 // The width of each column; a stack column is as wide for every row that
@@ -199,50 +248,6 @@ breiten messen() {
     return b;
 }
 
-// The lines of the table, each handed on whole; only a line longer than the
-// buffer (no run of the programs makes one) goes out in pieces.
-class schreiber {
-  public:
-    ~schreiber() { raus(); }
-    schreiber() = default;
-    schreiber(const schreiber&) = delete;
-    schreiber& operator=(const schreiber&) = delete;
-
-    void dazu(std::string_view s) {
-        for (char c : s) {
-            if (n_ == sizeof buf_) raus();
-            buf_[n_++] = c;
-            ++spalte_;
-        }
-    }
-    // Blanks up to the width counted from anfang, at least one.
-    void fuellen(std::size_t anfang, std::size_t breite) {
-        do {
-            dazu(" ");
-        } while (spalte_ - anfang < breite);
-    }
-    void rechts(std::string_view s, std::size_t breite) {
-        for (std::size_t i = s.size(); i < breite; ++i)
-            dazu(" ");
-        dazu(s);
-    }
-    std::size_t spalte() const { return spalte_; }
-    void zeilenende() {
-        dazu("\n");
-        raus();
-        spalte_ = 0;
-    }
-
-  private:
-    void raus() {
-        if (n_ != 0) ausgeben({buf_, n_});
-        n_ = 0;
-    }
-    char buf_[8192];
-    std::size_t n_ = 0;
-    std::size_t spalte_ = 0;
-};
-
 void kopf(schreiber& w, const breiten& b) {
     w.rechts("Nr", b.nr);
     w.dazu("  ");
@@ -281,12 +286,12 @@ void schreibe_satz(schreiber& w, const breiten& b, const satz& s) {
     if (!s.spalten.empty() || liest) w.fuellen(anfang, b.vorgang);
     if (b.lesestelle > 0 && (!s.spalten.empty() || liest)) {
         anfang = w.spalte();
-        if (liest) markiert(s.lesestelle, [&](std::string_view t) { w.dazu(t); });
+        if (liest) markiert(w, s.lesestelle);
         if (!s.spalten.empty()) w.fuellen(anfang, b.lesestelle);
     }
     in_folge(s.spalten, [&](const spalte& sp, bool letzte) {
         std::size_t anfang = w.spalte();
-        spalten_text(sp, [&](std::string_view t) { w.dazu(t); });
+        spalten_text(w, sp);
         if (!letzte) w.fuellen(anfang, b.von(sp.name));
     });
     w.zeilenende();

@@ -15,6 +15,7 @@ export LC_ALL=C
 # follow the umask of whoever packs.
 umask 022
 ziel=build/dist
+mapfile -t programme <programme.txt
 
 teil=""
 scratch=$(mktemp -d)
@@ -73,7 +74,7 @@ oben=rechner-$version-windows-x64
 fenster=$scratch/$oben
 mkdir "$fenster"
 namen=()
-for p in postrech infrech funkrech direktrech; do
+for p in "${programme[@]}"; do
     cp "$scratch/installiert/bin/$p.exe" "$fenster/"
     groff -man -Tutf8 -P-cbou "man/$p.1" >"$scratch/$p.txt"
     namen+=("$p.exe" "$p.txt")

@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 export LC_ALL=C
 dist=build/dist
 pruef=build/dist-pruefen
+mapfile -t programme <programme.txt
 
 tools/pakete.sh lintian qemu-user wine64 libgtest-dev
 
@@ -72,7 +73,7 @@ lauf() {
     mkdir -p "$liste"
     {
         echo "set(rechner_e2e_emulator \"$emulator\")"
-        for p in postrech infrech funkrech direktrech; do
+        for p in "${programme[@]}"; do
             echo "set(rechner_e2e_$p \"$ordner/$p$endung\")"
         done
         echo 'set(rechner_e2e_fehlerprobe "")'
@@ -137,7 +138,7 @@ for arch in amd64 arm64 armhf; do
     wurzel=$pruef/$arch/paket
     rm -rf "$wurzel" && mkdir -p "$wurzel"
     dpkg-deb -x "$deb" "$wurzel"
-    for p in postrech infrech funkrech direktrech; do
+    for p in "${programme[@]}"; do
         kopf=$(readelf -hlW "$wurzel/usr/bin/$p" 2>&1) || true
         if ! grep -q "Machine: *.*${maschine[$arch]}" <<<"$kopf"; then
             melde "$arch $p" "not a program for ${maschine[$arch]}"
@@ -166,8 +167,9 @@ done
 rm -rf "$pruef/windows/zip"
 python3 -m zipfile -e "$dist/$fenster.zip" "$pruef/windows/zip"
 inhalt=$(cd "$pruef/windows/zip" && find . -mindepth 1 -printf '%P\n' | sort)
-soll=$(printf '%s\n' "$fenster" "$fenster"/{LIESMICH,LIZENZ}.txt \
-    "$fenster"/{postrech,infrech,funkrech,direktrech}.{exe,txt} | sort)
+zip_namen=("$fenster" "$fenster"/{LIESMICH,LIZENZ}.txt)
+for p in "${programme[@]}"; do zip_namen+=("$fenster/$p.exe" "$fenster/$p.txt"); done
+soll=$(printf '%s\n' "${zip_namen[@]}" | sort)
 [ "$inhalt" = "$soll" ] && melde "windows zip contents" ok || melde "windows zip contents" "$(echo $inhalt)"
 for text in "$pruef/windows/zip/$fenster"/*.txt; do
     if grep -qv $'\r$' "$text"; then

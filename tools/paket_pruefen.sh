@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C
+mapfile -t programme <programme.txt
 
 make package
 debs=(build/release/rechner_*.deb)
@@ -58,7 +59,7 @@ dialog infrech $'((2+3)*4)\n' "$vorspann$postfix"$'[2][3]+[4]*\n'"$ergebnis"$'20
 dialog funkrech $'((2+3)*(sin(pi/2)))\n' "$vorspann$postfix"$'[2][3]+[pi][2]/sin*\n'"$ergebnis"$'5\n'
 dialog direktrech $'2*(3+4)-3!\n' "$vorspann$ergebnis"$'8\n'
 
-for p in postrech infrech funkrech direktrech; do
+for p in "${programme[@]}"; do
     v=$("$bin/$p" --version 2>&1) || true
     if [ "$v" = "$p (rechner) $version" ]; then melde "$p --version" ok; else melde "$p --version" "'$v'"; fi
 
@@ -108,7 +109,7 @@ fi
 nativ=$scratch/nativ
 mkdir -p "$nativ/tests/support"
 ln -s "$PWD/build/release/tests/support/am_terminal" "$nativ/tests/support/"
-for p in postrech infrech funkrech direktrech; do
+for p in "${programme[@]}"; do
     mkdir "$nativ/$p"
     ln -s "$bin/$p" "$nativ/$p/$p"
 done

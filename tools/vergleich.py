@@ -5,12 +5,17 @@ another platform (through its emulator) against the native one, or a changed
 build against an older one.
 
   tools/vergleich.py A B [-n N] [--seed S] [--b-emulator CMD] [--b-crlf]
+                      [--schritte FORM [--b-mehr NAMES]]
   tools/vergleich.py --zeilen [-n N] [--seed S]
 
 A and B are build folders (with postrech/postrech, ...) or folders that hold
 the four programs directly. --b-emulator runs B's programs through a command
 such as qemu-aarch64 or cmake/toolchains/wine.sh; --b-crlf expects B to end
 every line with CR LF (Windows), which is checked and then taken as LF.
+--schritte FORM (tabelle or json) runs both with --schritte=FORM, so that
+their steps on standard error are compared too; with json, --b-mehr names
+members (comma-separated) that B's step objects may carry beyond A's, at
+their end: a change that adds to the rows and leaves every other byte.
 Exits 1 on any difference and prints the first ones. --zeilen runs nothing:
 it prints the lines as a JSON list of strings (each byte one character), for
 the browser tests, which run them on the page."""
@@ -23,7 +28,9 @@ import shlex
 import subprocess
 import sys
 
-PROGRAMME = ["postrech", "infrech", "funkrech", "direktrech"]
+# The programs, from the list that the build and the other tools read too.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "programme.txt")) as liste:
+    PROGRAMME = liste.read().split()
 
 
 def pfad(ordner, programm):
@@ -88,11 +95,11 @@ FESTE = [b"(35!)\n", b"(cot 0)\n", b"(cot (0*(0-1)))\n", b"(sin 9999999999999999
          b"(1\r+2)\r\n"]
 
 
-def lauf(prog, praefix, eingabe):
+def lauf(prog, praefix, eingabe, argumente=()):
     """Output, error output and status of one run. It ends when the program
     has ended and its pipes are drained: under wine, helper processes inherit
     the pipes and would hold them open for seconds after the program."""
-    p = subprocess.Popen(praefix + [prog], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    p = subprocess.Popen(praefix + [prog, *argumente], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                          stderr=subprocess.PIPE)
     try:
         p.stdin.write(eingabe)  # a short line: the pipe takes it at once
@@ -130,6 +137,27 @@ def als_lf(text, crlf):
     return text.replace(b"\r\n", b"\n")
 
 
+def ohne_mehr(a, b, namen):
+    """B's error output with each step object that is A's object followed by
+    members of namen only cut back to A's; any other line stays."""
+    zeilen_a, zeilen_b = a.split(b"\n"), b.split(b"\n")
+    if len(zeilen_a) != len(zeilen_b):
+        return b
+    for i, (za, zb) in enumerate(zip(zeilen_a, zeilen_b)):
+        if za == zb or not za.startswith(b"{") or not za.endswith(b"}"):
+            continue
+        mehr = zb[len(za) - 1:]
+        if not zb.startswith(za[:-1]) or not mehr.startswith(b","):
+            continue
+        try:
+            glieder = json.loads(b"{" + mehr[1:], object_pairs_hook=lambda p: p)
+        except ValueError:
+            continue
+        if glieder and all(name in namen for name, _ in glieder):
+            zeilen_b[i] = za
+    return b"\n".join(zeilen_b)
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     a.add_argument("a", nargs="?")
@@ -139,6 +167,8 @@ def main():
     a.add_argument("--seed", type=int, default=20261214)
     a.add_argument("--b-emulator", default="")
     a.add_argument("--b-crlf", action="store_true")
+    a.add_argument("--schritte", choices=["tabelle", "json"], help="compare the steps in this form too")
+    a.add_argument("--b-mehr", default="", help="members B's JSON steps may add at their end")
     o = a.parse_args()
     gen = Erzeuger(o.seed)
     zeilen = FESTE + [gen.zeile() for _ in range(o.n)]
@@ -148,14 +178,21 @@ def main():
     if o.b is None:
         a.error("A and B are needed")
     praefix_b = shlex.split(o.b_emulator)
+    argumente = [f"--schritte={o.schritte}"] if o.schritte else []
+    mehr = set(filter(None, o.b_mehr.split(",")))
+    if mehr and o.schritte != "json":
+        a.error("--b-mehr needs --schritte json")
     laeufe = unterschiede = 0
     ausgaenge = {}
     for programm in PROGRAMME:
         pa, pb = pfad(o.a, programm), pfad(o.b, programm)
         for eingabe in [b""] if programm == "postrech" else zeilen:
-            ra = lauf(pa, [], eingabe)
-            out, err, st = lauf(pb, praefix_b, eingabe)
-            rb = (als_lf(out, o.b_crlf), als_lf(err, o.b_crlf), st)
+            ra = lauf(pa, [], eingabe, argumente)
+            out, err, st = lauf(pb, praefix_b, eingabe, argumente)
+            err_lf = als_lf(err, o.b_crlf)
+            if mehr and err_lf is not None:
+                err_lf = ohne_mehr(ra[1], err_lf, mehr)
+            rb = (als_lf(out, o.b_crlf), err_lf, st)
             laeufe += 1
             ausgaenge[ra[2]] = ausgaenge.get(ra[2], 0) + 1
             if ra != rb:

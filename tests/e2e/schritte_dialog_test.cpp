@@ -540,6 +540,8 @@ std::string laengste_zeile() {
 // as steps, and the table shows exactly those steps, field by field and row
 // by row; standard output and the status are those of a run without steps.
 TEST(Steps, JsonAndTableShowTheSameRows) {
+    std::string lauter_e(99, 'e');
+    lauter_e += '\n';
     struct lauf {
         std::string_view programm;
         std::string eingabe;
@@ -561,6 +563,8 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
         // The NaN of a huge sine faults only where the result is written.
         {"direktrech", "sin(99999999999999999)\n", "Domain"},
         {"direktrech", laengste_zeile(), ""},
+        // The longest list of what was left unused: 49 values under the result.
+        {"direktrech", lauter_e, ""},
     };
     for (const lauf& l : faelle) {
         SCOPED_TRACE(std::string(l.programm) + " " + l.eingabe);
@@ -597,7 +601,8 @@ TEST(Steps, JsonAndTableShowTheSameRows) {
 // the rules of the steps.
 TEST(Steps, EachRowStandsWhereItReads) {
     std::string zehn_tief = "((((((((((1+2)+3)+4)+5)+6)+7)+8)+9)+1)+2)";
-    std::string laengste_infix = "(" + std::string(96, '1');
+    std::string laengste_infix(97, '1');
+    laengste_infix[0] = '(';
     for (int i = 1; i < 96; i += 2)
         laengste_infix[static_cast<std::size_t>(i)] = '*';
     laengste_infix += "1)";
@@ -641,10 +646,9 @@ TEST(Steps, EachRowStandsWhereItReads) {
 
         std::map<std::string, const pruefen::ein_schritt*> letzte;
         for (const pruefen::ein_schritt& s : schritte) {
-            bool ende = s.vorgang.starts_with("Ergebnis") ||
-                        s.vorgang.starts_with("kein Ergebnis") ||
-                        s.vorgang.starts_with("Folge umgedreht") ||
-                        s.vorgang.starts_with("nicht verwendet");
+            // The rows that end a stage read no single token.
+            bool ende =
+                s.regel == "ergebnis" || s.regel == "umdrehen" || s.regel == "nicht_verwendet";
             if ((s.stufe == "cnv_ausdruck" || s.stufe == "calc_ausdruck") && !ende) {
                 EXPECT_GE(s.lesestelle.von, 0) << s.nr << " " << s.vorgang;
             }
@@ -679,6 +683,16 @@ std::vector<pruefen::ein_schritt> json_zeilen(std::string_view programm, const s
         pruefen::regeln_passen(pruefen::regeln_von(programm), schritte, r.status == 3, fehler))
         << fehler;
     return schritte;
+}
+
+// Row nr of the rows of a line (0: the last one).
+pruefen::ein_schritt zeile_nr(std::string_view programm, const std::string& zeile, int nr) {
+    std::vector<pruefen::ein_schritt> schritte = json_zeilen(programm, zeile);
+    if (schritte.empty() || schritte.size() < static_cast<std::size_t>(nr)) {
+        ADD_FAILURE() << "only " << schritte.size() << " rows";
+        return {};
+    }
+    return nr == 0 ? schritte.back() : schritte[static_cast<std::size_t>(nr) - 1];
 }
 
 // Single rows that say what the step did: its rule, what happened, why, and
@@ -787,13 +801,17 @@ TEST(Steps, RowsSayWhatHappened) {
         // the arithmetic of the check's reason
         {"funkrech", "(1+2+)", 3, "anzahlen", "2 Zahlen, 2 Operatoren: passt nicht",
          "Zahlen 2 statt Operatoren 2 + 1 = 3", "", {}, 0},
+        // equal ranks: the one waiting is applied first
+        {"direktrech", "1++2", 9, "erst_anwenden", "'+' noch nicht zugelassen",
+         "'+' darf noch nicht warten: oben auf ot liegt '+' (Rang 1 = 1)", "ot", {"+"}, 0},
+        // a ')' that finds no operator shows the stacks it found
+        {"infrech", "(1)", 7, "klammer_zu_leer", "')' findet keinen Operator", "auf op wartet kein Operator",
+         "ausdr", {"1"}, 0},
     };
     // clang-format on
     for (const fall& f : faelle) {
         SCOPED_TRACE(std::string(f.programm) + " " + f.zeile);
-        std::vector<pruefen::ein_schritt> schritte = json_zeilen(f.programm, f.zeile);
-        ASSERT_GE(schritte.size(), static_cast<std::size_t>(f.nr));
-        const pruefen::ein_schritt& s = f.nr == 0 ? schritte.back() : schritte[f.nr - 1];
+        pruefen::ein_schritt s = zeile_nr(f.programm, f.zeile, f.nr);
         EXPECT_EQ(s.regel, f.regel);
         EXPECT_EQ(s.vorgang, f.vorgang);
         if (!f.grund.empty()) {
@@ -805,6 +823,99 @@ TEST(Steps, RowsSayWhatHappened) {
         ASSERT_NE(st, s.stapel.end()) << f.stapel;
         EXPECT_EQ(st->eintraege, f.eintraege);
         EXPECT_EQ(st->weg, f.weg);
+    }
+}
+
+// The rows carry as data what their text says: the token, an operation's
+// operands (left first) with how many of them were supplied as 0, a
+// warning's message, the fault's name (nr 0: the last row).
+TEST(Steps, RowsCarryWhatTheyTook) {
+    struct fall {
+        std::string_view programm;
+        std::string zeile;
+        int nr;
+        std::string token;
+        std::vector<std::string> operanden;
+        int ergaenzt;
+        std::string_view warnung;
+        std::string_view fehler;
+    };
+    const std::string anzahl = "Anzahl gegebener Ziffern und Operatoren stimmt nicht !";
+    // A number beyond the float range.
+    std::string gross(41, '0');
+    gross[0] = '1';
+    // clang-format off
+    const fall faelle[] = {
+        {"direktrech", "-3+4", 10, "-", {"0", "3"}, 1, "", ""},
+        {"direktrech", "*", 8, "*", {"0", "0"}, 2, "", ""},
+        // a division by 0 with its left operand missing: the 0 taken is the divisor
+        {"direktrech", "/0", 9, "/", {"0", "0"}, 1, "", ""},
+        {"infrech", "((1+)2)", 14, "+", {"0", "1"}, 1, "", ""},
+        {"funkrech", "((2+3)*(sin(pi/2)))", 28, "sin", {"1.570796"}, 0, "", ""},
+        {"postrech", "", 4, "+", {"9", "8"}, 0, "", ""},
+        // the rows of a fault: an operation, a number read, a NaN written
+        {"funkrech", "(cot(0))", 0, "cot", {"0"}, 0, "", "Divide by 0"},
+        {"funkrech", "(" + gross + ")", 0, gross, {}, 0, "", "Overflow"},
+        {"direktrech", "sin(99999999999999999)", 0, "", {}, 0, "", "Domain"},
+        // a warning, and the line goes on
+        {"direktrech", "2^3", 2, "", {}, 0, anzahl, ""},
+        {"infrech", "(1)", 7, ")", {}, 0, "Operatoren-Stack leer !", ""},
+    };
+    // clang-format on
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.programm) + " " + f.zeile);
+        pruefen::ein_schritt s = zeile_nr(f.programm, f.zeile, f.nr);
+        EXPECT_EQ(s.token, f.token);
+        EXPECT_EQ(s.operanden, f.operanden);
+        EXPECT_EQ(s.ergaenzt, f.ergaenzt);
+        EXPECT_EQ(s.warnung, f.warnung);
+        EXPECT_EQ(s.fehler, f.fehler);
+    }
+}
+
+// The last row carries what the run left unused: each stack with its
+// entries, and each group of neighbouring characters passed over, where it
+// starts in its stage's text; infrech passes a word over once, its letters
+// with the rest.
+TEST(Steps, TheLastRowCarriesWhatWasLeft) {
+    using stapel = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    using zeichen = std::vector<std::pair<std::string, long long>>;
+    struct fall {
+        std::string_view programm;
+        std::string_view zeile;
+        stapel reste;
+        zeichen uebergangen;
+        std::vector<std::string> woerter;  // the tokens of wort_uebergangen
+    };
+    const fall faelle[] = {
+        {"funkrech",
+         "((sin(pi/6)+cos(0))*3!)",
+         {{"op", {"sin", "*"}}, {"st", {"1.523599"}}},
+         {},
+         {}},
+        {"direktrech", "2^3", {{"od", {"2"}}}, {{"^", 1}}, {}},
+        {"direktrech", "2&&3#4", {{"od", {"2", "3"}}}, {{"&&", 1}, {"#", 4}}, {}},
+        {"infrech", "(1+2)sine", {}, {{"sine", 5}}, {"sin", "e"}},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.programm) + " " + std::string(f.zeile));
+        std::vector<pruefen::ein_schritt> schritte = json_zeilen(f.programm, std::string(f.zeile));
+        ASSERT_FALSE(schritte.empty());
+        const pruefen::unbenutztes& u = schritte.back().nicht_verwendet;
+        ASSERT_TRUE(u.da);
+        stapel reste;
+        for (const pruefen::ein_stapel& st : u.stapel)
+            reste.emplace_back(st.name, st.eintraege);
+        zeichen uebergangen;
+        for (const pruefen::uebergangene_zeichen& z : u.uebergangen)
+            uebergangen.emplace_back(z.zeichen, z.von);
+        std::vector<std::string> woerter;
+        for (const pruefen::ein_schritt& s : schritte) {
+            if (s.regel == "wort_uebergangen") woerter.push_back(s.token);
+        }
+        EXPECT_EQ(reste, f.reste);
+        EXPECT_EQ(uebergangen, f.uebergangen);
+        EXPECT_EQ(woerter, f.woerter);
     }
 }
 
@@ -831,8 +942,9 @@ TEST(Steps, DirektrechCountersAfterEachRow) {
 }
 
 // Escapes, counters and an empty stack, byte for byte: a quote, a backslash,
-// an ä and a tab in the line, which yields 2*1; rules, reasons, weg, and
-// the last row with the characters that parse passed over.
+// an ä and a tab in the line, which yields 2*1; rules, reasons, weg,
+// each row's token and the operands applied, and the last row with the
+// characters that parse passed over.
 TEST(Steps, JsonVerbatim) {
     testlauf::ergebnis r =
         testlauf::starte(testlauf::pfad("direktrech"), "2*\"\\\xE4\t1\n", {"--schritte=json"});
@@ -845,12 +957,12 @@ TEST(Steps, JsonVerbatim) {
 {"nr":4,"stufe":"format_string","vorgang":"Text: 2*\"\\\u00e4\u00091","regel":"leerzeichen","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
 {"nr":5,"stufe":"check_brackets","vorgang":"kein Klammerpaar umschlie\u00dft alles","regel":"kein_paar","grund":"vorn steht kein '('","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[],"zaehler":[]}
 {"nr":6,"stufe":"parse","vorgang":"3 Token, das erste oben","regel":"zerlegen","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"arg","eintraege":["1","*","2"],"weg":0}],"zaehler":[]}
-{"nr":7,"stufe":"calc_ausdruck","vorgang":"Zahl 2 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":1,"von":0,"bis":1},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":[],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
-{"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","regel":"operator_wartet","grund":"'*' darf warten: auf Ebene 0 wartet noch kein Operator","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":2,"von":1,"bis":2},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
-{"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7,"von":6,"bis":7},"stapel":[{"name":"od","eintraege":["2","1"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}]}
-{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","regel":"rechnen","grund":"der Text ist zu Ende: jeder wartende Operator wird angewandt, der oberste zuerst","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
+{"nr":7,"stufe":"calc_ausdruck","vorgang":"Zahl 2 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":1,"von":0,"bis":1},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":[],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}],"token":"2"}
+{"nr":8,"stufe":"calc_ausdruck","vorgang":"'*' wartet","regel":"operator_wartet","grund":"'*' darf warten: auf Ebene 0 wartet noch kein Operator","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":2,"von":1,"bis":2},"stapel":[{"name":"od","eintraege":["2"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}],"token":"*"}
+{"nr":9,"stufe":"calc_ausdruck","vorgang":"Zahl 1 abgelegt","regel":"zahl","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7,"von":6,"bis":7},"stapel":[{"name":"od","eintraege":["2","1"],"weg":0},{"name":"ot","eintraege":["*"],"weg":0}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":1}],"token":"1"}
+{"nr":10,"stufe":"one_step","vorgang":"2 * 1 = 2","regel":"rechnen","grund":"der Text ist zu Ende: jeder wartende Operator wird angewandt, der oberste zuerst","eingabe":{"text":"2*\"\\\u00e4\u00091","stelle":7},"stapel":[{"name":"od","eintraege":["2"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}],"token":"*","operanden":["2","1"],"ergaenzt":0}
 {"nr":11,"stufe":"calc_ausdruck","vorgang":"Ergebnis 2 vom Stapel","regel":"ergebnis","stapel":[{"name":"od","eintraege":[],"weg":1}],"zaehler":[{"name":"Ebene","wert":0},{"name":"wartend","wert":0}]}
-{"nr":12,"stufe":"calc_ausdruck","vorgang":"nicht verwendet: '\"\\\u00e4\u0009' \u00fcbergangen","regel":"nicht_verwendet","stapel":[],"zaehler":[]}
+{"nr":12,"stufe":"calc_ausdruck","vorgang":"nicht verwendet: '\"\\\u00e4\u0009' \u00fcbergangen","regel":"nicht_verwendet","stapel":[],"zaehler":[],"nicht_verwendet":{"stapel":[],"uebergangen":[{"zeichen":"\"\\\u00e4\u0009","von":2}]}}
 )"));
     EXPECT_EQ(r.status, 0);
 }

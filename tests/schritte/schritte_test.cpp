@@ -82,22 +82,25 @@ TEST(StepRows, BeyondTheBuffersStillWellFormed) {
     }
 }
 
-// A row's rule, its reason, what each stack lost and the empty stack, in
-// both forms; a row kept back for a fault is written only at one; what a run
-// left unused is its last row, neighbours passed over quoted together.
+// A row's rule, its reason, what each stack lost and the empty stack, its
+// token, operands and warning, in both forms; a row kept back for a fault is
+// written only at one; what a run left unused is its last row, said and
+// carried as data, neighbours passed over together.
 TEST(StepRows, RuleReasonWegAndWhatWasLeft) {
     static constexpr schritte::regel probe{"probe", "Ein Satz."};
     auto rumpf = [] {
         {
             schritte::schritt z("stufe");
-            z.regel(probe) << "5 * 1 = 5";
+            z.regel(probe) << schritte::operand{0.0f} << " " << schritte::token("*") << " "
+                           << schritte::operand{1.0f} << " = " << 0.0f;
+            z.ergaenzt(1).warnung("eins\n").warnung("zwei\n");
             z.grund("Rang ", 2, " > ", 1);
-            z.stapel("od", 2).eintrag(5.0f).stapel("ot", 1);
+            // What stays on od is left unused; an empty ot leaves nothing.
+            z.stapel("od", 2).eintrag(5.0f).eintrag("+").uebrig().stapel("ot", 1).uebrig();
         }
         schritte::schritt("stufe", schritte::nur_bei_fehler).regel(probe) << "nie";
         for (std::size_t stelle : {3, 4, 7})
             schritte::uebergangen(stelle, "   pi  ^"[stelle]);
-        schritte::nicht_verwendet("od: 2");
         schritte::melde_nicht_verwendet("stufe", probe);
     };
     std::string json;
@@ -114,10 +117,11 @@ TEST(StepRows, RuleReasonWegAndWhatWasLeft) {
     }
     EXPECT_EQ(
         json,
-        R"({"nr":1,"stufe":"stufe","vorgang":"5 * 1 = 5","regel":"probe","grund":"Rang 2 > 1","stapel":[{"name":"od","eintraege":["5"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[]}
-{"nr":2,"stufe":"stufe","vorgang":"nicht verwendet: od: 2; 'pi' '^' \u00fcbergangen","regel":"probe","stapel":[],"zaehler":[]}
+        R"({"nr":1,"stufe":"stufe","vorgang":"0 * 1 = 0","regel":"probe","grund":"Rang 2 > 1","stapel":[{"name":"od","eintraege":["5","+"],"weg":2},{"name":"ot","eintraege":[],"weg":1}],"zaehler":[],"token":"*","operanden":["0","1"],"ergaenzt":1,"warnung":"eins\u000azwei"}
+{"nr":2,"stufe":"stufe","vorgang":"nicht verwendet: od: 5 +; 'pi' '^' \u00fcbergangen","regel":"probe","stapel":[],"zaehler":[],"nicht_verwendet":{"stapel":[{"name":"od","eintraege":["5","+"]}],"uebergangen":[{"zeichen":"pi","von":3},{"zeichen":"^","von":7}]}}
 )");
-    EXPECT_NE(tabelle.find("od: 5 (2 weg)   ot: leer (1 weg)\n"), std::string::npos) << tabelle;
+    EXPECT_NE(tabelle.find("0 * 1 = 0 "), std::string::npos) << tabelle;
+    EXPECT_NE(tabelle.find("od: 5 + (2 weg) ot: leer (1 weg)\n"), std::string::npos) << tabelle;
     EXPECT_NE(tabelle.find("\n" + std::string(29, ' ') + "Grund: Rang 2 > 1\n"), std::string::npos)
         << tabelle;
     std::vector<pruefen::ein_schritt> schritte;

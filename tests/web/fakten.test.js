@@ -11,6 +11,7 @@ const path = require('path');
 
 const wurzel = path.resolve(__dirname, '../..');
 const { nativ, nativLauf } = require('./nativ.js');
+const { seitenModul } = require('./seitenmodule.js');
 const bau = () => import(path.join(wurzel, 'web/bau/fakten_lesen.js'));
 
 const kopf = `namespace a {
@@ -73,6 +74,20 @@ test('the facts read are what the programs do', async () => {
   }
   const zaehler = new Set(schritte.flatMap((s) => s.zaehler.map((z) => z.name)));
   assert.deepEqual([...zaehler].sort(), [f.zaehlerEbene, f.zaehlerWartend].sort());
+  // The stacks of the two runs are all the programs have, each exported.
+  const stapel = new Set([...schritte, ...infix.schritte].flatMap((s) => s.stapel.map((a) => a.name)));
+  const stapelNamen = Object.entries(f).filter(([n]) => /^stapel[A-Z]/.test(n)).map(([, wert]) => wert);
+  assert.deepEqual([...stapel].sort(), stapelNamen.sort());
+});
+
+// The page offers the programs that the build makes, in the list's order,
+// each with its own texts.
+test('the page names the programs of programme.txt', async () => {
+  const { faktenModul } = await bau();
+  const f = await import('data:text/javascript,' + encodeURIComponent(faktenModul(wurzel).text));
+  const { programme } = await seitenModul('lauf/programme.js');
+  assert.deepEqual(programme.map((p) => p.name), f.programmNamen);
+  assert.deepEqual(f.programmNamen, fs.readFileSync(path.join(wurzel, 'programme.txt'), 'latin1').split('\n').filter(Boolean));
 });
 
 // The page shows the rule that refuses a level too deep in its own words;

@@ -11,10 +11,10 @@ const regeln = [
   [/vom Stapel$/, 'entnehmen'],
 ];
 
-// A row of a step: a floating-point fault is an operation that computed
-// and failed, whatever its words.
-function ausDenWorten({ vorgang, grund }) {
-  if (grund && grund.startsWith('Gleitkommafehler ')) return 'rechnen';
+// A row of a step: a floating-point fault (the row names it) is an
+// operation that computed and failed, whatever its words.
+function ausDenWorten({ vorgang, fehler }) {
+  if (fehler) return 'rechnen';
   const r = regeln.find(([muster]) => muster.test(vorgang));
   return r ? r[1] : 'nichts';
 }

@@ -4,7 +4,9 @@
 // in: postrech's built-in expression, the size of the line buffer, the
 // labels the solutions read a value after, the exit statuses, the words for
 // values that have no number text, direktrech's counters and the ranks of
-// its operators, and the names of the stages and of the rules. Each is a
+// its operators, the names of the stacks, and the names of the stages and
+// of the rules; and the programs, from programme.txt, the list that the
+// build and the tools read. Each is a
 // named export, so that a
 // module of the page that imports a fact the programs no longer have stops
 // the build (the bundler checks every imported name), and a constant that
@@ -33,6 +35,13 @@ const konstanten = [
   ['wortUnendlich', 'arithmetik/zahlformat.h', 'arith', 'wort_unendlich'],
   ['zaehlerEbene', 'direktrech/zaehler.h', 'direktrech::zaehler', 'ebene'],
   ['zaehlerWartend', 'direktrech/zaehler.h', 'direktrech::zaehler', 'wartend'],
+  ['stapelSt', 'schritte/stapel.h', 'schritte::stapel', 'st'],
+  ['stapelOd', 'schritte/stapel.h', 'schritte::stapel', 'od'],
+  ['stapelOt', 'schritte/stapel.h', 'schritte::stapel', 'ot'],
+  ['stapelOp', 'schritte/stapel.h', 'schritte::stapel', 'op'],
+  ['stapelAusdr', 'schritte/stapel.h', 'schritte::stapel', 'ausdr'],
+  ['stapelS', 'schritte/stapel.h', 'schritte::stapel', 's'],
+  ['stapelArg', 'schritte/stapel.h', 'schritte::stapel', 'arg'],
 ];
 
 const zeichenketten = /"((?:[^"\\]|\\.)*)"/g;
@@ -99,6 +108,9 @@ export function faktenModul(wurzel) {
     exporte.push([exportiert, konstante(lies(datei), raum, c, datei), `${raum}::${c}`]);
   }
   exporte.push(['raenge', liesRaenge(lies('direktrech/rang.h'), lies('common/tags.h')), 'direktrech::raenge']);
+  const programme = lies('programme.txt').split('\n').filter(Boolean);
+  if (programme.length === 0 || !programme.every((p) => /^[a-z]+$/.test(p))) throw new Error('programme.txt: keine Liste von Programmen');
+  exporte.push(['programmNamen', programme, 'programme.txt']);
   // The stages and rules the programs name in their rows, each once.
   const stufen = new Set();
   const regeln = new Set();

@@ -37,8 +37,9 @@ function aenderung(vorher, stapel) {
 
 // The row that names what a run left unused shows no stack: the stacks it
 // names are drawn as they were left, so that the learner sees what stayed.
-function uebrig(vorgang, stapel) {
-  return [...stapel].filter(([name, e]) => e.length > 0 && vorgang.split(/[ ;]+/).includes(name + ':'))
+function uebrig(rest, stapel) {
+  const namen = rest.stapel.map((a) => a.name);
+  return [...stapel].filter(([name, e]) => e.length > 0 && namen.includes(name))
     .map(([name, e]) => ({ name, vorher: e, eintraege: e, gleich: e.length, neu: [], weg: [], fehlt: 0 }));
 }
 
@@ -59,35 +60,26 @@ function ergebnis(schritte, status) {
 
 // The operands an operator found missing and counted as 0, on its value
 // stack: where the row says so by its rule (or divides by 0, which keeps
-// its own rule), those the operator takes less those the stack lost (weg).
-// A binary operator's row reads "a op b = c" (or "a / b: Division durch
-// Null"), a function's or the factorial's has one operand. The missing ones
-// are the first: the stack gives its top as the right operand and then
-// runs dry.
+// its own rule), as many as it says it supplied (ergaenzt). The missing
+// ones are the first: the stack gives its top as the right operand and
+// then runs dry.
 function mitFehlenden(s, stapel) {
   if (s.regel !== regelOperandFehlt && s.regel !== regelDurchNull) return stapel;
-  const stelligkeit = /^\S+ [-+*/^] \S+(:| =)/.test(s.vorgang) ? 2 : 1;
-  return stapel.map((a) => (a.name === 'od' || a.name === 'st' ?
-    { ...a, fehlt: Math.max(0, stelligkeit - a.weg.length) } : a));
+  return stapel.map((a) => (a.name === 'od' || a.name === 'st' ? { ...a, fehlt: s.ergaenzt } : a));
 }
 
 // What a run that came to a result left aside: the entries its leftover
-// row names (nicht_verwendet: "op: *; st: 2", then what a stage passed over,
-// "'^' übergangen"), and the warning of a check that let the line go on
-// (direktrech counts numbers and operators and only warns). null: nothing.
+// row carries (nicht_verwendet: each stack with its entries, each group of
+// characters a stage passed over), and the warning of a check that let the
+// line go on (direktrech counts numbers and operators and only warns), in
+// the words of its reason. null: nothing.
 function vorbehalt(schritte) {
   const rest = schritte.find((s) => s.uebrig);
-  const warnung = schritte.find((s) => s.stufe === stufeCheckAusdruck && s.roh.regel === regelAnzahlen &&
-    /nur eine Warnung$/.test(s.roh.vorgang));
+  const warnung = schritte.find((s) => s.stufe === stufeCheckAusdruck && s.roh.regel === regelAnzahlen && s.roh.warnung);
   if (!rest && !warnung) return null;
-  const unbenutzt = [];
-  const uebergangen = [];
-  const text = rest ? rest.roh.vorgang.replace(/^nicht verwendet: /, '') : '';
-  for (const teil of text.split('; ').filter(Boolean)) {
-    const stapel = /^([a-z]+): (.*)$/.exec(teil);
-    if (stapel) unbenutzt.push(...stapel[2].split(' ').map((e) => ({ stapel: stapel[1], text: e })));
-    else uebergangen.push(...(teil.replace(/ übergangen$/, '').match(/'[^']*'/g) || []).map((q) => q.slice(1, -1)));
-  }
+  const daten = rest ? rest.roh.nicht_verwendet : { stapel: [], uebergangen: [] };
+  const unbenutzt = daten.stapel.flatMap((a) => a.eintraege.map((text) => ({ stapel: a.name, text })));
+  const uebergangen = daten.uebergangen.map((u) => u.zeichen);
   return { unbenutzt, uebergangen, warnung: warnung ? warnung.roh.grund || warnung.roh.vorgang : null };
 }
 
@@ -114,7 +106,7 @@ export function laufModell(programm, zeile, r) {
     // step goes back to an earlier section.
     abschnitt = Math.max(abschnitt, abschnittVon(s.stufe));
     const gezeigt = s.regel === regelNichtVerwendet && s.stapel.length === 0 ?
-      uebrig(s.vorgang, stapel) : mitFehlenden(s, s.stapel.map((st) => aenderung(stapel.get(st.name), st)));
+      uebrig(s.nicht_verwendet, stapel) : mitFehlenden(s, s.stapel.map((st) => aenderung(stapel.get(st.name), st)));
     const schritt = {
       roh: s,
       stufe: s.stufe,

@@ -1,9 +1,9 @@
 // The programs the page offers, in its order, how much of a line they read,
 // and what their stages do: the page's choice, its hints, the field's limit,
 // the address and the names of the stages and of the texts they read all
-// come from here. web/CMakeLists.txt gathers the programs it finds here, so
-// each entry stays on one line that starts with "{ name: '". What the
-// programs themselves hold (the built-in expression, the buffer, the names
+// come from here. The programs are those of programme.txt, which the build
+// and the tools read, in its order (the page's tests hold this list against
+// it); here each gets its texts. What the programs themselves hold (the built-in expression, the buffer, the names
 // of the stages and counters) comes from their sources, read at build time.
 import {
   eingebaut, pufferGroesse, zaehlerEbene, stufeCheckAusdruck, stufeFormatString, stufeCheckBrackets,
