@@ -8,27 +8,27 @@
 // clipboard. Playing is a subscription of the state: while it plays, one
 // timer waits for the next step.
 import { $, element } from './ansichten/elemente.js';
-import { modul } from './lauf/lader.js';
-import { starte } from './lauf/lauf.js';
-import { laufModell } from './lauf/laufmodell.js';
-import { programm, programme, zeilenLaenge } from './lauf/programme.js';
+import { modul } from './wirkungen/lader.js';
+import { starte } from './wirkungen/lauf.js';
+import { laufModell } from './modell/laufmodell.js';
+import { programm, programme, zeilenLaenge } from './modell/programme.js';
 import { einrichten as einzelnEinrichten, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { fokusRetten, tasteZiel } from './ansichten/steuerung.js';
 import { istTaste } from './ansichten/abspielen.js';
 import {
   gespeicherteAbgaben, macheAufgabensatz, meldeLernplattform, meldeNachOben, punkte, verlasseUeben, zeichneUeben,
-} from './ueben/ueben.js';
-import { beende, verbinde } from './lernplattform/verbindung.js';
-import { ladeLektionen } from './lektionen/nachladen.js';
-import { eintragsId } from './lektionen/begriffe.js';
+} from './ansichten/aufgaben.js';
+import { beende, verbinde } from './wirkungen/scorm.js';
+import { ladeLektionen } from './wirkungen/lektionsskript.js';
+import { eintragsId } from './ansichten/begriffe.js';
 import { regelnVon } from './regeln.js';
-import { lies as liesFortschritt, schreibe as schreibeFortschritt } from './lektionen/fortschritt.js';
+import { lies as liesFortschritt, schreibe as schreibeFortschritt } from './modell/lektionen/fortschritt.js';
 import { zeichne as zeichnePaar } from './ansichten/vergleich.js';
-import { gleite } from './ansichten/gleiten.js';
-import { offen, taste as ratenTaste } from './raten/raten.js';
+import { gleite } from './wirkungen/gleiten.js';
+import { offen, taste as ratenTaste } from './modell/raten/raten.js';
 import {
   adresse, aktualisiere, ausAdresse, ausFormular, grundzustand, lektionsPosition, liestEine, neueSaat, spieltWeiter, uebenAusWahl,
-} from './zustand.js';
+} from './modell/zustand.js';
 
 let zustand = grundzustand();
 // The lessons' views, once their script is there (with the lessons

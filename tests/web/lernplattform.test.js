@@ -86,7 +86,7 @@ test('the example package: a manifest valid against ADL\'s schemas, naming every
 });
 
 test('what the platform is told stays within its limits, and what it gives back is checked', async () => {
-  const { zeitspanne, sicherung, ausSicherung } = await modul('lernplattform/verbindung.js');
+  const { zeitspanne, sicherung, ausSicherung } = await modul('wirkungen/scorm.js');
   for (const [ms, text] of [[0, '0000:00:00.00'], [61234, '0000:01:01.23'], [3 * 3600000 + 5, '0003:00:00.01'],
     [1e12, '9999:59:59.99'], [-5, '0000:00:00.00']]) {
     assert.equal(zeitspanne(ms), text, String(ms));
@@ -113,7 +113,7 @@ test('what the platform is told stays within its limits, and what it gives back 
 const { barrieren } = require('./barrieren.js');
 // The page's modules give the tasks and their solutions as the page does.
 async function zieheAufgabensatz(werte) {
-  const { zieheAufgabensatz: ziehe } = await modul('ueben/generator.js');
+  const { zieheAufgabensatz: ziehe } = await modul('modell/ueben/generator.js');
   return ziehe(werte.saat, werte.aufgabe || '', werte.stufe, werte.anzahl);
 }
 
@@ -205,7 +205,7 @@ for (const motor of browser.motoren) {
 
     let loesungen;
     before(async () => {
-      const { loesung } = await modul('ueben/loesung.js');
+      const { loesung } = await modul('modell/ueben/loesung.js');
       // The results the native programs give, as the page grades them.
       const nativ = path.join(wurzel, 'build/release');
       loesungen = (await zieheAufgabensatz(werte)).map((a) => {

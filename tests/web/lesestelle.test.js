@@ -11,7 +11,7 @@ let Lesestelle;
 let Programme;
 before(async () => {
   Lesestelle = await modul('ansichten/lesestelle.js');
-  Programme = await modul('lauf/programme.js');
+  Programme = await modul('modell/programme.js');
 });
 
 // The pieces as "art:text", to compare at a glance.

@@ -38,8 +38,8 @@ function nativerWert(ausgabe, kopf) {
 }
 
 test('200 seeds at each level and kind: lines the programs accept, solutions they write', async () => {
-  const { zieheAufgabensatz, arten, niveaus } = await modul('ueben/generator.js');
-  const { loesung } = await modul('ueben/loesung.js');
+  const { zieheAufgabensatz, arten, niveaus } = await modul('modell/ueben/generator.js');
+  const { loesung } = await modul('modell/ueben/loesung.js');
   for (const niveau of niveaus) {
     for (const art of arten) {
       let abgelehnt = 0;
@@ -85,7 +85,7 @@ test('200 seeds at each level and kind: lines the programs accept, solutions the
 });
 
 test('a seed fixes the set; levels, kinds and counts are kept', async () => {
-  const { zieheAufgabensatz } = await modul('ueben/generator.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
   assert.deepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4711, '', 2, 30));
   assert.notDeepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4712, '', 2, 30));
   // The first tasks of a longer set are those of a shorter one.
@@ -107,8 +107,8 @@ test('a seed fixes the set; levels, kinds and counts are kept', async () => {
 // solution names both and why, and the exact value counts right to any
 // number of places, as the program's digits do.
 test('a result that single precision sets apart from the exact value: both count, and the solution says why', async () => {
-  const { zieheAufgabensatz } = await modul('ueben/generator.js');
-  const { loesung, richtig } = await modul('ueben/loesung.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { loesung, richtig } = await modul('modell/ueben/loesung.js');
   const aufgabensatz = zieheAufgabensatz(4711, 'ergebnis', 2, 10).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
   const [erste, zweite] = aufgabensatz;
   assert.deepEqual([erste.zeile, erste.loesung.ergebnis, zweite.zeile, zweite.loesung.ergebnis],
@@ -136,7 +136,7 @@ test('a result that single precision sets apart from the exact value: both count
   }
   // The exact value in the program's own format, to tell whether its
   // digits are the exact value's: six places, or seven digits beyond.
-  const { ausText, imProgrammFormat } = await modul('ueben/genau.js');
+  const { ausText, imProgrammFormat } = await modul('modell/ueben/genau.js');
   for (const [wert, geschrieben] of [['2075', '2075'], ['0.5', '0.5'], ['-2.5', '-2.5'], ['1234567', '1234567'],
     ['12345678', '12345678'], ['16777216', '1.677722e+07'], ['100000000', '1e+08'], ['0.000123', '0.000123'],
     ['0.0001', '0.0001'], ['0.00009999995', '9.999995e-05'], ['0.6666665', '0.666667'], ['9.9999995e-05', '1e-04'], ['0', '0']]) {
@@ -157,8 +157,8 @@ const { barrieren } = require('./barrieren.js');
 
 // The tasks of a set with their solutions from the native programs.
 async function nativerAufgabensatz(saat, art, niveau, anzahl) {
-  const { zieheAufgabensatz } = await modul('ueben/generator.js');
-  const { loesung } = await modul('ueben/loesung.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { loesung } = await modul('modell/ueben/loesung.js');
   return zieheAufgabensatz(saat, art, niveau, anzahl).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
 }
 
@@ -437,9 +437,9 @@ for (const motor of browser.motoren) {
 // What a course platform is told is each task's right answer: for every
 // kind whose answer is a text, the very text that the page grades right.
 test('the right answer told to a course platform is one the page grades right', async () => {
-  const { zieheAufgabensatz } = await modul('ueben/generator.js');
-  const { loesung, richtig } = await modul('ueben/loesung.js');
-  const { loesungAlsText } = await modul('ueben/ueben.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { loesung, richtig } = await modul('modell/ueben/loesung.js');
+  const { loesungAlsText } = await modul('ansichten/aufgaben.js');
   const arten = new Set();
   for (const niveau of [1, 2, 3]) {
     for (const a of zieheAufgabensatz(4711, '', niveau, 30).filter((x) => x.art !== 'entscheidung')) {

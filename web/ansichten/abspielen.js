@@ -7,7 +7,7 @@
 // for one program and one for two side by side, each in its part of the
 // page.
 import { element } from './elemente.js';
-import { tempi } from '../zustand.js';
+import { tempi } from '../modell/zustand.js';
 
 // The play button and the choice of speed; vorsatz goes before their ids,
 // which the one-program view has bare.

@@ -2,7 +2,7 @@
 // its result, and the program with its expression as a title. The view of
 // one program and the two side by side show them alike, from the run model.
 import { element } from './elemente.js';
-import { programm as programmVon } from '../lauf/programme.js';
+import { programm as programmVon } from '../modell/programme.js';
 import { statusNormal, statusEinAusgabe, statusUnbekanntesArgument, statusGleitkomma } from '../fakten.js';
 
 const bedeutung = {

@@ -3,8 +3,8 @@
 // full colour, and the token of the step marked. A row that reads nothing
 // has no "eingabe", and then nothing is drawn.
 import { element } from './elemente.js';
-import { begriff } from '../lektionen/begriffe.js';
-import { textName } from '../lauf/programme.js';
+import { begriff } from './begriffe.js';
+import { textName } from '../modell/programme.js';
 
 // A whole number taken into 0..laenge, or null.
 function position(wert, laenge) {

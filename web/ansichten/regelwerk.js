@@ -5,7 +5,7 @@
 // precedence and what its two counters count, since its steps turn on them.
 // Built for the step shown only: a run's other stages are never drawn.
 import { element } from './elemente.js';
-import { begriff } from '../lektionen/begriffe.js';
+import { begriff } from './begriffe.js';
 import { regelnVon } from '../regeln.js';
 import { raenge, zaehlerEbene, zaehlerWartend, stufeCalcAusdruck, stufeOneStep } from '../fakten.js';
 

@@ -8,19 +8,19 @@
 // page as a message (sende), which changes the state and draws it again.
 import { dialog, karte, status, statusKlasse, titel } from './antwort.js';
 import { $, element } from './elemente.js';
-import { begriff } from '../lektionen/begriffe.js';
+import { begriff } from './begriffe.js';
 import { mitZitaten } from './regelwerk.js';
 import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
-import { programm, stufen } from '../lauf/programme.js';
+import { programm, stufen } from '../modell/programme.js';
 import { regelText, zeichneRegeln } from './regelwerk.js';
-import { fertig, grenze as rateGrenze, istAn, offen, treffer, urteil, zeichneFrage } from '../raten/raten.js';
+import { fertig, grenze as rateGrenze, istAn, offen, treffer, urteil, zeichneFrage } from '../modell/raten/raten.js';
 import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
 import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
 import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
-import { markiereStapel, zeichneBaum } from '../baum/ansicht.js';
-import { angebot } from '../baum/angebot.js';
-import { grenze, vorDemBaum } from '../zustand.js';
+import { markiereStapel, zeichneBaum } from './termbaum.js';
+import { angebot } from './angebot.js';
+import { grenze, vorDemBaum } from '../modell/zustand.js';
 
 // What is drawn, kept so as not to draw it again: the run model whose
 // dialogue and result are in the page, and its table, built when first

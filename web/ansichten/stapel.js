@@ -4,8 +4,8 @@
 // beside the stacks od and ot the text that direktrech has still to read.
 // What changed comes from the run model.
 import { element } from './elemente.js';
-import { begriff } from '../lektionen/begriffe.js';
-import { istWert } from '../lauf/laufmodell.js';
+import { begriff } from './begriffe.js';
+import { istWert } from '../modell/laufmodell.js';
 import { zaehlerEbene, zaehlerWartend } from '../fakten.js';
 
 // What the programs call their stacks and counters, for learners.

@@ -5,10 +5,10 @@
 // step shows; what changed comes from the run model. Under the table the
 // rules that the numbers stand for, which paper cannot light.
 import { element } from './elemente.js';
-import { begriff } from '../lektionen/begriffe.js';
-import { istWert } from '../lauf/laufmodell.js';
+import { begriff } from './begriffe.js';
+import { istWert } from '../modell/laufmodell.js';
 import { teile, markiert } from './lesestelle.js';
-import { stufen, textName } from '../lauf/programme.js';
+import { stufen, textName } from '../modell/programme.js';
 import { mitZitaten, regelNummer } from './regelwerk.js';
 import { fehlendText } from './stapel.js';
 import { regelnVon } from '../regeln.js';

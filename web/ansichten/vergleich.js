@@ -10,10 +10,10 @@
 // ticks as it plays one program's steps.
 import { karte, kurz, status, statusKlasse, titel, dialog } from './antwort.js';
 import { $, element } from './elemente.js';
-import { abschnitte, abschnittVon } from '../lauf/programme.js';
-import { takte } from '../lauf/takte.js';
+import { abschnitte, abschnittVon } from '../modell/programme.js';
+import { takte } from '../modell/takte.js';
 import { bild } from './schritte.js';
-import { vorDemBaum } from '../zustand.js';
+import { vorDemBaum } from '../modell/zustand.js';
 import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
 import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
 

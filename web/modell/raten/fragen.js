@@ -6,10 +6,10 @@
 // lie on top of a stack, chosen among the entries that could, or typed as a
 // number where the step computes one. A step that shows no stack and no
 // counter has nothing to predict and gets no question.
-import { istWert, oben } from '../lauf/laufmodell.js';
-import { teile } from '../ansichten/lesestelle.js';
-import { abschnittVon, ebene } from '../lauf/programme.js';
-import { regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck } from '../fakten.js';
+import { istWert, oben } from '../laufmodell.js';
+import { teile } from '../../ansichten/lesestelle.js';
+import { abschnittVon, ebene } from '../programme.js';
+import { regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck } from '../../fakten.js';
 
 // What a step does, in the order the choices are offered. A key names
 // the stacks too: "ablegen:op", "entnehmen:st", "umlegen:op:ausdr".

@@ -3,8 +3,8 @@
 // that shows a term (a stack's name, a counter, a stage, a heading) draws
 // it with begriff; the lessons' own words get their terms linked by
 // mitBegriffen. A word the glossary does not know stays as it is.
-import { element } from '../ansichten/elemente.js';
-import { eintraege } from './glossar.js';
+import { element } from './elemente.js';
+import { eintraege } from '../modell/lektionen/glossar.js';
 
 // The words the page writes for a term, longest first, so that
 // "Postfix-Folge" is found before "Postfix"; a word stands alone, never as

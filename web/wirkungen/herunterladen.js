@@ -3,7 +3,7 @@
 // teacher asks for a package, never with the page, so that a link to a
 // run costs none of its bytes.
 import { element } from '../ansichten/elemente.js';
-import { DateiFehlt } from '../lauf/lader.js';
+import { DateiFehlt } from './lader.js';
 
 const datei = 'lernplattform.js';
 

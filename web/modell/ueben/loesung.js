@@ -4,12 +4,12 @@
 // line the decision its rows record. r: { dialog: [{ art, text }],
 // schritte, status }, as a run in the page (lauf.js) gives it.
 import { passtZahl } from '../raten/fragen.js';
-import { laufModell } from '../lauf/laufmodell.js';
+import { laufModell } from '../laufmodell.js';
 import { geklammert } from '../baum/baum.js';
 import { alsFloatGenau, imProgrammFormat, lesbar, nurEinfacheGenauigkeit, wertDerZeile } from './genau.js';
 import {
   postfixZeile, ergebnisZeile, statusNormal, stufeCalcAusdruck, stufeOneStep, regelOperatorWartet, regelErstAnwenden,
-} from '../fakten.js';
+} from '../../fakten.js';
 
 // The labels as the programs write them, without the blanks and the colon
 // that set their values in one column.

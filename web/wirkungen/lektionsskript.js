@@ -2,7 +2,7 @@
 // (lektionen.js), loaded when a lesson, the path or the glossary is first
 // shown, once per page.
 import { element } from '../ansichten/elemente.js';
-import { DateiFehlt } from '../lauf/lader.js';
+import { DateiFehlt } from './lader.js';
 
 const datei = 'lektionen.js';
 let geladen = null;

@@ -4,13 +4,13 @@
 // says of its run are filled from the run model shown (aussagen.js), and
 // each term of the glossary that a screen's own words use leads to its
 // entry.
-import { $, element } from '../ansichten/elemente.js';
-import { fuelle } from './aussagen.js';
-import { eintraege } from './glossar.js';
-import { texte } from './glossar_texte.js';
-import { eintragsId, mitBegriffen } from './begriffe.js';
-import { lektionen } from './lektionen.js';
-import { bildschirmZahl } from './bildschirme.js';
+import { $, element } from '../elemente.js';
+import { fuelle } from '../../modell/lektionen/aussagen.js';
+import { eintraege } from '../../modell/lektionen/glossar.js';
+import { texte } from '../../modell/lektionen/glossar_texte.js';
+import { eintragsId, mitBegriffen } from '../begriffe.js';
+import { lektionen } from '../../modell/lektionen/lektionen.js';
+import { bildschirmZahl } from '../../modell/lektionen/bildschirme.js';
 
 // What the progress of lesson l says, in a few words.
 export function fortschrittText(l, f) {

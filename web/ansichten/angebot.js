@@ -4,11 +4,11 @@
 // read from direktrech's tree, the same line fully bracketed, which the
 // refusing program takes (funkrech where it has words infrech does not
 // know): the brackets a learner would have had to write.
-import { element } from '../ansichten/elemente.js';
-import { starte } from '../lauf/lauf.js';
-import { laufModell } from '../lauf/laufmodell.js';
-import { adresse, ausFormular } from '../zustand.js';
-import { geklammert } from './baum.js';
+import { element } from './elemente.js';
+import { starte } from '../wirkungen/lauf.js';
+import { laufModell } from '../modell/laufmodell.js';
+import { adresse, ausFormular } from '../modell/zustand.js';
+import { geklammert } from '../modell/baum/baum.js';
 
 // The run refused the line at its first character: the check that says
 // so is the row before the refusal.

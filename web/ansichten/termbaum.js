@@ -4,8 +4,8 @@
 // screen reader an ARIA tree, walked with the arrow keys (one node in the
 // tab order at a time); for sight nested lists drawn as a tree by CSS, in a
 // box that scrolls on its own, so that a wide tree never makes the page pan.
-import { element } from '../ansichten/elemente.js';
-import { baum, bisSchritt, inorderTeile, postorderTeile, preorderTeile } from './baum.js';
+import { element } from './elemente.js';
+import { baum, bisSchritt, inorderTeile, postorderTeile, preorderTeile } from '../modell/baum/baum.js';
 
 // A run model's tree is made when first drawn and kept with the model,
 // which never changes.

@@ -17,8 +17,8 @@
 // (a run to start, the address to write, where the keyboard goes); the
 // page (seite.js) carries them out and draws every view from the state.
 import { arten, grundBestehen, hoechstens, niveaus } from './ueben/generator.js';
-import { programm, liestZeile, zeilenLaenge } from './lauf/programme.js';
-import { takte } from './lauf/takte.js';
+import { programm, liestZeile, zeilenLaenge } from './programme.js';
+import { takte } from './takte.js';
 import { grenze as rateGrenze, istAn, mitAntwort, offen } from './raten/raten.js';
 import { bildschirmZahl } from './lektionen/bildschirme.js';
 import { gesehen, geloescht, gewertet } from './lektionen/fortschritt.js';

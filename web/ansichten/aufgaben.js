@@ -4,15 +4,15 @@
 // screen the learner answers and has the set graded; as a worksheet the
 // set prints with room to write, and after a page break its solutions.
 // A page in a frame tells the page around it the score, and nothing else.
-import { $, element } from '../ansichten/elemente.js';
-import { arten, zieheAufgabensatz, hoechstens, niveaus } from './generator.js';
-import { starte } from '../lauf/lauf.js';
-import { ersterUnterschied, loesung, richtig } from './loesung.js';
-import { rundungsHinweis } from '../raten/fragen.js';
-import { adresse, grundzustand } from '../zustand.js';
-import { speicherePaket } from '../lernplattform/laden.js';
-import { ausSicherung, melde, sicherung } from '../lernplattform/verbindung.js';
-import { zeichneBaum } from '../baum/ansicht.js';
+import { $, element } from './elemente.js';
+import { arten, zieheAufgabensatz, hoechstens, niveaus } from '../modell/ueben/generator.js';
+import { starte } from '../wirkungen/lauf.js';
+import { ersterUnterschied, loesung, richtig } from '../modell/ueben/loesung.js';
+import { rundungsHinweis } from '../modell/raten/fragen.js';
+import { adresse, grundzustand } from '../modell/zustand.js';
+import { speicherePaket } from '../wirkungen/herunterladen.js';
+import { ausSicherung, melde, sicherung } from '../wirkungen/scorm.js';
+import { zeichneBaum } from './termbaum.js';
 
 const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?', baum: 'Termbaum lesen' };
 const niveauNamen = { 1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen' };

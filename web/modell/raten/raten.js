@@ -5,10 +5,10 @@
 // shown: the tally counts predictions, not look-ups. The answers are in the
 // page's state; the questions are made once per run model, when first
 // asked: most runs are only looked at.
-import { element } from '../ansichten/elemente.js';
+import { element } from '../../ansichten/elemente.js';
 import { benenne, entscheidungen, fuerLauf, pruefe, rundungsHinweis } from './fragen.js';
-import { regelnVon } from '../regeln.js';
-import { mitZitaten } from '../ansichten/regelwerk.js';
+import { regelnVon } from '../../regeln.js';
+import { mitZitaten } from '../../ansichten/regelwerk.js';
 
 const fragen = new WeakMap();  // run model -> its questions
 const liste = (m) => {

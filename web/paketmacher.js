@@ -3,9 +3,9 @@
 // time) and makes the package of a set from them. It sets no global: it
 // hands the function that makes a package to its own element, where the
 // page finds it once the script has run.
-import { entpacke } from '../lauf/lader.js';
+import { entpacke } from './wirkungen/lader.js';
 import { gepackt, laengen, namen, zeit } from './inhalt.js';
-import { paket, paketName } from './paket.js';
+import { paket, paketName } from './modell/lernplattform/paket.js';
 
 async function dateien() {
   const roh = atob(gepackt);
