@@ -86,7 +86,7 @@ test('the example package: a manifest valid against ADL\'s schemas, naming every
 });
 
 test('what the platform is told stays within its limits, and what it gives back is checked', async () => {
-  const { zeitspanne, sicherung, ausSicherung } = await modul('wirkungen/scorm.js');
+  const { zeitspanne, sicherung, ausSicherung } = await modul('modell/lernplattform/sicherung.js');
   for (const [ms, text] of [[0, '0000:00:00.00'], [61234, '0000:01:01.23'], [3 * 3600000 + 5, '0003:00:00.01'],
     [1e12, '9999:59:59.99'], [-5, '0000:00:00.00']]) {
     assert.equal(zeitspanne(ms), text, String(ms));

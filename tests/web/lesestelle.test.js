@@ -10,7 +10,7 @@ const { seitenModul: modul } = require('./seitenmodule.js');
 let Lesestelle;
 let Programme;
 before(async () => {
-  Lesestelle = await modul('ansichten/lesestelle.js');
+  Lesestelle = await modul('modell/lesestelle.js');
   Programme = await modul('modell/programme.js');
 });
 

@@ -38,7 +38,8 @@ function nativerWert(ausgabe, kopf) {
 }
 
 test('200 seeds at each level and kind: lines the programs accept, solutions they write', async () => {
-  const { zieheAufgabensatz, arten, niveaus } = await modul('modell/ueben/generator.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { arten, niveaus } = await modul('modell/ueben/einstellungen.js');
   const { loesung } = await modul('modell/ueben/loesung.js');
   for (const niveau of niveaus) {
     for (const art of arten) {
@@ -439,7 +440,7 @@ for (const motor of browser.motoren) {
 test('the right answer told to a course platform is one the page grades right', async () => {
   const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
   const { loesung, richtig } = await modul('modell/ueben/loesung.js');
-  const { loesungAlsText } = await modul('ansichten/aufgaben.js');
+  const { loesungAlsText } = await modul('modell/ueben/bewertung.js');
   const arten = new Set();
   for (const niveau of [1, 2, 3]) {
     for (const a of zieheAufgabensatz(4711, '', niveau, 30).filter((x) => x.art !== 'entscheidung')) {

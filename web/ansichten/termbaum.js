@@ -5,25 +5,7 @@
 // tab order at a time); for sight nested lists drawn as a tree by CSS, in a
 // box that scrolls on its own, so that a wide tree never makes the page pan.
 import { element } from './elemente.js';
-import { baum, bisSchritt, inorderTeile, postorderTeile, preorderTeile } from '../modell/baum/baum.js';
-
-// A run model's tree is made when first drawn and kept with the model,
-// which never changes.
-const baeume = new WeakMap();
-export function baumVon(m) {
-  if (!baeume.has(m)) baeume.set(m, baum(m));
-  return baeume.get(m);
-}
-
-// Whether a run evaluates at all: a refused line has no tree to show.
-export const wertetAus = (m) => m.schritte.some((s) => s.abschnitt === 2);
-
-// The nodes still on the value stack after step i, bottom to top: the
-// result is off it once the step that took it has come.
-function aufStapel(b, i) {
-  const liste = b.stapelBei[Math.min(i, b.stapelBei.length - 1)] || [];
-  return liste.filter((k) => b.knoten[k].ergebnis === null || b.knoten[k].ergebnis > i);
-}
+import { aufStapel, baumVon, bisSchritt, inorderTeile, postorderTeile, preorderTeile } from '../modell/baum/baum.js';
 
 // What a node is at step i, in words: its marks, for sight and for the ear.
 function merkmale(n, i) {
@@ -123,10 +105,10 @@ function fokussiere(baumListe, ziel) {
 }
 
 // The tree of run model m after step i (i < 0: before any step), or null
-// for a run that never evaluates. kompakt folds it to a button; wo names
-// the place it is drawn in, which keeps its ids apart from another's;
+// for a run that never evaluates. zu folds it to a button; wo names the
+// place it is drawn in, which keeps its ids apart from another's;
 // mitOrdnungen: the orders below it (not where they are the question).
-export function zeichneBaum(m, i, kompakt = false, wo = 'schritt', mitOrdnungen = true) {
+export function zeichneBaum(m, i, { zu = false, wo = 'schritt', mitOrdnungen = true } = {}) {
   // The tree grows in the evaluation: before it there is nothing to draw.
   const ab = m.schritte.findIndex((s) => s.abschnitt === 2);
   if (ab < 0 || i < ab) return null;
@@ -171,26 +153,8 @@ export function zeichneBaum(m, i, kompakt = false, wo = 'schritt', mitOrdnungen 
   const kasten = element('details', { class: 'termbaum' },
     element('summary', {}, 'Termbaum', element('span', { class: 'klein' }, ' · was das Programm berechnet hat')),
     ...inhalt.filter(Boolean));
-  kasten.open = !kompakt;
+  kasten.open = !zu;
   // What drawing the tree took (its first drawing makes it), for the benchmark.
   performance.measure('rechner:baum', { start: beginn });
   return kasten;
-}
-
-// Each entry on the value stack of a drawn step (bild: its picture) gets
-// the number of the partial tree whose root's value it is; the picture
-// is given back.
-export function markiereStapel(bild, m, i) {
-  if (!wertetAus(m)) return bild;
-  const b = baumVon(m);
-  const oben = aufStapel(b, i);
-  for (const figur of bild.querySelectorAll('figure.stapel')) {
-    const name = figur.querySelector('.name');
-    if (!name || !['st', 'od'].includes(name.textContent)) continue;
-    const kaesten = figur.querySelectorAll('.saeule > li.kasten');
-    if (kaesten.length !== oben.length) continue;
-    kaesten.forEach((li, j) => li.append(element('span', { class: 'teilbaum' },
-      element('span', { class: 'nur-vorlesen' }, 'Teilbaum '), String(b.knoten[oben[j]].nr))));
-  }
-  return bild;
 }

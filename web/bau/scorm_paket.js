@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 import { paket } from '../modell/lernplattform/paket.js';
-import { grundBestehen } from '../modell/ueben/generator.js';
+import { grundBestehen } from '../modell/ueben/einstellungen.js';
 
 const [aus, inhaltPfad, ...werte] = process.argv.slice(2);
 if (!inhaltPfad) {

@@ -4,8 +4,11 @@
 // arg onto od) starts at that stack's entry; any other drops in from just
 // above. Only a transform moves (CSS, at most 300 ms): nothing
 // around the stacks shifts, a step drawn while one moves simply replaces
-// it, and prefers-reduced-motion leaves every entry where it is.
-export function gleite(wurzel) {
+// it, and prefers-reduced-motion leaves every entry where it is. Done after
+// the step is drawn, where the entries stand: in the step of one run
+// (wo 'einzeln') or in the panes of two ('paar').
+export function gleite(wo) {
+  const wurzel = document.getElementById(wo === 'paar' ? 'paar' : 'schritt');
   for (const reihe of wurzel.querySelectorAll('.stapelreihe')) {
     const weg = [...reihe.querySelectorAll('.weg .kasten')];
     for (const neu of reihe.querySelectorAll('.saeule .kasten.neu')) {

@@ -6,10 +6,10 @@
 // what the program did, its quirks included: an operand it supplied as 0,
 // entries it left unused, the operation a fault ended.
 
-// The stack that holds values in the evaluation, and direktrech's stack of
-// operators waiting to be applied.
-const wertStapel = ['st', 'od'];
-const operatorStapel = 'ot';
+import { stapelOt, wertStapel } from '../stapelnamen.js';
+
+// direktrech's stack of operators waiting to be applied.
+const operatorStapel = stapelOt;
 
 const zweistellig = ['+', '-', '*', '/'];
 
@@ -111,6 +111,33 @@ export function baum(m) {
     stapelBei.push([...stapel]);
   });
   return Object.freeze({ knoten, wurzeln: stapel || [], stapelBei, rest });
+}
+
+// A run model's tree, made when first asked for and kept beside the model
+// (the model never changes).
+const baeume = new WeakMap();
+export function baumVon(m) {
+  if (!baeume.has(m)) baeume.set(m, baum(m));
+  return baeume.get(m);
+}
+
+// Whether a run evaluates at all: a refused line has no tree to show.
+export const wertetAus = (m) => m.schritte.some((s) => s.abschnitt === 2);
+
+// The nodes still on the value stack after step i, bottom to top: the
+// result is off it once the step that took it has come.
+export function aufStapel(b, i) {
+  const liste = b.stapelBei[Math.min(i, b.stapelBei.length - 1)] || [];
+  return liste.filter((k) => b.knoten[k].ergebnis === null || b.knoten[k].ergebnis > i);
+}
+
+// The numbers of the partial trees whose values lie on the value stack
+// after step i, bottom to top (each entry's number is its root's), or null
+// for a run that never evaluates.
+export function teilbaumNummern(m, i) {
+  if (!wertetAus(m)) return null;
+  const b = baumVon(m);
+  return aufStapel(b, i).map((k) => b.knoten[k].nr);
 }
 
 // The nodes made by steps 0 to i, and the roots among them, in the order

@@ -21,19 +21,12 @@
 //   {preorder}, {inorder}, {postorder}
 //                   the Termbaum's partial tree on top of the value stack
 //                   after the step, read in that order (baum.js)
-import { baum, bisSchritt, inorder, postorder, preorder } from '../baum/baum.js';
+import { baumVon, bisSchritt, inorder, postorder, preorder } from '../baum/baum.js';
 
 const platzhalter = /\{([a-z]+)(?: ([A-Za-z_]+))?\}/g;
 
 function stapelVon(schritt, name) {
   return schritt.stapel.find((s) => s.name === name) || null;
-}
-
-// The tree of a run model, made once: the model never changes.
-const baeume = new WeakMap();
-function baumVon(modell) {
-  if (!baeume.has(modell)) baeume.set(modell, baum(modell));
-  return baeume.get(modell);
 }
 
 // The root of the partial tree on top of the value stack after step i.

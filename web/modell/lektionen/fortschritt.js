@@ -2,9 +2,7 @@
 // (localStorage, which a page opened from disk has too) and never sent
 // anywhere: { [nr]: { gesehen: [screen numbers], richtig, von } }. The
 // changes are pure, for the state; reading and writing are the page's
-// effects, and a browser that refuses storage leaves the page working
-// without it: the progress then lasts as long as the tab.
-const schluessel = 'rechner-fortschritt';
+// effects (wirkungen/speicher.js).
 
 export function gesehen(f, nr, bildschirm) {
   const alt = f[nr] || { gesehen: [], richtig: null, von: null };
@@ -23,7 +21,7 @@ export const geloescht = () => ({});
 
 // Only what has the shape above is taken from storage: another page of
 // the same origin, or an older one, may have written anything there.
-function geprueft(roh) {
+export function geprueft(roh) {
   const f = {};
   if (!roh || typeof roh !== 'object') return f;
   for (const [nr, e] of Object.entries(roh)) {
@@ -36,21 +34,4 @@ function geprueft(roh) {
     };
   }
   return f;
-}
-
-export function lies() {
-  try {
-    return geprueft(JSON.parse(window.localStorage.getItem(schluessel) || '{}'));
-  } catch (e) {
-    return {};
-  }
-}
-
-export function schreibe(f) {
-  try {
-    if (Object.keys(f).length === 0) window.localStorage.removeItem(schluessel);
-    else window.localStorage.setItem(schluessel, JSON.stringify(f));
-  } catch (e) {
-    // Storage refused or full: the progress stays in the tab's state.
-  }
 }

@@ -43,3 +43,22 @@ export const eintraege = Object.freeze([
   { id: 'einfache-genauigkeit', begriff: 'einfache Genauigkeit', namen: ['einfache Genauigkeit', 'float'] },
   { id: 'dialog', begriff: 'Dialog', namen: ['Dialog', 'Terminal', 'Konsole'] },
 ].map(Object.freeze));
+
+// An entry's element: its own name, as the page already has elements
+// called eingabe, ergebnis and dialog.
+export const eintragsId = (id) => 'begriff-' + id;
+
+// The words the page writes for a term, longest first, so that
+// "Postfix-Folge" is found before "Postfix"; a word stands alone, never as
+// part of a longer one.
+const woerter = eintraege.flatMap((e) => e.namen.map((n) => [n, e.id])).sort((a, b) => b[0].length - a[0].length);
+const zuId = new Map([...woerter].reverse());
+const maskiert = (t) => t.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+export const woerterMuster = new RegExp(`(?<![\\p{L}\\p{N}_-])(${woerter.map(([n]) => maskiert(n)).join('|')})(?![\\p{L}\\p{N}_-])`, 'gu');
+
+// The entry of a word as the page writes it.
+export const zuEintrag = (wort) => zuId.get(wort);
+
+// The entry of a word the page shows, or undefined. A counter shown with
+// its index (anz_ops[kl_cnt]) is the counter's name.
+export const begriffId = (wort) => zuId.get(wort) || zuId.get(String(wort).replace(/\[.*\]$/, ''));

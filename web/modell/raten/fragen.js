@@ -7,7 +7,7 @@
 // number where the step computes one. A step that shows no stack and no
 // counter has nothing to predict and gets no question.
 import { istWert, oben } from '../laufmodell.js';
-import { teile } from '../../ansichten/lesestelle.js';
+import { teile } from '../lesestelle.js';
 import { abschnittVon, ebene } from '../programme.js';
 import { regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck } from '../../fakten.js';
 

@@ -11,13 +11,7 @@
 // their program accepts them, but for the level 3 lines made to be refused
 // or to end in a fault (ablehnung: true), whose answer is what the program
 // says instead of a result.
-
-export const arten = Object.freeze(['postfix', 'ergebnis', 'entscheidung', 'baum']);
-export const niveaus = Object.freeze([1, 2, 3]);
-export const hoechstens = 30;
-// The share of a set, in percent, that passes it in a course platform
-// where no other is named.
-export const grundBestehen = 50;
+import { arten } from './einstellungen.js';
 
 // A small 32-bit generator (mulberry32): its whole state is one integer.
 export function zufall(saat) {

@@ -7,15 +7,8 @@ import { passtZahl } from '../raten/fragen.js';
 import { laufModell } from '../laufmodell.js';
 import { geklammert } from '../baum/baum.js';
 import { alsFloatGenau, imProgrammFormat, lesbar, nurEinfacheGenauigkeit, wertDerZeile } from './genau.js';
-import {
-  postfixZeile, ergebnisZeile, statusNormal, stufeCalcAusdruck, stufeOneStep, regelOperatorWartet, regelErstAnwenden,
-} from '../../fakten.js';
-
-// The labels as the programs write them, without the blanks and the colon
-// that set their values in one column.
-const kopf = (zeile) => zeile.replace(/ *: *$/, '');
-const postfixKopf = kopf(postfixZeile);
-const ergebnisKopf = kopf(ergebnisZeile);
+import { ergebnisKopf, postfixKopf } from '../ausgabe.js';
+import { statusNormal, stufeCalcAusdruck, stufeOneStep, regelOperatorWartet, regelErstAnwenden } from '../../fakten.js';
 
 // The program's own lines after the typed one, the prompt left out.
 function ausgabeZeilen(dialog) {
@@ -40,7 +33,7 @@ const entscheidend = (s) => s.stufe === stufeCalcAusdruck && (s.regel === regelO
 // wartet, grund, zuerst: the steps applied before it could wait }.
 function entscheidungen(zeile, schritte) {
   const liste = [];
-  let offen = null;  // the operator whose steps-first are being gathered
+  let zuerstFuer = null;  // the operator whose steps-first are being gathered
   for (const s of schritte) {
     if (entscheidend(s)) {
       const stelle = s.eingabe.von;
@@ -49,11 +42,11 @@ function entscheidungen(zeile, schritte) {
         e = { stelle, zeichen: zeile.slice(stelle, s.eingabe.bis), wartet: s.regel === regelOperatorWartet, grund: s.grund || '', zuerst: [] };
         liste.push(e);
       }
-      offen = s.regel === regelErstAnwenden ? e : null;
-    } else if (offen && s.stufe === stufeOneStep) {
-      offen.zuerst.push(s.vorgang);
+      zuerstFuer = s.regel === regelErstAnwenden ? e : null;
+    } else if (zuerstFuer && s.stufe === stufeOneStep) {
+      zuerstFuer.zuerst.push(s.vorgang);
     } else {
-      offen = null;
+      zuerstFuer = null;
     }
   }
   return liste;
