@@ -22,7 +22,7 @@ export function auswahl(z) {
   const v = z.lernplattform;
   return {
     aufgabensatz: z.aufgabensatz, ueben: z.ueben, uebenWahl: z.uebenWahl, abgaben: z.abgaben, bewertet: z.bewertet,
-    blatt: z.ansicht.blatt, fest: z.fest || Boolean(z.lektion), paket: z.paket,
+    blatt: z.ansicht.blatt, fest: z.fest || Boolean(z.lektion), paket: z.paket, baumStand: z.baumStand,
     // The learner's name as the course platform gives it: as text, never
     // as markup.
     lernende: v && v.name ? v.name : null,
@@ -58,8 +58,9 @@ const hinweis = (a) => hinweise[a.art === 'baum' ? a.form : a.art];
 
 // What a task shows: its line, or for a tree to read the tree alone (the
 // line would give its inorder away), drawn from its run without its orders.
-const vorlage = (a, i) => (a.art === 'baum' && a.loesung ?
-  zeichneBaum(a.loesung.modell, a.loesung.modell.schritte.length - 1, { wo: `aufgabe-${i + 1}`, mitOrdnungen: false }) :
+const zuLesen = (a) => a.art === 'baum' && a.loesung;
+const vorlage = (a, i, baumStand, sende) => (zuLesen(a) ?
+  zeichneBaum(a.loesung.modell, a.loesung.modell.schritte.length - 1, { wo: `aufgabe-${i + 1}`, mitOrdnungen: false, baumStand, sende }) :
   element('p', { class: 'zeile' }, element('code', {}, a.zeile)));
 
 // Where such an operator stands in its line, as the screen, the worksheet
@@ -201,10 +202,12 @@ function paketKnopf(sende) {
 // the answers typed, the settings chosen, what the package's button said.
 function amSchirm(p, sende) {
   const aufgaben = p.aufgabensatz.map((a, i) => felder(a, i, p.abgaben.get(i), p.bewertet, sende));
+  const vorlagen = p.aufgabensatz.map((a, i) => vorlage(a, i, p.baumStand, sende));
+  let baumStand = p.baumStand;
   const liste = element('ol', { class: 'aufgaben' }, ...p.aufgabensatz.map((a, i) => element('li', { class: 'aufgabe' },
     element('h3', { id: `aufgabe-${i + 1}` }, `Aufgabe ${i + 1}`),
     element('p', {}, frage(a)),
-    vorlage(a, i),
+    vorlagen[i],
     ...aufgaben[i].knoten,
     p.bewertet ? urteil(a, p.abgaben.get(i)) : null)));
   const wertung = element('p', { id: 'ueben-wertung', class: 'wertung', role: 'status', tabindex: -1 },
@@ -229,10 +232,22 @@ function amSchirm(p, sende) {
     element('div', { class: 'ueben-ende' }, auswerten, wertung),
     abgelehnt,
   ];
+  // A tree to read is drawn again where the keyboard moves in it.
+  const zeigeBaeume = (q) => {
+    if (q.baumStand === baumStand) return;
+    baumStand = q.baumStand;
+    q.aufgabensatz.forEach((a, i) => {
+      if (!zuLesen(a)) return;
+      const neu = vorlage(a, i, baumStand, sende);
+      vorlagen[i].replaceWith(neu);
+      vorlagen[i] = neu;
+    });
+  };
   const zeige = (q) => {
     if (!q.bewertet) aufgaben.forEach((f, i) => f.zeige(q.abgaben.get(i)));
     if (wahl) wahl.zeige(q.uebenWahl);
     if (paket) paket.zeige(q.paket);
+    zeigeBaeume(q);
   };
   return { knoten, zeige };
 }
@@ -258,7 +273,7 @@ function alsBlatt(p, sende) {
       element('p', { class: 'name' }, 'Name: ', p.lernende || element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
       element('ol', { class: 'aufgaben' }, ...p.aufgabensatz.map((a, i) => element('li', { class: 'aufgabe' },
         element('p', {}, frage(a)),
-        vorlage(a, i),
+        vorlage(a, i, null, sende),
         element('p', { class: 'hinweis' }, hinweis(a)),
         platz(a))))),
     element('div', { class: 'blatt loesungsblatt' },

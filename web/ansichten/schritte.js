@@ -39,6 +39,7 @@ export function auswahl(z) {
     // The tree is folded in the compact view, and in a lesson before the
     // one that teaches it.
     baumZu: z.ansicht.kompakt || vorDemBaum(z),
+    baumStand: z.baumStand,
     glossar: glossarAdresse(z),
     bis: sichtbarBis(z),
   };
@@ -64,12 +65,13 @@ function nebeneinander(stapel, gefaltet, kompakt) {
 // Step i of a run model as a picture: what happened, where it reads, the
 // stacks, and beside them the rules of its stage with its own lit (folded
 // in the compact view). The view of two runs side by side draws its steps
-// with it too. wie: { kompakt, baumZu, glossar }.
-export function bild(m, i, { kompakt = false, baumZu = kompakt, glossar }) {
+// with it too. wie: { kompakt, baumZu, glossar, wo: the tree's place,
+// baumStand, sende }.
+export function bild(m, i, { kompakt = false, baumZu = kompakt, glossar, wo = 'schritt', baumStand, sende }) {
   const s = m.schritte[i];
   const stapel = zeichneStapel(s, rest(s.roh), { glossar, nummern: teilbaumNummern(m, i) });
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt, glossar);
-  const baum = zeichneBaum(m, i, { zu: baumZu });
+  const baum = zeichneBaum(m, i, { gefaltet: baumZu, wo, baumStand, sende });
   // On a phone the rules stand far below the buttons: the step's reason
   // comes again under what it did (a screen reader hears it with the rule).
   const warum = s.roh.grund ? element('p', { class: 'warum-kurz', 'aria-hidden': 'true' }, element('b', {}, 'Warum: '), s.roh.grund) : null;
@@ -104,7 +106,8 @@ function frageBild(p, m, i, sende) {
   const nummern = teilbaumNummern(m, i - 1);
   const teile = [kopfzeile(s, p.glossar, '?'), zeichneLesestelle(s.roh, m.programm, p.glossar), frage.knoten,
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
-    ...nebeneinander(zeichneVorher(vorher, { glossar: p.glossar, nummern }), [zeichneBaum(m, i - 1, { zu: p.baumZu })], p.kompakt)];
+    ...nebeneinander(zeichneVorher(vorher, { glossar: p.glossar, nummern }),
+      [zeichneBaum(m, i - 1, { gefaltet: p.baumZu, baumStand: p.baumStand, sende })], p.kompakt)];
   return { teile: teile.filter(Boolean), feld: frage.feld, nummern: zeigtNummern(vorher.stapel, nummern) };
 }
 
@@ -123,7 +126,7 @@ function schrittBild(p, m, sende) {
   if (n === 0) return { teile: [], feld: null, nummern: false };
   if (offen(p, m, index)) return frageBild(p, m, index, sende);
   const u = urteil(p, m, index);
-  const teile = [u && zeichneUrteil(u), ...bild(m, index, p)].filter(Boolean);
+  const teile = [u && zeichneUrteil(u), ...bild(m, index, { ...p, sende })].filter(Boolean);
   if (istAn(p) && index === n - 1 && fertig(p, m)) teile.unshift(bilanz(p, sende));
   return { teile, feld: null, nummern: zeigtNummern(m.schritte[index].stapel, teilbaumNummern(m, index)) };
 }
@@ -156,6 +159,7 @@ let vorher = null;     // the props drawn last
 let feld = null;       // the open question's number field
 let tafel = null;      // the table of all steps, built when first wanted
 let tafelVon = null;   // the props it was built for
+let tafelBaum = null;  // the tree under it
 let blatt = false;     // a worksheet is in its place while the page prints
 
 function baueEinmal(sende) {
@@ -186,12 +190,22 @@ function neuerLauf(m) {
   for (const e of teile.zumText) e.hidden = !liestText(m);
 }
 
-function baueTabelle(p, m) {
+// The tree under the table, as the state says where the keyboard is in it.
+const baumUnterTabelle = (p, m, i, sende) => zeichneBaum(m, i, { wo: 'alle', baumStand: p.baumStand, sende });
+
+function baueTabelle(p, m, sende) {
+  if (tafel && tafelVon.baumStand !== p.baumStand && tafelBaum) {
+    const neu = baumUnterTabelle(p, m, m.schritte.length - 1, sende);
+    tafelBaum.replaceWith(neu);
+    tafelBaum = neu;
+    tafelVon = p;
+  }
   if (tafel || m.schritte.length === 0) return;
   const beginn = performance.now();
   tafel = zeichneTabelle(m, titel(m), p.glossar);
   tafelVon = p;
-  $('alle').replaceChildren(...[tafel, legende(m), zeichneBaum(m, m.schritte.length - 1, { wo: 'alle' })].filter(Boolean));
+  tafelBaum = baumUnterTabelle(p, m, m.schritte.length - 1, sende);
+  $('alle').replaceChildren(...[tafel, legende(m), tafelBaum].filter(Boolean));
   performance.measure('rechner:tabelle', { start: beginn });
 }
 
@@ -209,26 +223,26 @@ function markiereZeile(index) {
 // The table for paper: while asking, a worksheet (the steps not yet
 // answered with their columns empty, and nothing they would tell, and no
 // result); else the table of all steps, as on the screen.
-function zumDrucken(p, m) {
+function zumDrucken(p, m, sende) {
   if (tafel && tafelVon.glossar !== p.glossar) tafel = null;
   if (p.druckt && istAn(p) && !fertig(p, m)) {
     const ab = ersteOffene(p, m);
     tafel = null;
     blatt = true;
     $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(p, m, ab), titel(m), p.glossar, (i) => i >= ab), legende(m),
-      zeichneBaum(m, ab - 1, { wo: 'alle' })].filter(Boolean));
+      baumUnterTabelle(p, m, ab - 1, sende)].filter(Boolean));
     return;
   }
   if (blatt) {
     blatt = false;
     $('alle').replaceChildren();
   }
-  if (p.druckt || p.alle) baueTabelle(p, m);
+  if (p.druckt || p.alle) baueTabelle(p, m, sende);
 }
 
 // Whether the step or its question is to be drawn anew: what it shows
 // changed.
-const schrittTeile = ['modell', 'position', 'kompakt', 'modus', 'antworten', 'ratenAb', 'baumZu', 'glossar'];
+const schrittTeile = ['modell', 'position', 'kompakt', 'modus', 'antworten', 'ratenAb', 'baumZu', 'baumStand', 'glossar'];
 const schrittAnders = (p) => !vorher || schrittTeile.some((t) => p[t] !== vorher[t]);
 
 // The view as auswahl gave it; sende(nachricht) takes what the reader does.
@@ -244,7 +258,7 @@ export function zeichne(p, sende) {
   $('ansicht').setAttribute('aria-pressed', String(p.alle));
   $('einzeln').hidden = p.alle;
   $('alle').hidden = !p.alle;
-  zumDrucken(p, m);
+  zumDrucken(p, m, sende);
   const nummer = n === 0 ? 'Keine Schritte' : `Schritt ${index + 1} von ${n}`;
   teile.steuerung.zeige({ index, anzahl: n, bis: n === 0 ? 0 : p.bis, text: nummer });
   teile.abspielen.zeige({ spielt: p.spielt, tempo: p.tempo, index, anzahl: n });

@@ -4,6 +4,10 @@
 // screen reader an ARIA tree, walked with the arrow keys (one node in the
 // tab order at a time); for sight nested lists drawn as a tree by CSS, in a
 // box that scrolls on its own, so that a wide tree never makes the page pan.
+// Where the keyboard stands in a tree and which of its nodes are folded is
+// the state's (baumStand: { wo, nr, zugeklappt }); a key, a click on a node or on a
+// token of an order sends where it leads, and the page moves the keyboard
+// there once the tree is drawn again.
 import { element } from './elemente.js';
 import { aufStapel, baumVon, bisSchritt, inorderTeile, postorderTeile, preorderTeile } from '../modell/baum/baum.js';
 
@@ -20,9 +24,10 @@ function merkmale(n, i) {
 // A node and, below it, the group of its children: side by side in the
 // document, the group owned by the node (aria-owns), so that a node's name
 // and what it shows are its own, not its children's too.
-function zeichneKnoten(b, k, i, ebene, marken, wo) {
+function zeichneKnoten(b, k, i, ebene, marken, wo, stand, sende, taste) {
   const n = b.knoten[k];
   const kinder = n.kinder.filter((c) => b.knoten[c].schritt <= i);
+  const zu = stand.zugeklappt.includes(n.nr);
   const wurzel = marken.has(k);
   const lit = n.schritt === i || n.ergebnis === i || n.unbenutzt === i || n.fehlerBei === i;
   const zeigeWert = n.wert !== null && n.wert !== n.token;
@@ -34,81 +39,87 @@ function zeichneKnoten(b, k, i, ebene, marken, wo) {
   const name = [n.token + (zeigeWert ? ' = ' + n.wert : ''), n.wert === null ? 'kein Wert' : null,
     ...worte, wurzel ? `Teilbaum ${n.nr}` : null].filter(Boolean).join(', ');
   const gruppe = kinder.length > 0 ? `baum-${wo}-${b.knoten.length}-${n.nr}` : null;
-  return element('div', { class: 'zweig', role: 'none' },
-    element('div', {
-      class: klasse.filter(Boolean).join(' '), role: 'treeitem', 'aria-level': ebene, 'aria-label': name,
-      tabindex: '-1', 'data-nr': n.nr, 'aria-current': lit ? 'step' : null,
-      'aria-expanded': gruppe ? 'true' : null, 'aria-owns': gruppe,
-    },
+  const knoten = element('div', {
+    class: klasse.filter(Boolean).join(' '), role: 'treeitem', 'aria-level': ebene, 'aria-label': name,
+    tabindex: n.nr === stand.nr ? '0' : '-1', 'data-nr': n.nr, 'aria-current': lit ? 'step' : null,
+    'aria-expanded': gruppe ? String(!zu) : null, 'aria-owns': gruppe,
+  },
     element('span', { class: 'knoten-token' }, n.token),
     zeigeWert ? ' ' : null, zeigeWert ? element('span', { class: 'knoten-wert' }, '= ' + n.wert) : null,
     ...worte.flatMap((w) => [' ', element('span', { class: 'merkmal' }, w)]),
-    // Drawn by the style sheet, so that what shows is also what the node's
-    // name says, in its order: the number comes last in both.
-    wurzel ? element('span', { class: 'teilbaum', 'data-marke': n.nr }) : null),
-    gruppe ? element('div', { class: 'gruppe', role: 'group', id: gruppe },
-      ...kinder.map((c) => zeichneKnoten(b, c, i, ebene + 1, marken, wo))) : null);
+  // Drawn by the style sheet, so that what shows is also what the node's
+  // name says, in its order: the number comes last in both.
+  wurzel ? element('span', { class: 'teilbaum', 'data-marke': n.nr }) : null);
+  knoten.addEventListener('click', () => sende({ art: 'baum', wo, nr: n.nr, zugeklappt: stand.zugeklappt }));
+  knoten.addEventListener('keydown', (e) => taste(k, e));
+  return element('div', { class: 'zweig', role: 'none' }, knoten,
+    gruppe ? element('div', { class: 'gruppe', role: 'group', id: gruppe, hidden: zu },
+      ...kinder.map((c) => zeichneKnoten(b, c, i, ebene + 1, marken, wo, stand, sende, taste))) : null);
 }
 
-// The node whose group holds node k, or null for a root.
-function elternteil(k) {
-  const g = k.parentElement.parentElement;
-  return g && g.getAttribute('role') === 'group' ? g.previousElementSibling : null;
-}
-
-// One order of the visible trees, each token a link to its node.
-function reihe(titel, teile, trenner) {
+// One order of the visible trees, each token a link to its node: a click
+// takes the keyboard to the node.
+function reihe(titel, teile, trenner, geheZu) {
+  const teil = (t) => {
+    const e = element('span', { class: 'teil', 'data-nr': t.nr }, t.text);
+    e.addEventListener('click', () => geheZu(t.nr));
+    return e;
+  };
   return element('div', { class: 'reihe' },
     element('dt', {}, titel),
     element('dd', {}, element('code', {}, ...teile.flatMap((liste, j) => [
       j > 0 ? element('span', { class: 'trenner' }, '   ') : null,
-      ...liste.flatMap((t, h) => [h > 0 && trenner ? trenner : null,
-        element('span', { class: 'teil', 'data-nr': t.nr }, t.text)]),
+      ...liste.flatMap((t, h) => [h > 0 && trenner ? trenner : null, teil(t)]),
     ].filter(Boolean)))));
+}
+
+// The nodes a tree shows, in reading order (none inside a folded one),
+// each with its parent and whether it has children: { reihe, eltern,
+// kinder } by node index.
+function wege(b, i, wurzeln, zugeklappt) {
+  const reihe = [];
+  const eltern = new Map();
+  const kinder = new Map();
+  const gehe = (k) => {
+    reihe.push(k);
+    const da = b.knoten[k].kinder.filter((c) => b.knoten[c].schritt <= i);
+    kinder.set(k, da);
+    for (const c of da) eltern.set(c, k);
+    if (!zugeklappt.includes(b.knoten[k].nr)) da.forEach(gehe);
+  };
+  wurzeln.forEach(gehe);
+  return { reihe, eltern, kinder };
 }
 
 // The ARIA tree pattern: up and down through the nodes shown, right into a
 // node's children (or open it), left to its parent (or close it), Home and
 // End; the keys go no further, so that they do not also move the steps.
-function bewege(e) {
-  const baumListe = e.currentTarget;
-  const knoten = e.target.closest('[role="treeitem"]');
-  if (!knoten || e.altKey || e.ctrlKey || e.metaKey) return;
-  const sichtbar = [...baumListe.querySelectorAll('[role="treeitem"]')].filter((x) => !x.closest('[role="group"][hidden]'));
-  const hier = sichtbar.indexOf(knoten);
-  const gruppe = knoten.nextElementSibling;
-  let ziel = null;
-  if (e.key === 'ArrowDown') ziel = sichtbar[hier + 1];
-  else if (e.key === 'ArrowUp') ziel = sichtbar[hier - 1];
-  else if (e.key === 'Home') ziel = sichtbar[0];
-  else if (e.key === 'End') ziel = sichtbar[sichtbar.length - 1];
-  else if (e.key === 'ArrowRight') {
-    if (gruppe && gruppe.hidden) {
-      gruppe.hidden = false;
-      knoten.setAttribute('aria-expanded', 'true');
-    } else if (gruppe) ziel = gruppe.querySelector('[role="treeitem"]');
-  } else if (e.key === 'ArrowLeft') {
-    if (gruppe && !gruppe.hidden) {
-      gruppe.hidden = true;
-      knoten.setAttribute('aria-expanded', 'false');
-    } else ziel = elternteil(knoten);
-  } else return;
-  e.preventDefault();
-  e.stopPropagation();
-  if (ziel) fokussiere(baumListe, ziel);
-}
-
-function fokussiere(baumListe, ziel) {
-  for (const x of baumListe.querySelectorAll('[role="treeitem"][tabindex="0"]')) x.tabIndex = -1;
-  ziel.tabIndex = 0;
-  ziel.focus();
+// Gives where key taste leads from node k: { k, zugeklappt }, or null for
+// a key the tree does not take.
+function bewegung(b, weg, k, taste, zugeklappt) {
+  const hier = weg.reihe.indexOf(k);
+  const nr = b.knoten[k].nr;
+  const aufgeklappt = weg.kinder.get(k).length > 0 && !zugeklappt.includes(nr);
+  const bleibt = (ziel) => ({ k: ziel === undefined ? k : ziel, zugeklappt });
+  if (taste === 'ArrowDown') return bleibt(weg.reihe[hier + 1]);
+  if (taste === 'ArrowUp') return bleibt(weg.reihe[hier - 1]);
+  if (taste === 'Home') return bleibt(weg.reihe[0]);
+  if (taste === 'End') return bleibt(weg.reihe[weg.reihe.length - 1]);
+  if (taste === 'ArrowRight') {
+    if (weg.kinder.get(k).length === 0) return bleibt();
+    return aufgeklappt ? bleibt(weg.kinder.get(k)[0]) : { k, zugeklappt: zugeklappt.filter((x) => x !== nr) };
+  }
+  if (taste === 'ArrowLeft') return aufgeklappt ? { k, zugeklappt: [...zugeklappt, nr].sort((x, y) => x - y) } : bleibt(weg.eltern.get(k));
+  return null;
 }
 
 // The tree of run model m after step i (i < 0: before any step), or null
-// for a run that never evaluates. zu folds it to a button; wo names the
+// for a run that never evaluates. gefaltet: folded to a button; wo names the
 // place it is drawn in, which keeps its ids apart from another's;
-// mitOrdnungen: the orders below it (not where they are the question).
-export function zeichneBaum(m, i, { zu = false, wo = 'schritt', mitOrdnungen = true } = {}) {
+// mitOrdnungen: the orders below it (not where they are the question);
+// baumStand: where the keyboard stands in a tree of the page (the state's),
+// sende: where a move goes.
+export function zeichneBaum(m, i, { gefaltet = false, wo = 'schritt', mitOrdnungen = true, baumStand = null, sende }) {
   // The tree grows in the evaluation: before it there is nothing to draw.
   const ab = m.schritte.findIndex((s) => s.abschnitt === 2);
   if (ab < 0 || i < ab) return null;
@@ -123,27 +134,31 @@ export function zeichneBaum(m, i, { zu = false, wo = 'schritt', mitOrdnungen = t
     inhalt.push(element('p', { class: 'ohne' },
       'Noch kein Knoten: der Baum wächst, sobald die Auswertung die erste Zahl ablegt.'));
   } else {
-    const liste = element('div', { class: 'baum', role: 'tree', 'aria-label': `Termbaum nach Schritt ${zuletzt + 1}` },
-      ...wurzeln.map((k) => zeichneKnoten(b, k, i, 1, marken, wo)));
-    const erster = liste.querySelector('[aria-current="step"]') || liste.querySelector('[role="treeitem"]');
-    erster.tabIndex = 0;
-    liste.addEventListener('keydown', bewege);
-    liste.addEventListener('click', (e) => {
-      const k = e.target.closest('[role="treeitem"]');
-      if (k) fokussiere(liste, k);
-    });
+    const hier = baumStand && baumStand.wo === wo ? baumStand : { nr: null, zugeklappt: [] };
+    const weg = wege(b, i, wurzeln, hier.zugeklappt);
+    // One node in the tab order: the one the keyboard was on, else the
+    // step's own, else the first.
+    const lit = weg.reihe.find((k) => b.knoten[k].schritt === i || b.knoten[k].ergebnis === i ||
+      b.knoten[k].unbenutzt === i || b.knoten[k].fehlerBei === i);
+    const aktiv = weg.reihe.find((k) => b.knoten[k].nr === hier.nr) ?? lit ?? weg.reihe[0];
+    const stand = { nr: b.knoten[aktiv].nr, zugeklappt: hier.zugeklappt };
+    const taste = (k, e) => {
+      const ziel = e.altKey || e.ctrlKey || e.metaKey ? null : bewegung(b, weg, k, e.key, hier.zugeklappt);
+      if (!ziel) return;
+      e.preventDefault();
+      e.stopPropagation();
+      sende({ art: 'baum', wo, nr: b.knoten[ziel.k].nr, zugeklappt: ziel.zugeklappt });
+    };
+    const liste = element('div', { class: 'baum', role: 'tree', 'aria-label': `Termbaum nach Schritt ${zuletzt + 1}`, 'data-wo': wo },
+      ...wurzeln.map((k) => zeichneKnoten(b, k, i, 1, marken, wo, stand, sende, taste)));
     const rest = b.rest.filter((r) => r.schritt <= i);
+    // A token of an order shows its node: the keyboard goes there, and the
+    // node is lit while the pointer is over the token.
+    const geheZu = (nr) => sende({ art: 'baum', wo, nr, zugeklappt: hier.zugeklappt });
     const ordnungen = element('dl', { class: 'ordnungen' },
-      reihe('Preorder', wurzeln.map((k) => preorderTeile(b, k)), ' '),
-      reihe('Inorder (vollständig geklammert)', wurzeln.map((k) => inorderTeile(b, k)), ''),
-      reihe('Postorder', wurzeln.map((k) => postorderTeile(b, k)), ''));
-    // A token of an order shows its node: the node is focused, and lit
-    // while the pointer is over the token.
-    ordnungen.addEventListener('click', (e) => {
-      const t = e.target.closest('.teil');
-      const k = t && liste.querySelector(`[role="treeitem"][data-nr="${t.dataset.nr}"]`);
-      if (k) fokussiere(liste, k);
-    });
+      reihe('Preorder', wurzeln.map((k) => preorderTeile(b, k)), ' ', geheZu),
+      reihe('Inorder (vollständig geklammert)', wurzeln.map((k) => inorderTeile(b, k)), '', geheZu),
+      reihe('Postorder', wurzeln.map((k) => postorderTeile(b, k)), '', geheZu));
     inhalt.push(element('div', { class: 'baum-kasten' }, liste),
       rest.length > 0 ? element('p', { class: 'rest' },
         'Nicht verwendet, in keinem Baum: ',
@@ -153,7 +168,7 @@ export function zeichneBaum(m, i, { zu = false, wo = 'schritt', mitOrdnungen = t
   const kasten = element('details', { class: 'termbaum' },
     element('summary', {}, 'Termbaum', element('span', { class: 'klein' }, ' · was das Programm berechnet hat')),
     ...inhalt.filter(Boolean));
-  kasten.open = !zu;
+  kasten.open = !gefaltet;
   // What drawing the tree took (its first drawing makes it), for the benchmark.
   performance.measure('rechner:baum', { start: beginn });
   return kasten;

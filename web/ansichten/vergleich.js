@@ -25,7 +25,7 @@ export function auswahl(z) {
   if (zeigt(z) !== 'paar') return null;
   return {
     modelle: z.modelle, position: z.position, kompakt: z.ansicht.kompakt, spielt: z.spielt, tempo: z.tempo, kopie: z.kopie,
-    baumZu: vorDemBaum(z), glossar: glossarAdresse(z),
+    baumZu: vorDemBaum(z), baumStand: z.baumStand, glossar: glossarAdresse(z),
   };
 }
 
@@ -86,13 +86,13 @@ function schrittzeile(modelle, t, j) {
 
 // One pane at the tick t: its step (its tree folded where baumZu), and
 // what a screen reader hears of it.
-function zeigeHaelfte(haelfte, p, t, j) {
+function zeigeHaelfte(haelfte, p, t, j, sende) {
   const m = p.modelle[j];
   const i = t.stellen[j];
   const zeile = schrittzeile(p.modelle, t, j);
   setzeText(haelfte.schrittzeile, zeile);
   haelfte.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
-  haelfte.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, { baumZu: p.baumZu, glossar: p.glossar })));
+  haelfte.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, { baumZu: p.baumZu, glossar: p.glossar, wo: `paar-${j}`, baumStand: p.baumStand, sende })));
   haelfte.ergebnis.hidden = i !== m.schritte.length - 1;
   return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? zeile : m.schritte[i].roh.vorgang);
 }
@@ -149,7 +149,7 @@ export function zeichne(p, sende) {
   sprungKnoepfe.forEach((b, k) => b.setAttribute('aria-pressed', String(k === abschnitt)));
   vorher = p;
   if (n === 0) return;
-  const gesagt = haelften.map((h, j) => zeigeHaelfte(h, p, plan[takt], j));
+  const gesagt = haelften.map((h, j) => zeigeHaelfte(h, p, plan[takt], j, sende));
   setzeText($('paar-ansage'), `${text}. ${gesagt.join('. ')}`);
 }
 

@@ -10,7 +10,7 @@
 //   adresse { ziel, neu }            the address to show, neu: as an entry of the history of its own
 //   zurueck                          one entry back in the history
 //   fertig { nr, zeigtStatus }       a run or set is shown
-//   fokus { ziel, id }               where the keyboard goes after drawing
+//   fokus { ziel, id, wo, nr }       where the keyboard goes after drawing
 //   gleite { wo }                    the entries a step put on slide there
 //   kopiere { adresse }              an address for the clipboard, back as kopiert
 //   liesFortschritt, speichere { fortschritt }   the progress in the browser's storage
@@ -39,9 +39,12 @@ function gesehenIn([neu, wirkungen]) {
 
 // What goes with the next change: what "Link kopieren" said, with a change
 // of what is shown; the number typed for a question, with the step or the
-// answers; the glossary's entry marked, with the glossary.
+// answers; where the keyboard stood in a tree, with what the trees show;
+// the glossary's entry marked, with the glossary.
 function vergeht(alt, neu, n) {
   let z = neu;
+  const andereBaeume = z.position !== alt.position || z.modelle !== alt.modelle || z.aufgabensatz !== alt.aufgabensatz;
+  if (z.baumStand !== null && andereBaeume) z = { ...z, baumStand: null };
   if (z.kopie !== null && z !== alt && n.art !== 'kopiere' && n.art !== 'kopiert') z = { ...z, kopie: null };
   if (z.frageZahl !== '' && (z.position !== alt.position || z.modelle !== alt.modelle || z.antworten !== alt.antworten)) z = { ...z, frageZahl: '' };
   if (z.gesucht !== null && !z.glossar) z = { ...z, gesucht: null };

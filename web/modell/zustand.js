@@ -44,6 +44,9 @@ export function grundzustand() {
     // direktrech's bracketed form of its line (undefined while it is made,
     // null where there is none).
     angebot: null,
+    // Where the keyboard stands in a Termbaum and which of its nodes are
+    // folded: { wo (the place of the tree), nr (a node), zugeklappt (nodes) }.
+    baumStand: null,
     aufgabensatz: [],  // the exercises shown, with their solutions
     laufNr: 0,         // the last run or set asked for: a later one wins over one under way
     wartet: null,      // the state asked for while its runs or its set are made

@@ -16,7 +16,7 @@ function lektionsKnopf() {
 // The places by name: the open question's answers (frage: unless the
 // keyboard is already somewhere that works; anfang: else "Weiter"), on
 // after an answer, the field of a link to copy, the exercises' score, the
-// lesson's way on, a glossary entry (id).
+// lesson's way on, a glossary entry (id), a node (nr) of a Termbaum (wo).
 const ziele = {
   frage() {
     const a = aktiv();
@@ -38,6 +38,7 @@ const ziele = {
   wertung: () => $('ueben-wertung').focus(),
   lektion: () => lektionsKnopf()?.focus(),
   eintrag: ({ id }) => $(eintragsId(id))?.focus(),
+  baum: ({ wo, nr }) => document.querySelector(`[role="tree"][data-wo="${wo}"] [role="treeitem"][data-nr="${nr}"]`)?.focus(),
 };
 
 export const fokussiere = (w) => ziele[w.ziel](w);

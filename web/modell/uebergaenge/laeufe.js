@@ -159,6 +159,10 @@ export const uebergaenge = {
 
   drucken: (z, { an }) => [{ ...z, druckt: an }, []],
 
+  // A key or a click in a Termbaum (wo: its place): the node the keyboard
+  // goes to, and the nodes folded there.
+  baum: (z, { wo, nr, zugeklappt }) => [{ ...z, baumStand: { wo, nr, zugeklappt } }, [{ art: 'fokus', ziel: 'baum', wo, nr }]],
+
   // "Link kopieren": the address of what is shown, for the clipboard; the
   // page says whether it got there (text: the whole address, for the
   // field where it is to be copied by hand).
