@@ -109,3 +109,28 @@ test('the ranks that the rule names are those of the rank table', async () => {
   const sortiert = (liste) => liste.map(([z, r]) => `${z} ${r}`).sort();
   assert.deepEqual(sortiert(genannt), sortiert(raenge));
 });
+
+// The glossary's entries that state a fact of the programs state theirs:
+// the ranks of the table, the exit statuses a normal end and a
+// floating-point fault give, and the heading the result is written after.
+test('the glossary says what the programs do: their ranks, exit statuses and the result\'s heading', async () => {
+  const { seitenModul } = require('./seitenmodule.js');
+  const { texte } = await seitenModul('modell/lektionen/glossar_texte.js');
+  const { faktenModul } = await bau();
+  const { raenge } = await import('data:text/javascript,' + encodeURIComponent(faktenModul(wurzel).text));
+  const gruppen = /vergleicht: ([^.]*Rang [0-9]+)\./.exec(texte.rang)[1].split(', ');
+  const genannt = gruppen.flatMap((g) => {
+    const rang = Number(/Rang ([0-9]+)$/.exec(g)[1]);
+    const woerter = g.replace(/ (haben )?Rang [0-9]+$/, '').split(/ und |, /);
+    return woerter.flatMap((w) => (w === 'die Funktionen' ? ['sin', 'cos', 'tan', 'cot'] : [w])).map((z) => [z, rang]);
+  });
+  const sortiert = (liste) => liste.map(([z, r]) => `${z} ${r}`).sort();
+  assert.deepEqual(sortiert(genannt), sortiert(raenge));
+
+  const normal = lauf('infrech', '((2+3)*4)');
+  const [, ende, fehler] = /([0-9]+) heißt normales Ende.*; ([0-9]+) heißt, ein Gleitkommafehler/.exec(texte['exit-status']);
+  assert.equal(Number(ende), normal.status);
+  assert.equal(Number(fehler), lauf('funkrech', '(cot 0)').status);
+  const kopf = /„([^“]+)“/.exec(texte.ergebnis)[1];
+  assert.match(normal.ausgabe, new RegExp(`^${kopf} *: *20$`, 'm'));
+});

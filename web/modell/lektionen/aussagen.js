@@ -22,6 +22,7 @@
 //                   the Termbaum's partial tree on top of the value stack
 //                   after the step, read in that order (baum.js)
 import { baumVon, bisSchritt, inorder, postorder, preorder } from '../baum/baum.js';
+import { stufeCalcAusdruck } from '../../fakten.js';
 
 const platzhalter = /\{([a-z]+)(?: ([A-Za-z_]+))?\}/g;
 
@@ -67,7 +68,7 @@ function wert(art, name, modell, i, regelSatz) {
     }
     case 'ergebnis': return modell.wert;
     case 'postfix': {
-      const r = modell.schritte.find((s) => s.stufe === 'calc_ausdruck' && s.roh.eingabe);
+      const r = modell.schritte.find((s) => s.stufe === stufeCalcAusdruck && s.roh.eingabe);
       return r ? r.roh.eingabe.text : null;
     }
     case 'uebrig': {

@@ -4,7 +4,15 @@
 // writes for it, so that a term standing on the page can lead to its entry.
 // These go with every link to a run, which marks its terms; what each entry
 // says stands in glossar_texte.js, with the lessons, in a script of their
-// own.
+// own. The names of the programs' stacks, counters, stages and sections
+// are theirs.
+import {
+  stufeCalcAusdruck, stufeCheckAusdruck, stufeCheckBrackets, stufeCnvAusdruck, stufeEntferneKlammer, stufeFormatString,
+  stufeOneStep, stufeParse, zaehlerEbene, zaehlerWartend,
+} from '../../fakten.js';
+import { abschnitte } from '../programme.js';
+import { stapelArg, stapelAusdr, stapelOd, stapelOp, stapelOt, stapelS, stapelSt } from '../stapelnamen.js';
+
 export const eintraege = Object.freeze([
   { id: 'stapel', begriff: 'Stapel', namen: ['Stapel', 'stack'] },
   { id: 'push-pop', begriff: 'Ablegen und Wegnehmen', namen: ['push', 'pop', 'abgelegt', 'weg'] },
@@ -21,21 +29,21 @@ export const eintraege = Object.freeze([
   { id: 'bogenmass', begriff: 'Bogenmaß', namen: ['Bogenmaß', 'Radiant'] },
   { id: 'vorrang', begriff: 'Vorrang', namen: ['Vorrang', 'Vorrangregeln', 'Punkt vor Strich'] },
   { id: 'rang', begriff: 'Rang', namen: ['Rang'] },
-  { id: 'klammerebene', begriff: 'Ebene', namen: ['Ebene', 'Klammerebene', 'kl_cnt'] },
-  { id: 'wartend', begriff: 'wartend', namen: ['wartend', 'anz_ops'] },
-  { id: 'od', begriff: 'od', namen: ['od', 'Operanden'] },
-  { id: 'ot', begriff: 'ot', namen: ['ot', 'Operatoren', 'last_ot'] },
-  { id: 'arg', begriff: 'arg', namen: ['arg'] },
-  { id: 'op', begriff: 'op', namen: ['op'] },
-  { id: 'ausdr', begriff: 'ausdr', namen: ['ausdr'] },
-  { id: 's', begriff: 's', namen: ['s'] },
-  { id: 'st', begriff: 'st', namen: ['st'] },
+  { id: 'klammerebene', begriff: zaehlerEbene, namen: [zaehlerEbene, 'Klammerebene', 'kl_cnt'] },
+  { id: 'wartend', begriff: zaehlerWartend, namen: [zaehlerWartend, 'anz_ops'] },
+  { id: 'od', begriff: stapelOd, namen: [stapelOd, 'Operanden'] },
+  { id: 'ot', begriff: stapelOt, namen: [stapelOt, 'Operatoren', 'last_ot'] },
+  { id: 'arg', begriff: stapelArg, namen: [stapelArg] },
+  { id: 'op', begriff: stapelOp, namen: [stapelOp] },
+  { id: 'ausdr', begriff: stapelAusdr, namen: [stapelAusdr] },
+  { id: 's', begriff: stapelS, namen: [stapelS] },
+  { id: 'st', begriff: stapelSt, namen: [stapelSt] },
   { id: 'normalisierte-form', begriff: 'normalisierte Form', namen: ['normalisierte Form'] },
   { id: 'termbaum', begriff: 'Termbaum', namen: ['Termbaum', 'Baum', 'Knoten', 'Teilbaum', 'Blatt', 'Wurzel'] },
   { id: 'ordnungen', begriff: 'Preorder, Inorder, Postorder', namen: ['Preorder', 'Inorder', 'Postorder'] },
-  { id: 'stufe', begriff: 'Stufe', namen: ['Stufe', 'check_ausdruck', 'format_string', 'check_brackets', 'entferne_klammer', 'parse',
-      'cnv_ausdruck', 'calc_ausdruck', 'one_step'] },
-  { id: 'abschnitt', begriff: 'Abschnitt', namen: ['Abschnitt', 'Prüfung', 'Umformung', 'Auswertung'] },
+  { id: 'stufe', begriff: 'Stufe', namen: ['Stufe', stufeCheckAusdruck, stufeFormatString, stufeCheckBrackets, stufeEntferneKlammer,
+    stufeParse, stufeCnvAusdruck, stufeCalcAusdruck, stufeOneStep] },
+  { id: 'abschnitt', begriff: 'Abschnitt', namen: ['Abschnitt', ...abschnitte.map((a) => a.name)] },
   { id: 'regel', begriff: 'Regel', namen: ['Regel', 'Regeln', 'Warum'] },
   { id: 'ergebnis', begriff: 'Ergebnis', namen: ['Ergebnis', 'ergebnis'] },
   { id: 'exit-status', begriff: 'Exit-Status', namen: ['Exit-Status'] },

@@ -2,8 +2,20 @@
 // German for a pupil who has never seen a stack.
 //
 // Each text says only what the programs do: a value or a rule it names is
-// one that the programs' runs show (the ranks, the counters, the exit
-// statuses), never an idea of the page's own.
+// one that the programs' runs show, never an idea of the page's own; the
+// ranks, the exit statuses and the result's heading come from the
+// programs' sources (fakten.js).
+import { statusGleitkomma, statusNormal } from '../../fakten.js';
+import { ergebnisKopf } from '../ausgabe.js';
+import { mitFunktionen, rangFolge, zeichenOhneWorte } from '../raenge.js';
+import { aufgezaehlt } from '../worte.js';
+
+// "! und die Funktionen haben Rang 3, * und / Rang 2, + und - Rang 1".
+const raenge = rangFolge.map((rang, i) => {
+  const wer = aufgezaehlt([...zeichenOhneWorte(rang), ...(mitFunktionen(rang) ? ['die Funktionen'] : [])]);
+  return `${wer} ${i === 0 ? 'haben ' : ''}Rang ${rang}`;
+}).join(', ');
+
 export const texte = Object.freeze({
   'stapel':
     'Eine Ablage, an die man nur oben herankommt, wie ein Stapel Teller: ' +
@@ -52,8 +64,8 @@ export const texte = Object.freeze({
     'Welcher Operator zuerst gerechnet wird, wenn keine Klammer es sagt: Punkt vor Strich. ' +
       'Nur direktrech kennt Vorrang; infrech und funkrech brauchen dafür Klammern.',
   'rang':
-    'Die Zahl, mit der direktrech Vorrang vergleicht: ! und die Funktionen haben Rang 3, ' +
-      '* und / Rang 2, + und - Rang 1. Ein Operator darf nur auf einem mit kleinerem Rang warten.',
+    `Die Zahl, mit der direktrech Vorrang vergleicht: ${raenge}. ` +
+      'Ein Operator darf nur auf einem mit kleinerem Rang warten.',
   'klammerebene':
     'Wie viele Klammern in direktrech gerade offen sind: jede ( öffnet eine neue Ebene, ' +
       'jede ) schließt eine. Im Code heißt der Zähler kl_cnt.',
@@ -105,10 +117,10 @@ export const texte = Object.freeze({
       'die Regel, die er anwendet, und wo er entscheidet, warum.',
   'ergebnis':
     'Der Wert, der am Ende oben auf dem letzten Stapel liegt. Die Programme schreiben ihn ' +
-      'hinter „Ergebnis der Berechnung“.',
+      `hinter „${ergebnisKopf}“.`,
   'exit-status':
-    'Die Zahl, die ein Programm an seinem Ende dem System meldet: 0 heißt normales Ende, ' +
-      'auch nach einer Fehlermeldung des Programms; 3 heißt, ein Gleitkommafehler hat es abgebrochen.',
+    `Die Zahl, die ein Programm an seinem Ende dem System meldet: ${statusNormal} heißt normales Ende, ` +
+      `auch nach einer Fehlermeldung des Programms; ${statusGleitkomma} heißt, ein Gleitkommafehler hat es abgebrochen.`,
   'gleitkommafehler':
     'Eine Rechnung, deren Ergebnis keine Zahl mehr ist: zu groß (Overflow), durch null ' +
       '(Divide by 0, etwa cot(0)) oder ungültig (Domain). Das Programm bricht dann sofort ab.',

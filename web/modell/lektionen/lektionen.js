@@ -8,6 +8,7 @@
 //
 // Each lesson ends with "Jetzt du": the learner predicts a run's steps
 // ("Selbst rechnen"), then solves a few exercises of the generator.
+import { eingebaut } from '../../fakten.js';
 
 // The exercises of the first lessons are sums as school writes them,
 // which direktrech computes before its own lesson says how.
@@ -26,7 +27,7 @@ export const lektionen = Object.freeze([
         erwartet: { regel: 'zahl' },
         text: 'Ein Stapel ist eine Ablage, an die man nur oben herankommt, wie ein Stapel Teller: ' +
           'Man legt oben etwas ab oder nimmt oben etwas weg. Das Programm postrech rechnet mit so einem ' +
-          'Stapel, er heißt st. Es liest den Ausdruck 598+46**7+* von links. Zuerst liest es {token}. ' +
+          `Stapel, er heißt st. Es liest den Ausdruck ${eingebaut} von links. Zuerst liest es {token}. ` +
           'Die Regel dazu: „{regel}“ Jetzt liegt auf st: {stapel st}.',
       },
       {

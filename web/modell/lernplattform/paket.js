@@ -3,8 +3,7 @@
 // the set, locked (fest=1) and with its pass mark. The same set and files
 // give the same bytes, from the page's button as from make dist.
 import { zipDatei } from './zip.js';
-
-const artNamen = { '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?' };
+import { artNamen } from '../ueben/einstellungen.js';
 
 const xml = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
