@@ -5,20 +5,21 @@
 // fields and no data descriptor, so that a set gives the same package on
 // every machine.
 
-let tafel = null;
+// The CRC of each byte value, made once.
+let crcJeByte = null;
 
-// CRC-32 (the polynomial of zip, reflected), its table made once.
+// CRC-32 (the polynomial of zip, reflected).
 function crc32(bytes) {
-  if (!tafel) {
-    tafel = new Uint32Array(256);
+  if (!crcJeByte) {
+    crcJeByte = new Uint32Array(256);
     for (let n = 0; n < 256; n++) {
       let c = n;
       for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-      tafel[n] = c >>> 0;
+      crcJeByte[n] = c >>> 0;
     }
   }
   let c = 0xffffffff;
-  for (const b of bytes) c = tafel[(c ^ b) & 0xff] ^ (c >>> 8);
+  for (const b of bytes) c = crcJeByte[(c ^ b) & 0xff] ^ (c >>> 8);
   return (c ^ 0xffffffff) >>> 0;
 }
 
