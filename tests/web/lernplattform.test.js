@@ -85,6 +85,18 @@ test('the example package: a manifest valid against ADL\'s schemas, naming every
   assert.notEqual(spawnSync('xmllint', ['--noout', '--schema', schema(), datei]).status, 0);
 });
 
+// A package's title names its set: the kind as the settings name it (a
+// mix where none is given), its level, seed and size.
+test('each kind of set gives its package a title of its own', async () => {
+  const { titel } = await modul('modell/lernplattform/paket.js');
+  const { arten, artNamen } = await modul('modell/ueben/einstellungen.js');
+  const ueberschriften = ['', ...arten].map((aufgabe) => titel({ aufgabe, niveau: 2, saat: 7, anzahl: 5, bestehen: 50 }));
+  assert.equal(new Set(ueberschriften).size, arten.length + 1);
+  assert.equal(ueberschriften[arten.indexOf('baum') + 1], 'Stapelrechner üben: Termbaum lesen, Stufe 2, Satz Nr. 7, 5 Aufgaben');
+  for (const t of ueberschriften) assert.doesNotMatch(t, /undefined/);
+  assert.equal(ueberschriften[0], `Stapelrechner üben: ${artNamen['']}, Stufe 2, Satz Nr. 7, 5 Aufgaben`);
+});
+
 test('what the platform is told stays within its limits, and what it gives back is checked', async () => {
   const { zeitspanne, sicherung, ausSicherung } = await modul('modell/lernplattform/sicherung.js');
   for (const [ms, text] of [[0, '0000:00:00.00'], [61234, '0000:01:01.23'], [3 * 3600000 + 5, '0003:00:00.01'],
