@@ -435,6 +435,61 @@ for (const motor of browser.motoren) {
   });
 }
 
+// The exercises' transitions as data: each answer arrives as a message as
+// it is typed or chosen, "Auswerten" grades from the state alone and asks
+// for the score to go to the page around a frame and, where the page runs
+// in a course platform, to the platform; graded once, it asks for nothing
+// more until "Noch einmal".
+test('answers are messages; Auswerten grades from the state and asks for the reports as effects', async () => {
+  const { aktualisiere } = await modul('modell/aktualisiere.js');
+  const { grundzustand } = await modul('modell/zustand.js');
+  const aufgabensatz = await nativerAufgabensatz(42, '', 1, 6);
+  const ueben = { aufgabe: '', niveau: 1, saat: 42, anzahl: 6, bestehen: 50 };
+  const verbindung = { api: {}, beginn: 0, bereit: true, name: null, gespeichert: null, angenommen: true };
+  for (const lernplattform of [verbindung, null]) {
+    let z = { ...grundzustand(), modus: 'ueben', ueben, aufgabensatz, lernplattform };
+    const sende = (n) => {
+      const r = aktualisiere(z, n);
+      z = r.zustand;
+      return r.wirkungen;
+    };
+    // Every answer right but the first, left as it was: a text typed
+    // character by character, a decision chosen operator by operator.
+    aufgabensatz.forEach((a, i) => {
+      const antwort = richtigeAntwort(a);
+      if (i === 0) return;
+      if (Array.isArray(antwort)) antwort.forEach((wahl, operator) => assert.deepEqual(sende({ art: 'abgabe', i, operator, wahl }), []));
+      else for (let n = 1; n <= antwort.length; n++) assert.deepEqual(sende({ art: 'abgabe', i, text: antwort.slice(0, n) }), []);
+    });
+    assert.equal(z.bewertet, false);
+    const wirkungen = sende({ art: 'auswerten' });
+    assert.deepEqual(wirkungen.map((w) => w.art), lernplattform ? ['rahmen', 'melde', 'fokus'] : ['rahmen', 'fokus']);
+    assert.equal(z.bewertet, true);
+    const { nachricht } = wirkungen[0];
+    assert.deepEqual({ ...nachricht, antworten: undefined },
+      { quelle: 'rechner', aufgaben: 6, richtig: 5, saat: 42, versuch: 1, antworten: undefined });
+    assert.deepEqual(nachricht.antworten.map((a) => a.richtig), [false, true, true, true, true, true]);
+    assert.deepEqual(nachricht.antworten.slice(1).map((a) => a.antwort), aufgabensatz.slice(1).map(richtigeAntwort));
+    if (lernplattform) {
+      const { verbindung: v, ergebnis } = wirkungen[1];
+      assert.equal(v, verbindung);
+      assert.equal(ergebnis.richtig, 5);
+      assert.equal(ergebnis.bestehen, 50);
+      assert.deepEqual(ergebnis.aufgaben.map((a) => a.richtig), [false, true, true, true, true, true]);
+      assert.equal(JSON.parse(ergebnis.sicherung).satz, '/1/42/6');
+    }
+    assert.deepEqual(wirkungen[wirkungen.length - 1], { art: 'fokus', ziel: 'wertung' });
+    // Graded, the set takes no answer and no second grading; "Noch einmal"
+    // clears the answers for the next attempt.
+    const bewertet = z.abgaben;
+    assert.deepEqual([sende({ art: 'abgabe', i: 1, text: 'x' }), sende({ art: 'auswerten' })], [[], []]);
+    assert.equal(z.abgaben, bewertet);
+    sende({ art: 'neuerVersuch' });
+    assert.deepEqual([z.bewertet, z.abgaben.size], [false, 0]);
+    assert.equal(sende({ art: 'auswerten' })[0].nachricht.versuch, 2);
+  }
+});
+
 // What a course platform is told is each task's right answer: for every
 // kind whose answer is a text, the very text that the page grades right.
 test('the right answer told to a course platform is one the page grades right', async () => {

@@ -28,10 +28,11 @@ import { uebergaenge as aufruf } from './uebergaenge/aufruf.js';
 
 const uebergaenge = { ...laeufe, ...uebungssatz, ...lektionswege, ...aufruf };
 
-// A lesson's screen that is shown is seen: kept as its progress.
+// A lesson's screen that is shown is seen: kept as its progress. It shows
+// once the lessons are there and its run or set is.
 function gesehenIn([neu, wirkungen]) {
   const l = neu.lektion;
-  if (!l || l.nr === 0 || neu.wartet !== null) return [neu, wirkungen];
+  if (!l || l.nr === 0 || !neu.lektionen || neu.wartet !== null) return [neu, wirkungen];
   const fortschritt = gesehen(neu.fortschritt, l.nr, l.bildschirm);
   if (fortschritt === neu.fortschritt) return [neu, wirkungen];
   return [{ ...neu, fortschritt }, [...wirkungen, { art: 'speichere', fortschritt }]];
