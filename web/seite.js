@@ -31,6 +31,7 @@ import { nachricht as zurTaste } from './tasten.js';
 import { ausAdresse } from './modell/adresse.js';
 import { aktualisiere } from './modell/aktualisiere.js';
 import { grundzustand, spieltWeiter } from './modell/zustand.js';
+import { gleich } from './modell/gleich.js';
 
 let zustand = grundzustand();
 
@@ -54,16 +55,13 @@ function nimmLektionsAnsichten(teil) {
   for (const a of ansichten) if (a.name && !a.zeichne) Object.assign(a, teil.ansichten[a.name]);
 }
 
-// Whether a view was given the same as before: member by member.
-const gleich = (a, b) => Object.keys(a).length === Object.keys(b).length && Object.keys(a).every((k) => a[k] === b[k]);
-
 function zeichne(z) {
   for (const a of ansichten) {
     if (!a.zeichne) continue;
     const p = a.auswahl(z);
     if (p === null) {
       if (a.zuletzt !== null && a.verberge) a.verberge();
-    } else if (a.zuletzt === null || !gleich(p, a.zuletzt)) {
+    } else if (!gleich(p, a.zuletzt)) {
       a.zeichne(p, sende);
     }
     a.zuletzt = p;
@@ -128,7 +126,7 @@ let uhr = null;
 let uhrFuer = null;
 function abonniere(z) {
   const fuer = spieltWeiter(z) ? { position: z.position, tempo: z.tempo, modelle: z.modelle } : null;
-  if (fuer === null ? uhrFuer === null : uhrFuer !== null && gleich(fuer, uhrFuer)) return;
+  if (fuer === uhrFuer || gleich(fuer, uhrFuer)) return;
   clearTimeout(uhr);
   uhrFuer = fuer;
   uhr = fuer ? setTimeout(() => sende({ art: 'weiterSpielen' }), 1000 / z.tempo) : null;

@@ -13,6 +13,7 @@ import { operatoren, punkte, stimmt } from '../modell/ueben/bewertung.js';
 import { rundungsHinweis } from '../modell/raten/fragen.js';
 import { grundzustand, zeigt } from '../modell/zustand.js';
 import { adresse } from '../modell/adresse.js';
+import { gleich } from '../modell/gleich.js';
 
 // What the view shows of the state z, or null where it shows another part
 // or its set is still being made. A lesson's set is the lesson's own: no
@@ -285,15 +286,19 @@ function alsBlatt(p, sende) {
   return { knoten, zeige: () => {} };
 }
 
-// The section of the exercises, built when first shown; what it drew last
-// (its props, and how it shows a change in place).
+// What the set drawn shows of it, built anew where it changes; the answers
+// typed, the settings chosen, the package's word and the trees' keyboard
+// change in place.
+const gestaltVon = (p) => ({
+  aufgabensatz: p.aufgabensatz, ueben: p.ueben, bewertet: p.bewertet, blatt: p.blatt, fest: p.fest, lernende: p.lernende,
+  abgelehnt: p.abgelehnt, adresse: p.adresse, alsBlatt: p.alsBlatt, amSchirm: p.amSchirm,
+});
+
+// The section of the exercises, built when first shown; what it was last
+// built from, and how it shows a change in place.
 let bereich = null;
 let gebaut = null;
 let zeige = null;
-
-// What the set drawn shows of it: where one of these changes, it is built
-// anew; the answers, the settings and the package's word change in place.
-const gestalt = ['aufgabensatz', 'ueben', 'bewertet', 'blatt', 'fest', 'lernende', 'abgelehnt', 'adresse', 'alsBlatt', 'amSchirm'];
 
 export function zeichne(p, sende) {
   if (!bereich) {
@@ -301,13 +306,14 @@ export function zeichne(p, sende) {
     document.querySelector('main').append(bereich);
   }
   bereich.hidden = false;
-  if (!gebaut || gestalt.some((t) => p[t] !== gebaut[t])) {
+  const gestalt = gestaltVon(p);
+  if (!gleich(gestalt, gebaut)) {
     const teil = p.blatt ? alsBlatt(p, sende) : amSchirm(p, sende);
     bereich.replaceChildren(
       element('h2', { id: 'ueben-titel', class: p.blatt ? 'nicht-drucken' : null }, p.blatt ? 'Arbeitsblatt' : 'Üben'),
       ...teil.knoten.filter(Boolean));
     zeige = teil.zeige;
-    gebaut = p;
+    gebaut = gestalt;
   }
   zeige(p);
 }

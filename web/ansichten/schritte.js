@@ -28,6 +28,7 @@ import { sichtbarBis, zeigt } from '../modell/zustand.js';
 import { glossarAdresse } from '../modell/adresse.js';
 import { vorDemBaum } from '../modell/lektionen/lektionsziel.js';
 import { vorgelesen } from '../modell/worte.js';
+import { gleich } from '../modell/gleich.js';
 
 // What the view shows of the state z, or null where it shows another part.
 export function auswahl(z) {
@@ -95,13 +96,13 @@ function ohneVerrat(p, m, ab) {
   return { ...m, schritte };
 }
 
-// Before step i is shown: where it will read, its question, and the
-// stacks as they stand; what it does stays to be guessed. Gives the parts
-// and the question's number field, and whether they carry the partial
-// trees' numbers.
-function frageBild(p, m, i, sende) {
+// Before step i is shown: where it will read, its question (zahl: the
+// number typed so far), and the stacks as they stand; what it does stays
+// to be guessed. Gives the parts and the question's number field, and
+// whether they carry the partial trees' numbers.
+function frageBild(p, m, i, zahl, sende) {
   const s = ohneVerrat(p, m, i).schritte[i];
-  const frage = zeichneFrage(frageVon(m, i), i, { versucht: versucht(p, i), zahl: p.frageZahl }, sende);
+  const frage = zeichneFrage(frageVon(m, i), i, { versucht: versucht(p, i), zahl }, sende);
   const vorher = vorherStapel(m, i);
   const nummern = teilbaumNummern(m, i - 1);
   const teile = [kopfzeile(s, p.glossar, '?'), zeichneLesestelle(s.roh, m.programm, p.glossar), frage.knoten,
@@ -118,13 +119,20 @@ function bilanz(p, sende) {
   return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + treffer(p) + '.'), ' ', neu);
 }
 
+// What the step shown, or its question, is drawn from.
+const schrittVon = (p) => ({
+  modell: p.modell, position: p.position, kompakt: p.kompakt, modus: p.modus, antworten: p.antworten, ratenAb: p.ratenAb,
+  baumZu: p.baumZu, baumStand: p.baumStand, glossar: p.glossar,
+});
+
 // The step shown, or its question: the parts, the question's number field
 // (or null), and whether the picture carries the partial trees' numbers.
-function schrittBild(p, m, sende) {
+function schrittBild(p, zahl, sende) {
+  const m = p.modell;
   const n = m.schritte.length;
   const index = p.position - 1;
   if (n === 0) return { teile: [], feld: null, nummern: false };
-  if (offen(p, m, index)) return frageBild(p, m, index, sende);
+  if (offen(p, m, index)) return frageBild(p, m, index, zahl, sende);
   const u = urteil(p, m, index);
   const teile = [u && zeichneUrteil(u), ...bild(m, index, { ...p, sende })].filter(Boolean);
   if (istAn(p) && index === n - 1 && fertig(p, m)) teile.unshift(bilanz(p, sende));
@@ -153,14 +161,13 @@ function ansage(p, m) {
 }
 
 // The nodes the view keeps: its controls, built when it is first shown,
-// the legend's lines it shows or hides, and what it drew last.
+// the legend's lines it shows or hides; and each part it drew with what
+// that part was given.
 let teile = null;
-let vorher = null;     // the props drawn last
 let feld = null;       // the open question's number field
-let tafel = null;      // the table of all steps, built when first wanted
-let tafelVon = null;   // the props it was built for
+let tafel = null;      // the table of all steps, built when first wanted, or the worksheet
 let tafelBaum = null;  // the tree under it
-let blatt = false;     // a worksheet is in its place while the page prints
+const gezeigt = { lauf: null, schritt: null, tafel: null, tafelBaum: null };
 
 function baueEinmal(sende) {
   if (teile) return;
@@ -181,37 +188,16 @@ function baueEinmal(sende) {
 // A new run in the view: its dialogue, its status, its result, and the
 // marks of the text explained only where it shows them.
 function neuerLauf(m) {
-  tafel = null;
   $('dialog').replaceChildren(...dialog(m));
   $('status').textContent = status(m);
   $('status').className = 'status ' + statusKlasse(m);
-  $('alle').replaceChildren();
   $('ergebnis').replaceChildren(karte(m));
   for (const e of teile.zumText) e.hidden = !liestText(m);
 }
 
-// The tree under the table, as the state says where the keyboard is in it.
-const baumUnterTabelle = (p, m, i, sende) => zeichneBaum(m, i, { wo: 'alle', baumStand: p.baumStand, sende });
-
-function baueTabelle(p, m, sende) {
-  if (tafel && tafelVon.baumStand !== p.baumStand && tafelBaum) {
-    const neu = baumUnterTabelle(p, m, m.schritte.length - 1, sende);
-    tafelBaum.replaceWith(neu);
-    tafelBaum = neu;
-    tafelVon = p;
-  }
-  if (tafel || m.schritte.length === 0) return;
-  const beginn = performance.now();
-  tafel = zeichneTabelle(m, titel(m), p.glossar);
-  tafelVon = p;
-  tafelBaum = baumUnterTabelle(p, m, m.schritte.length - 1, sende);
-  $('alle').replaceChildren(...[tafel, legende(m), tafelBaum].filter(Boolean));
-  performance.measure('rechner:tabelle', { start: beginn });
-}
-
 // The row of the step that one-at-a-time shows, to find one's place.
 function markiereZeile(index) {
-  if (!tafel) return;
+  if (!tafel || !gezeigt.tafel.tabelle) return;
   for (const zeile of tafel.tBodies[0].rows) {
     const hier = zeile.sectionRowIndex === index;
     zeile.classList.toggle('aktuell', hier);
@@ -220,36 +206,49 @@ function markiereZeile(index) {
   }
 }
 
-// The table for paper: while asking, a worksheet (the steps not yet
-// answered with their columns empty, and nothing they would tell, and no
-// result); else the table of all steps, as on the screen.
-function zumDrucken(p, m, sende) {
-  if (tafel && tafelVon.glossar !== p.glossar) tafel = null;
-  if (p.druckt && istAn(p) && !fertig(p, m)) {
-    const ab = ersteOffene(p, m);
-    tafel = null;
-    blatt = true;
-    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(p, m, ab), titel(m), p.glossar, (i) => i >= ab), legende(m),
-      baumUnterTabelle(p, m, ab - 1, sende)].filter(Boolean));
-    return;
-  }
-  if (blatt) {
-    blatt = false;
-    $('alle').replaceChildren();
-  }
-  if (p.druckt || p.alle) baueTabelle(p, m, sende);
+// In the place of the table: while printing as the learner asks, a
+// worksheet (the steps not yet answered with their columns empty, nothing
+// they would tell, and no result); else, on the screen or on paper, the
+// table of all steps, built when first wanted (most runs are never seen
+// whole); else nothing. The tree under it stands where the last step, or
+// on the worksheet the last answered, leaves it.
+function tafelVon(p) {
+  const m = p.modell;
+  if (p.druckt && istAn(p) && !fertig(p, m)) return { modell: m, glossar: p.glossar, bis: ersteOffene(p, m), antworten: p.antworten };
+  if (p.druckt || p.alle) return { modell: m, glossar: p.glossar, tabelle: true };
+  return gezeigt.tafel && gezeigt.tafel.modell === m && gezeigt.tafel.tabelle ? gezeigt.tafel : { modell: m, leer: true };
 }
 
-// Whether the step or its question is to be drawn anew: what it shows
-// changed.
-const schrittTeile = ['modell', 'position', 'kompakt', 'modus', 'antworten', 'ratenAb', 'baumZu', 'baumStand', 'glossar'];
-const schrittAnders = (p) => !vorher || schrittTeile.some((t) => p[t] !== vorher[t]);
+function zeigeTafel(t, p, sende) {
+  const m = t.modell;
+  const beginn = performance.now();
+  const neu = !gleich(t, gezeigt.tafel);
+  if (neu) {
+    tafel = t.leer || m.schritte.length === 0 ? null : t.tabelle ? zeichneTabelle(m, titel(m), t.glossar) :
+      zeichneTabelle(ohneVerrat(p, m, t.bis), titel(m), t.glossar, (i) => i >= t.bis);
+    tafelBaum = null;
+    gezeigt.tafelBaum = null;
+    $('alle').replaceChildren(...(tafel ? [tafel, legende(m)] : []).filter(Boolean));
+    gezeigt.tafel = t;
+  }
+  if (!tafel) return;
+  const b = { modell: m, bis: t.tabelle ? m.schritte.length : t.bis, baumStand: p.baumStand };
+  if (!gleich(b, gezeigt.tafelBaum)) {
+    if (tafelBaum) tafelBaum.remove();
+    tafelBaum = zeichneBaum(m, b.bis - 1, { wo: 'alle', baumStand: b.baumStand, sende });
+    if (tafelBaum) $('alle').append(tafelBaum);
+    gezeigt.tafelBaum = b;
+  }
+  // What building the table with its tree took, for the benchmark.
+  if (neu && t.tabelle) performance.measure('rechner:tabelle', { start: beginn });
+}
 
 // The view as auswahl gave it; sende(nachricht) takes what the reader does.
 export function zeichne(p, sende) {
   baueEinmal(sende);
   const m = p.modell;
-  if (!vorher || m !== vorher.modell) neuerLauf(m);
+  if (m !== gezeigt.lauf) neuerLauf(m);
+  gezeigt.lauf = m;
   const n = m.schritte.length;
   const index = p.position - 1;
   const raten = istAn(p);
@@ -258,7 +257,7 @@ export function zeichne(p, sende) {
   $('ansicht').setAttribute('aria-pressed', String(p.alle));
   $('einzeln').hidden = p.alle;
   $('alle').hidden = !p.alle;
-  zumDrucken(p, m, sende);
+  zeigeTafel(tafelVon(p), p, sende);
   const nummer = n === 0 ? 'Keine Schritte' : `Schritt ${index + 1} von ${n}`;
   teile.steuerung.zeige({ index, anzahl: n, bis: n === 0 ? 0 : p.bis, text: nummer });
   teile.abspielen.zeige({ spielt: p.spielt, tempo: p.tempo, index, anzahl: n });
@@ -270,22 +269,23 @@ export function zeichne(p, sende) {
   const verdeckt = raten && !fertig(p, m);
   $('dialog-bereich').classList.toggle('verdeckt', verdeckt);
   $('status').hidden = verdeckt;
-  if (schrittAnders(p)) {
-    const schritt = schrittBild(p, m, sende);
-    $('schritt').replaceChildren(...schritt.teile);
-    feld = schritt.feld;
+  const schritt = schrittVon(p);
+  if (!gleich(schritt, gezeigt.schritt)) {
+    const bild = schrittBild(schritt, p.frageZahl, sende);
+    $('schritt').replaceChildren(...bild.teile);
+    feld = bild.feld;
     // The legend names the partial trees' numbers where the step shows them.
-    for (const e of teile.zumBaum) e.hidden = !schritt.nummern;
+    for (const e of teile.zumBaum) e.hidden = !bild.nummern;
+    gezeigt.schritt = schritt;
   } else if (feld && feld.value !== p.frageZahl) {
     feld.value = p.frageZahl;
   }
   $('ergebnis').hidden = (n > 0 && offen(p, m, index)) || (!p.alle && index < n - 1);
   markiereZeile(index);
   setzeText($('ansage'), ansage(p, m));
-  vorher = p;
 }
 
 // Shown again later, the view draws everything anew.
 export function verberge() {
-  vorher = null;
+  for (const k of Object.keys(gezeigt)) gezeigt[k] = null;
 }

@@ -9,7 +9,7 @@ import { liestZeile } from './programme.js';
 import { takte } from './takte.js';
 import { ersteOffene } from './raten/raten.js';
 
-export const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
+const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
 
 // The speeds "Abspielen" offers, in steps a second, and the one it starts at.
 export const tempi = Object.freeze([0.5, 1, 2, 3, 4]);

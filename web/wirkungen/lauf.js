@@ -85,7 +85,7 @@ function wasi(argumente, lies, schreibe) {
   }));
   const kodiert = argumente.map((a) => new TextEncoder().encode(a + '\0'));
   return {
-    verbinde(instanz) { speicher = instanz.exports.memory; },
+    speicherVon(instanz) { speicher = instanz.exports.memory; },
     importe: {
       wasi_snapshot_preview1: {
         args_sizes_get(anzahl, groesse) {
@@ -172,7 +172,7 @@ export async function starte(programm, zeile) {
   try {
     const w = wasi([programm, '--schritte=json'], lies, schreibe);
     const instanz = new WebAssembly.Instance(wasm, w.importe);
-    w.verbinde(instanz);
+    w.speicherVon(instanz);
     instanz.exports._start();
     status = 0;
   } catch (e) {

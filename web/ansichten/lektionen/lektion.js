@@ -9,6 +9,7 @@ import { $, element } from '../elemente.js';
 import { mitBegriffen } from '../begriffe.js';
 import { fuelle } from '../../modell/lektionen/aussagen.js';
 import { bildschirmZahl } from '../../modell/lektionen/bildschirme.js';
+import { gleich } from '../../modell/gleich.js';
 
 // The model and step a screen's words speak of: with two programs side by
 // side, the one the screen names.
@@ -60,9 +61,10 @@ function handzettel(p, l) {
   });
 }
 
-// The parts of the screen, built when it is first shown.
+// The parts of the screen, built when it is first shown, and what each
+// was drawn from last.
 let teile = null;
-let vorher = null;
+const gezeigt = { bildschirm: null, abseits: null };
 
 function baueEinmal(sende) {
   if (teile) return;
@@ -124,17 +126,24 @@ function zeigeAbseits(p, sende) {
   a.replaceChildren(`Der Text spricht von ${wort} ${p.ziel}; ${paar ? 'die Läufe stehen' : 'der Lauf steht'} jetzt bei ${wort} ${p.position}. `, zurueck);
 }
 
-const bildschirmTeile = ['lektionen', 'nr', 'bildschirm', 'modelle', 'glossar', 'regelSatz'];
+// What the screen's words, heading, buttons and handout are drawn from,
+// and the word when the run has moved away.
+const bildschirmVon = (p) => ({
+  lektionen: p.lektionen, nr: p.nr, bildschirm: p.bildschirm, modelle: p.modelle, glossar: p.glossar, regelSatz: p.regelSatz,
+});
+const abseitsVon = (p) => ({ modelle: p.modelle, position: p.position, ziel: p.ziel });
 
 // p: { lektionen, nr, bildschirm, modelle, position, ziel, glossar,
 // regelSatz: the sentence of a step's rule, from the page's own rules }.
 export function zeichne(p, sende) {
   baueEinmal(sende);
-  if (!vorher || bildschirmTeile.some((t) => p[t] !== vorher[t])) zeigeBildschirm(p);
-  if (!vorher || p.position !== vorher.position || p.ziel !== vorher.ziel || p.modelle !== vorher.modelle) zeigeAbseits(p, sende);
-  vorher = p;
+  const bildschirm = bildschirmVon(p);
+  if (!gleich(bildschirm, gezeigt.bildschirm)) zeigeBildschirm(bildschirm);
+  const abseits = abseitsVon(p);
+  if (!gleich(abseits, gezeigt.abseits)) zeigeAbseits(abseits, sende);
+  Object.assign(gezeigt, { bildschirm, abseits });
 }
 
 export function verberge() {
-  vorher = null;
+  Object.assign(gezeigt, { bildschirm: null, abseits: null });
 }

@@ -4,7 +4,7 @@ import { $, element } from '../elemente.js';
 import { bildschirmZahl } from '../../modell/lektionen/bildschirme.js';
 
 // What the progress of lesson l says, in a few words.
-export function fortschrittText(l, f) {
+function fortschrittText(l, f) {
   const e = f[l.nr];
   if (!e || e.gesehen.length === 0) return 'Noch nicht begonnen.';
   const gesehen = `${e.gesehen.length} von ${bildschirmZahl(l)} Bildschirmen gesehen`;

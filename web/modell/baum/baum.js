@@ -122,7 +122,7 @@ export function baumVon(m) {
 }
 
 // Whether a run evaluates at all: a refused line has no tree to show.
-export const wertetAus = (m) => m.schritte.some((s) => s.abschnitt === 2);
+const wertetAus = (m) => m.schritte.some((s) => s.abschnitt === 2);
 
 // The nodes still on the value stack after step i, bottom to top: the
 // result is off it once the step that took it has come.
