@@ -14,8 +14,8 @@ const { seitenModul: modul } = require('./seitenmodule.js');
 const { nativLauf: lauf } = require('./nativ.js');
 
 async function baumVon(programm, zeile) {
-  const { laufModell } = await modul('lauf/laufmodell.js');
-  const Baum = await modul('baum/baum.js');
+  const { laufModell } = await modul('modell/laufmodell.js');
+  const Baum = await modul('modell/baum/baum.js');
   const r = lauf(programm, zeile);
   const m = laufModell(programm, zeile, { dialog: [], schritte: r.schritte, status: r.status, abbruch: null });
   return { r, m, b: Baum.baum(m), Baum };
@@ -103,7 +103,7 @@ test('the orders, the operand supplied as 0, the fault and what stayed unused', 
 // direktrech's tree read fully bracketed is a line funkrech takes, and
 // computes to direktrech's result (or, like it, to none).
 test('direktrech\'s bracketed form, run in funkrech, gives direktrech\'s result', async () => {
-  const { geklammert } = await modul('baum/baum.js');
+  const { geklammert } = await modul('modell/baum/baum.js');
   const ergebnis = (ausgabe) => (/Ergebnis der Berechnung +:(.*)\r?\n$/.exec(ausgabe) || [, null])[1];
   const faelle = [
     ['2*(3+4)-3!', '((2*(3+4))-(3!))'],

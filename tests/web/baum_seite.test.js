@@ -21,8 +21,8 @@ const { barrieren } = require('./barrieren.js');
 async function nativerBaum(programm, zeile) {
   const r = nativLauf(programm, zeile);
   const schritte = r.schritte;
-  const { laufModell } = await seitenModul('lauf/laufmodell.js');
-  const { baum } = await seitenModul('baum/baum.js');
+  const { laufModell } = await seitenModul('modell/laufmodell.js');
+  const { baum } = await seitenModul('modell/baum/baum.js');
   return baum(laufModell(programm, zeile, { dialog: [], schritte, status: r.status, abbruch: null }));
 }
 
@@ -140,9 +140,9 @@ for (const motor of browser.motoren) {
     // answers the native programs give (the postfix text, direktrech's tree
     // bracketed) score, a wrong one does not; no barrier.
     test('reading a tree in the exercises, graded by the programs', async () => {
-      const { zieheAufgabensatz } = await seitenModul('ueben/generator.js');
-      const { geklammert } = await seitenModul('baum/baum.js');
-      const { laufModell } = await seitenModul('lauf/laufmodell.js');
+      const { zieheAufgabensatz } = await seitenModul('modell/ueben/generator.js');
+      const { geklammert } = await seitenModul('modell/baum/baum.js');
+      const { laufModell } = await seitenModul('modell/laufmodell.js');
       const seite = await neueSeite({ width: 390, height: 844 });
       for (const niveau of [1, 2, 3]) {
         const aufgabensatz = zieheAufgabensatz(5, 'baum', niveau, 4);

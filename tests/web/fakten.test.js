@@ -85,7 +85,7 @@ test('the facts read are what the programs do', async () => {
 test('the page names the programs of programme.txt', async () => {
   const { faktenModul } = await bau();
   const f = await import('data:text/javascript,' + encodeURIComponent(faktenModul(wurzel).text));
-  const { programme } = await seitenModul('lauf/programme.js');
+  const { programme } = await seitenModul('modell/programme.js');
   assert.deepEqual(programme.map((p) => p.name), f.programmNamen);
   assert.deepEqual(f.programmNamen, fs.readFileSync(path.join(wurzel, 'programme.txt'), 'latin1').split('\n').filter(Boolean));
 });
@@ -123,4 +123,29 @@ test('the ranks that the rule names are those of the rank table', async () => {
   });
   const sortiert = (liste) => liste.map(([z, r]) => `${z} ${r}`).sort();
   assert.deepEqual(sortiert(genannt), sortiert(raenge));
+});
+
+// The glossary's entries that state a fact of the programs state theirs:
+// the ranks of the table, the exit statuses a normal end and a
+// floating-point fault give, and the heading the result is written after.
+test('the glossary says what the programs do: their ranks, exit statuses and the result\'s heading', async () => {
+  const { seitenModul } = require('./seitenmodule.js');
+  const { texte } = await seitenModul('modell/lektionen/glossar_texte.js');
+  const { faktenModul } = await bau();
+  const { raenge } = await import('data:text/javascript,' + encodeURIComponent(faktenModul(wurzel).text));
+  const gruppen = /vergleicht: ([^.]*Rang [0-9]+)\./.exec(texte.rang)[1].split(', ');
+  const genannt = gruppen.flatMap((g) => {
+    const rang = Number(/Rang ([0-9]+)$/.exec(g)[1]);
+    const woerter = g.replace(/ (haben )?Rang [0-9]+$/, '').split(/ und |, /);
+    return woerter.flatMap((w) => (w === 'die Funktionen' ? ['sin', 'cos', 'tan', 'cot'] : [w])).map((z) => [z, rang]);
+  });
+  const sortiert = (liste) => liste.map(([z, r]) => `${z} ${r}`).sort();
+  assert.deepEqual(sortiert(genannt), sortiert(raenge));
+
+  const normal = lauf('infrech', '((2+3)*4)');
+  const [, ende, fehler] = /([0-9]+) heißt normales Ende.*; ([0-9]+) heißt, ein Gleitkommafehler/.exec(texte['exit-status']);
+  assert.equal(Number(ende), normal.status);
+  assert.equal(Number(fehler), lauf('funkrech', '(cot 0)').status);
+  const kopf = /„([^“]+)“/.exec(texte.ergebnis)[1];
+  assert.match(normal.ausgabe, new RegExp(`^${kopf} *: *20$`, 'm'));
 });

@@ -32,8 +32,8 @@ async function regelnVon() {
 
 // The questions of a program's run, from its run model.
 async function fragenVon(programm, zeile, schritte, status = 0) {
-  const { laufModell } = await modul('lauf/laufmodell.js');
-  const { fuerLauf } = await modul('raten/fragen.js');
+  const { laufModell } = await modul('modell/laufmodell.js');
+  const { fuerLauf } = await modul('modell/raten/fragen.js');
   return fuerLauf(laufModell(programm, zeile, { dialog: [], schritte, status, abbruch: null }), await regelnVon());
 }
 
@@ -44,7 +44,7 @@ const erzeugt = JSON.parse(spawnSync('python3', [path.join(wurzel, 'tools/vergle
   .stdout).filter((z) => z.endsWith('\n')).map((z) => z.slice(0, -1));
 
 test('each step is asked as the program itself describes it, and answered by its row', async () => {
-  const Fragen = await modul('raten/fragen.js');
+  const Fragen = await modul('modell/raten/fragen.js');
   let fragen = 0;
   const arten = new Set();
   for (const programm of ['postrech', 'infrech', 'funkrech', 'direktrech']) {
@@ -92,7 +92,7 @@ test('each step is asked as the program itself describes it, and answered by its
 // after it is asked among what its evaluation does in the run; its parse is
 // asked as the top of arg, where the first token lies.
 test('the choices of a step are what steps of its section of the work do in the run', async () => {
-  const Fragen = await modul('raten/fragen.js');
+  const Fragen = await modul('modell/raten/fragen.js');
   const schritte = zeilenVon('direktrech', '2*3+4');
   const liste = await fragenVon('direktrech', '2*3+4', schritte);
   const i = schritte.findIndex((s) => s.vorgang === "'+' noch nicht zugelassen");
@@ -109,7 +109,7 @@ test('the choices of a step are what steps of its section of the work do in the 
 });
 
 test('a typed number counts if it is the entry, or the exact value, rounded to the places typed', async () => {
-  const Fragen = await modul('raten/fragen.js');
+  const Fragen = await modul('modell/raten/fragen.js');
   const faelle = [
     ['5', '5', true], ['5.0', '5', true], ['5,0', '5', true], [' 20 ', '20', true],
     ['20.4', '20', false], ['21', '20', false], ['', '20', false], ['zwanzig', '20', false],

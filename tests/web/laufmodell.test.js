@@ -31,7 +31,7 @@ const faelle = [
 ];
 
 test('each step of the model rebuilds what its row shows, and the result is the program\'s', async () => {
-  const { laufModell } = await seitenModul('lauf/laufmodell.js');
+  const { laufModell } = await seitenModul('modell/laufmodell.js');
   for (const [programm, zeile, wert] of faelle) {
     const fall = `${programm} ${JSON.stringify(zeile)}`;
     const r = lauf(programm, zeile);
@@ -62,7 +62,7 @@ test('each step of the model rebuilds what its row shows, and the result is the 
 // passed-over characters, and direktrech's warning; nothing for a clean run
 // or a run without a result.
 test('a result names what its run left unused and what it was warned of', async () => {
-  const { laufModell } = await import(path.join(wurzel, 'web/lauf/laufmodell.js'));
+  const { laufModell } = await import(path.join(wurzel, 'web/modell/laufmodell.js'));
   const faelle = [
     ['infrech', '(2*3+4)', { unbenutzt: [{ stapel: 'op', text: '*' }, { stapel: 'st', text: '2' }], uebergangen: [], warnung: null }],
     ['direktrech', '2^3', { unbenutzt: [{ stapel: 'od', text: '2' }], uebergangen: ['^'],
@@ -84,7 +84,7 @@ test('a result names what its run left unused and what it was warned of', async 
 // one as 0, the left one first: od lost only what it gave (weg), and the
 // rest are missing. Step number -> missing operands on od.
 test('the operands an operator lacked are those it takes less those od gave', async () => {
-  const { laufModell } = await import(path.join(wurzel, 'web/lauf/laufmodell.js'));
+  const { laufModell } = await import(path.join(wurzel, 'web/modell/laufmodell.js'));
   const faelle = [
     ['-3+4', { 10: 1 }],
     ['2*', { 9: 1 }],

@@ -33,9 +33,9 @@ async function regelSatz() {
 }
 
 test('every screen of every lesson is read from its run', async () => {
-  const { lektionen } = await modul('lektionen/lektionen.js');
-  const { pruefe, fuelle, woerter } = await modul('lektionen/aussagen.js');
-  const { laufModell } = await modul('lauf/laufmodell.js');
+  const { lektionen } = await modul('modell/lektionen/lektionen.js');
+  const { pruefe, fuelle, woerter } = await modul('modell/lektionen/aussagen.js');
+  const { laufModell } = await modul('modell/laufmodell.js');
   const satz = await regelSatz();
   for (const l of lektionen) {
     for (const [k, b] of l.bildschirme.entries()) {
@@ -54,8 +54,8 @@ test('every screen of every lesson is read from its run', async () => {
 // name of the code (one_step), a stack's short name (od) or a term in
 // capitals of its own is one of its entries' words.
 test('the lessons use only terms the glossary has', async () => {
-  const { lektionen } = await modul('lektionen/lektionen.js');
-  const { eintraege } = await modul('lektionen/glossar.js');
+  const { lektionen } = await modul('modell/lektionen/lektionen.js');
+  const { eintraege } = await modul('modell/lektionen/glossar.js');
   const namen = new Set(eintraege.flatMap((e) => e.namen));
   const kurz = ['st', 'op', 'ausdr', 's', 'od', 'ot', 'arg'];
   for (const l of lektionen) {
@@ -70,8 +70,8 @@ test('the lessons use only terms the glossary has', async () => {
 });
 
 test('a placeholder the run does not have makes the screen unfit', async () => {
-  const { pruefe } = await modul('lektionen/aussagen.js');
-  const { laufModell } = await modul('lauf/laufmodell.js');
+  const { pruefe } = await modul('modell/lektionen/aussagen.js');
+  const { laufModell } = await modul('modell/laufmodell.js');
   const satz = await regelSatz();
   const modell = laufModell('infrech', '(1/0)', laufVon('infrech', '(1/0)'));
   const faelle = [
@@ -95,8 +95,8 @@ const { barrieren } = require('./barrieren.js');
 
 // A screen's words as a learner reads them, from the native run.
 async function nativerText(l, b, satz) {
-  const { fuelle } = await modul('lektionen/aussagen.js');
-  const { laufModell } = await modul('lauf/laufmodell.js');
+  const { fuelle } = await modul('modell/lektionen/aussagen.js');
+  const { laufModell } = await modul('modell/laufmodell.js');
   const programm = b.programm || l.programm;
   const zeile = b.zeile ?? l.zeile;
   const teile = fuelle(b.text, laufModell(programm, zeile, laufVon(programm, zeile)), b.schritt, satz);
@@ -127,7 +127,7 @@ for (const motor of browser.motoren) {
     const text = (seite, sel) => seite.$eval(sel, (e) => e.textContent.replace(/\s+/g, ' ').trim());
 
     test('each screen opens by its link, beside its run at its step, in the run\'s own words', async () => {
-      const { lektionen } = await modul('lektionen/lektionen.js');
+      const { lektionen } = await modul('modell/lektionen/lektionen.js');
       const satz = await regelSatz();
       const seite = await neueSeite();
       for (const l of lektionen) {
@@ -162,7 +162,7 @@ for (const motor of browser.motoren) {
     // Reached by Weiter from the screen before, whose run may be shorter
     // or of another program, a screen stands where its link puts it.
     test('each screen reached by Weiter stands at its step', async () => {
-      const { lektionen } = await modul('lektionen/lektionen.js');
+      const { lektionen } = await modul('modell/lektionen/lektionen.js');
       const seite = await neueSeite();
       for (const l of lektionen.filter((x) => !x.vergleich)) {
         await browser.oeffne(umgebung, seite, `?lektion=${l.nr}&bildschirm=1`);
@@ -194,7 +194,7 @@ for (const motor of browser.motoren) {
     });
 
     test('Weiter and Zurück go through the screens; Jetzt du asks; the exercises are graded and kept', async () => {
-      const { lektionen } = await modul('lektionen/lektionen.js');
+      const { lektionen } = await modul('modell/lektionen/lektionen.js');
       const seite = await neueSeite();
       await seite.goto(umgebung.url + 'index.html');
       await folge(seite, '.anfangen a');
@@ -218,7 +218,7 @@ for (const motor of browser.motoren) {
       // right answer of four scores one.
       assert.equal(await seite.$$eval('#ueben-bereich h3[id^="aufgabe-"]', (a) => a.length), l.aufgaben.anzahl);
       assert.equal(await seite.$('#ueben-bereich select'), null);
-      const { zieheAufgabensatz } = await modul('ueben/generator.js');
+      const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
       const { zeile, programm } = zieheAufgabensatz(4703, l.aufgaben.aufgabe, l.aufgaben.niveau, l.aufgaben.anzahl)[0];
       // The postfix text as the native program writes it.
       const aus = spawnSync(path.join(nativ, programm, programm), [], { input: zeile + '\n' }).stdout.toString('latin1');
@@ -314,9 +314,9 @@ for (const motor of browser.motoren) {
       const seite = await neueSeite();
       await browser.oeffne(umgebung, seite, '?glossar');
       const ids = await seite.$$eval('#glossar-bereich dt', (d) => d.map((x) => x.id));
-      const { eintraege } = await modul('lektionen/glossar.js');
+      const { eintraege } = await modul('modell/lektionen/glossar.js');
       assert.deepEqual(ids, eintraege.map((e) => 'begriff-' + e.id));
-      const { lektionen } = await modul('lektionen/lektionen.js');
+      const { lektionen } = await modul('modell/lektionen/lektionen.js');
       assert.deepEqual(await barrieren(seite), []);
       // Every name the step view, the rules, the table and the lessons'
       // screens show as a term (a stack, a counter, a stage, a text that is

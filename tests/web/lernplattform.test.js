@@ -85,8 +85,20 @@ test('the example package: a manifest valid against ADL\'s schemas, naming every
   assert.notEqual(spawnSync('xmllint', ['--noout', '--schema', schema(), datei]).status, 0);
 });
 
+// A package's title names its set: the kind as the settings name it (a
+// mix where none is given), its level, seed and size.
+test('each kind of set gives its package a title of its own', async () => {
+  const { titel } = await modul('modell/lernplattform/paket.js');
+  const { arten, artNamen } = await modul('modell/ueben/einstellungen.js');
+  const ueberschriften = ['', ...arten].map((aufgabe) => titel({ aufgabe, niveau: 2, saat: 7, anzahl: 5, bestehen: 50 }));
+  assert.equal(new Set(ueberschriften).size, arten.length + 1);
+  assert.equal(ueberschriften[arten.indexOf('baum') + 1], 'Stapelrechner üben: Termbaum lesen, Stufe 2, Satz Nr. 7, 5 Aufgaben');
+  for (const t of ueberschriften) assert.doesNotMatch(t, /undefined/);
+  assert.equal(ueberschriften[0], `Stapelrechner üben: ${artNamen['']}, Stufe 2, Satz Nr. 7, 5 Aufgaben`);
+});
+
 test('what the platform is told stays within its limits, and what it gives back is checked', async () => {
-  const { zeitspanne, sicherung, ausSicherung } = await modul('lernplattform/verbindung.js');
+  const { zeitspanne, sicherung, ausSicherung } = await modul('modell/lernplattform/sicherung.js');
   for (const [ms, text] of [[0, '0000:00:00.00'], [61234, '0000:01:01.23'], [3 * 3600000 + 5, '0003:00:00.01'],
     [1e12, '9999:59:59.99'], [-5, '0000:00:00.00']]) {
     assert.equal(zeitspanne(ms), text, String(ms));
@@ -113,7 +125,7 @@ test('what the platform is told stays within its limits, and what it gives back 
 const { barrieren } = require('./barrieren.js');
 // The page's modules give the tasks and their solutions as the page does.
 async function zieheAufgabensatz(werte) {
-  const { zieheAufgabensatz: ziehe } = await modul('ueben/generator.js');
+  const { zieheAufgabensatz: ziehe } = await modul('modell/ueben/generator.js');
   return ziehe(werte.saat, werte.aufgabe || '', werte.stufe, werte.anzahl);
 }
 
@@ -205,7 +217,7 @@ for (const motor of browser.motoren) {
 
     let loesungen;
     before(async () => {
-      const { loesung } = await modul('ueben/loesung.js');
+      const { loesung } = await modul('modell/ueben/loesung.js');
       // The results the native programs give, as the page grades them.
       const nativ = path.join(wurzel, 'build/release');
       loesungen = (await zieheAufgabensatz(werte)).map((a) => {

@@ -10,8 +10,8 @@ const { seitenModul: modul } = require('./seitenmodule.js');
 let Lesestelle;
 let Programme;
 before(async () => {
-  Lesestelle = await modul('ansichten/lesestelle.js');
-  Programme = await modul('lauf/programme.js');
+  Lesestelle = await modul('modell/lesestelle.js');
+  Programme = await modul('modell/programme.js');
 });
 
 // The pieces as "art:text", to compare at a glance.

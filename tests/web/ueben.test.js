@@ -38,8 +38,9 @@ function nativerWert(ausgabe, kopf) {
 }
 
 test('200 seeds at each level and kind: lines the programs accept, solutions they write', async () => {
-  const { zieheAufgabensatz, arten, niveaus } = await modul('ueben/generator.js');
-  const { loesung } = await modul('ueben/loesung.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { arten, niveaus } = await modul('modell/ueben/einstellungen.js');
+  const { loesung } = await modul('modell/ueben/loesung.js');
   for (const niveau of niveaus) {
     for (const art of arten) {
       let abgelehnt = 0;
@@ -85,7 +86,7 @@ test('200 seeds at each level and kind: lines the programs accept, solutions the
 });
 
 test('a seed fixes the set; levels, kinds and counts are kept', async () => {
-  const { zieheAufgabensatz } = await modul('ueben/generator.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
   assert.deepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4711, '', 2, 30));
   assert.notDeepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4712, '', 2, 30));
   // The first tasks of a longer set are those of a shorter one.
@@ -107,8 +108,8 @@ test('a seed fixes the set; levels, kinds and counts are kept', async () => {
 // solution names both and why, and the exact value counts right to any
 // number of places, as the program's digits do.
 test('a result that single precision sets apart from the exact value: both count, and the solution says why', async () => {
-  const { zieheAufgabensatz } = await modul('ueben/generator.js');
-  const { loesung, richtig } = await modul('ueben/loesung.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { loesung, richtig } = await modul('modell/ueben/loesung.js');
   const aufgabensatz = zieheAufgabensatz(4711, 'ergebnis', 2, 10).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
   const [erste, zweite] = aufgabensatz;
   assert.deepEqual([erste.zeile, erste.loesung.ergebnis, zweite.zeile, zweite.loesung.ergebnis],
@@ -136,7 +137,7 @@ test('a result that single precision sets apart from the exact value: both count
   }
   // The exact value in the program's own format, to tell whether its
   // digits are the exact value's: six places, or seven digits beyond.
-  const { ausText, imProgrammFormat } = await modul('ueben/genau.js');
+  const { ausText, imProgrammFormat } = await modul('modell/ueben/genau.js');
   for (const [wert, geschrieben] of [['2075', '2075'], ['0.5', '0.5'], ['-2.5', '-2.5'], ['1234567', '1234567'],
     ['12345678', '12345678'], ['16777216', '1.677722e+07'], ['100000000', '1e+08'], ['0.000123', '0.000123'],
     ['0.0001', '0.0001'], ['0.00009999995', '9.999995e-05'], ['0.6666665', '0.666667'], ['9.9999995e-05', '1e-04'], ['0', '0']]) {
@@ -157,8 +158,8 @@ const { barrieren } = require('./barrieren.js');
 
 // The tasks of a set with their solutions from the native programs.
 async function nativerAufgabensatz(saat, art, niveau, anzahl) {
-  const { zieheAufgabensatz } = await modul('ueben/generator.js');
-  const { loesung } = await modul('ueben/loesung.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { loesung } = await modul('modell/ueben/loesung.js');
   return zieheAufgabensatz(saat, art, niveau, anzahl).map((a) => ({ ...a, loesung: loesung(a, nativLauf(a.programm, a.zeile)) }));
 }
 
@@ -434,12 +435,67 @@ for (const motor of browser.motoren) {
   });
 }
 
+// The exercises' transitions as data: each answer arrives as a message as
+// it is typed or chosen, "Auswerten" grades from the state alone and asks
+// for the score to go to the page around a frame and, where the page runs
+// in a course platform, to the platform; graded once, it asks for nothing
+// more until "Noch einmal".
+test('answers are messages; Auswerten grades from the state and asks for the reports as effects', async () => {
+  const { aktualisiere } = await modul('modell/aktualisiere.js');
+  const { grundzustand } = await modul('modell/zustand.js');
+  const aufgabensatz = await nativerAufgabensatz(42, '', 1, 6);
+  const ueben = { aufgabe: '', niveau: 1, saat: 42, anzahl: 6, bestehen: 50 };
+  const verbindung = { api: {}, beginn: 0, bereit: true, name: null, gespeichert: null, angenommen: true };
+  for (const lernplattform of [verbindung, null]) {
+    let z = { ...grundzustand(), modus: 'ueben', ueben, aufgabensatz, lernplattform };
+    const sende = (n) => {
+      const r = aktualisiere(z, n);
+      z = r.zustand;
+      return r.wirkungen;
+    };
+    // Every answer right but the first, left as it was: a text typed
+    // character by character, a decision chosen operator by operator.
+    aufgabensatz.forEach((a, i) => {
+      const antwort = richtigeAntwort(a);
+      if (i === 0) return;
+      if (Array.isArray(antwort)) antwort.forEach((wahl, operator) => assert.deepEqual(sende({ art: 'abgabe', i, operator, wahl }), []));
+      else for (let n = 1; n <= antwort.length; n++) assert.deepEqual(sende({ art: 'abgabe', i, text: antwort.slice(0, n) }), []);
+    });
+    assert.equal(z.bewertet, false);
+    const wirkungen = sende({ art: 'auswerten' });
+    assert.deepEqual(wirkungen.map((w) => w.art), lernplattform ? ['rahmen', 'melde', 'fokus'] : ['rahmen', 'fokus']);
+    assert.equal(z.bewertet, true);
+    const { nachricht } = wirkungen[0];
+    assert.deepEqual({ ...nachricht, antworten: undefined },
+      { quelle: 'rechner', aufgaben: 6, richtig: 5, saat: 42, versuch: 1, antworten: undefined });
+    assert.deepEqual(nachricht.antworten.map((a) => a.richtig), [false, true, true, true, true, true]);
+    assert.deepEqual(nachricht.antworten.slice(1).map((a) => a.antwort), aufgabensatz.slice(1).map(richtigeAntwort));
+    if (lernplattform) {
+      const { verbindung: v, ergebnis } = wirkungen[1];
+      assert.equal(v, verbindung);
+      assert.equal(ergebnis.richtig, 5);
+      assert.equal(ergebnis.bestehen, 50);
+      assert.deepEqual(ergebnis.aufgaben.map((a) => a.richtig), [false, true, true, true, true, true]);
+      assert.equal(JSON.parse(ergebnis.sicherung).satz, '/1/42/6');
+    }
+    assert.deepEqual(wirkungen[wirkungen.length - 1], { art: 'fokus', ziel: 'wertung' });
+    // Graded, the set takes no answer and no second grading; "Noch einmal"
+    // clears the answers for the next attempt.
+    const bewertet = z.abgaben;
+    assert.deepEqual([sende({ art: 'abgabe', i: 1, text: 'x' }), sende({ art: 'auswerten' })], [[], []]);
+    assert.equal(z.abgaben, bewertet);
+    sende({ art: 'neuerVersuch' });
+    assert.deepEqual([z.bewertet, z.abgaben.size], [false, 0]);
+    assert.equal(sende({ art: 'auswerten' })[0].nachricht.versuch, 2);
+  }
+});
+
 // What a course platform is told is each task's right answer: for every
 // kind whose answer is a text, the very text that the page grades right.
 test('the right answer told to a course platform is one the page grades right', async () => {
-  const { zieheAufgabensatz } = await modul('ueben/generator.js');
-  const { loesung, richtig } = await modul('ueben/loesung.js');
-  const { loesungAlsText } = await modul('ueben/ueben.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { loesung, richtig } = await modul('modell/ueben/loesung.js');
+  const { loesungAlsText } = await modul('modell/ueben/bewertung.js');
   const arten = new Set();
   for (const niveau of [1, 2, 3]) {
     for (const a of zieheAufgabensatz(4711, '', niveau, 30).filter((x) => x.art !== 'entscheidung')) {

@@ -7,10 +7,12 @@
 // for one program and one for two side by side, each in its part of the
 // page.
 import { element } from './elemente.js';
-import { tempi } from '../zustand.js';
+import { tempi } from '../modell/zustand.js';
 
 // The play button and the choice of speed; vorsatz goes before their ids,
-// which the one-program view has bare.
+// which the one-program view has bare. Gives { knoten, zeige }:
+// zeige({ spielt, tempo, index, anzahl }) shows whether it plays (while it
+// has a step to go) and how fast.
 export function baue(sende, vorsatz = '') {
   const knopf = element('button', {
     type: 'button', id: vorsatz + 'abspielen', class: 'spielen', 'aria-pressed': 'false', 'aria-keyshortcuts': 'Space',
@@ -19,23 +21,13 @@ export function baue(sende, vorsatz = '') {
     ...tempi.map((t) => element('option', { value: String(t) }, String(t).replace('.', ','))));
   knopf.addEventListener('click', () => sende({ art: 'spiele' }));
   wahl.addEventListener('change', () => sende({ art: 'tempo', tempo: Number(wahl.value) }));
-  return element('div', { class: 'abspielen' }, knopf,
-    element('label', { for: vorsatz + 'tempo' }, 'Schritte pro Sekunde'), wahl);
-}
-
-// The space bar plays and pauses, except where it types or presses.
-export function istTaste(e) {
-  if (e.key !== ' ' || e.altKey || e.ctrlKey || e.metaKey) return false;
-  return !e.target.closest('input, select, textarea, button, summary, a');
-}
-
-// The button and the speed as the state says: it plays while it has a
-// step to go.
-export function zeige(wurzel, z, { index, anzahl }) {
-  const knopf = wurzel.querySelector('.abspielen .spielen');
-  const spielt = z.spielt && index < anzahl - 1;
-  knopf.setAttribute('aria-pressed', String(spielt));
-  knopf.textContent = spielt ? 'Anhalten' : 'Abspielen';
-  knopf.disabled = anzahl < 2;
-  wurzel.querySelector('.abspielen .tempo').value = String(z.tempo);
+  function zeige({ spielt: an, tempo, index, anzahl }) {
+    const spielt = an && index < anzahl - 1;
+    knopf.setAttribute('aria-pressed', String(spielt));
+    knopf.textContent = spielt ? 'Anhalten' : 'Abspielen';
+    knopf.disabled = anzahl < 2;
+    wahl.value = String(tempo);
+  }
+  const knoten = element('div', { class: 'abspielen' }, knopf, element('label', { for: vorsatz + 'tempo' }, 'Schritte pro Sekunde'), wahl);
+  return { knoten, zeige };
 }

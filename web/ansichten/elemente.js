@@ -1,4 +1,4 @@
-// The one way the page's modules reach and build the document.
+// The one way the views reach and build the document.
 
 export const $ = (id) => document.getElementById(id);
 
@@ -14,4 +14,14 @@ export function element(tag, attribute, ...kinder) {
   }
   e.append(...kinder.filter(da));
   return e;
+}
+
+// A text of the model's parts (strings, and { code } for a name set as
+// code) as nodes.
+export const inTeilen = (teile) => teile.map((t) => (typeof t === 'string' ? t : element('code', {}, t.code)));
+
+// A text that is set only where it changed, so that a screen reader's live
+// region speaks only of what is new.
+export function setzeText(knoten, text) {
+  if (knoten.textContent !== text) knoten.textContent = text;
 }

@@ -5,9 +5,10 @@
 // precedence and what its two counters count, since its steps turn on them.
 // Built for the step shown only: a run's other stages are never drawn.
 import { element } from './elemente.js';
-import { begriff } from '../lektionen/begriffe.js';
+import { begriff } from './begriffe.js';
 import { regelnVon } from '../regeln.js';
-import { raenge, zaehlerEbene, zaehlerWartend, stufeCalcAusdruck, stufeOneStep } from '../fakten.js';
+import { rangFolge, zeichenVon } from '../modell/raenge.js';
+import { zaehlerEbene, zaehlerWartend, stufeCalcAusdruck, stufeOneStep } from '../fakten.js';
 
 // A text of the programs with each quoted token ('-', 'sin') kept on one
 // line: a break between a quote and its token would tear the token apart.
@@ -23,30 +24,7 @@ export function mitZitaten(text) {
   return teile;
 }
 
-// The number of a step's rule in its stage (1-based), or 0 if none.
-export function regelNummer(programm, roh) {
-  return regelnVon(programm, roh.stufe).findIndex(([id]) => id === roh.regel) + 1;
-}
-
-// What a screen reader hears of a step's rule: its number, its sentence
-// and the reason.
-export function regelText(programm, roh) {
-  const n = regelNummer(programm, roh);
-  if (n === 0) return '';
-  const wortlaut = regelnVon(programm, roh.stufe)[n - 1][1];
-  return `Regel ${n}: ${wortlaut}` + (roh.grund ? ` Warum: ${roh.grund}.` : '');
-}
-
-// The operators of a rank from the programs' table, the signs before the
-// functions.
-function zeichenVon(rang) {
-  const alle = raenge.filter(([, r]) => r === rang).map(([z]) => z);
-  const wort = (z) => /^[a-z]/.test(z);
-  return [...alle.filter((z) => !wort(z)), ...alle.filter(wort)];
-}
-
 // The ranks, highest first, each with what it binds before.
-const rangFolge = [...new Set(raenge.map(([, r]) => r))].sort((a, b) => b - a);
 const vorrang = [
   ['Klammern', '( … )', 'zuerst: was darin steht, wird auf einer eigenen Ebene fertig gerechnet'],
   ...rangFolge.map((rang, i) => [`Rang ${rang}`, zeichenVon(rang).join(' '),
@@ -61,17 +39,17 @@ function vorrangTafel() {
       element('th', { scope: 'row' }, rang), element('td', {}, element('code', {}, ops)), element('td', {}, was)))));
 }
 
-function zaehlerWortlaute() {
+function zaehlerWortlaute(glossar) {
   return element('dl', { class: 'zaehler-wortlaute' },
-    element('dt', {}, begriff(zaehlerEbene), ' ', element('code', { class: 'klein' }, 'kl_cnt')),
+    element('dt', {}, begriff(zaehlerEbene, zaehlerEbene, glossar), ' ', element('code', { class: 'klein' }, 'kl_cnt')),
     element('dd', {}, 'wie viele Klammern gerade offen sind; jede Ebene hat ihre eigenen wartenden Operatoren.'),
-    element('dt', {}, begriff(zaehlerWartend), ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
+    element('dt', {}, begriff(zaehlerWartend, zaehlerWartend, glossar), ' ', element('code', { class: 'klein' }, 'anz_ops[kl_cnt]')),
     element('dd', {}, 'wie viele Operatoren auf dieser Ebene auf ot warten.'));
 }
 
-// The rules of step s's stage, its own lit; offen: unfolded. null where the
-// stage has none.
-export function zeichneRegeln(programm, s, stufenName, offen = true) {
+// The rules of step s's stage, its own lit; aufgeklappt: unfolded; glossar:
+// where the terms' entries are. null where the stage has none.
+export function zeichneRegeln(programm, s, stufenName, aufgeklappt, glossar) {
   const liste = regelnVon(programm, s.stufe);
   if (liste.length === 0) return null;
   const items = liste.map(([id, wortlaut]) => {
@@ -86,7 +64,7 @@ export function zeichneRegeln(programm, s, stufenName, offen = true) {
       element('code', { class: 'klein' }, s.stufe)),
     element('ol', { class: 'regelliste' }, ...items),
     direkt ? vorrangTafel() : null,
-    direkt ? zaehlerWortlaute() : null);
-  kasten.open = offen;
+    direkt ? zaehlerWortlaute(glossar) : null);
+  kasten.open = aufgeklappt;
   return kasten;
 }

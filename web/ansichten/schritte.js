@@ -3,76 +3,56 @@
 // reads, the stacks, and at the last step the result. The buttons, the
 // slider and the keys ← → (Home, End) move through them. Or all at once:
 // the table of every step, which is also what goes on paper. Or "Selbst
-// rechnen" (raten.js): a question before each step. Drawn from the page's
-// state alone (the run model is in it); what the reader does goes to the
-// page as a message (sende), which changes the state and draws it again.
-import { dialog, karte, status, statusKlasse, titel } from './antwort.js';
-import { $, element } from './elemente.js';
-import { begriff } from '../lektionen/begriffe.js';
-import { mitZitaten } from './regelwerk.js';
-import { rest, teile, zeichne as zeichneLesestelle } from './lesestelle.js';
-import { programm, stufen } from '../lauf/programme.js';
-import { regelText, zeichneRegeln } from './regelwerk.js';
-import { fertig, grenze as rateGrenze, istAn, offen, treffer, urteil, zeichneFrage } from '../raten/raten.js';
-import { zeichne as zeichneStapel, zeichneVorher } from './stapel.js';
-import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
-import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
+// rechnen": a question before each step. Drawn from what auswahl takes of
+// the page's state (the run model is in it); what the reader does goes to
+// the page as a message (sende). It keeps its own nodes between draws and
+// builds a part anew only where what the part shows changed.
+import { dialog, karte, titel } from './antwort.js';
+import { $, element, setzeText } from './elemente.js';
+import { begriff } from './begriffe.js';
+import { mitZitaten, zeichneRegeln } from './regelwerk.js';
+import { zeichne as zeichneLesestelle } from './lesetext.js';
+import { zeichne as zeichneStapel, vorherStapel, zeichneVorher, zeigtNummern } from './stapel.js';
+import { baue as baueSteuerung, baueTeilen } from './steuerung.js';
+import { baue as baueAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
-import { markiereStapel, zeichneBaum } from '../baum/ansicht.js';
-import { angebot } from '../baum/angebot.js';
-import { grenze, vorDemBaum } from '../zustand.js';
+import { zeichneBaum } from './termbaum.js';
+import { zeichneFrage, zeichneUrteil } from './frage.js';
+import { programm, stufen } from '../modell/programme.js';
+import { liestText, rest } from '../modell/lesestelle.js';
+import { regelText } from '../modell/regelsatz.js';
+import { karte as karteVon, karteText, status, statusKlasse } from '../modell/antworttexte.js';
+import { ersteOffene, fertig, frageTeile, frageVon, istAn, offen, treffer, urteil, urteilText, versucht, versuchWort } from '../modell/raten/raten.js';
+import { teilbaumNummern } from '../modell/baum/baum.js';
+import { sichtbarBis, zeigt } from '../modell/zustand.js';
+import { glossarAdresse } from '../modell/adresse.js';
+import { vorDemBaum } from '../modell/lektionen/lektionsziel.js';
+import { vorgelesen } from '../modell/worte.js';
+import { gleich } from '../modell/gleich.js';
 
-// What is drawn, kept so as not to draw it again: the run model whose
-// dialogue and result are in the page, and its table, built when first
-// wanted (most runs are never seen whole); blatt: a worksheet is in its
-// place while the page prints.
-let gezeigt = null;
-let tafel = null;
-let blatt = false;
+// What the view shows of the state z, or null where it shows another part.
+export function auswahl(z) {
+  if (zeigt(z) !== 'einzeln') return null;
+  return {
+    modell: z.modelle[0], position: z.position, alle: z.ansicht.alle, kompakt: z.ansicht.kompakt,
+    modus: z.modus, antworten: z.antworten, ratenAb: z.ratenAb, frageZahl: z.frageZahl,
+    kopie: z.kopie, spielt: z.spielt, tempo: z.tempo, druckt: z.druckt,
+    // The tree is folded in the compact view, and in a lesson before the
+    // one that teaches it.
+    baumZu: z.ansicht.kompakt || vorDemBaum(z),
+    baumStand: z.baumStand,
+    glossar: glossarAdresse(z),
+    bis: sichtbarBis(z),
+  };
+}
 
 // The stage in the learner's words first, the code's name small beside.
-function kopfzeile(s, was = s.roh.vorgang) {
+function kopfzeile(s, glossar, was = s.roh.vorgang) {
   return element('p', { class: 'vorgang' },
     element('span', { class: 'stufe' },
       stufen[s.stufe] ? stufen[s.stufe] + ' · ' : null,
-      begriff(s.stufe, element('code', { class: 'klein' }, s.stufe))),
+      begriff(s.stufe, element('code', { class: 'klein' }, s.stufe), glossar)),
     element('span', { class: 'was' }, ...mitZitaten(was)));
-}
-
-// Step i of a run model as a picture: what happened, where it reads, the
-// stacks, and beside them the rules of its stage with its own lit (folded
-// in the compact view). The view of two runs side by side draws its steps
-// with it too.
-export function bild(m, i, kompakt = false, baumZu = kompakt) {
-  const s = m.schritte[i];
-  const stapel = zeichneStapel(s, rest(s.roh));
-  markiereStapel(stapel, m, i);
-  const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt);
-  const baum = zeichneBaum(m, i, baumZu);
-  // On a phone the rules stand far below the buttons: the step's reason
-  // comes again under what it did (a screen reader hears it with the rule).
-  const warum = s.roh.grund ? element('p', { class: 'warum-kurz', 'aria-hidden': 'true' }, element('b', {}, 'Warum: '), s.roh.grund) : null;
-  if (kompakt) return [kopfzeile(s), warum, zeichneLesestelle(s.roh, m.programm), ...nebeneinander(stapel, [regeln, baum], true)].filter(Boolean);
-  return [kopfzeile(s), warum, zeichneLesestelle(s.roh, m.programm),
-    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, baum].filter(Boolean);
-}
-
-// The tree is folded in the compact view, and in a lesson before the one
-// that teaches it.
-const baumZu = (z) => z.ansicht.kompakt || vorDemBaum(z);
-
-// The run model as a learner asked from step index ab on may see it: a
-// row still to be answered shows where it reads only in a text already
-// known (the line typed, the built-in expression, a text that a row shown
-// or asked nothing about reads). Any other (infrech's postfix sequence
-// while its conversion is still to be answered) would tell its answers.
-function ohneVerrat(z, m, ab) {
-  const verborgen = (i) => i >= ab && offen(z, m, i);
-  const bekannt = new Set([m.zeile, programm(m.programm).eingebaut]);
-  m.schritte.forEach((s, i) => { if (!verborgen(i) && s.roh.eingabe) bekannt.add(s.roh.eingabe.text); });
-  const schritte = m.schritte.map((s, i) => (!verborgen(i) || !s.roh.eingabe || bekannt.has(s.roh.eingabe.text) ? s :
-    { ...s, roh: { ...s.roh, eingabe: undefined } }));
-  return { ...m, schritte };
 }
 
 // The stacks with what is folded in the compact view (the rules, the
@@ -83,146 +63,229 @@ function nebeneinander(stapel, gefaltet, kompakt) {
   return kompakt ? [element('div', { class: 'mit-regeln' }, stapel, element('div', { class: 'gefaltet' }, ...da))] : [stapel, ...da];
 }
 
-// Before step i is shown: where it will read, its question, and the
-// stacks as they stand; what it does stays to be guessed. After the
-// answer: the step it was about, and the way on.
-function frageBild(z, m, i, sende) {
-  const s = ohneVerrat(z, m, i).schritte[i];
-  const antworte = (antwort) => sende({ art: 'antwort', i, antwort });
-  return [kopfzeile(s, '?'), zeichneLesestelle(s.roh, m.programm), zeichneFrage(z, m, i, antworte),
+// Step i of a run model as a picture: what happened, where it reads, the
+// stacks, and beside them the rules of its stage with its own lit (folded
+// in the compact view). The view of two runs side by side draws its steps
+// with it too. wie: { kompakt, baumZu, glossar, wo: the tree's place,
+// baumStand, sende }.
+export function bild(m, i, { kompakt = false, baumZu = kompakt, glossar, wo = 'schritt', baumStand, sende }) {
+  const s = m.schritte[i];
+  const stapel = zeichneStapel(s, rest(s.roh), { glossar, nummern: teilbaumNummern(m, i) });
+  const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt, glossar);
+  const baum = zeichneBaum(m, i, { gefaltet: baumZu, wo, baumStand, sende });
+  // On a phone the rules stand far below the buttons: the step's reason
+  // comes again under what it did (a screen reader hears it with the rule).
+  const warum = s.roh.grund ? element('p', { class: 'warum-kurz', 'aria-hidden': 'true' }, element('b', {}, 'Warum: '), s.roh.grund) : null;
+  const lesestelle = zeichneLesestelle(s.roh, m.programm, glossar);
+  if (kompakt) return [kopfzeile(s, glossar), warum, lesestelle, ...nebeneinander(stapel, [regeln, baum], true)].filter(Boolean);
+  return [kopfzeile(s, glossar), warum, lesestelle,
+    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, baum].filter(Boolean);
+}
+
+// The run model as a learner asked from step index ab on may see it: a
+// row still to be answered shows where it reads only in a text already
+// known (the line typed, the built-in expression, a text that a row shown
+// or asked nothing about reads). Any other (infrech's postfix sequence
+// while its conversion is still to be answered) would tell its answers.
+function ohneVerrat(p, m, ab) {
+  const verborgen = (i) => i >= ab && offen(p, m, i);
+  const bekannt = new Set([m.zeile, programm(m.programm).eingebaut]);
+  m.schritte.forEach((s, i) => { if (!verborgen(i) && s.roh.eingabe) bekannt.add(s.roh.eingabe.text); });
+  const schritte = m.schritte.map((s, i) => (!verborgen(i) || !s.roh.eingabe || bekannt.has(s.roh.eingabe.text) ? s :
+    { ...s, roh: { ...s.roh, eingabe: undefined } }));
+  return { ...m, schritte };
+}
+
+// Before step i is shown: where it will read, its question (zahl: the
+// number typed so far), and the stacks as they stand; what it does stays
+// to be guessed. Gives the parts and the question's number field, and
+// whether they carry the partial trees' numbers.
+function frageBild(p, m, i, zahl, sende) {
+  const s = ohneVerrat(p, m, i).schritte[i];
+  const frage = zeichneFrage(frageVon(m, i), i, { versucht: versucht(p, i), zahl }, sende);
+  const vorher = vorherStapel(m, i);
+  const nummern = teilbaumNummern(m, i - 1);
+  const teile = [kopfzeile(s, p.glossar, '?'), zeichneLesestelle(s.roh, m.programm, p.glossar), frage.knoten,
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
-    ...nebeneinander(markiereStapel(zeichneVorher(m, i), m, i - 1), [zeichneBaum(m, i - 1, baumZu(z))], z.ansicht.kompakt)].filter(Boolean);
+    ...nebeneinander(zeichneVorher(vorher, { glossar: p.glossar, nummern }),
+      [zeichneBaum(m, i - 1, { gefaltet: p.baumZu, baumStand: p.baumStand, sende })], p.kompakt)];
+  return { teile: teile.filter(Boolean), feld: frage.feld, nummern: zeigtNummern(vorher.stapel, nummern) };
 }
 
 // At the end of a run asked step by step: the tally and a fresh start.
-function bilanz(z, sende) {
+function bilanz(p, sende) {
   const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
   neu.addEventListener('click', () => sende({ art: 'nochmal' }));
-  return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + treffer(z) + '.'), ' ', neu);
+  return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + treffer(p) + '.'), ' ', neu);
 }
 
-function baueTabelle(m) {
-  if (tafel || m.schritte.length === 0) return;
-  const beginn = performance.now();
-  tafel = zeichneTabelle(m, titel(m));
-  $('alle').replaceChildren(...[tafel, legende(m), zeichneBaum(m, m.schritte.length - 1, false, 'alle')].filter(Boolean));
-  performance.measure('rechner:tabelle', { start: beginn });
-}
+// What the step shown, or its question, is drawn from.
+const schrittVon = (p) => ({
+  modell: p.modell, position: p.position, kompakt: p.kompakt, modus: p.modus, antworten: p.antworten, ratenAb: p.ratenAb,
+  baumZu: p.baumZu, baumStand: p.baumStand, glossar: p.glossar,
+});
 
-// The row of the step that one-at-a-time shows, to find one's place.
-function markiereZeile(index) {
-  if (!tafel) return;
-  const alt = tafel.querySelector('tr.aktuell');
-  if (alt) {
-    alt.classList.remove('aktuell');
-    alt.removeAttribute('aria-current');
-  }
-  const zeile = tafel.tBodies[0].rows[index];
-  if (zeile) {
-    zeile.classList.add('aktuell');
-    zeile.setAttribute('aria-current', 'step');
-  }
+// The step shown, or its question: the parts, the question's number field
+// (or null), and whether the picture carries the partial trees' numbers.
+function schrittBild(p, zahl, sende) {
+  const m = p.modell;
+  const n = m.schritte.length;
+  const index = p.position - 1;
+  if (n === 0) return { teile: [], feld: null, nummern: false };
+  if (offen(p, m, index)) return frageBild(p, m, index, zahl, sende);
+  const u = urteil(p, m, index);
+  const teile = [u && zeichneUrteil(u), ...bild(m, index, { ...p, sende })].filter(Boolean);
+  if (istAn(p) && index === n - 1 && fertig(p, m)) teile.unshift(bilanz(p, sende));
+  return { teile, feld: null, nummern: zeigtNummern(m.schritte[index].stapel, teilbaumNummern(m, index)) };
 }
 
 // What a screen reader hears after each move: where we are and what
-// happened, or the question (frage: the one drawn, with the verdict on a
-// first try), or the verdict on the answer just given.
-function ansage(z, m, frage) {
+// happened, or the question (with the word on a first try), or the
+// verdict on the answer just given.
+function ansage(p, m) {
   const n = m.schritte.length;
-  const index = z.position - 1;
-  if (n === 0 || z.ansicht.alle) return '';
+  const index = p.position - 1;
+  if (n === 0 || p.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
-  if (frage) {
-    const versuch = frage.querySelector('.versuch');
-    return wo + (versuch ? versuch.textContent + ' ' : '') + frage.querySelector('h3').textContent;
+  if (offen(p, m, index)) {
+    const f = frageVon(m, index);
+    const v = versucht(p, index);
+    const wort = v === undefined ? null : versuchWort(f, v);
+    return wo + (wort ? wort.kopf + wort.text + ' ' : '') + vorgelesen(frageTeile(f));
   }
-  const u = urteil(z, m, index);
+  const u = urteil(p, m, index);
   // The rule of the step is heard with it, before the tally.
   const regel = regelText(m.programm, m.schritte[index].roh);
-  const was = [u ? u.textContent : m.schritte[index].roh.vorgang + '.', regel, u ? treffer(z) + '.' : ''];
-  return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + karte(m).textContent : '');
+  const was = [u ? urteilText(u) : m.schritte[index].roh.vorgang + '.', regel, u ? treffer(p) + '.' : ''];
+  return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + karteText(karteVon(m)) : '');
+}
+
+// The nodes the view keeps: its controls, built when it is first shown,
+// the legend's lines it shows or hides; and each part it drew with what
+// that part was given.
+let teile = null;
+let feld = null;       // the open question's number field
+let tafel = null;      // the table of all steps, built when first wanted, or the worksheet
+let tafelBaum = null;  // the tree under it
+const gezeigt = { lauf: null, schritt: null, tafel: null, tafelBaum: null };
+
+function baueEinmal(sende) {
+  if (teile) return;
+  const steuerung = baueSteuerung({ reglerName: 'Schritt wählen', mitIds: true, wo: 'einzeln', sende });
+  const abspielen = baueAbspielen(sende);
+  const teilen = baueTeilen(sende);
+  abspielen.knoten.append(teilen.knoten);
+  $('einzeln').prepend(...steuerung.knoten, abspielen.knoten);
+  $('ansicht').addEventListener('click', () => sende({ art: 'alle' }));
+  $('raten').addEventListener('click', () => sende({ art: 'raten' }));
+  teile = {
+    steuerung, abspielen, teilen,
+    zumText: [...document.querySelectorAll('.legende .zum-text')],
+    zumBaum: [...document.querySelectorAll('.legende .zum-baum')],
+  };
 }
 
 // A new run in the view: its dialogue, its status, its result, and the
 // marks of the text explained only where it shows them.
-function neuerLauf(m, z, sende) {
-  gezeigt = m;
-  tafel = null;
+function neuerLauf(m) {
   $('dialog').replaceChildren(...dialog(m));
   $('status').textContent = status(m);
   $('status').className = 'status ' + statusKlasse(m);
-  for (const alt of document.querySelectorAll('#dialog-bereich .angebot')) alt.remove();
-  $('status').after(angebot(m, z, sende) || '');
-  $('alle').replaceChildren();
   $('ergebnis').replaceChildren(karte(m));
-  const liest = m.schritte.some((s) => teile(s.roh.eingabe));
-  for (const e of document.querySelectorAll('.legende .zum-text')) e.hidden = !liest;
+  for (const e of teile.zumText) e.hidden = !liestText(m);
 }
 
-// The table for paper: while asking, a worksheet (the steps not yet
-// answered with their columns empty, and nothing they would tell, and no
-// result); else the table of all steps, as on the screen.
-function zumDrucken(z, m) {
-  const arbeitsblatt = z.druckt && istAn(z) && !fertig(z, m);
-  document.body.classList.toggle('arbeitsblatt', arbeitsblatt);
-  if (arbeitsblatt) {
-    const ab = rateGrenze(z, m);
-    tafel = null;
-    blatt = true;
-    $('alle').replaceChildren(...[zeichneTabelle(ohneVerrat(z, m, ab), titel(m), (i) => i >= ab), legende(m),
-      zeichneBaum(m, ab - 1, false, 'alle')].filter(Boolean));
-    return;
+// The row of the step that one-at-a-time shows, to find one's place.
+function markiereZeile(index) {
+  if (!tafel || !gezeigt.tafel.tabelle) return;
+  for (const zeile of tafel.tBodies[0].rows) {
+    const hier = zeile.sectionRowIndex === index;
+    zeile.classList.toggle('aktuell', hier);
+    if (hier) zeile.setAttribute('aria-current', 'step');
+    else zeile.removeAttribute('aria-current');
   }
-  if (blatt) {
-    blatt = false;
-    $('alle').replaceChildren();
-  }
-  if (z.druckt || z.ansicht.alle) baueTabelle(m);
 }
 
-// The view as the state z says, of its run model; sende(nachricht) takes
-// what the reader does.
-export function zeichne(z, sende) {
-  const m = z.modelle[0];
-  if (m !== gezeigt) neuerLauf(m, z, sende);
+// In the place of the table: while printing as the learner asks, a
+// worksheet (the steps not yet answered with their columns empty, nothing
+// they would tell, and no result); else, on the screen or on paper, the
+// table of all steps, built when first wanted (most runs are never seen
+// whole); else nothing. The tree under it stands where the last step, or
+// on the worksheet the last answered, leaves it.
+function tafelVon(p) {
+  const m = p.modell;
+  if (p.druckt && istAn(p) && !fertig(p, m)) return { modell: m, glossar: p.glossar, bis: ersteOffene(p, m), antworten: p.antworten };
+  if (p.druckt || p.alle) return { modell: m, glossar: p.glossar, tabelle: true };
+  return gezeigt.tafel && gezeigt.tafel.modell === m && gezeigt.tafel.tabelle ? gezeigt.tafel : { modell: m, leer: true };
+}
+
+function zeigeTafel(t, p, sende) {
+  const m = t.modell;
+  const beginn = performance.now();
+  const neu = !gleich(t, gezeigt.tafel);
+  if (neu) {
+    tafel = t.leer || m.schritte.length === 0 ? null : t.tabelle ? zeichneTabelle(m, titel(m), t.glossar) :
+      zeichneTabelle(ohneVerrat(p, m, t.bis), titel(m), t.glossar, (i) => i >= t.bis);
+    tafelBaum = null;
+    gezeigt.tafelBaum = null;
+    $('alle').replaceChildren(...(tafel ? [tafel, legende(m)] : []).filter(Boolean));
+    gezeigt.tafel = t;
+  }
+  if (!tafel) return;
+  const b = { modell: m, bis: t.tabelle ? m.schritte.length : t.bis, baumStand: p.baumStand };
+  if (!gleich(b, gezeigt.tafelBaum)) {
+    if (tafelBaum) tafelBaum.remove();
+    tafelBaum = zeichneBaum(m, b.bis - 1, { wo: 'alle', baumStand: b.baumStand, sende });
+    if (tafelBaum) $('alle').append(tafelBaum);
+    gezeigt.tafelBaum = b;
+  }
+  // What building the table with its tree took, for the benchmark.
+  if (neu && t.tabelle) performance.measure('rechner:tabelle', { start: beginn });
+}
+
+// The view as auswahl gave it; sende(nachricht) takes what the reader does.
+export function zeichne(p, sende) {
+  baueEinmal(sende);
+  const m = p.modell;
+  if (m !== gezeigt.lauf) neuerLauf(m);
+  gezeigt.lauf = m;
   const n = m.schritte.length;
-  const index = z.position - 1;
-  const alle = z.ansicht.alle;
-  const raten = istAn(z);
+  const index = p.position - 1;
+  const raten = istAn(p);
   $('raten').setAttribute('aria-pressed', String(raten));
   $('ansicht').hidden = raten;
-  $('ansicht').setAttribute('aria-pressed', String(alle));
-  $('einzeln').hidden = alle;
-  $('alle').hidden = !alle;
-  zumDrucken(z, m);
+  $('ansicht').setAttribute('aria-pressed', String(p.alle));
+  $('einzeln').hidden = p.alle;
+  $('alle').hidden = !p.alle;
+  zeigeTafel(tafelVon(p), p, sende);
   const nummer = n === 0 ? 'Keine Schritte' : `Schritt ${index + 1} von ${n}`;
-  zeigeSteuerung($('einzeln'), { index, anzahl: n, grenze: n === 0 ? 0 : grenze(z), text: nummer });
-  zeigeAbspielen($('einzeln'), z, { index, anzahl: n });
-  zeigeTeilen($('einzeln'), z.kopie);
+  teile.steuerung.zeige({ index, anzahl: n, bis: n === 0 ? 0 : p.bis, text: nummer });
+  teile.abspielen.zeige({ spielt: p.spielt, tempo: p.tempo, index, anzahl: n });
+  teile.teilen.zeige(p.kopie);
   $('treffer').hidden = !raten;
-  $('treffer').textContent = 'Selbst rechnen: ' + treffer(z);
+  setzeText($('treffer'), 'Selbst rechnen: ' + treffer(p));
   // What the program writes after the line, and its exit status, would
   // tell the answers: both stay covered until the run is answered through.
-  const verdeckt = raten && !fertig(z, m);
+  const verdeckt = raten && !fertig(p, m);
   $('dialog-bereich').classList.toggle('verdeckt', verdeckt);
   $('status').hidden = verdeckt;
-  const fragt = n > 0 && offen(z, m, index);
-  const teile = fragt ? frageBild(z, m, index, sende) : n > 0 ? [urteil(z, m, index), ...bild(m, index, z.ansicht.kompakt, baumZu(z))] : [];
-  if (raten && !fragt && index === n - 1 && fertig(z, m)) teile.unshift(bilanz(z, sende));
-  $('schritt').replaceChildren(...teile.filter(Boolean));
-  // The legend names the partial trees' numbers where the step shows them.
-  for (const e of document.querySelectorAll('.legende .zum-baum')) e.hidden = !$('schritt').querySelector('.kasten .teilbaum');
-  $('ergebnis').hidden = fragt || (!alle && index < n - 1);
+  const schritt = schrittVon(p);
+  if (!gleich(schritt, gezeigt.schritt)) {
+    const bild = schrittBild(schritt, p.frageZahl, sende);
+    $('schritt').replaceChildren(...bild.teile);
+    feld = bild.feld;
+    // The legend names the partial trees' numbers where the step shows them.
+    for (const e of teile.zumBaum) e.hidden = !bild.nummern;
+    gezeigt.schritt = schritt;
+  } else if (feld && feld.value !== p.frageZahl) {
+    feld.value = p.frageZahl;
+  }
+  $('ergebnis').hidden = (n > 0 && offen(p, m, index)) || (!p.alle && index < n - 1);
   markiereZeile(index);
-  $('ansage').textContent = ansage(z, m, fragt && teile.find((t) => t.classList.contains('frage')));
+  setzeText($('ansage'), ansage(p, m));
 }
 
-// The controls, built once: their moves go to the page as messages.
-export function einrichten(sende) {
-  const reihe = baueAbspielen(sende);
-  reihe.append(baueTeilen(sende));
-  $('einzeln').prepend(...baueSteuerung({ reglerName: 'Schritt wählen', mitIds: true }), reihe);
-  verbinde($('einzeln'), 'einzeln', sende);
-  $('ansicht').addEventListener('click', () => sende({ art: 'alle' }));
-  $('raten').addEventListener('click', () => sende({ art: 'raten' }));
+// Shown again later, the view draws everything anew.
+export function verberge() {
+  for (const k of Object.keys(gezeigt)) gezeigt[k] = null;
 }

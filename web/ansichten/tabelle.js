@@ -5,11 +5,13 @@
 // step shows; what changed comes from the run model. Under the table the
 // rules that the numbers stand for, which paper cannot light.
 import { element } from './elemente.js';
-import { begriff } from '../lektionen/begriffe.js';
-import { istWert } from '../lauf/laufmodell.js';
-import { teile, markiert } from './lesestelle.js';
-import { stufen, textName } from '../lauf/programme.js';
-import { mitZitaten, regelNummer } from './regelwerk.js';
+import { begriff } from './begriffe.js';
+import { istWert } from '../modell/laufmodell.js';
+import { markiert } from './lesetext.js';
+import { teile } from '../modell/lesestelle.js';
+import { stufen, textName } from '../modell/programme.js';
+import { mitZitaten } from './regelwerk.js';
+import { regelNummer } from '../modell/regelsatz.js';
 import { fehlendText } from './stapel.js';
 import { regelnVon } from '../regeln.js';
 
@@ -68,14 +70,15 @@ function textZelle(roh, programm) {
     markiert(roh.eingabe));
 }
 
-function kopf(sp) {
+function kopf(sp, glossar) {
   const th = (...kinder) => element('th', { scope: 'col' }, ...kinder);
+  const b = (wort, knoten = wort) => begriff(wort, knoten, glossar);
   return element('thead', {}, element('tr', {},
-    th('Nr'), th(begriff('Stufe')), th('Vorgang'), sp.regel ? th(begriff('Regel')) : null,
+    th('Nr'), th(b('Stufe')), th('Vorgang'), sp.regel ? th(b('Regel')) : null,
     sp.text ? th('Text') : null,
-    ...sp.stapel.map((name) => th(begriff(name, element('code', {}, name)), ' ',
+    ...sp.stapel.map((name) => th(b(name, element('code', {}, name)), ' ',
       element('span', { class: 'klein' }, 'unten … oben'))),
-    ...sp.zaehler.map((name) => th(begriff(name)))));
+    ...sp.zaehler.map((name) => th(b(name)))));
 }
 
 // The row of a step still to be worked out on a worksheet: where it reads,
@@ -91,14 +94,14 @@ function leereZeile(s, i, sp, programm) {
     ...sp.stapel.map(leer), ...sp.zaehler.map(leer));
 }
 
-// The table of the run model; titel names the program and its expression.
-// offen(i): step i is still to be worked out, and the table is a worksheet
-// that shows none of it.
-export function zeichne(modell, titel, offen = () => false) {
+// The table of the run model; titel names the program and its expression,
+// glossar where the terms' entries are. auszufuellen(i): step i is still to
+// be worked out, and the table is a worksheet that shows none of it.
+export function zeichne(modell, titel, glossar, auszufuellen = () => false) {
   const { schritte, programm } = modell;
   const sp = spalten(schritte);
-  const blatt = schritte.some((_, i) => offen(i));
-  const zeilen = schritte.map((s, i) => offen(i) ? leereZeile(s, i, sp, programm) : element('tr', {},
+  const blatt = schritte.some((_, i) => auszufuellen(i));
+  const zeilen = schritte.map((s, i) => auszufuellen(i) ? leereZeile(s, i, sp, programm) : element('tr', {},
     element('th', { scope: 'row' }, String(i + 1)),
     element('td', { class: 'stufenzelle' }, ...(stufen[s.stufe] ? [stufen[s.stufe], ' '] : []),
       element('code', { class: 'klein' }, s.stufe)),
@@ -111,7 +114,7 @@ export function zeichne(modell, titel, offen = () => false) {
   const tafel = element('table', { class: 'alle-schritte' },
     element('caption', {}, blatt ? 'Arbeitsblatt: ' : null, titel, ' ',
       element('span', { class: 'klein' }, schritte.length === 1 ? '1 Schritt' : schritte.length + ' Schritte')),
-    kopf(sp), element('tbody', {}, ...zeilen));
+    kopf(sp, glossar), element('tbody', {}, ...zeilen));
   // The text column as wide as the longest text (up to a limit), so that a
   // short expression stays on one line; set through the style object,
   // which the page's security policy allows where a style attribute is not.

@@ -8,21 +8,26 @@
 // deepest each stack got, and each one's result, all read from the run
 // models. The tick shown is the page state's position; "Abspielen" plays the
 // ticks as it plays one program's steps.
-import { karte, kurz, status, statusKlasse, titel, dialog } from './antwort.js';
-import { $, element } from './elemente.js';
-import { abschnitte, abschnittVon } from '../lauf/programme.js';
-import { takte } from '../lauf/takte.js';
+import { karte, kurz, titel, dialog } from './antwort.js';
+import { $, element, setzeText } from './elemente.js';
 import { bild } from './schritte.js';
-import { vorDemBaum } from '../zustand.js';
-import { baue as baueSteuerung, baueTeilen, verbinde, zeige as zeigeSteuerung, zeigeTeilen } from './steuerung.js';
-import { baue as baueAbspielen, zeige as zeigeAbspielen } from './abspielen.js';
+import { baue as baueSteuerung, baueTeilen } from './steuerung.js';
+import { baue as baueAbspielen } from './abspielen.js';
+import { abschnitte, abschnittVon } from '../modell/programme.js';
+import { takte } from '../modell/takte.js';
+import { status, statusKlasse } from '../modell/antworttexte.js';
+import { zeigt } from '../modell/zustand.js';
+import { glossarAdresse } from '../modell/adresse.js';
+import { vorDemBaum } from '../modell/lektionen/lektionsziel.js';
 
-// What is drawn, kept so as not to draw it again: the run models whose
-// panes are in the page, and their panes' parts; whether the controls are
-// built (when two runs are first shown: most links show one).
-let gezeigt = null;
-let haelften = [];
-let steuerungDa = false;
+// What the view shows of the state z, or null where it shows another part.
+export function auswahl(z) {
+  if (zeigt(z) !== 'paar') return null;
+  return {
+    modelle: z.modelle, position: z.position, kompakt: z.ansicht.kompakt, spielt: z.spielt, tempo: z.tempo, kopie: z.kopie,
+    baumZu: vorDemBaum(z), baumStand: z.baumStand, glossar: glossarAdresse(z),
+  };
+}
 
 // Counts per section and in all, the deepest stacks, the results: one row
 // each, a column for each run.
@@ -64,25 +69,50 @@ function baueHaelfte(m, j) {
   return haelfte;
 }
 
-// One pane at the tick t: its step (its tree folded where baumZu), or why
-// it shows none or waits.
-function zeigeHaelfte(modelle, t, j, baumZu) {
+// Where pane j stands at the tick t, in words: its step, or why it shows
+// none or waits.
+function schrittzeile(modelle, t, j) {
   const m = modelle[j];
   const i = t.stellen[j];
   const n = m.schritte.length;
-  const name = abschnitte[t.abschnitt].name;
-  const s = haelften[j];
-  let schrittzeile = i < 0 ? 'Noch kein Schritt' : `Schritt ${i + 1} von ${n}`;
+  let zeile = i < 0 ? 'Noch kein Schritt' : `Schritt ${i + 1} von ${n}`;
   if (!t.eigen[j]) {
-    if (i >= 0 && i === n - 1) schrittzeile += ` · ${m.programm} ist fertig`;
-    else if (i >= 0 && abschnittVon(m.schritte[i].stufe) === t.abschnitt) schrittzeile += ` · wartet auf ${modelle[1 - j].programm}`;
-    else schrittzeile += ` · in der ${name} nichts zu tun`;
+    if (i >= 0 && i === n - 1) zeile += ` · ${m.programm} ist fertig`;
+    else if (i >= 0 && abschnittVon(m.schritte[i].stufe) === t.abschnitt) zeile += ` · wartet auf ${modelle[1 - j].programm}`;
+    else zeile += ` · in der ${abschnitte[t.abschnitt].name} nichts zu tun`;
   }
-  s.schrittzeile.textContent = schrittzeile;
-  s.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
-  s.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, false, baumZu)));
-  s.ergebnis.hidden = i !== n - 1;
-  return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? schrittzeile : m.schritte[i].roh.vorgang);
+  return zeile;
+}
+
+// One pane at the tick t: its step (its tree folded where baumZu), and
+// what a screen reader hears of it.
+function zeigeHaelfte(haelfte, p, t, j, sende) {
+  const m = p.modelle[j];
+  const i = t.stellen[j];
+  const zeile = schrittzeile(p.modelle, t, j);
+  setzeText(haelfte.schrittzeile, zeile);
+  haelfte.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
+  haelfte.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, { baumZu: p.baumZu, glossar: p.glossar, wo: `paar-${j}`, baumStand: p.baumStand, sende })));
+  haelfte.ergebnis.hidden = i !== m.schritte.length - 1;
+  return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? zeile : m.schritte[i].roh.vorgang);
+}
+
+// The nodes the view keeps: its controls, built when two runs are first
+// shown (most links show one), the panes of the runs shown and the buttons
+// of the sections; and what it drew last.
+let teile = null;
+let haelften = [];
+let sprungKnoepfe = [];
+let vorher = null;
+
+function baueEinmal(sende) {
+  if (teile) return;
+  const steuerung = baueSteuerung({ reglerName: 'Takt wählen', wo: 'paar', sende });
+  const abspielen = baueAbspielen(sende, 'paar-');
+  const teilen = baueTeilen(sende);
+  abspielen.knoten.append(teilen.knoten);
+  $('vergleich-steuerung').replaceWith(...steuerung.knoten, abspielen.knoten);
+  teile = { steuerung, abspielen, teilen };
 }
 
 // The buttons that jump to the first tick of each section of the work.
@@ -96,42 +126,33 @@ function abschnittKnoepfe(plan, sende) {
 }
 
 // Two runs in the panes, drawn once per run.
-function neuerLauf(modelle, kompakt, sende) {
-  gezeigt = modelle;
-  haelften = modelle.map(baueHaelfte);
+function neuerLauf(p, sende) {
+  haelften = p.modelle.map(baueHaelfte);
   $('paar').replaceChildren(...haelften.map((s) => s.wurzel));
-  $('paar-teile').replaceChildren(...abschnittKnoepfe(takte(modelle), sende));
-  $('paar-summe').replaceChildren(zusammenfassung(modelle, kompakt));
+  sprungKnoepfe = abschnittKnoepfe(takte(p.modelle), sende);
+  $('paar-teile').replaceChildren(...sprungKnoepfe);
+  $('paar-summe').replaceChildren(zusammenfassung(p.modelle, p.kompakt));
 }
 
-// The view as the state z says, of its two run models; sende(nachricht)
-// takes what the reader does.
-export function zeichne(z, sende) {
-  const modelle = z.modelle;
-  baueSteuerungEinmal(sende);
-  if (modelle !== gezeigt) neuerLauf(modelle, z.ansicht.kompakt, sende);
-  const wurzel = $('vergleich-bereich');
-  const plan = takte(modelle);
+// The view as auswahl gave it; sende(nachricht) takes what the reader does.
+export function zeichne(p, sende) {
+  baueEinmal(sende);
+  if (!vorher || p.modelle !== vorher.modelle) neuerLauf(p, sende);
+  const plan = takte(p.modelle);
   const n = plan.length;
-  const takt = z.position - 1;
-  const name = n > 0 ? abschnitte[plan[takt].abschnitt].name : '';
-  const text = n === 0 ? 'Keine Schritte' : `Takt ${takt + 1} von ${n} · ${name}`;
-  zeigeSteuerung(wurzel, { index: takt, anzahl: n, text });
-  zeigeAbspielen(wurzel, z, { index: takt, anzahl: n });
-  zeigeTeilen(wurzel, z.kopie);
-  for (const b of wurzel.querySelectorAll('.teile button')) {
-    b.setAttribute('aria-pressed', String(b.textContent === name));
-  }
+  const takt = p.position - 1;
+  const abschnitt = n > 0 ? plan[takt].abschnitt : -1;
+  const text = n === 0 ? 'Keine Schritte' : `Takt ${takt + 1} von ${n} · ${abschnitte[abschnitt].name}`;
+  teile.steuerung.zeige({ index: takt, anzahl: n, text });
+  teile.abspielen.zeige({ spielt: p.spielt, tempo: p.tempo, index: takt, anzahl: n });
+  teile.teilen.zeige(p.kopie);
+  sprungKnoepfe.forEach((b, k) => b.setAttribute('aria-pressed', String(k === abschnitt)));
+  vorher = p;
   if (n === 0) return;
-  const gesagt = modelle.map((_, j) => zeigeHaelfte(modelle, plan[takt], j, vorDemBaum(z)));
-  $('paar-ansage').textContent = `${text}. ${gesagt.join('. ')}`;
+  const gesagt = haelften.map((h, j) => zeigeHaelfte(h, p, plan[takt], j, sende));
+  setzeText($('paar-ansage'), `${text}. ${gesagt.join('. ')}`);
 }
 
-function baueSteuerungEinmal(sende) {
-  if (steuerungDa) return;
-  steuerungDa = true;
-  const reihe = baueAbspielen(sende, 'paar-');
-  reihe.append(baueTeilen(sende));
-  $('vergleich-steuerung').replaceWith(...baueSteuerung({ reglerName: 'Takt wählen' }), reihe);
-  verbinde($('vergleich-bereich'), 'paar', sende);
+export function verberge() {
+  vorher = null;
 }

@@ -84,12 +84,12 @@ export function liesRaenge(rangKopf, tagKopf) {
 // lines before it that are not yet closed by their `}  // namespace a::b`
 // (as clang-format ends each), joined.
 function raumBei(text, stelle) {
-  const offen = [];
+  const raeume = [];
   for (const m of text.slice(0, stelle).matchAll(/^namespace ([\w:]+) \{|^\}  \/\/ namespace ([\w:]+)$/gm)) {
-    if (m[1]) offen.push(m[1]);
-    else if (offen[offen.length - 1] === m[2]) offen.pop();
+    if (m[1]) raeume.push(m[1]);
+    else if (raeume[raeume.length - 1] === m[2]) raeume.pop();
   }
-  return offen.join('::');
+  return raeume.join('::');
 }
 
 // snake_case to the page's camelCase, behind a prefix: 'calc_ausdruck' →

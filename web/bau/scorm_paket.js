@@ -5,8 +5,8 @@
 // same bytes. make dist writes its example with it.
 import fs from 'node:fs';
 import zlib from 'node:zlib';
-import { paket } from '../lernplattform/paket.js';
-import { grundBestehen } from '../ueben/generator.js';
+import { paket } from '../modell/lernplattform/paket.js';
+import { grundBestehen } from '../modell/ueben/einstellungen.js';
 
 const [aus, inhaltPfad, ...werte] = process.argv.slice(2);
 if (!inhaltPfad) {

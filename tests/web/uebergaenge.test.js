@@ -1,0 +1,125 @@
+// The page's transitions as data, without a browser: a message gives the new
+// state and the effects it asks for, which the page carries out after
+// drawing. On the runs of the native programs of build/release: the
+// address that follows a step, where the keyboard goes, a step's slide,
+// the answers of "Selbst rechnen", and the start, which reads the progress
+// before any transition can write it.
+'use strict';
+const { test, before } = require('node:test');
+const assert = require('node:assert/strict');
+const { seitenModul } = require('./seitenmodule.js');
+const { nativLauf } = require('./nativ.js');
+
+let aktualisiere;
+let grundzustand;
+let ausAdresse;
+let modellVon;
+before(async () => {
+  ({ aktualisiere } = await seitenModul('modell/aktualisiere.js'));
+  ({ grundzustand } = await seitenModul('modell/zustand.js'));
+  ({ ausAdresse } = await seitenModul('modell/adresse.js'));
+  const { laufModell } = await seitenModul('modell/laufmodell.js');
+  modellVon = (programm, zeile) => {
+    const r = nativLauf(programm, zeile);
+    return laufModell(programm, zeile, { dialog: [], schritte: r.schritte, status: r.status, abbruch: null });
+  };
+});
+
+// The state z after the messages, and the effects of each.
+function nach(z, ...nachrichten) {
+  const wirkungen = [];
+  for (const n of nachrichten) {
+    const r = aktualisiere(z, n);
+    z = r.zustand;
+    wirkungen.push(r.wirkungen);
+  }
+  return { z, wirkungen };
+}
+
+// A run of the address as shown: asked for, then its models there.
+function gezeigt(adresse) {
+  const ziel = ausAdresse(adresse);
+  const { z, wirkungen } = nach(grundzustand(), { art: 'aufruf', ziel, imVerlauf: true });
+  assert.deepEqual(wirkungen[0].map((w) => w.art), ['starte']);
+  const { nr, programme, zeile } = wirkungen[0][0];
+  return nach(z, { art: 'geladen', nr, modelle: programme.map((p) => modellVon(p, zeile)) });
+}
+
+test('a run shown, and the steps: the address follows, a step on slides, an entry of the history only for a run', () => {
+  const zeile = '2-3*4+5';
+  const lauf = gezeigt(`?programm=direktrech&zeile=${encodeURIComponent(zeile)}`);
+  assert.deepEqual(lauf.wirkungen[0].map((w) => w.art), ['adresse', 'fertig']);
+  assert.deepEqual(lauf.wirkungen[0][0], { art: 'adresse', ziel: '?programm=direktrech&zeile=2-3*4%2B5', neu: true });
+  const schritte = lauf.z.modelle[0].schritte.length;
+  const faelle = [
+    [{ art: 'gehe', wo: 'einzeln', wohin: 'weiter' }, 2, ['gleite', 'adresse']],
+    [{ art: 'gehe', wo: 'einzeln', wohin: 'letzter' }, schritte, ['adresse']],
+    [{ art: 'gehe', wo: 'einzeln', wohin: 'weiter' }, schritte, []],
+    [{ art: 'gehe', wo: 'paar', wohin: 'erster' }, schritte, []],
+    [{ art: 'gehe', wo: 'einzeln', wohin: 4 }, 5, ['adresse']],
+    [{ art: 'tempo', tempo: 7 }, 5, ['adresse']],
+  ];
+  let z = lauf.z;
+  for (const [n, position, arten] of faelle) {
+    const r = nach(z, n);
+    z = r.z;
+    assert.equal(z.position, position, JSON.stringify(n));
+    assert.deepEqual(r.wirkungen[0].map((w) => w.art), arten, JSON.stringify(n));
+  }
+  assert.equal(z.tempo, 1);
+  // In a frame a run replaces the address, as a step does.
+  const kompakt = gezeigt(`?programm=direktrech&zeile=${encodeURIComponent(zeile)}&ansicht=kompakt`);
+  assert.equal(kompakt.wirkungen[0][0].neu, false);
+  // What "Link kopieren" said goes with the next move.
+  const kopiert = nach(z, { art: 'kopiere' }, { art: 'kopiert', adresse: '?programm=direktrech&zeile=2-3*4%2B5&schritt=5', text: 'x', kopiert: false });
+  assert.deepEqual(kopiert.wirkungen, [[{ art: 'kopiere', adresse: '?programm=direktrech&zeile=2-3*4%2B5&schritt=5' }], [{ art: 'fokus', ziel: 'kopie' }]]);
+  assert.equal(kopiert.z.kopie.kopiert, false);
+  assert.equal(nach(kopiert.z, { art: 'gehe', wo: 'einzeln', wohin: 'weiter' }).z.kopie, null);
+});
+
+test('Selbst rechnen: a step after an open question stays out of reach, an answer moves the keyboard on, a choice tried once is off', async () => {
+  const { ersteOffene, frageVon } = await seitenModul('modell/raten/raten.js');
+  let { z } = gezeigt('?programm=infrech&zeile=((2%2B3)*4)&modus=raten');
+  const m = z.modelle[0];
+  const i = ersteOffene(z, m);
+  assert.equal(nach(z, { art: 'gehe', wo: 'einzeln', wohin: 'letzter' }).z.position, i + 1);
+  // The first question of more than two choices, answered wrong, then
+  // with the same choice again (off), then not known.
+  const j = m.schritte.findIndex((_, k) => frageVon(m, k) && frageVon(m, k).art !== 'zahl' && frageVon(m, k).optionen.length > 2);
+  z = { ...z, position: j + 1, ratenAb: j };
+  const f = frageVon(m, j);
+  const falsch = f.optionen.find((o) => o !== f.richtig);
+  let r = nach(z, { art: 'antwort', i: j, antwort: falsch });
+  assert.deepEqual(r.wirkungen, [[{ art: 'fokus', ziel: 'antwort' }]]);
+  assert.equal(r.z.antworten.get(j).nochmal, true);
+  const einmal = r.z;
+  r = nach(einmal, { art: 'antwort', i: j, antwort: falsch });
+  assert.equal(r.z, einmal);
+  r = nach(einmal, { art: 'antwort', i: j, antwort: null });
+  assert.deepEqual([r.z.antworten.get(j).richtig, r.z.antworten.get(j).erst], [false, falsch]);
+  // A number counts once something is typed; a step away forgets it.
+  const k = m.schritte.findIndex((_, x) => x > j && frageVon(m, x) && frageVon(m, x).art === 'zahl');
+  z = { ...r.z, position: k + 1, ratenAb: k };
+  assert.equal(nach(z, { art: 'pruefeZahl', i: k }).z, z);
+  r = nach(z, { art: 'frageZahl', text: frageVon(m, k).richtig }, { art: 'pruefeZahl', i: k });
+  assert.deepEqual([r.z.antworten.get(k).richtig, r.z.frageZahl], [true, '']);
+});
+
+test('at the start the progress is read before anything is written; a screen is seen once it shows', async () => {
+  const { lektionen } = await seitenModul('modell/lektionen/lektionen.js');
+  const ziel = ausAdresse('?lektion=2&bildschirm=3');
+  const gelesen = { 1: { gesehen: [1], richtig: null, von: null } };
+  const start = nach(grundzustand(), { art: 'anfang', ziel }, { art: 'fortschritt', fortschritt: gelesen }, { art: 'aufruf', ziel });
+  assert.deepEqual(start.wirkungen, [[{ art: 'liesFortschritt' }], [],
+    [{ art: 'lektionen', ziel: { lektion: { nr: 2, bildschirm: 3 }, glossar: false }, imVerlauf: false }]]);
+  const da = nach(start.z, { art: 'lektionenGeladen', lektionen, ziel: { lektion: { nr: 2, bildschirm: 3 }, glossar: false }, imVerlauf: false });
+  const [starte] = da.wirkungen[0];
+  assert.equal(starte.art, 'starte');
+  const gezeigt = nach(da.z, { art: 'geladen', nr: starte.nr, modelle: starte.programme.map((p) => modellVon(p, starte.zeile)) });
+  const gespeichert = gezeigt.wirkungen[0].find((w) => w.art === 'speichere');
+  assert.deepEqual(gespeichert.fortschritt, { ...gelesen, 2: { gesehen: [3], richtig: null, von: null } });
+  assert.equal(gezeigt.z.fortschritt, gespeichert.fortschritt);
+  // Where there are exercises to report, the course platform is looked for.
+  const ueben = ausAdresse('?modus=ueben&stufe=1&saat=3');
+  assert.deepEqual(nach(grundzustand(), { art: 'anfang', ziel: ueben }).wirkungen[0], [{ art: 'liesFortschritt' }, { art: 'verbinde' }]);
+});

@@ -1,0 +1,149 @@
+// A lesson's screen beside its run: its words, filled from the run model
+// shown (aussagen.js), each term that its own words use leading to its
+// glossary entry; "Zurück" and "Weiter" through the screens; the word when
+// the run has moved away from the step the screen speaks of; the link to
+// the next lesson after the last screen; and for paper, the lesson as a
+// handout. The view keeps its nodes, the buttons above all, so that the
+// keyboard stays on the one that moved.
+import { $, element } from '../elemente.js';
+import { mitBegriffen } from '../begriffe.js';
+import { fuelle } from '../../modell/lektionen/aussagen.js';
+import { bildschirmZahl } from '../../modell/lektionen/bildschirme.js';
+import { gleich } from '../../modell/gleich.js';
+
+// The model and step a screen's words speak of: with two programs side by
+// side, the one the screen names.
+function laufZu(p, l, s) {
+  const name = s.programm || l.programm;
+  const m = p.modelle.find((x) => x.programm === name) || p.modelle[0];
+  return m ? [m, s.schritt] : [null, 0];
+}
+
+// The words of screen k (1-based) of lesson l, as nodes.
+function worte(p, l, k) {
+  const n = l.bildschirme.length;
+  const schon = new Set();
+  const mit = (text) => mitBegriffen(text, schon, p.glossar);
+  if (k === n + 1) {
+    const j = l.jetztDu;
+    return [element('p', {}, ...mit(`Jetzt du. ${j.programm} rechnet ${j.zeile || 'seinen eingebauten Ausdruck'}: ` +
+      'Wo die Seite fragt, sag den Schritt voraus, bevor du ihn siehst. Das ist „Selbst rechnen“: die Seite fragt, ' +
+      'du wählst eine Antwort, und das Programm zeigt, was es wirklich tut.'))];
+  }
+  if (k === n + 2) {
+    return [element('p', {}, ...mit(`Zum Schluss ${l.aufgaben.anzahl} Aufgaben. Die Programme selbst ` +
+      'rechnen sie nach: tippe deine Antworten und lass sie bewerten.' + (l.zuDenAufgaben ? ' ' + l.zuDenAufgaben : '')))];
+  }
+  const s = l.bildschirme[k - 1];
+  const [m, schritt] = laufZu(p, l, s);
+  const teile = m && fuelle(s.text, m, schritt, p.regelSatz);
+  if (!teile) return [element('p', {}, 'Dieser Bildschirm wartet auf seinen Lauf.')];
+  return [element('p', {}, ...teile.flatMap((t) => (typeof t === 'string' ? mit(t) : [element('q', { class: 'aus-lauf' }, t.text)])))];
+}
+
+// The heading of screen k: its place in the lesson.
+function ueberschrift(l, k) {
+  const n = l.bildschirme.length;
+  const von = `${k} von ${bildschirmZahl(l)}`;
+  if (k === n + 1) return `Jetzt du (${von})`;
+  if (k === n + 2) return `Aufgaben (${von})`;
+  return `Bildschirm ${von}`;
+}
+
+// The lesson as a handout: every screen whose run is the one shown, its
+// words filled from that run (the table of the run prints below it).
+function handzettel(p, l) {
+  return l.bildschirme.flatMap((s, i) => {
+    const [m] = laufZu(p, l, s);
+    const zeile = s.zeile ?? l.zeile;
+    if (!m || m.programm !== (s.programm || l.programm) || m.zeile !== zeile || i + 1 === p.bildschirm) return [];
+    return [element('h3', {}, ueberschrift(l, i + 1)), ...worte(p, l, i + 1)];
+  });
+}
+
+// The parts of the screen, built when it is first shown, and what each
+// was drawn from last.
+let teile = null;
+const gezeigt = { bildschirm: null, abseits: null };
+
+function baueEinmal(sende) {
+  if (teile) return;
+  const zurueck = element('button', { type: 'button', class: 'lektion-zurueck' }, '‹ Zurück');
+  const weiter = element('button', { type: 'button', class: 'lektion-weiter' }, 'Weiter ›');
+  zurueck.addEventListener('click', () => sende({ art: 'blaettere', um: -1 }));
+  weiter.addEventListener('click', () => sende({ art: 'blaettere', um: 1 }));
+  teile = {
+    zurueck, weiter,
+    kopf: element('p', { class: 'lektion-kopf' }),
+    titel: element('h2', { id: 'lektion-titel' }),
+    bildschirm: element('h3', { class: 'bildschirm-titel' }),
+    text: element('div', { class: 'lektion-text', 'aria-live': 'polite' }),
+    abseits: element('p', { class: 'lektion-abseits', hidden: true }),
+    ende: element('p', { class: 'lektion-ende nicht-fest' }),
+    zettel: element('div', { class: 'nur-drucken handzettel' }),
+  };
+  $('lektion-bereich').replaceChildren(teile.kopf, teile.titel, teile.bildschirm,
+    // Above the words, whose length differs from screen to screen, the
+    // buttons stay where the last click found them.
+    element('nav', { class: 'lektion-steuerung', 'aria-label': 'Bildschirme der Lektion' }, zurueck, weiter),
+    teile.text, teile.abseits, teile.ende, teile.zettel);
+}
+
+// The screen's words, heading, buttons and handout.
+function zeigeBildschirm(p) {
+  const l = p.lektionen[p.nr - 1];
+  const k = p.bildschirm;
+  const m = bildschirmZahl(l);
+  teile.kopf.replaceChildren(element('span', { class: 'zum-pfad nicht-fest' }, element('a', { href: '?lektion' }, 'Lektionen'), ' · '),
+    `Lektion ${l.nr} von ${p.lektionen.length}`);
+  teile.titel.textContent = l.titel;
+  teile.bildschirm.textContent = ueberschrift(l, k);
+  teile.zurueck.disabled = k === 1;
+  teile.weiter.disabled = k === m;
+  teile.text.replaceChildren(...worte(p, l, k));
+  const naechste = p.lektionen[l.nr];
+  teile.ende.hidden = k !== m;
+  teile.ende.replaceChildren(...(k !== m ? [] : [
+    naechste ? element('a', { href: `?lektion=${naechste.nr}` }, `Weiter mit Lektion ${naechste.nr}: ${naechste.titel}`) : 'Das war die letzte Lektion.',
+    ' · ', element('a', { href: '?lektion' }, 'Alle Lektionen')]));
+  teile.zettel.replaceChildren(...handzettel(p, l));
+}
+
+// Moved away from the position a screen speaks of (ziel: a step, or with
+// two runs a tick; null where the screen speaks of none), its words no
+// longer fit the run: the page says so and leads back.
+function zeigeAbseits(p, sende) {
+  const a = teile.abseits;
+  a.hidden = p.ziel === null || p.position === p.ziel;
+  if (a.hidden) {
+    a.replaceChildren();
+    return;
+  }
+  const paar = p.modelle.length === 2;
+  const wort = paar ? 'Takt' : 'Schritt';
+  const zurueck = element('button', { type: 'button' }, `Zu ${wort} ${p.ziel}`);
+  zurueck.addEventListener('click', () => sende({ art: 'zurStelle' }));
+  a.replaceChildren(`Der Text spricht von ${wort} ${p.ziel}; ${paar ? 'die Läufe stehen' : 'der Lauf steht'} jetzt bei ${wort} ${p.position}. `, zurueck);
+}
+
+// What the screen's words, heading, buttons and handout are drawn from,
+// and the word when the run has moved away.
+const bildschirmVon = (p) => ({
+  lektionen: p.lektionen, nr: p.nr, bildschirm: p.bildschirm, modelle: p.modelle, glossar: p.glossar, regelSatz: p.regelSatz,
+});
+const abseitsVon = (p) => ({ modelle: p.modelle, position: p.position, ziel: p.ziel });
+
+// p: { lektionen, nr, bildschirm, modelle, position, ziel, glossar,
+// regelSatz: the sentence of a step's rule, from the page's own rules }.
+export function zeichne(p, sende) {
+  baueEinmal(sende);
+  const bildschirm = bildschirmVon(p);
+  if (!gleich(bildschirm, gezeigt.bildschirm)) zeigeBildschirm(bildschirm);
+  const abseits = abseitsVon(p);
+  if (!gleich(abseits, gezeigt.abseits)) zeigeAbseits(abseits, sende);
+  Object.assign(gezeigt, { bildschirm, abseits });
+}
+
+export function verberge() {
+  Object.assign(gezeigt, { bildschirm: null, abseits: null });
+}

@@ -1,0 +1,79 @@
+// Every change of the page's state is a named transition: aktualisiere(z,
+// nachricht) takes the state and a message ({ art, ... }: a control, a key,
+// an event of the browser, or what an effect brought back) and gives the
+// new state and the effects it asks for, as data that the page carries out
+// after drawing (seite.js):
+//   starte { nr, programme, zeile }  the runs of a line, back as geladen
+//   angebot { modell }               direktrech's run of a refused line, back as angebotGeladen
+//   aufgabensatz { nr, ueben }       a set made with its solutions, back as aufgabensatzGeladen
+//   lektionen { ziel, imVerlauf }    the lessons' script, back as lektionenGeladen
+//   adresse { ziel, neu }            the address to show, neu: as an entry of the history of its own
+//   zurueck                          one entry back in the history
+//   fertig { nr, zeigtStatus }       a run or set is shown
+//   fokus { ziel, id, wo, nr }       where the keyboard goes after drawing
+//   gleite { wo }                    the entries a step put on slide there
+//   kopiere { adresse }              an address for the clipboard, back as kopiert
+//   liesFortschritt, speichere { fortschritt }   the progress in the browser's storage
+//   verbinde, melde { verbindung, ergebnis }, beende { verbindung }   the course platform, back as lernplattform
+//   rahmen { nachricht }             the score to the page around a frame
+//   paket { ueben }                  a set's package saved, back as paketGespeichert
+//   drucke                           the browser's print
+import { adresse } from './adresse.js';
+import { zeigt } from './zustand.js';
+import { gesehen } from './lektionen/fortschritt.js';
+import { uebergaenge as laeufe } from './uebergaenge/laeufe.js';
+import { uebergaenge as uebungssatz } from './uebergaenge/uebungssatz.js';
+import { uebergaenge as lektionswege } from './uebergaenge/lektionswege.js';
+import { uebergaenge as aufruf } from './uebergaenge/aufruf.js';
+
+const uebergaenge = { ...laeufe, ...uebungssatz, ...lektionswege, ...aufruf };
+
+// A lesson's screen that is shown is seen: kept as its progress. It shows
+// once the lessons are there and its run or set is.
+function gesehenIn([neu, wirkungen]) {
+  const l = neu.lektion;
+  if (!l || l.nr === 0 || !neu.lektionen || neu.wartet !== null) return [neu, wirkungen];
+  const fortschritt = gesehen(neu.fortschritt, l.nr, l.bildschirm);
+  if (fortschritt === neu.fortschritt) return [neu, wirkungen];
+  return [{ ...neu, fortschritt }, [...wirkungen, { art: 'speichere', fortschritt }]];
+}
+
+// What goes with the next change: what "Link kopieren" said, with a change
+// of what is shown; the number typed for a question, with the step or the
+// answers; where the keyboard stood in a tree, with what the trees show;
+// the glossary's entry marked, with the glossary.
+function vergeht(alt, neu, n) {
+  let z = neu;
+  const andereBaeume = z.position !== alt.position || z.modelle !== alt.modelle || z.aufgabensatz !== alt.aufgabensatz;
+  if (z.baumStand !== null && andereBaeume) z = { ...z, baumStand: null };
+  if (z.kopie !== null && z !== alt && n.art !== 'kopiere' && n.art !== 'kopiert') z = { ...z, kopie: null };
+  if (z.frageZahl !== '' && (z.position !== alt.position || z.modelle !== alt.modelle || z.antworten !== alt.antworten)) z = { ...z, frageZahl: '' };
+  if (z.gesucht !== null && !z.glossar) z = { ...z, gesucht: null };
+  return z;
+}
+
+// A move to the next step shows what moved; a jump or a new run does not.
+function gleitet(alt, z) {
+  const wo = zeigt(z);
+  if ((wo !== 'einzeln' && wo !== 'paar') || z.modelle !== alt.modelle || z.position !== alt.position + 1) return [];
+  return [{ art: 'gleite', wo }];
+}
+
+// The address follows what is shown. A new run gets an entry of the
+// history of its own; a step or a change of view only changes the
+// address, or every step would be one. In a frame the history is that of
+// the page around it: there a run only changes the address too (a new
+// set of exercises, immer, gets its entry everywhere). A page that shows
+// nothing of its own yet keeps its address.
+function mitAdresse(z, w) {
+  if (w.art !== 'adresse') return w;
+  if (z.modus !== 'ueben' && z.modelle.length === 0 && !z.lektion && !z.glossar) return null;
+  return { art: 'adresse', ziel: adresse(z), neu: Boolean(w.neu) && (Boolean(w.immer) || !z.ansicht.kompakt) };
+}
+
+// The new state after the message n, and the effects it asks for.
+export function aktualisiere(z, n) {
+  const [roh, wirkungen] = gesehenIn(uebergaenge[n.art](z, n));
+  const neu = vergeht(z, roh, n);
+  return { zustand: neu, wirkungen: [...gleitet(z, neu), ...wirkungen.map((w) => mitAdresse(neu, w)).filter(Boolean)] };
+}

@@ -1,0 +1,12 @@
+// The examples below the line, as the form offers them; the first stands
+// in the form when the address names no run.
+export const beispiele = Object.freeze([
+  { programme: ['funkrech'], zeile: '((2+3)*(sin(pi/2)))' },
+  { programme: ['funkrech'], zeile: '((2+3)*4)' },
+  { programme: ['infrech'], zeile: '(1/0)' },
+  { programme: ['direktrech'], zeile: '2*(3+4)-3!' },
+  { programme: ['postrech'], zeile: '' },
+  { programme: ['funkrech', 'direktrech'], zeile: '((2+3)*4)' },
+  // infrech refuses what direktrech takes: both answers side by side.
+  { programme: ['infrech', 'direktrech'], zeile: '2*3+4' },
+].map(Object.freeze));

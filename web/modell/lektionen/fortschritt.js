@@ -1,0 +1,37 @@
+// What a learner saw and scored in each lesson, kept in the browser alone
+// (localStorage, which a page opened from disk has too) and never sent
+// anywhere: { [nr]: { gesehen: [screen numbers], richtig, von } }. The
+// changes are pure, for the state; reading and writing are the page's
+// effects (wirkungen/speicher.js).
+
+export function gesehen(f, nr, bildschirm) {
+  const alt = f[nr] || { gesehen: [], richtig: null, von: null };
+  if (alt.gesehen.includes(bildschirm)) return f;
+  return { ...f, [nr]: { ...alt, gesehen: [...alt.gesehen, bildschirm].sort((a, b) => a - b) } };
+}
+
+// The exercises' score: the last grading counts, as it is what the
+// learner's answers say now.
+export function gewertet(f, nr, richtig, von) {
+  const alt = f[nr] || { gesehen: [], richtig: null, von: null };
+  return { ...f, [nr]: { ...alt, richtig, von } };
+}
+
+export const geloescht = () => ({});
+
+// Only what has the shape above is taken from storage: another page of
+// the same origin, or an older one, may have written anything there.
+export function geprueft(roh) {
+  const f = {};
+  if (!roh || typeof roh !== 'object') return f;
+  for (const [nr, e] of Object.entries(roh)) {
+    if (!/^[0-9]{1,2}$/.test(nr) || !e || !Array.isArray(e.gesehen)) continue;
+    const ganz = (x) => Number.isInteger(x) && x >= 0 && x < 100;
+    f[nr] = {
+      gesehen: e.gesehen.filter(ganz),
+      richtig: ganz(e.richtig) ? e.richtig : null,
+      von: ganz(e.von) ? e.von : null,
+    };
+  }
+  return f;
+}

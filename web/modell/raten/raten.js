@@ -1,0 +1,123 @@
+// "Selbst rechnen": before a step is shown, the learner answers a question
+// about it (fragen.js) with a choice or a typed number; the verdict comes
+// at once, then the step, and a tally is kept for the run. Steps before the
+// one the mode began at are given, and none after an open question can be
+// shown: the tally counts predictions, not look-ups. The answers are in the
+// page's state ({ modus, antworten, ratenAb }, or anything with those
+// members); the questions are made once per run model, when first asked:
+// most runs are only looked at.
+import { benenne, entscheidungen, fuerLauf, pruefe } from './fragen.js';
+import { regelnVon } from '../../regeln.js';
+
+const fragen = new WeakMap();  // run model -> its questions
+
+// The question of step i of run model m, or null where it asks none.
+export function frageVon(m, i) {
+  if (!fragen.has(m)) {
+    const beginn = performance.now();
+    fragen.set(m, fuerLauf(m, regelnVon));
+    performance.measure('rechner:fragen', { start: beginn });
+  }
+  return fragen.get(m)[i] || null;
+}
+
+export const istAn = (z) => z.modus === 'raten';
+
+// A question is open until it is answered for good: a first wrong answer
+// (nochmal) leaves it open for a second try.
+const beantwortet = (z, i) => z.antworten.has(i) && !z.antworten.get(i).nochmal;
+
+export const offen = (z, m, i) => istAn(z) && i >= z.ratenAb && Boolean(frageVon(m, i)) && !beantwortet(z, i);
+
+// The first step still to be asked, or Infinity.
+export function ersteOffene(z, m) {
+  if (!istAn(z)) return Infinity;
+  for (let i = z.ratenAb; i < m.schritte.length; i++) if (offen(z, m, i)) return i;
+  return Infinity;
+}
+
+export const fertig = (z, m) => ersteOffene(z, m) === Infinity;
+
+export function treffer(z) {
+  const alle = [...z.antworten.values()].filter((a) => !a.nochmal);
+  const n = alle.length;
+  const richtig = alle.filter((a) => a.richtig).length;
+  // A first wrong try is an answer given: the tally says that it waits.
+  const zweiter = z.antworten.size > n ? 'ein zweiter Versuch offen' : '';
+  if (n === 0) return zweiter || 'noch keine Antwort';
+  return `${richtig} von ${n} richtig` + (zweiter && `, ${zweiter}`);
+}
+
+// The answer tried first, where a wrong one waits for its second try.
+export function versucht(z, i) {
+  const erster = z.antworten.get(i);
+  return erster?.nochmal ? erster.antwort : undefined;
+}
+
+// The answers with step i's answer added (null: "Weiß nicht"), or null
+// where it cannot be given: the choice already tried is off. A first
+// wrong answer may be tried once more where a second choice still leaves
+// something to think about (not between two); the second answer counts as
+// wrong, right or not, and is kept with the first.
+export function mitAntwort(z, m, i, antwort) {
+  const f = frageVon(m, i);
+  const erster = z.antworten.get(i);
+  if (erster?.nochmal && f.art !== 'zahl' && antwort === erster.antwort) return null;
+  const richtig = antwort !== null && pruefe(f, antwort);
+  const zweiterVersuch = f.art === 'zahl' || f.optionen.length > 2;
+  let eintrag = { antwort, richtig };
+  if (erster?.nochmal) eintrag = { antwort, richtig: false, erst: erster.antwort, dannRichtig: richtig };
+  else if (!richtig && antwort !== null && zweiterVersuch) eintrag = { antwort, richtig: false, nochmal: true };
+  return new Map(z.antworten).set(i, eintrag);
+}
+
+// A rule among its stage's: its number and its sentence.
+export function regelDerFrage(f, id) {
+  const n = f.regeln.findIndex(([r]) => r === id);
+  return { nummer: `Regel ${n + 1}`, wortlaut: f.regeln[n][1] };
+}
+
+// How an answer reads: an action in words, a rule by its number and
+// sentence (kurz: by its number), an entry as it is.
+export function lesbar(f, wert, kurz = false) {
+  if (f.art === 'handlung') return benenne(wert);
+  if (f.art === 'regel') return kurz ? regelDerFrage(f, wert).nummer : `${regelDerFrage(f, wert).nummer}: ${regelDerFrage(f, wert).wortlaut}`;
+  return f.art === 'entscheidung' ? entscheidungen[wert] : wert;
+}
+
+// The question in parts ({ code } a stack's name).
+export function frageTeile(f) {
+  if (f.art === 'handlung') return ['Was tut dieser Schritt?'];
+  if (f.art === 'regel') return ['Welche Regel gilt jetzt?'];
+  if (f.art === 'entscheidung') return [`Darf '${f.operator}' jetzt auf ot warten?`];
+  const wo = [' oben auf ', { code: f.stapel }, '?'];
+  return f.art === 'zahl' ? ['Welche Zahl liegt nach diesem Schritt', ...wo] : ['Was liegt nach diesem Schritt', ...wo];
+}
+
+// The word on a first wrong try, which stays for the second:
+// { kopf, text }.
+export function versuchWort(f, wert) {
+  return { kopf: '✗ Noch nicht', text: ` (deine Antwort: ${lesbar(f, wert, true)}). ` +
+    'Versuch es noch einmal; der zweite Versuch zählt nicht mehr als richtig, zeigt dir aber den Weg.' };
+}
+
+// The verdict on step i's answer in one line, or null if it was not asked
+// or waits for a second try: { art, kopf, mitte, richtig: { text, code },
+// warum }; art is the verdict's class.
+export function urteil(z, m, i) {
+  const a = z.antworten.get(i);
+  if (!a || a.nochmal) return null;
+  const f = frageVon(m, i);
+  const inWorten = f.art !== 'zahl' && f.art !== 'oben';
+  const richtig = { text: inWorten ? lesbar(f, f.richtig) : f.richtig, code: !inWorten };
+  if (a.richtig) return { art: 'richtig', kopf: '✓ Richtig: ', mitte: '', richtig, warum: f.warum };
+  if (a.dannRichtig) {
+    return { art: 'zweiter', kopf: '✓ Im zweiten Versuch richtig', mitte: ` (zuerst: ${lesbar(f, a.erst, true)}; zählt als nicht richtig): `, richtig, warum: f.warum };
+  }
+  const deine = a.antwort === null ? 'nicht gewusst' : 'deine Antwort: ' + lesbar(f, a.antwort, true);
+  const zuerst = a.erst === undefined ? '' : `zuerst: ${lesbar(f, a.erst, true)}, dann `;
+  return { art: 'falsch', kopf: '✗ Nicht ganz', mitte: ` (${zuerst}${deine}). Richtig: `, richtig, warum: f.warum };
+}
+
+// The verdict as a screen reader hears it.
+export const urteilText = (u) => `${u.kopf}${u.mitte}${u.richtig.text} – ${u.warum}`;

@@ -1,0 +1,85 @@
+// A set's answers graded, from the state alone: against each task's
+// solution (loesung.js, from its program's run), and as what a course
+// platform and a page around a frame are told of it.
+import { richtig } from './loesung.js';
+import { ausSicherung, sicherung } from '../lernplattform/sicherung.js';
+
+// The operators of a direktrech line to decide on, from the run: the
+// solution knows where each one stands.
+export const operatoren = (a) => (a.loesung ? a.loesung.entscheidungen : []);
+
+// Whether answer antwort solves task a; a task whose program could not
+// run cannot be answered right.
+export const stimmt = (a, antwort) => Boolean(a.loesung && richtig(a, a.loesung, antwort));
+
+export const punkte = (aufgabensatz, abgaben) => aufgabensatz.filter((a, i) => stimmt(a, abgaben.get(i))).length;
+
+// Every task's answer as "Auswerten" takes it: what was typed ('' where
+// nothing), for a decision one choice per operator (null where none).
+export function alleAbgaben(aufgabensatz, abgaben) {
+  return new Map(aufgabensatz.map((a, i) => {
+    const da = abgaben.get(i);
+    if (a.art !== 'entscheidung') return [i, typeof da === 'string' ? da : ''];
+    return [i, operatoren(a).map((_, n) => (Array.isArray(da) ? da[n] ?? null : null))];
+  }));
+}
+
+// The answers with task i's answer changed: a text as typed, or for a
+// decision the choice at operator n.
+export function mitAbgabe(aufgabensatz, abgaben, { i, text, operator, wahl }) {
+  const a = aufgabensatz[i];
+  if (!a) return abgaben;
+  if (a.art !== 'entscheidung') return new Map(abgaben).set(i, String(text));
+  const reihe = alleAbgaben(aufgabensatz, abgaben).get(i).slice();
+  if (!(operator >= 0 && operator < reihe.length)) return abgaben;
+  reihe[operator] = wahl;
+  return new Map(abgaben).set(i, reihe);
+}
+
+// An answer and a solution as one line of text, as a course platform
+// keeps them: a row of decisions as its words, comma-separated.
+const alsZeile = (a, antwort) => (a.art === 'entscheidung' ? (antwort || []).map((w) => w || '-').join(',') : String(antwort ?? ''));
+export function loesungAlsText(a) {
+  const l = a.loesung;
+  if (!l) return '';
+  if (a.art === 'postfix') return l.postfix ?? '';
+  if (a.art === 'ergebnis') return l.ergebnis ?? 'Fehler';
+  if (a.art === 'baum') return (a.form === 'inorder' ? l.geklammert : l.postfix) ?? '';
+  return l.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')).join(',');
+}
+
+// Which set answers saved in a course platform belong to.
+const kennung = (u) => `${u.aufgabe}/${u.niveau}/${u.saat}/${u.anzahl}`;
+
+// The answers the course platform (its connection v) kept for the set u,
+// or null.
+export function gespeicherteAbgaben(v, u, aufgabensatz) {
+  if (!v || !v.gespeichert) return null;
+  return ausSicherung(v.gespeichert, kennung(u),
+    aufgabensatz.map((a) => ({ operatoren: a.art === 'entscheidung' ? operatoren(a).length : null })));
+}
+
+// The result of one "Auswerten" as the course platform is told it:
+// { richtig, bestehen, aufgaben: [{ antwort, loesung, richtig }] (as
+// texts), sicherung (the suspend_data) }.
+export function plattformErgebnis(u, aufgabensatz, abgaben) {
+  return {
+    richtig: punkte(aufgabensatz, abgaben),
+    bestehen: u.bestehen,
+    aufgaben: aufgabensatz.map((a, i) => ({
+      antwort: alsZeile(a, abgaben.get(i)),
+      loesung: loesungAlsText(a),
+      richtig: stimmt(a, abgaben.get(i)),
+    })),
+    sicherung: sicherung(kennung(u), aufgabensatz.map((_, i) => abgaben.get(i))),
+  };
+}
+
+// The score as the page around a frame is told it, and nothing else: the
+// attempt, and each task's answer as typed and its verdict.
+export function rahmenNachricht(u, aufgabensatz, abgaben, versuch) {
+  return {
+    quelle: 'rechner', aufgaben: aufgabensatz.length, richtig: punkte(aufgabensatz, abgaben), saat: u.saat, versuch,
+    antworten: aufgabensatz.map((a, i) => ({ antwort: abgaben.get(i), richtig: stimmt(a, abgaben.get(i)) })),
+  };
+}

@@ -1,0 +1,174 @@
+// The transitions of a run and its steps: a run asked for and shown, the
+// controls that move through it, playing, the table, "Selbst rechnen" and
+// its answers, the form, printing, "Link kopieren", and the offer beside a
+// refused line. Each takes the state and the message and gives [the new
+// state, the effects it asks for] (see aktualisiere.js).
+import {
+  anzahl, ausFormular, bereinigt, bleibend, frisch, gleicherLauf, liestEine, positionMit, sichtbarBis, spieltWeiter, steuert, tempi,
+} from '../zustand.js';
+import { adresse } from '../adresse.js';
+import { istAn, mitAntwort, offen } from '../raten/raten.js';
+import { klammerform, ohneKlammer } from '../klammerform.js';
+import { lektionsPosition } from '../lektionen/lektionsziel.js';
+
+// The form's choices for a run: the programs, and the line where one of
+// them reads it (else the line typed stays for when one is chosen again).
+const formularFuer = (f, programme, zeile) => ({ programme, zeile: liestEine(programme) ? zeile : f.zeile });
+
+// Where a move of the controls leads: a step index, or one of the buttons'
+// names.
+function ziel(z, wohin) {
+  const i = z.position - 1;
+  const zuege = { erster: 0, zurueck: i - 1, weiter: i + 1, letzter: anzahl(z.modelle) - 1 };
+  return wohin in zuege ? zuege[wohin] : Number(wohin);
+}
+
+// The runs shown, with the offer beside a line refused for want of
+// brackets, which needs a run of direktrech of its own.
+function mitAngebot(z, modelle) {
+  if (modelle.length !== 1 || !ohneKlammer(modelle[0])) return [{ ...z, angebot: null }, []];
+  return [{ ...z, angebot: { modell: modelle[0], text: undefined, programm: null } }, [{ art: 'angebot', modell: modelle[0] }]];
+}
+
+// A run from the form, an example, the address or the history. The
+// same run as shown only moves within it; another one is made first,
+// and nothing is drawn of it until it is there.
+export function lauf(z, { ziel: neu, imVerlauf }) {
+  const nr = z.laufNr + 1;
+  const formular = formularFuer(z.formular, neu.programme, neu.zeile);
+  if (z.modelle.length > 0 && gleicherLauf(neu, z)) {
+    const position = positionMit(neu, z.modelle);
+    const gezeigt = bereinigt({ ...neu, ...bleibend(z), position, modelle: z.modelle, angebot: z.angebot, laufNr: nr, wartet: null, formular });
+    return [{ ...gezeigt, ratenAb: gezeigt.position - 1 },
+      [{ art: 'adresse', neu: imVerlauf }, { art: 'fertig', nr, zeigtStatus: true }]];
+  }
+  return [{ ...z, laufNr: nr, wartet: { ziel: neu, imVerlauf }, formular },
+    [{ art: 'starte', nr, programme: neu.programme, zeile: neu.zeile }]];
+}
+
+export const uebergaenge = {
+  lauf,
+
+  // The runs asked for last are there: a fresh tally, asking from the
+  // step the run opens at.
+  geladen(z, { nr, modelle }) {
+    if (nr !== z.laufNr) return [z, []];
+    const { ziel: neu, imVerlauf } = z.wartet;
+    const position = positionMit(neu, modelle);
+    const gezeigt = bereinigt({ ...neu, ...bleibend(z), position, modelle, laufNr: nr, wartet: null });
+    const [mit, angebot] = mitAngebot(frisch(gezeigt, gezeigt.position - 1), modelle);
+    return [mit, [{ art: 'adresse', neu: imVerlauf }, { art: 'fertig', nr, zeigtStatus: true }, ...angebot]];
+  },
+
+  // A run from the form (the programs chosen, the line typed) or from an
+  // example or an offer (programme and zeile given), in the mode and view
+  // the page is in, with an entry of the history of its own.
+  rechne(z, { programme = z.formular.programme, zeile = z.formular.zeile }) {
+    return lauf(z, { ziel: ausFormular(z, programme, zeile), imVerlauf: true });
+  },
+
+  // direktrech's run of a refused line is there (null: it did not run).
+  angebotGeladen(z, { modell, direkt }) {
+    if (!z.angebot || z.angebot.modell !== modell) return [z, []];
+    return [{ ...z, angebot: { modell, ...klammerform(modell, direkt) } }, []];
+  },
+
+  // The buttons, the slider and the keys of the set of controls in use
+  // (wo: 'einzeln' or 'paar'), kept within the run and before an open
+  // question. A question in place of the step: the keyboard goes to it.
+  gehe(z, { wo, wohin }) {
+    if (steuert(z) !== wo || anzahl(z.modelle) === 0) return [z, []];
+    const i = Math.max(0, Math.min(sichtbarBis(z), ziel(z, wohin)));
+    if (i === z.position - 1) return [z, []];
+    const neu = { ...z, position: i + 1 };
+    const fragt = wo === 'einzeln' && offen(neu, neu.modelle[0], i);
+    return [neu, [{ art: 'adresse' }, ...(fragt ? [{ art: 'fokus', ziel: 'frage' }] : [])]];
+  },
+
+  // Back to the step (with two runs, the tick) a lesson's screen speaks
+  // of; the keyboard then on the lesson's own way on.
+  zurStelle(z) {
+    const p = lektionsPosition(z);
+    if (p === null) return [z, []];
+    const [neu, wirkungen] = uebergaenge.gehe(z, { wo: z.modelle.length === 2 ? 'paar' : 'einzeln', wohin: p - 1 });
+    return [neu, [...wirkungen, { art: 'fokus', ziel: 'lektion' }]];
+  },
+
+  // "Abspielen": from the step shown (from the first if it is the last),
+  // or pause.
+  spiele(z) {
+    if (steuert(z) === null || anzahl(z.modelle) < 2) return [z, []];
+    if (z.spielt) return [{ ...z, spielt: false }, []];
+    return [{ ...z, spielt: true, position: z.position >= anzahl(z.modelle) ? 1 : z.position }, [{ art: 'adresse' }]];
+  },
+
+  // The next step while playing; at the last one it stops.
+  weiterSpielen(z) {
+    if (!spieltWeiter(z)) return [z, []];
+    const i = z.position;
+    return [{ ...z, position: i + 1, spielt: i < anzahl(z.modelle) - 1 }, [{ art: 'adresse' }]];
+  },
+
+  tempo: (z, { tempo }) => [{ ...z, tempo: tempi.includes(tempo) ? tempo : z.tempo }, [{ art: 'adresse' }]],
+
+  // "Alle Schritte" on or off.
+  alle: (z) => [bereinigt({ ...z, ansicht: { ...z.ansicht, alle: !z.ansicht.alle } }), [{ art: 'adresse' }]],
+
+  // "Selbst rechnen" on from the step shown (those before it are given),
+  // or off; either way a fresh tally. The table would give the steps
+  // away: it goes while asking.
+  raten(z) {
+    const an = !istAn(z);
+    const neu = bereinigt({ ...z, modus: an ? 'raten' : 'ansehen', ansicht: { ...z.ansicht, alle: false } });
+    return [frisch(neu, z.position - 1), [{ art: 'adresse' }]];
+  },
+
+  // An answer to the question of step index i (null: "Weiß nicht"); the
+  // keyboard goes to the question while it is still open, else on. The
+  // choice already tried once is off.
+  antwort(z, { i, antwort }) {
+    const m = z.modelle[0];
+    if (!m || !offen(z, m, i)) return [z, []];
+    const antworten = mitAntwort(z, m, i, antwort);
+    if (!antworten) return [z, []];
+    return [{ ...z, antworten }, [{ art: 'fokus', ziel: 'antwort' }]];
+  },
+
+  // The number typed for the open question, and "Prüfen" (or Enter):
+  // it counts once something is typed.
+  frageZahl: (z, { text }) => [{ ...z, frageZahl: text }, []],
+  pruefeZahl(z, { i }) {
+    if (z.frageZahl.trim() === '') return [z, []];
+    return uebergaenge.antwort(z, { i, antwort: z.frageZahl });
+  },
+
+  // "Noch einmal von vorn": a fresh tally from the first step.
+  nochmal: (z) => [frisch({ ...z, position: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', ziel: 'anfang' }]],
+
+  // The form: the first program, the one beside it (never the first
+  // again), the line as typed.
+  erstes(z, { programm: p }) {
+    const zweites = z.formular.programme[1];
+    return [{ ...z, formular: { ...z.formular, programme: zweites && zweites !== p ? [p, zweites] : [p] } }, []];
+  },
+  zweites(z, { programm: p }) {
+    const erstes = z.formular.programme[0];
+    return [{ ...z, formular: { ...z.formular, programme: p && p !== erstes ? [erstes, p] : [erstes] } }, []];
+  },
+  tippe: (z, { zeile }) => [{ ...z, formular: { ...z.formular, zeile } }, []],
+
+  drucken: (z, { an }) => [{ ...z, druckt: an }, []],
+
+  // A key or a click in a Termbaum (wo: its place): the node the keyboard
+  // goes to, and the nodes folded there.
+  baum: (z, { wo, nr, zugeklappt }) => [{ ...z, baumStand: { wo, nr, zugeklappt } }, [{ art: 'fokus', ziel: 'baum', wo, nr }]],
+
+  // "Link kopieren": the address of what is shown, for the clipboard; the
+  // page says whether it got there (text: the whole address, for the
+  // field where it is to be copied by hand).
+  kopiere: (z) => [{ ...z, kopie: { adresse: adresse(z), text: null, kopiert: null } }, [{ art: 'kopiere', adresse: adresse(z) }]],
+  kopiert(z, { adresse: a, text, kopiert }) {
+    if (!z.kopie || z.kopie.adresse !== a) return [z, []];
+    return [{ ...z, kopie: { adresse: a, text, kopiert } }, kopiert ? [] : [{ art: 'fokus', ziel: 'kopie' }]];
+  },
+};
