@@ -8,7 +8,8 @@
 // playing is one of the state: while it plays, one timer waits for the next
 // step.
 import { modul } from './wirkungen/lader.js';
-import { direktrechLauf, laeufe } from './wirkungen/modelle.js';
+import { laeufe } from './wirkungen/modelle.js';
+import { hilfeFuer, tippsFuer } from './wirkungen/hilfeskript.js';
 import { macheAufgabensatz } from './wirkungen/aufgabensatz.js';
 import { ladeLektionen } from './wirkungen/lektionsskript.js';
 import { speicherePaket } from './wirkungen/herunterladen.js';
@@ -24,7 +25,7 @@ import { auswahl as bereiche, zeichne as zeichneBereiche } from './ansichten/ber
 import { auswahl as formular, zeichne as zeichneFormular } from './ansichten/formular.js';
 import { auswahl as aufgaben, verberge as verbergeAufgaben, zeichne as zeichneAufgaben } from './ansichten/aufgaben.js';
 import { auswahl as einzeln, verberge as verbergeEinzeln, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
-import { auswahl as angebot, verberge as verbergeAngebot, zeichne as zeichneAngebot } from './ansichten/angebot.js';
+import { auswahl as angebot } from './ansichten/angebot.js';
 import { auswahl as paar, verberge as verbergePaar, zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { glossar, lektion, pfad } from './ansichten/lektionen/auswahl.js';
 import { nachricht as zurTaste } from './tasten.js';
@@ -38,7 +39,7 @@ let zustand = grundzustand();
 // The views, in the order they are drawn: each takes what it shows from
 // the state (auswahl, null where it shows nothing) and is drawn again only
 // where that differs from what it was given last. The lessons' views come
-// with the lessons' script.
+// with the lessons' script, the help's with the help's.
 const ansichten = [
   { auswahl: bereiche, zeichne: zeichneBereiche },
   { name: 'pfad', auswahl: pfad },
@@ -47,12 +48,13 @@ const ansichten = [
   { auswahl: formular, zeichne: zeichneFormular },
   { auswahl: aufgaben, zeichne: zeichneAufgaben, verberge: verbergeAufgaben },
   { auswahl: einzeln, zeichne: zeichneEinzeln, verberge: verbergeEinzeln },
-  { auswahl: angebot, zeichne: zeichneAngebot, verberge: verbergeAngebot },
+  { name: 'angebot', auswahl: angebot },
   { auswahl: paar, zeichne: zeichnePaar, verberge: verbergePaar },
 ].map((a) => ({ ...a, zuletzt: null }));
 
-function nimmLektionsAnsichten(teil) {
-  for (const a of ansichten) if (a.name && !a.zeichne) Object.assign(a, teil.ansichten[a.name]);
+// The views a script of the folder brings (the lessons', the help's).
+function nimmAnsichten(mitgebracht) {
+  for (const a of ansichten) if (a.name && !a.zeichne && mitgebracht[a.name]) Object.assign(a, mitgebracht[a.name]);
 }
 
 function zeichne(z) {
@@ -83,15 +85,18 @@ function zeigtSich(arbeit) {
 // The effects, by name (modell/aktualisiere.js lists them), each with what
 // it brings back as a message.
 const wirkungen = {
-  starte: (w) => zeigtSich(laeufe(w.programme, w.zeile).then((modelle) => sende({ art: 'geladen', nr: w.nr, modelle }))),
-  angebot: (w) => direktrechLauf(w.modell.zeile).then((direkt) => sende({ art: 'angebotGeladen', modell: w.modell, direkt })),
+  starte: (w) => zeigtSich(laeufe(w.programme, w.zeile).then(async (modelle) =>
+    sende({ art: 'geladen', nr: w.nr, modelle, angebot: await hilfeFuer(modelle, nimmAnsichten) }))),
+  tipps: (w) => tippsFuer(w.aufgaben).then((tipps) => sende({ art: 'tippsGeladen', aufgabensatz: w.aufgabensatz, tipps })),
+  handzettel: (w) => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m)))
+    .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle })),
   aufgabensatz: (w) => zeigtSich(macheAufgabensatz(w.ueben).then(({ ueben, aufgabensatz }) =>
     sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz }))),
   // A lesson's run shows the page when it is there, the path and the
   // glossary at once (the glossary before its entry takes the keyboard:
   // nothing hidden takes it).
   lektionen: (w) => ladeLektionen().then((teil) => {
-    nimmLektionsAnsichten(teil);
+    nimmAnsichten(teil.ansichten);
     if (w.ziel.glossar) zeigeSeite();
     sende({ art: 'lektionenGeladen', lektionen: teil.lektionen, ziel: w.ziel, imVerlauf: w.imVerlauf, gesucht: fragment() });
     if (zustand.wartet === null) zeigeSeite();

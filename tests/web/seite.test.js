@@ -1210,7 +1210,8 @@ for (const motor of browser.motoren) {
       assert.equal(await seite.evaluate(() => document.activeElement.id), 'frage-zahl');
       await seite.click('#schritt .aufloesen');
       assert.match(await text(seite, '#schritt .urteil'), /^✗ Nicht ganz \(nicht gewusst\)\. Richtig: 1 – »sin 1\.570796 = 1«/);
-      assert.equal(await text(seite, '#treffer'), 'Selbst rechnen: 1 von 2 richtig');
+      // "Weiß nicht" is counted as not answered.
+      assert.equal(await text(seite, '#treffer'), 'Selbst rechnen: 1 von 1 richtig, 1 nicht beantwortet');
       // Back is free, and forward again to where the questions are.
       await seite.keyboard.press('Home');
       assert.equal((await gezeigt(seite)).schritt, 1);

@@ -92,7 +92,7 @@ function zeigeHaelfte(haelfte, p, t, j, sende) {
   const zeile = schrittzeile(p.modelle, t, j);
   setzeText(haelfte.schrittzeile, zeile);
   haelfte.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
-  haelfte.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, { baumZu: p.baumZu, glossar: p.glossar, wo: `paar-${j}`, baumStand: p.baumStand, sende })));
+  haelfte.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, { baumZu: p.baumZu, ohneTeilbaeume: p.baumZu, glossar: p.glossar, wo: `paar-${j}`, baumStand: p.baumStand, sende })));
   haelfte.ergebnis.hidden = i !== m.schritte.length - 1;
   return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? zeile : m.schritte[i].roh.vorgang);
 }

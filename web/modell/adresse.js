@@ -8,7 +8,8 @@
 // exercises (ansicht=blatt: as a worksheet), &bestehen=60 the share in
 // percent that passes it in a course platform; &fest=1 locks the line or
 // the set, for a course page that hands out one. ?lektion=3&bildschirm=2
-// names a lesson's screen, ?glossar the glossary. A value the page does not
+// names a lesson's screen, ?glossar the glossary (&von=3.2: opened from
+// that screen of a lesson). A value the page does not
 // know is left out and its default taken.
 import { arten, grundBestehen, groessteSaat, hoechstens, niveaus } from './ueben/einstellungen.js';
 import { programm, zeilenLaenge } from './programme.js';
@@ -74,8 +75,11 @@ export function ausAdresse(suche) {
     const zahl = (name, sonst) => (/^[0-9]{1,2}$/.test(werte.get(name) || '') ? Number(werte.get(name)) : sonst);
     const basis = { ...grundzustand(), fest: werte.get('fest') === '1',
       ansicht: { kompakt: (werte.get('ansicht') || '').split(',').includes('kompakt'), alle: false, blatt: false } };
-    // A lesson is found when the lessons are there (lektionsZiel).
-    return lektion ? { ...basis, lektion: { nr: zahl('lektion', 0), bildschirm: zahl('bildschirm', 1) } } : { ...basis, glossar: true };
+    // A lesson is found when the lessons are there (lektionsZiel). The
+    // glossary opened from a lesson's screen leads back to it (von=3.2).
+    const von = /^([0-9]{1,2})\.([0-9]{1,2})$/.exec(werte.get('von') || '');
+    return lektion ? { ...basis, lektion: { nr: zahl('lektion', 0), bildschirm: zahl('bildschirm', 1) } }
+      : { ...basis, glossar: true, glossarVon: von ? { nr: Number(von[1]), bildschirm: Number(von[2]) } : null };
   }
   const liste = (name) => (werte.get(name) || '').split(',');
   const ansicht = liste('ansicht');
@@ -103,7 +107,7 @@ export function ausAdresse(suche) {
 export function adresse(z) {
   let a = '';
   if (z.glossar) {
-    a = '?glossar';
+    a = '?glossar' + (z.glossarVon ? `&von=${z.glossarVon.nr}.${z.glossarVon.bildschirm}` : '');
   } else if (z.lektion) {
     a = '?lektion' + (z.lektion.nr > 0 ? `=${z.lektion.nr}&bildschirm=${z.lektion.bildschirm}` : '');
   } else if (z.modus === 'ueben') {
@@ -124,5 +128,10 @@ export function adresse(z) {
 }
 
 // Where a term's link leads: its glossary entry, and from a locked page the
-// glossary locked too, in the page's view, so that it leads only back.
-export const glossarAdresse = (z) => (z.fest ? adresse({ ...z, lektion: null, glossar: true }) : '?glossar');
+// glossary locked too, in the page's view, so that it leads only back
+// (the way it came); from a lesson's screen, with the way back to that
+// screen.
+export function glossarAdresse(z) {
+  const von = z.lektion && z.lektion.nr > 0 ? z.lektion : null;
+  return z.fest ? adresse({ ...z, lektion: null, glossar: true, glossarVon: null }) : adresse({ ...grundzustand(), glossar: true, glossarVon: von });
+}

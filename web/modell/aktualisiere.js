@@ -3,10 +3,11 @@
 // an event of the browser, or what an effect brought back) and gives the
 // new state and the effects it asks for, as data that the page carries out
 // after drawing (seite.js):
-//   starte { nr, programme, zeile }  the runs of a line, back as geladen
-//   angebot { modell }               direktrech's run of a refused line, back as angebotGeladen
+//   starte { nr, programme, zeile }  the runs of a line (with the help beside a refused one), back as geladen
 //   aufgabensatz { nr, ueben }       a set made with its solutions, back as aufgabensatzGeladen
+//   tipps { aufgabensatz, aufgaben } the hints to first wrong answers, back as tippsGeladen
 //   lektionen { ziel, imVerlauf }    the lessons' script, back as lektionenGeladen
+//   handzettel { nr, laeufe }        a lesson's runs for its handout, back as handzettelGeladen
 //   adresse { ziel, neu }            the address to show, neu: as an entry of the history of its own
 //   zurueck                          one entry back in the history
 //   fertig { nr, zeigtStatus }       a run or set is shown
@@ -47,7 +48,7 @@ function vergeht(alt, neu, n) {
   const andereBaeume = z.position !== alt.position || z.modelle !== alt.modelle || z.aufgabensatz !== alt.aufgabensatz;
   if (z.baumStand !== null && andereBaeume) z = { ...z, baumStand: null };
   if (z.kopie !== null && z !== alt && n.art !== 'kopiere' && n.art !== 'kopiert') z = { ...z, kopie: null };
-  if (z.frageZahl !== '' && (z.position !== alt.position || z.modelle !== alt.modelle || z.antworten !== alt.antworten)) z = { ...z, frageZahl: '' };
+  if (z.frageZahl !== '' && (z.position !== alt.position || z.modelle !== alt.modelle || z.antworten !== alt.antworten)) z = { ...z, frageZahl: '', keineZahl: false };
   if (z.gesucht !== null && !z.glossar) z = { ...z, gesucht: null };
   return z;
 }

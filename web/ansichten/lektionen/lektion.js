@@ -11,34 +11,45 @@ import { fuelle } from '../../modell/lektionen/aussagen.js';
 import { bildschirmZahl } from '../../modell/lektionen/bildschirme.js';
 import { gleich } from '../../modell/gleich.js';
 
-// The model and step a screen's words speak of: with two programs side by
-// side, the one the screen names.
-function laufZu(p, l, s) {
-  const name = s.programm || l.programm;
-  const m = p.modelle.find((x) => x.programm === name) || p.modelle[0];
-  return m ? [m, s.schritt] : [null, 0];
+// The model of a run of programm on zeile: among the runs shown (with two
+// side by side, the one a screen names), else among the lesson's runs made
+// for its handout; null while there is none.
+function modellVon(p, programm, zeile) {
+  const passt = (m) => m.programm === programm && m.zeile === zeile;
+  return p.modelle.find(passt) || (p.handzettel || []).find(passt) || null;
 }
+
+// The model a screen's words speak of.
+const laufZu = (p, l, s) => modellVon(p, s.programm || l.programm, s.zeile ?? l.zeile);
 
 // The words of screen k (1-based) of lesson l, as nodes.
 function worte(p, l, k) {
   const n = l.bildschirme.length;
   const schon = new Set();
   const mit = (text) => mitBegriffen(text, schon, p.glossar);
-  if (k === n + 1) {
-    const j = l.jetztDu;
-    return [element('p', {}, ...mit(`Jetzt du. ${j.programm} rechnet ${j.zeile || 'seinen eingebauten Ausdruck'}: ` +
-      'Wo die Seite fragt, sag den Schritt voraus, bevor du ihn siehst. Das ist „Selbst rechnen“: die Seite fragt, ' +
-      'du wählst eine Antwort, und das Programm zeigt, was es wirklich tut.'))];
-  }
+  if (k === n + 1) return jetztDuWorte(p, l.jetztDu, mit);
   if (k === n + 2) {
     return [element('p', {}, ...mit(`Zum Schluss ${l.aufgaben.anzahl} Aufgaben. Die Programme selbst ` +
       'rechnen sie nach: tippe deine Antworten und lass sie bewerten.' + (l.zuDenAufgaben ? ' ' + l.zuDenAufgaben : '')))];
   }
   const s = l.bildschirme[k - 1];
-  const [m, schritt] = laufZu(p, l, s);
-  const teile = m && fuelle(s.text, m, schritt, p.regelSatz);
+  const m = laufZu(p, l, s);
+  const teile = m && fuelle(s.text, m, s.schritt, p.regelSatz);
   if (!teile) return [element('p', {}, 'Dieser Bildschirm wartet auf seinen Lauf.')];
   return [element('p', {}, ...teile.flatMap((t) => (typeof t === 'string' ? mit(t) : [element('q', { class: 'aus-lauf' }, t.text)])))];
+}
+
+// The words of "Jetzt du": its own, filled from its run at its step, or
+// the words every lesson's has.
+function jetztDuWorte(p, j, mit) {
+  const schluss = 'Das ist „Selbst rechnen“: die Seite fragt, du wählst eine Antwort, und das Programm zeigt, was es wirklich tut.';
+  const m = modellVon(p, j.programm, j.zeile);
+  const teile = j.text && m ? fuelle(j.text, m, j.schritt, p.regelSatz) : null;
+  if (teile) {
+    return [element('p', {}, ...teile.flatMap((t) => (typeof t === 'string' ? mit(t) : [element('q', { class: 'aus-lauf' }, t.text)])), ' ', ...mit(schluss))];
+  }
+  return [element('p', {}, ...mit(`Jetzt du. ${j.programm} rechnet ${j.zeile}: ` +
+    `Wo die Seite fragt, sag den Schritt voraus, bevor du ihn siehst. ${schluss}`))];
 }
 
 // The heading of screen k: its place in the lesson.
@@ -50,15 +61,11 @@ function ueberschrift(l, k) {
   return `Bildschirm ${von}`;
 }
 
-// The lesson as a handout: every screen whose run is the one shown, its
-// words filled from that run (the table of the run prints below it).
+// The lesson as a handout: every screen in order, the one shown among
+// them, each in the words of its own run (the table of the run shown
+// prints below it).
 function handzettel(p, l) {
-  return l.bildschirme.flatMap((s, i) => {
-    const [m] = laufZu(p, l, s);
-    const zeile = s.zeile ?? l.zeile;
-    if (!m || m.programm !== (s.programm || l.programm) || m.zeile !== zeile || i + 1 === p.bildschirm) return [];
-    return [element('h3', {}, ueberschrift(l, i + 1)), ...worte(p, l, i + 1)];
-  });
+  return Array.from({ length: bildschirmZahl(l) }, (_, i) => [element('h3', {}, ueberschrift(l, i + 1)), ...worte(p, l, i + 1)]).flat();
 }
 
 // The parts of the screen, built when it is first shown, and what each
@@ -129,12 +136,13 @@ function zeigeAbseits(p, sende) {
 // What the screen's words, heading, buttons and handout are drawn from,
 // and the word when the run has moved away.
 const bildschirmVon = (p) => ({
-  lektionen: p.lektionen, nr: p.nr, bildschirm: p.bildschirm, modelle: p.modelle, glossar: p.glossar, regelSatz: p.regelSatz,
+  lektionen: p.lektionen, nr: p.nr, bildschirm: p.bildschirm, modelle: p.modelle, handzettel: p.handzettel, glossar: p.glossar, regelSatz: p.regelSatz,
 });
 const abseitsVon = (p) => ({ modelle: p.modelle, position: p.position, ziel: p.ziel });
 
-// p: { lektionen, nr, bildschirm, modelle, position, ziel, glossar,
-// regelSatz: the sentence of a step's rule, from the page's own rules }.
+// p: { lektionen, nr, bildschirm, modelle, handzettel (the lesson's runs
+// for its handout), position, ziel, glossar, regelSatz: the sentence of a
+// step's rule, from the page's own rules }.
 export function zeichne(p, sende) {
   baueEinmal(sende);
   const bildschirm = bildschirmVon(p);
