@@ -23,6 +23,7 @@ import { gleite } from './wirkungen/gleiten.js';
 import { drucke } from './wirkungen/drucken.js';
 import { auswahl as bereiche, zeichne as zeichneBereiche } from './ansichten/bereiche.js';
 import { auswahl as formular, zeichne as zeichneFormular } from './ansichten/formular.js';
+import { auswahl as anfang, verberge as verbergeAnfang, zeichne as zeichneAnfang } from './ansichten/anfang.js';
 import { auswahl as aufgaben, verberge as verbergeAufgaben, zeichne as zeichneAufgaben } from './ansichten/aufgaben.js';
 import { auswahl as einzeln, verberge as verbergeEinzeln, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { auswahl as angebot } from './ansichten/angebot.js';
@@ -46,6 +47,7 @@ const ansichten = [
   { name: 'glossar', auswahl: glossar },
   { name: 'lektion', auswahl: lektion },
   { auswahl: formular, zeichne: zeichneFormular },
+  { auswahl: anfang, zeichne: zeichneAnfang, verberge: verbergeAnfang },
   { auswahl: aufgaben, zeichne: zeichneAufgaben, verberge: verbergeAufgaben },
   { auswahl: einzeln, zeichne: zeichneEinzeln, verberge: verbergeEinzeln },
   { name: 'angebot', auswahl: angebot },

@@ -344,6 +344,67 @@ for (const motor of browser.motoren) {
       assert.deepEqual(alleFehler.flat(), []);
     });
 
+    // The picture a screen's words speak of is in view as the screen
+    // opens: beside the words on a wide screen, right under them on a
+    // narrow one; the buttons of the lesson stay where they are.
+    test('the picture a screen speaks of is in view beside or under its words', async () => {
+      const { lektionen } = await modul('modell/lektionen/lektionen.js');
+      const teil = { stapel: '#schritt .stapelreihe', baum: '#schritt .termbaum' };
+      for (const [breite, hoehe] of [[1280, 900], [390, 844]]) {
+        const seite = await neueSeite({ width: breite, height: hoehe });
+        for (const l of lektionen) {
+          let knopf = null;
+          for (const [k, b] of l.bildschirme.entries()) {
+            if (!b.bild) continue;
+            await browser.oeffne(umgebung, seite, `?lektion=${l.nr}&bildschirm=${k + 1}`);
+            const wo = `${breite} px, Lektion ${l.nr}, Bildschirm ${k + 1}: ${b.bild}`;
+            const lage = await seite.evaluate((sel) => {
+              const bild = document.querySelector(sel).getBoundingClientRect();
+              const text = document.querySelector('.lektion-text').getBoundingClientRect();
+              const weiter = document.querySelector('.lektion-weiter').getBoundingClientRect();
+              return { oben: bild.top, unten: bild.bottom, textUnten: text.bottom, textRechts: text.right, links: bild.left, weiter: [weiter.top, weiter.left] };
+            }, teil[b.bild]);
+            assert.ok(lage.oben >= 0 && lage.oben < hoehe - 60, `${wo}: ${JSON.stringify(lage)}`);
+            if (breite === 1280) assert.ok(lage.links >= lage.textRechts, `${wo}: beside`);
+            else assert.ok(lage.oben - lage.textUnten < 340, `${wo}: under ${JSON.stringify(lage)}`);
+            assert.deepEqual(knopf || lage.weiter, lage.weiter, wo);
+            knopf = lage.weiter;
+          }
+        }
+        if (breite === 390) await seite.screenshot({ path: path.join(bilder, `lektion-baum-390-${motor}.png`) });
+      }
+    });
+
+    // Side by side in a lesson at 1280 px, each pane's dialogue keeps the
+    // terminal's lines: as many on the screen as the program wrote.
+    test('two programs in a lesson: each dialogue as many lines as written', async () => {
+      const seite = await neueSeite({ width: 1280, height: 900 });
+      await browser.oeffne(umgebung, seite, '?lektion=6&bildschirm=1');
+      const zeilen = await seite.$$eval('#vergleich-bereich .terminal', (l) => l.map((t) => {
+        const hoch = parseFloat(getComputedStyle(t).lineHeight);
+        const innen = t.clientHeight - parseFloat(getComputedStyle(t).paddingTop) - parseFloat(getComputedStyle(t).paddingBottom);
+        return [Math.round(innen / hoch), t.textContent.replace(/\n$/, '').split('\n').length];
+      }));
+      for (const [gezeigt, geschrieben] of zeilen) assert.equal(gezeigt, geschrieben, JSON.stringify(zeilen));
+      await seite.screenshot({ path: path.join(bilder, `lektion-6-${motor}.png`) });
+    });
+
+    // Where the learner stopped is kept: the start page and the path lead
+    // back to that screen.
+    test('the start page and the path lead back to the screen seen last', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, '?lektion=3&bildschirm=4');
+      await seite.goto(umgebung.url + 'index.html');
+      await seite.waitForSelector('.anfangen .weiter-wo');
+      assert.equal(await text(seite, '.anfangen .weiter-wo'), 'Weiter, wo du aufgehört hast: Lektion 3, Bildschirm 4');
+      await folge(seite, '.anfangen .weiter-wo');
+      assert.equal(await suche(seite), '?lektion=3&bildschirm=4');
+      await browser.oeffne(umgebung, seite, '?lektion');
+      assert.equal(await text(seite, '#pfad-bereich .weiter-wo'), 'Weiter, wo du aufgehört hast: Lektion 3 (Von Infix nach Postfix), Bildschirm 4');
+      await seite.click('.loeschen');
+      await seite.evaluate(() => localStorage.clear());
+    });
+
     // A teacher's link: one lesson for a class, locked and compact, as a
     // frame in a course page shows it; nothing moves once it is shown.
     test('fest=1 and ansicht=kompakt hold through a lesson; nothing moves once shown', async () => {
@@ -512,14 +573,21 @@ for (const motor of browser.motoren) {
 
     test('a screen at 390 px and in print: no barrier, the handout has the run\'s table', async () => {
       const seite = await neueSeite({ width: 390, height: 844, isMobile: true, hasTouch: true });
-      // A step's reason in sight of "Weiter": in a lesson as it opens, on
-      // the page once the buttons are in view.
+      // A step's reason in sight of "Weiter": in a lesson as it opens (the
+      // lesson's Weiter, and the reason in its words, as the picture it
+      // speaks of comes before the run's buttons), on the page once the
+      // buttons are in view.
       const inSicht = () => seite.evaluate(() => {
         const unten = (sel) => document.querySelector(sel).getBoundingClientRect().bottom;
         return [unten('#weiter'), unten('#schritt .warum-kurz')].every((u) => u > 0 && u <= innerHeight);
       });
       await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=3');
-      assert.ok(await inSicht());
+      assert.ok(await seite.evaluate(() => {
+        const weiter = document.querySelector('.lektion-weiter').getBoundingClientRect().bottom;
+        const text = document.querySelector('.lektion-text');
+        const grund = document.querySelector('#schritt .warum-kurz').textContent.replace(/^Warum: /, '');
+        return weiter > 0 && weiter <= innerHeight && text.getBoundingClientRect().bottom <= innerHeight && text.textContent.includes(grund);
+      }));
       await browser.oeffne(umgebung, seite, '?programm=direktrech&zeile=2-3*4%2B5&schritt=10');
       await seite.evaluate(() => document.getElementById('weiter').scrollIntoView({ block: 'start' }));
       assert.ok(await inSicht());

@@ -95,6 +95,13 @@ test('200 seeds at each level and kind: lines the programs accept, solutions the
 
 test('a seed fixes the set; levels, kinds and counts are kept', async () => {
   const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  // Level 3's results are direktrech's traps, funkrech's functions and
+  // the lines a program refuses, each in a share of a set.
+  const drei = zieheAufgabensatz(7, 'ergebnis', 3, 30);
+  const anteil = (f) => drei.filter(f).length;
+  assert.ok(anteil((a) => a.programm === 'funkrech' && !a.ablehnung) >= 5, 'funkrech');
+  assert.ok(anteil((a) => a.ablehnung) >= 4, 'abgelehnt');
+  assert.ok(anteil((a) => a.programm === 'direktrech' && !a.ablehnung) >= 10, 'direktrech');
   assert.deepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4711, '', 2, 30));
   assert.notDeepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4712, '', 2, 30));
   // The first tasks of a longer set are those of a shorter one.
@@ -127,6 +134,10 @@ test('a result that single precision sets apart from the exact value: both count
   // Where only the result is one a float cannot hold, it is the number named.
   const drittel = { art: 'ergebnis', programm: 'direktrech', zeile: '8*8/3', niveau: 1 };
   assert.deepEqual(loesung(drittel, nativLauf('direktrech', '8*8/3')).abweichung, { genau: '21,33333333…', ungenau: '21,33333333…' });
+  // A negative one too, as task 13 of this link holds it: the result, not
+  // its magnitude, is what a float cannot hold.
+  const [, dreizehn] = [zieheAufgabensatz(329, 'ergebnis', 2, 13).slice(-1)].flat().map((a) => [a, loesung(a, nativLauf(a.programm, a.zeile))])[0];
+  assert.deepEqual(dreizehn.abweichung, { genau: '-76,66666666…', ungenau: '-76,66666666…' });
   const faelle = [
     [erste, ['-17.933332', '-17.933333', '-17,9333333333', '-17.93', '-17.9'], ['-17.933334', '-17.94', '-18', '-17.933331']],
     [zweite, ['-20.800001', '-20.8', '-20.800000', '-20,80000000'], ['-20.800002', '-20.81', '-21']],

@@ -36,7 +36,7 @@ export function zeichne(p) {
   b.toggle('uebt', p.teil === 'ueben');
   b.toggle('zu-zweit', p.teil === 'paar');
   b.toggle('arbeitsblatt', p.arbeitsblatt);
-  for (const bild of ['stapel', 'baum', 'regeln']) b.toggle('bild-' + bild, p.bild === bild);
+  for (const bild of ['stapel', 'baum']) b.toggle('bild-' + bild, p.bild === bild);
   $('pfad-bereich').hidden = p.teil !== 'pfad';
   $('glossar-bereich').hidden = p.teil !== 'glossar';
   $('lektion-bereich').hidden = !p.lektion;

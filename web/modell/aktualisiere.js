@@ -21,7 +21,7 @@
 //   drucke                           the browser's print
 import { adresse } from './adresse.js';
 import { zeigt } from './zustand.js';
-import { gesehen } from './lektionen/fortschritt.js';
+import { besucht, gesehen } from './lektionen/fortschritt.js';
 import { uebergaenge as laeufe } from './uebergaenge/laeufe.js';
 import { uebergaenge as uebungssatz } from './uebergaenge/uebungssatz.js';
 import { uebergaenge as lektionswege } from './uebergaenge/lektionswege.js';
@@ -29,12 +29,13 @@ import { uebergaenge as aufruf } from './uebergaenge/aufruf.js';
 
 const uebergaenge = { ...laeufe, ...uebungssatz, ...lektionswege, ...aufruf };
 
-// A lesson's screen that is shown is seen: kept as its progress. It shows
-// once the lessons are there and its run or set is.
+// A lesson's screen that is shown is seen, and the one to go on from:
+// kept as its progress. It shows once the lessons are there and its run
+// or set is.
 function gesehenIn([neu, wirkungen]) {
   const l = neu.lektion;
   if (!l || l.nr === 0 || !neu.lektionen || neu.wartet !== null) return [neu, wirkungen];
-  const fortschritt = gesehen(neu.fortschritt, l.nr, l.bildschirm);
+  const fortschritt = besucht(gesehen(neu.fortschritt, l.nr, l.bildschirm), l.nr, l.bildschirm);
   if (fortschritt === neu.fortschritt) return [neu, wirkungen];
   return [{ ...neu, fortschritt }, [...wirkungen, { art: 'speichere', fortschritt }]];
 }

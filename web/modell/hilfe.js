@@ -72,9 +72,10 @@ const mitNull = (text) => {
   for (const i of ohneZahlDavor(text).reverse()) t = t.slice(0, i) + '0' + t.slice(i);
   return t;
 };
-// The words funkrech reads and infrech does not.
+// The first constant, or else the first function, that funkrech reads
+// and infrech does not.
 const wortIn = (text) => {
-  const m = /sin|cos|tan|cot|pi|e/.exec(text);
+  const m = /pi|e/.exec(text.replace(/sin|cos|tan|cot/g, (w) => ' '.repeat(w.length))) || /sin|cos|tan|cot/.exec(text);
   return m ? { wort: m[0], von: m.index } : null;
 };
 
@@ -96,7 +97,10 @@ function abgelehnt(m, text, regel) {
   // The count of numbers against operators (+ - * /).
   const punkte = [];
   const w = p === 'infrech' ? wortIn(text) : null;
-  if (w) punkte.push(punkt(`infrech kennt keine Konstanten und keine Funktionen: '${w.wort}' zählt nicht als Zahl. funkrech kennt sie.`, zeichenOrt(w.von, w.wort.length)));
+  if (w) {
+    const was = /^[a-z]{3}$/.test(w.wort) ? `die Funktion '${w.wort}' übergeht es` : `'${w.wort}' zählt es nicht als Zahl`;
+    punkte.push(punkt(`infrech kennt keine Konstanten und keine Funktionen: ${was}. funkrech kennt sie.`, zeichenOrt(w.von, w.wort.length)));
+  }
   for (const i of ohneZahlDavor(text)) punkte.push(punkt("Vor diesem '-' steht keine Zahl: eine negative Zahl gibt es nicht, '-' ist immer ein Operator. Schreib sie als Rechnung, etwa (0-5).", zeichenOrt(i)));
   for (const i of kommas(text)) punkte.push(punkt('Das Komma trennt hier zwei Zahlen: eine Dezimalzahl schreibt man mit Punkt, etwa 1.5.', zeichenOrt(i)));
   if (text.includes('^')) punkte.push(punkt(hochSatz, zeichenOrt(text.indexOf('^'))));

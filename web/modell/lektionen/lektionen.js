@@ -7,7 +7,7 @@
 // shows the lesson's run.
 //
 // `bild` names the picture a screen's words speak of ('stapel' the
-// stacks, 'baum' the Termbaum, 'regeln' the rules), which the lesson's
+// stacks with their counters, 'baum' the Termbaum), which the lesson's
 // layout brings beside the words (on a phone right under them).
 //
 // Each lesson ends with "Jetzt du": the learner predicts a run's steps
@@ -262,7 +262,7 @@ export const lektionen = Object.freeze([
       },
       {
         schritt: 10,
-        bild: 'regeln',
+        bild: 'stapel',
         erwartet: { regel: 'operator_wartet' },
         text: 'Jeder Operator hat einen Rang. Ein Operator darf auf ot warten, wenn oben einer mit ' +
           'kleinerem Rang liegt: {grund}. Der Zähler wartend zählt die Operatoren, die auf dieser ' +

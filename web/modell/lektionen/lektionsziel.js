@@ -52,8 +52,8 @@ export function jetztDu(z) {
   return Boolean(l) && z.lektion.bildschirm === l.bildschirme.length + 1;
 }
 
-// The picture the words of the screen shown speak of ('stapel', 'baum',
-// 'regeln'), which the lesson's layout brings beside them; null for none.
+// The picture the words of the screen shown speak of ('stapel', 'baum'),
+// which the lesson's layout brings beside them; null for none.
 export function bildDesBildschirms(z) {
   if (!z.lektion || z.lektion.nr === 0 || !z.lektionen) return null;
   const l = z.lektionen[z.lektion.nr - 1];

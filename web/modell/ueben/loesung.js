@@ -83,9 +83,13 @@ function genauigkeit(zeile, ergebnis) {
   if (!z || !nurEinfacheGenauigkeit(ergebnis, z)) return { genau: null, abweichung: null };
   if (imProgrammFormat(z.wert) === ergebnis) return { genau: z.wert, abweichung: null };
   const ungenau = [...z.zahlen, ...z.werte, z.wert].find((x) => !alsFloatGenau(x));
+  // A partial result that is the line's value is the result itself, its
+  // sign and all: a number of the line is named by its digits.
+  const istErgebnis = ungenau && ungenau[0] * z.wert[1] === z.wert[0] * ungenau[1];
+  const betrag = (x) => [x[0] < 0n ? -x[0] : x[0], x[1]];
   return {
     genau: z.wert,
-    abweichung: { genau: lesbar(z.wert), ungenau: ungenau ? lesbar([ungenau[0] < 0n ? -ungenau[0] : ungenau[0], ungenau[1]]) : null },
+    abweichung: { genau: lesbar(z.wert), ungenau: !ungenau ? null : lesbar(istErgebnis ? z.wert : betrag(ungenau)) },
   };
 }
 

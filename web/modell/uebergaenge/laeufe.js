@@ -7,7 +7,8 @@ import {
   anzahl, ausFormular, bereinigt, bleibend, frisch, gleicherLauf, liestEine, positionMit, sichtbarBis, spieltWeiter, steuert, tempi,
 } from '../zustand.js';
 import { adresse } from '../adresse.js';
-import { istAn, mitAntwort, offen } from '../raten/raten.js';
+import { fertig, istAn, mitAntwort, offen, zaehlung } from '../raten/raten.js';
+import { geraten } from '../lektionen/fortschritt.js';
 import { istZahlText } from '../raten/fragen.js';
 import { jetztDu, lektionsPosition } from '../lektionen/lektionsziel.js';
 
@@ -122,7 +123,13 @@ export const uebergaenge = {
     if (!m || !offen(z, m, i)) return [z, []];
     const antworten = mitAntwort(z, m, i, antwort);
     if (!antworten) return [z, []];
-    return [{ ...z, antworten }, [{ art: 'fokus', ziel: 'antwort' }]];
+    const neu = { ...z, antworten };
+    // "Jetzt du" answered through: its tally goes into the lesson's progress.
+    if (jetztDu(z) && fertig(neu, m)) {
+      const fortschritt = geraten(z.fortschritt, z.lektion.nr, zaehlung(neu));
+      return [{ ...neu, fortschritt }, [{ art: 'speichere', fortschritt }, { art: 'fokus', ziel: 'antwort' }]];
+    }
+    return [neu, [{ art: 'fokus', ziel: 'antwort' }]];
   },
 
   // The number typed for the open question, and "Prüfen" (or Enter):
