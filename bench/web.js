@@ -70,10 +70,11 @@ const ms = (x) => (x === undefined ? '–' : x.toFixed(1)).padStart(8);
 // The mark of a figure over its bound, none within it.
 const ueber = (wert, hoechstens) => (wert <= hoechstens ? '' : '  ÜBERSCHRITTEN');
 
-// Files of the folder that no link to a run loads: the guide, a page of
-// its own, the package maker, loaded only by its button, and the lessons
-// with the glossary, loaded only where the address names them.
-const nieGeladen = ['anleitung.html', 'lektionen.js', 'lernplattform.js'];
+// Files of the folder that no link to a clean run loads: the guide, a
+// page of its own, the package maker, loaded only by its button, the
+// lessons with the glossary, loaded only where the address names them,
+// and the help, loaded only by a run a program refused or warned about.
+const nieGeladen = ['anleitung.html', 'hilfe.js', 'lektionen.js', 'lernplattform.js'];
 
 // The size of the page's files, listed and added up: what a link loads.
 function groessen(ordner) {

@@ -627,7 +627,8 @@ for (const motor of browser.motoren) {
           // Each screen's own words, filled from its own run, are there.
           for (const b of l.bildschirme) {
             // What a screen read from its run is set in quotes on paper.
-            const ohne = (t) => t.replace(/[„“]/g, '');
+            // Firefox sets ligatures (ﬀ), which the text of a PDF keeps.
+            const ohne = (t) => t.normalize('NFKC').replace(/[„“]/g, '');
             const worte = ohne(await nativerText(l, b, satz)).replace(/\s+/g, ' ').split(' ').slice(0, 5).join(' ');
             assert.ok(ohne(gedruckt).includes(worte), `${wo}: ${worte}`);
           }
