@@ -244,8 +244,14 @@ for (const motor of browser.motoren) {
           } else {
             assert.match(await text(seite, '#nummer'), new RegExp(`^Schritt ${b.schritt} von `), wo);
           }
-          // The tree's words come in its own lesson: before it, it is folded.
+          // The tree's words come in its own lesson: before it, it is folded,
+          // and no partial tree's number stands on a stack or in the legend;
+          // the counters' names in the code are the glossary's.
           for (const offen of await seite.$$eval('details.termbaum', (d) => d.map((x) => x.open))) assert.equal(offen, Boolean(l.baum), wo);
+          if (!l.baum) {
+            assert.deepEqual(await seite.$$eval('#schritt .kasten .teilbaum, .legende .zum-baum, .zaehler-wortlaute dt code',
+              (e) => e.filter((x) => x.checkVisibility()).map((x) => x.textContent)), [], wo);
+          }
           assert.deepEqual(await barrieren(seite), [], wo);
         }
       }
