@@ -99,8 +99,9 @@ for (const motor of browser.motoren) {
       }
     });
 
-    // Each program once, when a run first needs it: another program in
-    // the form, one beside it, a lesson's screen that runs another.
+    // Each program once, when a run first needs it (or is chosen for one):
+    // another program in the form, one beside it, a lesson's screen that
+    // runs another.
     test('choosing another program, two side by side or a lesson loads what each needs, once', async (t) => {
       for (const wo of Object.keys(herkuenfte)) {
         await t.test(wo, async () => {
@@ -110,12 +111,16 @@ for (const motor of browser.motoren) {
             await seite.click('#rechnen');
             await seite.waitForFunction((n) => document.body.dataset.fertig === String(n), {}, nr);
           };
+          // A program chosen in the form is asked for at once, before its run.
+          const gewaehlt = (datei) => seite.waitForFunction((d) => window.rechnerDateien.includes(d), {}, datei);
           await seite.click('input[value="funkrech"]');
+          await gewaehlt('funkrech.wasm.js');
           await seite.$eval('#zeile', (e) => { e.value = ''; });
           await seite.type('#zeile', '((2+3)*4)');
           await rechne(2);
           assert.deepEqual(await geladen(seite, wo, vorher), wasm('direktrech', 'funkrech'));
           await seite.select('#zweites', 'infrech');
+          await gewaehlt('infrech.wasm.js');
           await rechne(3);
           assert.deepEqual(await geladen(seite, wo, vorher), wasm('direktrech', 'funkrech', 'infrech'));
           await seite.click('input[value="direktrech"]');
