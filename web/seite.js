@@ -84,6 +84,9 @@ function zeigtSich(arbeit) {
 // it brings back as a message.
 const wirkungen = {
   starte: (w) => zeigtSich(laeufe(w.programme, w.zeile).then((modelle) => sende({ art: 'geladen', nr: w.nr, modelle }))),
+  lade: (w) => {
+    for (const p of w.programme) modul(p);
+  },
   angebot: (w) => direktrechLauf(w.modell.zeile).then((direkt) => sende({ art: 'angebotGeladen', modell: w.modell, direkt })),
   aufgabensatz: (w) => zeigtSich(macheAufgabensatz(w.ueben).then(({ ueben, aufgabensatz }) =>
     sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz }))),

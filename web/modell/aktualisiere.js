@@ -4,6 +4,7 @@
 // new state and the effects it asks for, as data that the page carries out
 // after drawing (seite.js):
 //   starte { nr, programme, zeile }  the runs of a line, back as geladen
+//   lade { programme }               programs' files asked for before a run needs them
 //   angebot { modell }               direktrech's run of a refused line, back as angebotGeladen
 //   aufgabensatz { nr, ueben }       a set made with its solutions, back as aufgabensatzGeladen
 //   lektionen { ziel, imVerlauf }    the lessons' script, back as lektionenGeladen
