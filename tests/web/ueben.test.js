@@ -104,6 +104,29 @@ test('a seed fixes the set; levels, kinds and counts are kept', async () => {
     ['((((3-7)-(0!))+3.8)*6)', '((5.2+0)+(1/4))', '((7.3-(1!))*(4/7))']);
 });
 
+// No expression twice in a set, across kinds: a tree never stands for the
+// line of another task, nor a line for another's bracketed form. Over many
+// seeds at every level, kind and size (a shorter set is the start of a
+// longer one, so the longest holds them all).
+test('no line twice in a set, over many seeds at every level and kind', async () => {
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { arten, niveaus, hoechstens } = await modul('modell/ueben/einstellungen.js');
+  const gezeigt = (a) => a.zeile.replace(/[()]/g, '');
+  for (const niveau of niveaus) {
+    for (const art of ['', ...arten]) {
+      for (let saat = 1; saat <= 2000; saat++) {
+        const satz = zieheAufgabensatz(saat, art, niveau, hoechstens);
+        assert.equal(new Set(satz.map(gezeigt)).size, hoechstens, `${art || 'gemischt'} Stufe ${niveau} Saat ${saat}`);
+        assert.deepEqual(zieheAufgabensatz(saat, art, niveau, saat % hoechstens + 1), satz.slice(0, saat % hoechstens + 1));
+      }
+    }
+  }
+  // The set of the issue that asked for it: task 8 showed task 4's line as
+  // a tree.
+  const satz = zieheAufgabensatz(1816, '', 3, 10);
+  assert.equal(satz.filter((a) => gezeigt(a) === '6*5-7/5*7').length, 1);
+});
+
 // The lines where the program's float strays from the exact value: the
 // solution names both and why, and the exact value counts right to any
 // number of places, as the program's digits do.
