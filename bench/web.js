@@ -71,9 +71,10 @@ const ms = (x) => (x === undefined ? '–' : x.toFixed(1)).padStart(8);
 const ueber = (wert, hoechstens) => (wert <= hoechstens ? '' : '  ÜBERSCHRITTEN');
 
 // Files of the folder that no link to a run loads: the guide, a page of
-// its own, the package maker, loaded only by its button, and the lessons
-// with the glossary, loaded only where the address names them.
-const nieGeladen = ['anleitung.html', 'lektionen.js', 'lernplattform.js'];
+// its own, the package maker, loaded only by its button, the lessons
+// with the glossary, loaded only where the address names them, and what
+// only teachers use of the exercises, loaded only with a set that shows it.
+const nieGeladen = ['anleitung.html', 'lehrkraft.js', 'lektionen.js', 'lernplattform.js'];
 
 // The size of the page's files, listed and added up: what a link loads.
 function groessen(ordner) {
