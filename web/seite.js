@@ -134,7 +134,7 @@ const festschreibenNach = 3000;
 let festUhr = null;
 function abonniere(z) {
   const fuer = spieltWeiter(z) ? { position: z.position, tempo: z.tempo, modelle: z.modelle } : null;
-  if (z.plattformStand.offen && festUhr === null) {
+  if (z.plattformStand.festzuschreiben && festUhr === null) {
     festUhr = setTimeout(() => {
       festUhr = null;
       sende({ art: 'festschreiben' });

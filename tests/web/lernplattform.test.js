@@ -109,7 +109,7 @@ test('every package, for every choice: a manifest valid against ADL\'s schemas, 
     assert.match(manifest, /<schemaversion>1\.2<\/schemaversion>/);
     // The launch says that it is a package's, and with which choices.
     assert.ok(manifest.includes('adlcp:scormtype="sco" href="index.html?modus=ueben&amp;stufe=2&amp;saat=1&amp;anzahl=10&amp;fest=1&amp;bestehen=50' +
-      `&amp;paket=1&amp;wertung=${wahl.wertung}&amp;zeigen=${wahl.zeigen}&amp;aufgaben=${wahl.aufgaben}"`), JSON.stringify(wahl));
+      `&amp;paket=1&amp;ablauf=${wahl.ablauf}&amp;zeigen=${wahl.zeigen}&amp;verteilung=${wahl.verteilung}"`), JSON.stringify(wahl));
     namen.add(paketName({ aufgabe: '', niveau: 2, saat: 1, anzahl: 10, bestehen: 50, paket: wahl }));
     // A changed schema check would pass anything: a broken manifest fails it.
     if (namen.size === 1) assert.notEqual(gueltig(manifest.replace('scormtype="sco"', 'scormtype="lektion"')).status, 0);
@@ -226,7 +226,7 @@ for (const motor of browser.motoren) {
     // it: the bytes make dist writes. Until the button is used the page
     // loads none of the package maker.
     test('the package the page saves for a set is the one make dist writes', async () => {
-      const wahl = { wertung: 'uebung', zeigen: 'punkte', aufgaben: 'eigene' };
+      const wahl = { ablauf: 'uebung', zeigen: 'punkte', verteilung: 'eigene' };
       const seite = await neueSeite();
       const geladen = [];
       seite.on('request', (r) => geladen.push(r.url()));
@@ -263,8 +263,8 @@ for (const motor of browser.motoren) {
           for (const x of b) roh += String.fromCharCode(x);
           return { name: window.heruntergeladen.name, bytes: btoa(roh) };
         });
-        const { wertung = 'pruefung', zeigen = 'urteile', aufgaben = 'gleich' } = mit;
-        assert.equal(name, `rechner-uebung-gemischt-stufe2-satz1-10-${wertung}-${zeigen}-${aufgaben}-scorm12.zip`, von);
+        const { ablauf = 'pruefung', zeigen = 'urteile', verteilung = 'gleich' } = mit;
+        assert.equal(name, `rechner-uebung-gemischt-stufe2-satz1-10-${ablauf}-${zeigen}-${verteilung}-scorm12.zip`, von);
         assert.ok(Buffer.from(bytes, 'base64').equals(soll), von);
         assert.equal(await skripte(), 1, von);
         // Firefox tells no requests of a page from disk.
@@ -363,7 +363,7 @@ for (const motor of browser.motoren) {
         punkte: [],
       };
       for (const [zeigen, urteile] of Object.entries(gezeigt)) {
-        const rahmen = await inDerPlattform(seite, { name: 'Muster, <b>Erika</b> & Co' }, { wertung: 'pruefung', zeigen });
+        const rahmen = await inDerPlattform(seite, { name: 'Muster, <b>Erika</b> & Co' }, { ablauf: 'pruefung', zeigen });
         // The name from the platform is text, on the set and not as markup.
         assert.equal(await rahmen.$eval('#ueben-name', (p) => p.textContent), 'Angemeldet als: Muster, <b>Erika</b> & Co');
         assert.equal(await rahmen.$('#ueben-name b'), null);
@@ -383,7 +383,7 @@ for (const motor of browser.motoren) {
         if (zeigen === 'loesung') await seite.screenshot({ path: path.join(bilder, `lernplattform-pruefung-${motor}.png`), fullPage: true });
         // Back in the next session: graded as it was, locked, and nothing
         // told but the session's end.
-        const rahmen2 = await wieder(seite, await verlasse(seite), {}, { wertung: 'pruefung', zeigen });
+        const rahmen2 = await wieder(seite, await verlasse(seite), {}, { ablauf: 'pruefung', zeigen });
         assert.deepEqual(await felder(rahmen2), abgaben);
         assert.equal(await rahmen2.$eval('#ueben-wertung', (w) => w.textContent), '2 von 3 richtig');
         assert.equal(await rahmen2.$('#ueben-auswerten'), null);
@@ -400,7 +400,7 @@ for (const motor of browser.motoren) {
     // before, never a lower one, whatever a round scores.
     test('Übung: the best round counts, and a reported score never drops', async () => {
       const seite = await neueSeite();
-      const wahl = { wertung: 'uebung', zeigen: 'loesung' };
+      const wahl = { ablauf: 'uebung', zeigen: 'loesung' };
       let rahmen = await inDerPlattform(seite, {}, wahl);
       const runden = [
         [[richtigeAntwort(0), 'x', 'y'], '1 von 3 richtig', ['33', 'failed']],
@@ -464,7 +464,7 @@ for (const motor of browser.motoren) {
       const seite = await neueSeite();
       const zeilen = {};
       for (const id of ['l-1', 'l-2', 'l-1', 'Jörg Müller']) {
-        const rahmen = await inDerPlattform(seite, { id }, { aufgaben: 'eigene' });
+        const rahmen = await inDerPlattform(seite, { id }, { verteilung: 'eigene' });
         const saat = eigeneSaat(werte.saat, id);
         const gezeigt = await rahmen.$$eval('.aufgabe .zeile', (l) => l.map((z) => z.textContent));
         if (zeilen[id]) assert.deepEqual(gezeigt, zeilen[id], id);

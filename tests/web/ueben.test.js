@@ -519,8 +519,8 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
   const verbindung = { api: {}, beginn: 0, bereit: true, name: null, id: 'l-1', status: 'incomplete', roh: '', gespeichert: null };
   const feld = (werte, name) => (werte.find(([f]) => f === name) || [])[1];
   const faelle = [
-    ['Prüfung', verbindung, { wertung: 'pruefung', zeigen: 'urteile', aufgaben: 'gleich' }],
-    ['Übung', verbindung, { wertung: 'uebung', zeigen: 'loesung', aufgaben: 'gleich' }],
+    ['Prüfung', verbindung, { ablauf: 'pruefung', zeigen: 'urteile', verteilung: 'gleich' }],
+    ['Übung', verbindung, { ablauf: 'uebung', zeigen: 'loesung', verteilung: 'gleich' }],
     ['kein Paket', verbindung, null],
     ['keine Plattform', null, null],
   ];
@@ -542,7 +542,7 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
     const erste = sende({ art: 'abgabe', i: 1, text: '1' });
     assert.deepEqual(erste.map((w) => [w.art, w.festschreiben, w.werte.map(([f]) => f)]),
       lernplattform ? [['melde', false, ['cmi.suspend_data']]] : [], wie);
-    assert.equal(z.plattformStand.offen, Boolean(lernplattform), wie);
+    assert.equal(z.plattformStand.festzuschreiben, Boolean(lernplattform), wie);
     // Every answer right but the first, left as it was.
     antworte([0]);
     assert.equal(z.bewertet, false);
@@ -597,7 +597,7 @@ test('the platform\'s attempt as the set begins, what it refuses, and the end of
   const { grundzustand } = await modul('modell/zustand.js');
   const { sicherung } = await modul('modell/lernplattform/sicherung.js');
   const aufgabensatz = await nativerAufgabensatz(42, 'ergebnis', 1, 3);
-  const paket = { wertung: 'pruefung', zeigen: 'urteile', aufgaben: 'gleich' };
+  const paket = { ablauf: 'pruefung', zeigen: 'urteile', verteilung: 'gleich' };
   const ueben = { aufgabe: 'ergebnis', niveau: 1, saat: 42, anzahl: 3, bestehen: 50, person: null, paket };
   const bewertet = sicherung({ kennung: 'ergebnis/1/42/3', abgaben: ['1', '2', '3'], urteile: [false, true, false], beste: 33 });
   const offen = sicherung({ kennung: 'ergebnis/1/42/3', abgaben: ['1', '', ''] });
@@ -632,11 +632,11 @@ test('the platform\'s attempt as the set begins, what it refuses, and the end of
   };
   sende({ art: 'gemeldet', werte: [['cmi.suspend_data', 'a'], ['cmi.core.score.raw', '10']], angenommen: false });
   sende({ art: 'gemeldet', werte: [['cmi.suspend_data', 'b']], angenommen: false });
-  assert.deepEqual(z.plattformStand.abgelehnt, [['cmi.suspend_data', 'b'], ['cmi.core.score.raw', '10']]);
+  assert.deepEqual(z.plattformStand.nichtAngenommen, [['cmi.suspend_data', 'b'], ['cmi.core.score.raw', '10']]);
   const [nochmal] = sende({ art: 'erneutSenden' });
-  assert.deepEqual([nochmal.werte, nochmal.festschreiben], [z.plattformStand.abgelehnt, true]);
+  assert.deepEqual([nochmal.werte, nochmal.festschreiben], [z.plattformStand.nichtAngenommen, true]);
   sende({ art: 'gemeldet', werte: [['cmi.suspend_data', 'c']], angenommen: true });
-  assert.notEqual(z.plattformStand.abgelehnt, null);
+  assert.notEqual(z.plattformStand.nichtAngenommen, null);
   const [ende] = sende({ art: 'verlassen' });
   assert.deepEqual([ende.art, ende.werte], ['beende', nochmal.werte]);
   assert.deepEqual([sende({ art: 'verlassen' }), sende({ art: 'festschreiben' }), sende({ art: 'abgabe', i: 0, text: '1' })], [[], [], []]);

@@ -39,7 +39,7 @@ export function auswahl(z) {
     imPaket: Boolean(u.paket),
     zeigen: u.paket ? u.paket.zeigen : 'loesung',
     nochEinmal: !einVersuch(u),
-    plattform: z.plattformStand.abgelehnt ? 'abgelehnt' : u.paket && !(v && v.bereit) ? 'keine' : null,
+    plattform: z.plattformStand.nichtAngenommen ? 'nichtAngenommen' : u.paket && !(v && v.bereit) ? 'keine' : null,
     besteProzent: z.beste ? z.beste.prozent : null,
     // Tasks of a person's own: the seed they are drawn from, and whose
     // they are where the teacher asked for them (a learner's own id is
@@ -225,7 +225,7 @@ function plattformHinweis(p, sende) {
     return element('p', { id: 'ueben-lernplattform', class: 'plattform-hinweis', role: 'alert' },
       'Keine Verbindung zur Lernplattform: dein Ergebnis wird nicht gespeichert.');
   }
-  if (p.plattform !== 'abgelehnt') return null;
+  if (p.plattform !== 'nichtAngenommen') return null;
   const knopf = element('button', { type: 'button', id: 'ueben-erneut' }, 'Erneut senden');
   knopf.addEventListener('click', () => sende({ art: 'erneutSenden' }));
   return element('p', { id: 'ueben-lernplattform', class: 'plattform-hinweis', role: 'alert' },

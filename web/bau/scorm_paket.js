@@ -1,5 +1,5 @@
 //   node scorm_paket.js AUS.zip INHALT.js [aufgabe=A] [stufe=S] [saat=N] [anzahl=N] [bestehen=P]
-//                       [wertung=W] [zeigen=Z] [aufgaben=G]
+//                       [ablauf=A] [zeigen=Z] [verteilung=V]
 // writes the package for a course platform of one set, with the teacher's
 // choices (each its default where not given), as the page's button saves it: from the same files and time (INHALT.js, the module the
 // build writes for that button) by the same code, so that both give the
@@ -11,7 +11,7 @@ import { grundBestehen, grundPaket, paketWahlen } from '../modell/ueben/einstell
 
 const [aus, inhaltPfad, ...werte] = process.argv.slice(2);
 if (!inhaltPfad) {
-  console.error('Aufruf: node scorm_paket.js AUS.zip INHALT.js [aufgabe=A] [stufe=S] [saat=N] [anzahl=N] [bestehen=P] [wertung=W] [zeigen=Z] [aufgaben=G]');
+  console.error('Aufruf: node scorm_paket.js AUS.zip INHALT.js [aufgabe=A] [stufe=S] [saat=N] [anzahl=N] [bestehen=P] [ablauf=A] [zeigen=Z] [verteilung=V]');
   process.exit(2);
 }
 // The command line names the level stufe, as the page's address does.

@@ -8,7 +8,7 @@
 // exercises (ansicht=blatt: as a worksheet), &bestehen=60 the share in
 // percent that passes it in a course platform, &person=ID the tasks of one's
 // own that the learner with that id in a course platform gets;
-// &paket=1&wertung=pruefung&zeigen=urteile&aufgaben=gleich says that the set
+// &paket=1&ablauf=pruefung&zeigen=urteile&verteilung=gleich says that the set
 // was launched from a package for a course platform, with the teacher's
 // choices; &fest=1 locks the line or the set, for a course page that hands
 // out one (a package's set is always locked). ?lektion=3&bildschirm=2

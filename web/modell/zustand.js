@@ -44,9 +44,9 @@ export function grundzustand() {
     beste: null,
     lernplattform: null, // the course platform the page runs in (wirkungen/scorm.js), never in a link
     // What the platform has not yet taken: the values it refused, to send
-    // again (abgelehnt, null when none), and whether answers were set that
-    // are not yet committed (offen).
-    plattformStand: { abgelehnt: null, offen: false },
+    // again (nichtAngenommen, null when none), and whether answers were set
+    // that are still to be committed (festzuschreiben).
+    plattformStand: { nichtAngenommen: null, festzuschreiben: false },
     paket: null,       // what the button that saves a set as a package said: { text }
     paketWahl: { ...grundPaket },  // the teacher's choices for a package, as chosen in its form
     personWahl: '',    // the learner's id typed to see their tasks of their own

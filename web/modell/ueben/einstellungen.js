@@ -25,18 +25,18 @@ export const niveauNamen = Object.freeze({
 // which the best counts), what a learner sees after "Auswerten", and
 // whether each learner gets tasks of their own.
 export const paketWahlen = Object.freeze({
-  wertung: Object.freeze({ titel: 'Wertung', grund: 'pruefung', namen: Object.freeze({ pruefung: 'Prüfung', uebung: 'Übung' }) }),
+  ablauf: Object.freeze({ titel: 'Wertung', grund: 'pruefung', namen: Object.freeze({ pruefung: 'Prüfung', uebung: 'Übung' }) }),
   zeigen: Object.freeze({
     titel: 'Nach „Auswerten“ sehen die Lernenden', grund: 'urteile',
     namen: Object.freeze({ loesung: 'Urteil und Lösung', urteile: 'nur Urteile', punkte: 'nur die Punktzahl' }),
   }),
-  aufgaben: Object.freeze({ titel: 'Aufgaben', grund: 'gleich', namen: Object.freeze({ gleich: 'für alle gleich', eigene: 'für jede Person eigene' }) }),
+  verteilung: Object.freeze({ titel: 'Aufgaben', grund: 'gleich', namen: Object.freeze({ gleich: 'für alle gleich', eigene: 'für jede Person eigene' }) }),
 });
 export const grundPaket = Object.freeze(Object.fromEntries(Object.entries(paketWahlen).map(([feld, w]) => [feld, w.grund])));
 
 // A set launched from a package saved as "Prüfung": one attempt, one
 // grade; "Auswerten" ends it.
-export const einVersuch = (u) => Boolean(u.paket && u.paket.wertung === 'pruefung');
+export const einVersuch = (u) => Boolean(u.paket && u.paket.ablauf === 'pruefung');
 
 // A set in words, as its head on the screen, on both sheets and a
 // package's title name it: its kind, level, seed and size.

@@ -41,7 +41,7 @@ const mitStand = (z, teil) => ({ ...z, plattformStand: { ...z.plattformStand, ..
 export function aufgabensatz(z, { ziel, imVerlauf }) {
   const nr = z.laufNr + 1;
   const v = verbunden(z);
-  const person = ziel.ueben.paket && ziel.ueben.paket.aufgaben === 'eigene' && v ? personAus(v.id) : null;
+  const person = ziel.ueben.paket && ziel.ueben.paket.verteilung === 'eigene' && v ? personAus(v.id) : null;
   const ueben = person ? { ...ziel.ueben, person } : ziel.ueben;
   const lehrkraft = ziel.ansicht.blatt || !(ziel.fest || ziel.lektion);
   return [{ ...z, laufNr: nr, wartet: { ziel: { ...ziel, ueben }, imVerlauf } }, [{ art: 'aufgabensatz', nr, ueben, lehrkraft }]];
@@ -86,7 +86,7 @@ export const uebergaenge = {
     const neu = { ...z, abgaben: mitAbgabe(z.aufgabensatz, z.abgaben, n) };
     const v = verbunden(z);
     if (!v || neu.abgaben === z.abgaben) return [neu, []];
-    return [mitStand(neu, { offen: true }), [melde(v, gesichert(sicherungVon(neu)), false)]];
+    return [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(sicherungVon(neu)), false)]];
   },
 
   // "Auswerten": the answers graded, a new round; its score goes to the
@@ -109,7 +109,7 @@ export const uebergaenge = {
     const v = verbunden(z);
     if (v) {
       const runde = meldet ? bewertet(plattformErgebnis(z.ueben, z.aufgabensatz, abgaben, urteile)) : [];
-      neu = mitStand(neu, { offen: false });
+      neu = mitStand(neu, { festzuschreiben: false });
       wirkungen.push(melde(v, [...runde, ...gesichert(sicherungVon(neu))], true));
     }
     if (z.lektion && z.lektion.nr > 0) {
@@ -125,7 +125,7 @@ export const uebergaenge = {
     if (!z.bewertet || einVersuch(z.ueben)) return [z, []];
     const neu = { ...z, abgaben: new Map(), urteile: [], bewertet: false };
     const v = verbunden(z);
-    return v ? [mitStand(neu, { offen: true }), [melde(v, gesichert(sicherungVon(neu)), false)]] : [neu, []];
+    return v ? [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(sicherungVon(neu)), false)]] : [neu, []];
   },
 
   // A setting of the set as chosen (feld: aufgabe, niveau, anzahl, saat or
@@ -154,7 +154,7 @@ export const uebergaenge = {
   // the one sheet printed.
   druckeBlatt: (z, { blatt }) => [{ ...z, blattDruck: blatt === 'loesungen' ? 'loesungen' : 'aufgaben' }, [{ art: 'drucke' }]],
 
-  // A choice for the package (feld: wertung, zeigen or aufgaben).
+  // A choice for the package (feld: ablauf, zeigen or verteilung).
   paketWahl(z, { feld, wert }) {
     if (!Object.hasOwn(paketWahlen, feld) || !Object.hasOwn(paketWahlen[feld].namen, wert)) return [z, []];
     return [{ ...z, paketWahl: { ...z.paketWahl, [feld]: wert } }, []];
@@ -176,23 +176,23 @@ export const uebergaenge = {
   // given them): refused, they are kept to be sent again, with any
   // refused before; taken when sent again, nothing is left to send.
   gemeldet(z, { werte, angenommen }) {
-    const abgelehnt = z.plattformStand.abgelehnt;
-    if (!angenommen) return [mitStand(z, { abgelehnt: zusammen(abgelehnt || [], werte) }), []];
-    return werte === abgelehnt ? [mitStand(z, { abgelehnt: null }), []] : [z, []];
+    const bisher = z.plattformStand.nichtAngenommen;
+    if (!angenommen) return [mitStand(z, { nichtAngenommen: zusammen(bisher || [], werte) }), []];
+    return werte === bisher ? [mitStand(z, { nichtAngenommen: null }), []] : [z, []];
   },
 
   // "Erneut senden": what the platform refused, once more.
   erneutSenden(z) {
     const v = verbunden(z);
-    const abgelehnt = z.plattformStand.abgelehnt;
-    return v && abgelehnt ? [z, [melde(v, abgelehnt, true)]] : [z, []];
+    const werte = z.plattformStand.nichtAngenommen;
+    return v && werte ? [z, [melde(v, werte, true)]] : [z, []];
   },
 
   // A few seconds after answers were set: they are committed.
   festschreiben(z) {
     const v = verbunden(z);
-    if (!v || !z.plattformStand.offen) return [z, []];
-    return [mitStand(z, { offen: false }), [melde(v, [], true)]];
+    if (!v || !z.plattformStand.festzuschreiben) return [z, []];
+    return [mitStand(z, { festzuschreiben: false }), [melde(v, [], true)]];
   },
 
   // The page is left: its session with the platform ends, once, with what
@@ -200,7 +200,7 @@ export const uebergaenge = {
   verlassen(z) {
     const v = verbunden(z);
     if (!v) return [z, []];
-    return [{ ...mitStand(z, { abgelehnt: null, offen: false }), lernplattform: { ...v, bereit: false } },
-      [{ art: 'beende', verbindung: v, werte: z.plattformStand.abgelehnt || [] }]];
+    return [{ ...mitStand(z, { nichtAngenommen: null, festzuschreiben: false }), lernplattform: { ...v, bereit: false } },
+      [{ art: 'beende', verbindung: v, werte: z.plattformStand.nichtAngenommen || [] }]];
   },
 };
