@@ -474,7 +474,9 @@ for (const motor of browser.motoren) {
         const kopf = await rahmen.$eval('.ueben-kopf', (k) => k.textContent);
         assert.equal(kopf, `Ergebnis · Stufe 1 · Satz Nr. 5 · 3 Aufgaben · deine eigenen Aufgaben: Nr. ${saat}`);
         assert.ok(!(await rahmen.$eval('#ueben-bereich', (b) => b.textContent)).includes(id), id);
-        await beantworte(rahmen, ['1', '2', '3']);
+        // Typed, an answer stays whole: the set is not built anew per key.
+        await beantworte(rahmen, ['1,25', 'Привет 😀', '33']);
+        assert.deepEqual(await felder(rahmen), ['1,25', 'Привет 😀', '33'], id);
         assert.deepEqual(Object.values((await gespeichert(seite)).cmi.interactions).map((i) => i.correct_responses['0'].pattern),
           satz.map((a, i) => richtigeAntwort(i, satz)), id);
       }

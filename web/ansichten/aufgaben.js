@@ -43,8 +43,10 @@ export function auswahl(z) {
     besteProzent: z.beste ? z.beste.prozent : null,
     // Tasks of a person's own: the seed they are drawn from, and whose
     // they are where the teacher asked for them (a learner's own id is
-    // never shown).
-    eigene: u.person ? { saat: satzSaat(u), person: u.paket ? null : u.person } : null,
+    // never shown). Plain values, so that an answer typed does not build
+    // the set anew.
+    eigeneSaat: u.person ? satzSaat(u) : null,
+    eigenePerson: u.person && !u.paket ? u.person : null,
     paketWahl: z.paketWahl, personWahl: z.personWahl, blattDruck: z.blattDruck,
     adresse: adresse(z),
     alsBlatt: adresse({ ...z, ansicht: { ...z.ansicht, blatt: true } }),
@@ -202,8 +204,8 @@ function einstellungen(w, sende) {
 // The set's head: its words, and where its tasks are a person's own,
 // whose and the seed they come from.
 function kopf(p) {
-  const e = p.eigene;
-  const eigen = !e ? [] : [e.person === null ? `deine eigenen Aufgaben: Nr. ${e.saat}` : `die eigenen Aufgaben von „${e.person}“: Nr. ${e.saat}`];
+  const nr = p.eigeneSaat;
+  const eigen = nr === null ? [] : [p.eigenePerson === null ? `deine eigenen Aufgaben: Nr. ${nr}` : `die eigenen Aufgaben von „${p.eigenePerson}“: Nr. ${nr}`];
   return element('p', { class: 'ueben-kopf' }, [...satzWorte(p.ueben), ...eigen].join(' · '));
 }
 
@@ -313,7 +315,8 @@ function amSchirm(p, sende) {
 // trees' keyboard change in place.
 const gestaltVon = (p) => ({
   aufgabensatz: p.aufgabensatz, ueben: p.ueben, bewertet: p.bewertet, urteile: p.urteile, blatt: p.blatt, fest: p.fest, lernende: p.lernende,
-  imPaket: p.imPaket, zeigen: p.zeigen, nochEinmal: p.nochEinmal, plattform: p.plattform, besteProzent: p.besteProzent, eigene: p.eigene,
+  imPaket: p.imPaket, zeigen: p.zeigen, nochEinmal: p.nochEinmal, plattform: p.plattform, besteProzent: p.besteProzent,
+  eigeneSaat: p.eigeneSaat, eigenePerson: p.eigenePerson,
   adresse: p.adresse, alsBlatt: p.alsBlatt, amSchirm: p.amSchirm,
 });
 
