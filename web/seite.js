@@ -11,6 +11,7 @@ import { modul } from './wirkungen/lader.js';
 import { direktrechLauf, laeufe } from './wirkungen/modelle.js';
 import { macheAufgabensatz } from './wirkungen/aufgabensatz.js';
 import { ladeLektionen } from './wirkungen/lektionsskript.js';
+import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
 import { speicherePaket } from './wirkungen/herunterladen.js';
 import { beende, melde, verbinde } from './wirkungen/scorm.js';
 import { nachOben } from './wirkungen/rahmen.js';
@@ -22,7 +23,7 @@ import { gleite } from './wirkungen/gleiten.js';
 import { drucke } from './wirkungen/drucken.js';
 import { auswahl as bereiche, zeichne as zeichneBereiche } from './ansichten/bereiche.js';
 import { auswahl as formular, zeichne as zeichneFormular } from './ansichten/formular.js';
-import { auswahl as aufgaben, verberge as verbergeAufgaben, zeichne as zeichneAufgaben } from './ansichten/aufgaben.js';
+import { auswahl as aufgaben, nimmLehrkraft, verberge as verbergeAufgaben, zeichne as zeichneAufgaben } from './ansichten/aufgaben.js';
 import { auswahl as einzeln, verberge as verbergeEinzeln, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { auswahl as angebot, verberge as verbergeAngebot, zeichne as zeichneAngebot } from './ansichten/angebot.js';
 import { auswahl as paar, verberge as verbergePaar, zeichne as zeichnePaar } from './ansichten/vergleich.js';
@@ -88,8 +89,11 @@ const wirkungen = {
     for (const p of w.programme) modul(p);
   },
   angebot: (w) => direktrechLauf(w.modell.zeile).then((direkt) => sende({ art: 'angebotGeladen', modell: w.modell, direkt })),
-  aufgabensatz: (w) => zeigtSich(macheAufgabensatz(w.ueben).then(({ ueben, aufgabensatz }) =>
-    sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz }))),
+  // A set that shows what only teachers use is drawn once its script is
+  // there too, so that nothing comes after the first frame; without it
+  // (a folder that lacks it) the set is drawn as a learner sees it.
+  aufgabensatz: (w) => zeigtSich(Promise.all([macheAufgabensatz(w.ueben), w.lehrkraft && ladeLehrkraft().then(nimmLehrkraft, () => {})])
+    .then(([{ ueben, aufgabensatz }]) => sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz }))),
   // A lesson's run shows the page when it is there, the path and the
   // glossary at once (the glossary before its entry takes the keyboard:
   // nothing hidden takes it).
@@ -115,10 +119,10 @@ const wirkungen = {
   liesFortschritt: () => sende({ art: 'fortschritt', fortschritt: liesFortschritt() }),
   speichere: (w) => schreibeFortschritt(w.fortschritt),
   verbinde: () => sende({ art: 'lernplattform', verbindung: verbinde() }),
-  melde: (w) => sende({ art: 'lernplattform', verbindung: melde(w.verbindung, w.ergebnis) }),
-  beende: (w) => beende(w.verbindung),
+  melde: (w) => sende({ art: 'gemeldet', werte: w.werte, angenommen: melde(w.verbindung, w.werte, w.festschreiben) }),
+  beende: (w) => beende(w.verbindung, w.werte),
   rahmen: (w) => nachOben(w.nachricht),
-  paket: (w) => speicherePaket(w.ueben).then((name) => sende({ art: 'paketGespeichert', ueben: w.ueben, name }),
+  paket: (w) => speicherePaket({ ...w.ueben, person: null, paket: w.wahl }).then((name) => sende({ art: 'paketGespeichert', ueben: w.ueben, name }),
     (e) => sende({ art: 'paketGespeichert', ueben: w.ueben, fehler: e.message })),
   drucke,
 };
@@ -127,8 +131,18 @@ const wirkungen = {
 // changed the speed, while it plays and may go on.
 let uhr = null;
 let uhrFuer = null;
+// Answers set in a course platform and not yet committed: committed a few
+// seconds after the first of them, not on every key.
+const festschreibenNach = 3000;
+let festUhr = null;
 function abonniere(z) {
   const fuer = spieltWeiter(z) ? { position: z.position, tempo: z.tempo, modelle: z.modelle } : null;
+  if (z.plattformStand.festzuschreiben && festUhr === null) {
+    festUhr = setTimeout(() => {
+      festUhr = null;
+      sende({ art: 'festschreiben' });
+    }, festschreibenNach);
+  }
   if (fuer === uhrFuer || gleich(fuer, uhrFuer)) return;
   clearTimeout(uhr);
   uhrFuer = fuer;
@@ -159,6 +173,10 @@ function einrichten(start) {
   window.addEventListener('popstate', () => sende({ art: 'aufruf', ziel: ausAdresse(location.search) }));
   window.addEventListener('beforeprint', () => sende({ art: 'drucken', an: true }));
   window.addEventListener('afterprint', () => sende({ art: 'drucken', an: false }));
+  // The session with a course platform ends on whichever comes first: a
+  // platform may keep what a closing page sends only during beforeunload
+  // (ILIAS), and a page that is hidden without unloading sends pagehide.
+  window.addEventListener('beforeunload', () => sende({ art: 'verlassen' }), { once: true });
   window.addEventListener('pagehide', () => sende({ art: 'verlassen' }), { once: true });
   sende({ art: 'anfang', ziel: start });
   sende({ art: 'aufruf', ziel: start });

@@ -6,11 +6,15 @@
 // predict, or into a course page as a compact frame.
 // &modus=ueben&aufgabe=postfix&stufe=2&saat=4711&anzahl=10 names a set of
 // exercises (ansicht=blatt: as a worksheet), &bestehen=60 the share in
-// percent that passes it in a course platform; &fest=1 locks the line or
-// the set, for a course page that hands out one. ?lektion=3&bildschirm=2
+// percent that passes it in a course platform, &person=ID the tasks of one's
+// own that the learner with that id in a course platform gets;
+// &paket=1&ablauf=pruefung&zeigen=urteile&verteilung=gleich says that the set
+// was launched from a package for a course platform, with the teacher's
+// choices; &fest=1 locks the line or the set, for a course page that hands
+// out one (a package's set is always locked). ?lektion=3&bildschirm=2
 // names a lesson's screen, ?glossar the glossary. A value the page does not
 // know is left out and its default taken.
-import { arten, grundBestehen, groessteSaat, hoechstens, niveaus } from './ueben/einstellungen.js';
+import { arten, grundBestehen, groessteSaat, hoechstens, niveaus, paketParameter, paketWahlen } from './ueben/einstellungen.js';
 import { programm, zeilenLaenge } from './programme.js';
 import { bereinigt, grundTempo, grundzustand, liestEine, tempi } from './zustand.js';
 
@@ -24,21 +28,34 @@ function uebenAus(werte) {
   const anzahl = Number(werte.get('anzahl'));
   const bestehen = werte.get('bestehen') || '';
   const ganz = (text) => /^[0-9]{1,9}$/.test(text);
+  const paket = werte.get('paket') === '1';
+  const gewaehlt = (feld) => (Object.hasOwn(paketWahlen[feld].namen, werte.get(feld)) ? werte.get(feld) : paketWahlen[feld].grund);
   return {
     aufgabe: arten.includes(aufgabe) ? aufgabe : g.aufgabe,
     niveau: niveaus.includes(niveau) && ganz(werte.get('stufe')) ? niveau : g.niveau,
     saat: ganz(saat) && Number(saat) <= groessteSaat ? Number(saat) : null,
     anzahl: ganz(werte.get('anzahl') || '') && anzahl >= 1 && anzahl <= hoechstens ? anzahl : g.anzahl,
     bestehen: /^[0-9]{1,3}$/.test(bestehen) && Number(bestehen) <= 100 ? Number(bestehen) : g.bestehen,
+    paket: paket ? Object.fromEntries(Object.keys(paketWahlen).map((feld) => [feld, gewaehlt(feld)])) : null,
+    // In a package the platform names the learner, never the address.
+    person: paket ? null : personAus(werte.get('person')),
   };
+}
+
+// A learner's id as a course platform gives it (cmi.core.student_id, a
+// CMIIdentifier of up to 255 units), as typed into an address: one line,
+// blanks around it aside; none where it is empty.
+export function personAus(text) {
+  const t = String(text ?? '').trim();
+  return t !== '' && t.length <= 255 && !/[\u0000-\u001f]/.test(t) ? t : null;
 }
 
 // A set's settings as chosen in its form (texts, as typed), read by the
 // same rules as from an address, so that the same values fix what it may
 // be; saat null: a new one is drawn.
-export const uebenAusWahl = (w, saat = w.saat) => uebenAus(new Map([
+export const uebenAusWahl = (w, saat = w.saat, person = null) => uebenAus(new Map([
   ['aufgabe', w.aufgabe], ['stufe', String(w.niveau)], ['anzahl', String(w.anzahl)],
-  ['saat', saat === null ? '' : String(saat)], ['bestehen', String(w.bestehen)],
+  ['saat', saat === null ? '' : String(saat)], ['bestehen', String(w.bestehen)], ['person', person ?? ''],
 ]));
 
 // The form's choices for a set's settings.
@@ -83,6 +100,7 @@ export function ausAdresse(suche) {
   // A step that is no whole number is left out: the run opens at its
   // first step. Any other is taken into the run when it is shown.
   const schritt = werte.get('schritt') || '';
+  const ueben = uebenAus(werte);
   return bereinigt({
     ...grundzustand(),
     programme,
@@ -93,8 +111,8 @@ export function ausAdresse(suche) {
     modus: werte.get('modus') || 'ansehen',
     tempo: tempi.includes(Number(werte.get('tempo'))) ? Number(werte.get('tempo')) : grundTempo,
     ansicht: { kompakt: ansicht.includes('kompakt'), alle: ansicht.includes('alle'), blatt: ansicht.includes('blatt') },
-    ueben: uebenAus(werte),
-    fest: werte.get('fest') === '1',
+    ueben,
+    fest: werte.get('fest') === '1' || (ueben.paket !== null && werte.get('modus') === 'ueben'),
   });
 }
 
@@ -109,7 +127,9 @@ export function adresse(z) {
   } else if (z.modus === 'ueben') {
     const u = z.ueben;
     a = '?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') + `&stufe=${u.niveau}&saat=${u.saat}&anzahl=${u.anzahl}` +
-      (u.bestehen !== grundBestehen ? `&bestehen=${u.bestehen}` : '');
+      (u.bestehen !== grundBestehen ? `&bestehen=${u.bestehen}` : '') +
+      (u.person ? '&person=' + encodeURIComponent(u.person) : '') +
+      (u.paket ? paketParameter(u.paket) : '');
   } else {
     a = '?programm=' + z.programme.join(',');
     if (liestEine(z.programme)) a += '&zeile=' + encodeURIComponent(z.zeile);

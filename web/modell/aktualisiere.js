@@ -6,7 +6,8 @@
 //   starte { nr, programme, zeile }  the runs of a line, back as geladen
 //   lade { programme }               programs' files asked for before a run needs them
 //   angebot { modell }               direktrech's run of a refused line, back as angebotGeladen
-//   aufgabensatz { nr, ueben }       a set made with its solutions, back as aufgabensatzGeladen
+//   aufgabensatz { nr, ueben, lehrkraft }  a set made with its solutions (and the script of what only
+//                                    teachers use, where lehrkraft), back as aufgabensatzGeladen
 //   lektionen { ziel, imVerlauf }    the lessons' script, back as lektionenGeladen
 //   adresse { ziel, neu }            the address to show, neu: as an entry of the history of its own
 //   zurueck                          one entry back in the history
@@ -15,7 +16,9 @@
 //   gleite { wo }                    the entries a step put on slide there
 //   kopiere { adresse }              an address for the clipboard, back as kopiert
 //   liesFortschritt, speichere { fortschritt }   the progress in the browser's storage
-//   verbinde, melde { verbindung, ergebnis }, beende { verbindung }   the course platform, back as lernplattform
+//   verbinde                         the course platform looked for, back as lernplattform
+//   melde { verbindung, werte, festschreiben }   values told to it, back as gemeldet
+//   beende { verbindung, werte }     the end of its session
 //   rahmen { nachricht }             the score to the page around a frame
 //   paket { ueben }                  a set's package saved, back as paketGespeichert
 //   drucke                           the browser's print

@@ -4,7 +4,7 @@
 // (adresse.js): what a link shows, not the learner's answers, the runs'
 // models or the set of exercises, which belong to the state alone. What
 // cannot go together is taken apart here (bereinigt).
-import { grundBestehen } from './ueben/einstellungen.js';
+import { grundBestehen, grundPaket } from './ueben/einstellungen.js';
 import { liestZeile } from './programme.js';
 import { takte } from './takte.js';
 import { ersteOffene } from './raten/raten.js';
@@ -26,16 +26,31 @@ export function grundzustand() {
     ratenAb: 0,        // the step index from which it asks; those before it are given
     frageZahl: '',     // the number typed for the open question, until it is answered
     // The set of exercises: its kind ('' a mix), level, seed (null: none
-    // drawn yet), size and pass mark in percent.
-    ueben: { aufgabe: '', niveau: 1, saat: null, anzahl: 10, bestehen: grundBestehen },
+    // drawn yet), size and pass mark in percent; the learner whose tasks of
+    // their own it is (person, their id in a course platform, or null);
+    // launched from a package, the teacher's choices (paket, grundPaket's
+    // fields), else null.
+    ueben: { aufgabe: '', niveau: 1, saat: null, anzahl: 10, bestehen: grundBestehen, person: null, paket: null },
     // The settings of a set as chosen in its form, as typed, until "Satz
     // zeigen" or "Neuer Satz" makes the set they name.
     uebenWahl: { aufgabe: '', niveau: '1', anzahl: '10', saat: '', bestehen: String(grundBestehen) },
     abgaben: new Map(),    // the exercises: task index -> the answer typed or chosen
     bewertet: false,   // whether "Auswerten" graded the answers
+    urteile: [],       // once graded, each task's verdict (true: right), as graded
     versuch: 0,        // how often the set was graded on this page
+    // The best round of this attempt: { richtig (tasks right, null where
+    // only the platform's score is known), prozent (the score reported) },
+    // or null; a round below it reports nothing lower.
+    beste: null,
     lernplattform: null, // the course platform the page runs in (wirkungen/scorm.js), never in a link
+    // What the platform has not yet taken: the values it refused, to send
+    // again (nichtAngenommen, null when none), and whether answers were set
+    // that are still to be committed (festzuschreiben).
+    plattformStand: { nichtAngenommen: null, festzuschreiben: false },
     paket: null,       // what the button that saves a set as a package said: { text }
+    paketWahl: { ...grundPaket },  // the teacher's choices for a package, as chosen in its form
+    personWahl: '',    // the learner's id typed to see their tasks of their own
+    blattDruck: 'aufgaben',  // which sheet of the worksheet prints: 'aufgaben' or 'loesungen'
     fest: false,       // no field to change the line or the set
     tempo: grundTempo, // "Abspielen": steps a second
     spielt: false,     // whether it plays now; never in a link
@@ -133,10 +148,12 @@ export const ausFormular = (z, programme, zeile) =>
   bereinigt({ ...z, programme, zeile: liestEine(programme) ? zeile : '', position: 1 });
 
 // What stays with the page whatever it shows: the form's choices, the
-// progress, the lessons, the course platform and how often a set was
-// graded here.
+// progress, the lessons, the course platform and what it has not yet
+// taken, how often a set was graded here, and the teacher's choices for a
+// package.
 export const bleibend = (z) => ({
   formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen, lernplattform: z.lernplattform, versuch: z.versuch,
+  plattformStand: z.plattformStand, paketWahl: z.paketWahl, personWahl: z.personWahl,
 });
 
 // A fresh tally, asking from step index ab.

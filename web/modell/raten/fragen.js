@@ -192,8 +192,10 @@ export function fuerLauf(modell, regelnVon) {
 }
 
 // The rule for a typed number, in the words both the steps' questions and
-// the exercises give it.
-export const rundungsHinweis = 'Du darfst runden. Hat das Ergebnis Stellen nach dem Komma, tippe mindestens eine.';
+// the exercises give it; on paper a number is written.
+const rundung = (verb) => `Du darfst runden. Hat das Ergebnis Stellen nach dem Komma, ${verb} mindestens eine.`;
+export const rundungsHinweis = rundung('tippe');
+export const rundungsHinweisAufPapier = rundung('schreibe');
 
 // A typed number is right if it is the entry as written, or the entry
 // rounded to the places typed, with one at least where the entry has

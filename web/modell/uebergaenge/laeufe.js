@@ -160,7 +160,9 @@ export const uebergaenge = {
   },
   tippe: (z, { zeile }) => [{ ...z, formular: { ...z.formular, zeile } }, []],
 
-  drucken: (z, { an }) => [{ ...z, druckt: an }, []],
+  // Between beforeprint and afterprint; after a print the worksheet's
+  // tasks are the sheet that prints again, not the solutions.
+  drucken: (z, { an }) => [{ ...z, druckt: an, blattDruck: an ? z.blattDruck : 'aufgaben' }, []],
 
   // A key or a click in a Termbaum (wo: its place): the node the keyboard
   // goes to, and the nodes folded there.
