@@ -8,6 +8,7 @@ import { grundBestehen } from './ueben/einstellungen.js';
 import { liestZeile } from './programme.js';
 import { takte } from './takte.js';
 import { ersteOffene } from './raten/raten.js';
+import { istForm } from './algorithmus/formen.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
 
@@ -63,6 +64,11 @@ export function grundzustand() {
     stelle: null,      // with two programs in a lesson: { haelfte, schritt } the screen speaks of, for its tick
     fortschritt: {},   // what was seen and scored in each lesson (fortschritt.js); never in a link
     lektionen: null,   // the lessons, once their script is there
+    // The panel "Algorithmus": the form it shows a step's stage in, or null
+    // while it is folded; and what its script brought, once it is there
+    // ({ fehlt } where it did not come).
+    algorithmus: null,
+    algorithmen: null,
   };
 }
 
@@ -91,6 +97,7 @@ export function bereinigt(z) {
       alle: eins && modus === 'ansehen' && z.ansicht.alle,
       blatt: ueben && z.ansicht.blatt,
     },
+    algorithmus: !ueben && istForm(z.algorithmus) ? z.algorithmus : null,
   };
 }
 
@@ -133,10 +140,11 @@ export const ausFormular = (z, programme, zeile) =>
   bereinigt({ ...z, programme, zeile: liestEine(programme) ? zeile : '', position: 1 });
 
 // What stays with the page whatever it shows: the form's choices, the
-// progress, the lessons, the course platform and how often a set was
-// graded here.
+// progress, the lessons, the course platform, how often a set was graded
+// here, and the panel's script.
 export const bleibend = (z) => ({
   formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen, lernplattform: z.lernplattform, versuch: z.versuch,
+  algorithmen: z.algorithmen,
 });
 
 // A fresh tally, asking from step index ab.
