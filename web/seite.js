@@ -12,6 +12,7 @@ import { direktrechLauf, laeufe } from './wirkungen/modelle.js';
 import { macheAufgabensatz } from './wirkungen/aufgabensatz.js';
 import { ladeLektionen } from './wirkungen/lektionsskript.js';
 import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
+import { ladeAlgorithmus } from './wirkungen/algorithmusskript.js';
 import { speicherePaket } from './wirkungen/herunterladen.js';
 import { beende, melde, verbinde } from './wirkungen/scorm.js';
 import { nachOben } from './wirkungen/rahmen.js';
@@ -74,8 +75,13 @@ function zeichne(z) {
 // showed before them would move when they came. A run that fails shows the
 // page too, and its error stays the page's error.
 const zeigeSeite = () => document.body.classList.add('bereit');
+// An open panel "Algorithmus" is part of the frame: the page waits for its
+// script too.
+const ohnePanel = (z) => z.algorithmus !== null && z.algorithmen === null;
 function zeigtSich(arbeit) {
-  arbeit.then(zeigeSeite, (e) => {
+  arbeit.then(() => {
+    if (!ohnePanel(zustand)) zeigeSeite();
+  }, (e) => {
     zeigeSeite();
     throw e;
   });
@@ -101,11 +107,18 @@ const wirkungen = {
     nimmLektionsAnsichten(teil);
     if (w.ziel.glossar) zeigeSeite();
     sende({ art: 'lektionenGeladen', lektionen: teil.lektionen, ziel: w.ziel, imVerlauf: w.imVerlauf, gesucht: fragment() });
-    if (zustand.wartet === null) zeigeSeite();
+    if (zustand.wartet === null && !ohnePanel(zustand)) zeigeSeite();
   }, (e) => {
     zeigeSeite();
     throw e;
   }),
+  // The panel's script shows a page that waited for it alone.
+  algorithmusSkript: () => ladeAlgorithmus().then((teil) => sende({ art: 'algorithmusGeladen', teil }),
+    (e) => sende({ art: 'algorithmusGeladen', fehlt: e.message })).then(() => {
+    if (zustand.wartet === null && (!zustand.lektion || zustand.lektionen)) zeigeSeite();
+  }),
+  // The panel's script keeps its lit part in view.
+  imBlick: () => zustand.algorithmen.imBlick(),
   adresse: (w) => folge(w.ziel, w.neu),
   zurueck,
   // The exit status shows from here: the mark is what the benchmark times.

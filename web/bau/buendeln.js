@@ -3,7 +3,9 @@
 // the PATH): a script (EINGANG.js and every module it imports, joined into
 // one classic script, since a page opened from disk may run scripts beside
 // it but no modules) or the style sheet (EINGANG.css), each minified. Every
-// link loads them; the sources keep what explains them. QUELLEN is the
+// link loads them; the sources keep what explains them. A style sheet made
+// into AUS.js becomes a module that exports its text as stil, for a script
+// of its own that brings its style along (the panel "Algorithmus"). QUELLEN is the
 // folder of the page's sources, EINGANG its path there. ORT=PFAD hands in a
 // module that the build writes (the programs' rules, their facts, the
 // package maker's files): the sources import it as if it stood at ORT among
@@ -95,7 +97,7 @@ for (const datei of [eingang, ...Object.keys(inputs)]) besuche(datei, []);
 const text = fs.readFileSync(path.join(ordner, entwurf), 'utf8');
 if (skript && /(^|[^\w$.])import\s*\(/.test(text)) halt('ein Modul lädt ein anderes dynamisch: eine Seite von der Platte lädt kein Modul nach');
 
-fs.writeFileSync(aus, text);
+fs.writeFileSync(aus, !skript && aus.endsWith('.js') ? `export const stil = ${JSON.stringify(text.trim())};\n` : text);
 const leer = (p) => p.replace(/ /g, '\\ ');
 const gelesen = Object.keys(inputs).map((d) => herkunft.get(path.normalize(d)) || path.resolve(quellen, d));
 fs.writeFileSync(abhaengig, `${leer(path.resolve(aus))}: ${gelesen.map(leer).join(' ')}\n`);

@@ -12,11 +12,15 @@
 // was launched from a package for a course platform, with the teacher's
 // choices; &fest=1 locks the line or the set, for a course page that hands
 // out one (a package's set is always locked). ?lektion=3&bildschirm=2
-// names a lesson's screen, ?glossar the glossary. A value the page does not
+// names a lesson's screen, ?glossar the glossary. &algorithmus=struktogramm
+// (or pseudocode, quelltext) opens the panel "Algorithmus" beside a run's
+// steps in that form; a lesson's address leaves it out, as its screen
+// opens the panel where it points at a part. A value the page does not
 // know is left out and its default taken.
 import { arten, grundBestehen, groessteSaat, hoechstens, niveaus, paketParameter, paketWahlen } from './ueben/einstellungen.js';
 import { programm, zeilenLaenge } from './programme.js';
 import { bereinigt, grundTempo, grundzustand, liestEine, tempi } from './zustand.js';
+import { istForm } from './algorithmus/formen.js';
 
 // A set's settings from the address: what is not one of them is left out
 // and its default taken (the address is then written anew).
@@ -89,7 +93,8 @@ export function ausAdresse(suche) {
   const lektion = genannt('lektion');
   if (genannt('glossar') || lektion) {
     const zahl = (name, sonst) => (/^[0-9]{1,2}$/.test(werte.get(name) || '') ? Number(werte.get(name)) : sonst);
-    const basis = { ...grundzustand(), fest: werte.get('fest') === '1',
+    const algorithmus = istForm(werte.get('algorithmus')) ? werte.get('algorithmus') : null;
+    const basis = { ...grundzustand(), fest: werte.get('fest') === '1', algorithmus,
       ansicht: { kompakt: (werte.get('ansicht') || '').split(',').includes('kompakt'), alle: false, blatt: false } };
     // A lesson is found when the lessons are there (lektionsZiel).
     return lektion ? { ...basis, lektion: { nr: zahl('lektion', 0), bildschirm: zahl('bildschirm', 1) } } : { ...basis, glossar: true };
@@ -113,6 +118,7 @@ export function ausAdresse(suche) {
     ansicht: { kompakt: ansicht.includes('kompakt'), alle: ansicht.includes('alle'), blatt: ansicht.includes('blatt') },
     ueben,
     fest: werte.get('fest') === '1' || (ueben.paket !== null && werte.get('modus') === 'ueben'),
+    algorithmus: werte.get('algorithmus') || null,
   });
 }
 
@@ -136,6 +142,7 @@ export function adresse(z) {
     if (z.position > 1) a += '&schritt=' + z.position;
     if (z.modus !== 'ansehen') a += '&modus=' + z.modus;
     if (z.tempo !== grundTempo) a += '&tempo=' + z.tempo;
+    if (z.algorithmus) a += '&algorithmus=' + z.algorithmus;
   }
   const ansicht = [z.ansicht.kompakt && 'kompakt', z.ansicht.alle && 'alle', z.ansicht.blatt && 'blatt'].filter(Boolean);
   if (ansicht.length > 0) a += '&ansicht=' + ansicht.join(',');

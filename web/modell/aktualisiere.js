@@ -22,6 +22,8 @@
 //   rahmen { nachricht }             the score to the page around a frame
 //   paket { ueben }                  a set's package saved, back as paketGespeichert
 //   drucke                           the browser's print
+//   algorithmusSkript                the panel "Algorithmus"'s script, back as algorithmusGeladen
+//   imBlick                          each panel's lit part in view in its own box
 import { adresse } from './adresse.js';
 import { zeigt } from './zustand.js';
 import { gesehen } from './lektionen/fortschritt.js';
@@ -29,8 +31,9 @@ import { uebergaenge as laeufe } from './uebergaenge/laeufe.js';
 import { uebergaenge as uebungssatz } from './uebergaenge/uebungssatz.js';
 import { uebergaenge as lektionswege } from './uebergaenge/lektionswege.js';
 import { uebergaenge as aufruf } from './uebergaenge/aufruf.js';
+import { begleitend, uebergaenge as algorithmus } from './uebergaenge/algorithmus.js';
 
-const uebergaenge = { ...laeufe, ...uebungssatz, ...lektionswege, ...aufruf };
+const uebergaenge = { ...laeufe, ...uebungssatz, ...lektionswege, ...aufruf, ...algorithmus };
 
 // A lesson's screen that is shown is seen: kept as its progress. It shows
 // once the lessons are there and its run or set is.
@@ -79,5 +82,5 @@ function mitAdresse(z, w) {
 export function aktualisiere(z, n) {
   const [roh, wirkungen] = gesehenIn(uebergaenge[n.art](z, n));
   const neu = vergeht(z, roh, n);
-  return { zustand: neu, wirkungen: [...gleitet(z, neu), ...wirkungen.map((w) => mitAdresse(neu, w)).filter(Boolean)] };
+  return { zustand: neu, wirkungen: [...gleitet(z, neu), ...wirkungen.map((w) => mitAdresse(neu, w)).filter(Boolean), ...begleitend(z, neu)] };
 }

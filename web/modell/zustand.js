@@ -8,6 +8,7 @@ import { grundBestehen, grundPaket } from './ueben/einstellungen.js';
 import { liestZeile } from './programme.js';
 import { takte } from './takte.js';
 import { ersteOffene } from './raten/raten.js';
+import { istForm } from './algorithmus/formen.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
 
@@ -78,6 +79,11 @@ export function grundzustand() {
     stelle: null,      // with two programs in a lesson: { haelfte, schritt } the screen speaks of, for its tick
     fortschritt: {},   // what was seen and scored in each lesson (fortschritt.js); never in a link
     lektionen: null,   // the lessons, once their script is there
+    // The panel "Algorithmus": the form it shows a step's stage in, or null
+    // while it is folded; and what its script brought, once it is there
+    // ({ fehlt } where it did not come).
+    algorithmus: null,
+    algorithmen: null,
   };
 }
 
@@ -106,6 +112,7 @@ export function bereinigt(z) {
       alle: eins && modus === 'ansehen' && z.ansicht.alle,
       blatt: ueben && z.ansicht.blatt,
     },
+    algorithmus: !ueben && istForm(z.algorithmus) ? z.algorithmus : null,
   };
 }
 
@@ -149,11 +156,11 @@ export const ausFormular = (z, programme, zeile) =>
 
 // What stays with the page whatever it shows: the form's choices, the
 // progress, the lessons, the course platform and what it has not yet
-// taken, how often a set was graded here, and the teacher's choices for a
-// package.
+// taken, how often a set was graded here, the teacher's choices for a
+// package, and the panel's script.
 export const bleibend = (z) => ({
   formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen, lernplattform: z.lernplattform, versuch: z.versuch,
-  plattformStand: z.plattformStand, paketWahl: z.paketWahl, personWahl: z.personWahl,
+  plattformStand: z.plattformStand, paketWahl: z.paketWahl, personWahl: z.personWahl, algorithmen: z.algorithmen,
 });
 
 // A fresh tally, asking from step index ab.

@@ -15,6 +15,6 @@ export function lektion(z) {
   if (!z.lektion || z.lektion.nr === 0 || z.glossar || !z.lektionen) return null;
   return {
     lektionen: z.lektionen, nr: z.lektion.nr, bildschirm: z.lektion.bildschirm, modelle: z.modelle, position: z.position,
-    ziel: lektionsPosition(z), glossar: glossarAdresse(z), regelSatz,
+    ziel: lektionsPosition(z), glossar: glossarAdresse(z), regelSatz, algorithmen: z.algorithmen,
   };
 }

@@ -1,8 +1,10 @@
 // What a learner saw and scored in each lesson, kept in the browser alone
 // (localStorage, which a page opened from disk has too) and never sent
-// anywhere: { [nr]: { gesehen: [screen numbers], richtig, von } }. The
+// anywhere: { [nr]: { gesehen: [screen numbers], richtig, von } }, and the
+// form the panel "Algorithmus" was shown in last (algorithmus). The
 // changes are pure, for the state; reading and writing are the page's
 // effects (wirkungen/speicher.js).
+import { istForm } from '../algorithmus/formen.js';
 
 export function gesehen(f, nr, bildschirm) {
   const alt = f[nr] || { gesehen: [], richtig: null, von: null };
@@ -19,11 +21,15 @@ export function gewertet(f, nr, richtig, von) {
 
 export const geloescht = () => ({});
 
+// The form of the panel "Algorithmus" chosen last.
+export const mitForm = (f, form) => (f.algorithmus === form ? f : { ...f, algorithmus: form });
+
 // Only what has the shape above is taken from storage: another page of
 // the same origin, or an older one, may have written anything there.
 export function geprueft(roh) {
   const f = {};
   if (!roh || typeof roh !== 'object') return f;
+  if (istForm(roh.algorithmus)) f.algorithmus = roh.algorithmus;
   for (const [nr, e] of Object.entries(roh)) {
     if (!/^[0-9]{1,2}$/.test(nr) || !e || !Array.isArray(e.gesehen)) continue;
     const ganz = (x) => Number.isInteger(x) && x >= 0 && x < 100;

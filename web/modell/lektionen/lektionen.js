@@ -4,7 +4,10 @@
 // that run (aussagen.js), and `erwartet` names the kind of step the words
 // around it describe, so that the lessons' test can hold every screen
 // against the native programs. A screen without its own program and line
-// shows the lesson's run.
+// shows the lesson's run. A screen may point at a part of its step's
+// algorithm (teil, the part's name in modell/algorithmus/ablaeufe.js),
+// which the panel "Algorithmus" beside the run then marks; a lesson's
+// handout prints the Struktogramm of its program's stage struktogramm.
 //
 // Each lesson ends with "Jetzt du": the learner predicts a run's steps
 // ("Selbst rechnen"), then solves a few exercises of the generator.
@@ -18,6 +21,7 @@ const schulRechnungen = 'Die Rechnungen stehen da, wie man sie in der Schule sch
 export const lektionen = Object.freeze([
   {
     titel: 'Der Stapel',
+    struktogramm: 'calc_ausdruck',
     ziel: 'Was ein Stapel ist: oben ablegen, oben wegnehmen.',
     programm: 'postrech',
     zeile: '',
@@ -58,6 +62,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Postfix auswerten',
+    struktogramm: 'calc_ausdruck',
     ziel: 'Warum Postfix weder Klammern noch Vorrang braucht.',
     programm: 'postrech',
     zeile: '',
@@ -73,6 +78,7 @@ export const lektionen = Object.freeze([
       {
         schritt: 4,
         erwartet: { regel: 'rechnen' },
+        teil: 'rechnen',
         text: 'Jede Ziffer kommt auf den Stapel. Der erste Operator ist {token}: {vorgang}. ' +
           'Sein Ergebnis {neu st} bleibt oben liegen, bis ein späterer Operator es braucht.',
       },
@@ -102,6 +108,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Von Infix nach Postfix',
+    struktogramm: 'cnv_ausdruck',
     ziel: 'Wie infrech einen voll geklammerten Ausdruck nach Postfix umwandelt.',
     programm: 'infrech',
     zeile: '((2+3)*4)',
@@ -128,6 +135,7 @@ export const lektionen = Object.freeze([
       {
         schritt: 10,
         erwartet: { regel: 'klammer_zu' },
+        teil: 'freigeben',
         text: 'Jede ) gibt den Operator frei, der zuletzt zu warten begann: {vorgang}. Er kommt ' +
           'hinter seine beiden Operanden. Auf ausdr steht jetzt {stapel ausdr}.',
       },
@@ -152,6 +160,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Funktionen, Konstanten, einfache Genauigkeit',
+    struktogramm: 'calc_ausdruck',
     ziel: 'Was funkrech dazu kann: sin, cos, tan, cot, pi und e, und warum manche Zahl krumm herauskommt.',
     programm: 'funkrech',
     zeile: '((2+3)*(sin(pi/2)))',
@@ -194,6 +203,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Vorrang ohne Klammern',
+    struktogramm: 'calc_ausdruck',
     ziel: 'Wie direktrech mit zwei Stapeln Punkt vor Strich rechnet.',
     programm: 'direktrech',
     zeile: '2-3*4+5',
@@ -221,12 +231,14 @@ export const lektionen = Object.freeze([
       {
         schritt: 12,
         erwartet: { regel: 'erst_anwenden' },
+        teil: 'zuerst',
         text: 'Jetzt kommt {token}. Es darf nicht warten: {grund}. Also wird erst gerechnet, ' +
           'und {token} bleibt so lange liegen.',
       },
       {
         schritt: 13,
         erwartet: { stufe: 'one_step', regel: 'rechnen' },
+        teil: 'rechnen',
         text: 'Ein Rechenschritt (one_step) nimmt den obersten Operator von ot und die beiden ' +
           'obersten Zahlen von od: {vorgang}. Das Ergebnis kommt zurück auf od: {stapel od}.',
       },
@@ -253,6 +265,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Zwei Wege im Vergleich',
+    struktogramm: 'cnv_ausdruck',
     ziel: 'Derselbe Ausdruck über Postfix und direkt.',
     programm: 'funkrech',
     zeile: '((2+3)*4)',
