@@ -111,12 +111,12 @@ dist-check: dist
 	tools/dist_pruefen.sh
 
 # The browser page in build/web: the four programs built with Emscripten
-# beside the page's HTML, CSS and JavaScript, and the same folder as
-# build/rechner-seite-<version>.zip. Copy the folder to any static web
-# server or open its index.html from disk; web-serve shows it on this
-# machine (127.0.0.1 only).
+# beside the page's HTML, CSS and JavaScript (joined and minified by
+# esbuild), and the same folder as build/rechner-seite-<version>.zip. Copy
+# the folder to any static web server or open its index.html from disk;
+# web-serve shows it on this machine (127.0.0.1 only).
 web:
-	tools/pakete.sh emscripten
+	tools/pakete.sh emscripten esbuild
 	cmake --preset web
 	cmake --build --preset web
 

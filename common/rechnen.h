@@ -17,8 +17,25 @@ struct anwendung {
     float wert = 0.0f;
 };
 
-// How an application ended.
-enum class ausgang { ok, null_division, unbekannt };
+// How an application ended, one way for each rule an evaluation names it
+// by: "+ - * /" computed, a function, the factorial, any of them with an
+// operand missing (counted as 0.0), a division by zero, an unknown tag.
+enum class ausgang { gerechnet, funktion, fakultaet, operand_fehlt, null_division, unbekannt };
+
+// The operands that the operator t takes: two for + - * /, one for the
+// functions and !.
+constexpr int stelligkeit(int t) {
+    return t >= tag::plus && t <= tag::geteilt ? 2 : 1;
+}
+
+// How the application of the known operator t ends unless it divides by
+// zero: fehlt, an operand was missing.
+constexpr ausgang ausgang_von(int t, bool fehlt) {
+    if (fehlt) return ausgang::operand_fehlt;
+    if (t == tag::fak) return ausgang::fakultaet;
+    if (t >= tag::sin && t <= tag::cot) return ausgang::funktion;
+    return ausgang::gerechnet;
+}
 
 // sin, cos, tan (of the float, rounded once) or cot of x, by tag.
 float funktion(int t, float x);
@@ -32,8 +49,14 @@ template <bool funktionen, class Stack>
 [[nodiscard]] ausgang wende_an(Stack& st, int t, anwendung& a) {
     float x = 0.0f;
     float y = 0.0f;
-    int leer;
+    bool fehlt = false;
     a = {t, 0.0f, 0.0f, 0.0f};
+    // A pop of an empty stack leaves its operand as it was, 0.0.
+    auto nimm = [&](float* wert) {
+        int leer;
+        fehlt = fehlt || st.empty();
+        st.pop(wert, &leer);
+    };
     // Every result is checked where it is stored: beyond the float range it
     // is the "Overflow" fault.
     auto eins = [&](float wert) {
@@ -44,15 +67,15 @@ template <bool funktionen, class Stack>
         case tag::plus:
         case tag::minus:
         case tag::mal:
-            st.pop(&x, &leer);
-            st.pop(&y, &leer);
+            nimm(&x);
+            nimm(&y);
             a.links = y;
             a.rechts = x;
             eins(t == tag::plus ? x + y : t == tag::minus ? y - x : x * y);
             break;
         case tag::geteilt:
-            st.pop(&y, &leer);
-            st.pop(&x, &leer);
+            nimm(&y);
+            nimm(&x);
             a.links = x;
             a.rechts = y;
             // The divisor test is a comparison: a NaN there is the "Domain" fault.
@@ -64,7 +87,7 @@ template <bool funktionen, class Stack>
             eins(x / y);
             break;
         case tag::fak:
-            st.pop(&x, &leer);
+            nimm(&x);
             a.rechts = x;
             eins(fak(x));
             break;
@@ -73,7 +96,7 @@ template <bool funktionen, class Stack>
         case tag::tan:
         case tag::cot:
             if constexpr (funktionen) {
-                st.pop(&x, &leer);
+                nimm(&x);
                 a.rechts = x;
                 eins(funktion(t, x));
                 break;
@@ -83,7 +106,7 @@ template <bool funktionen, class Stack>
         default:
             return ausgang::unbekannt;
     }
-    return ausgang::ok;
+    return ausgang_von(t, fehlt);
 }
 
 }  // namespace common

@@ -4,7 +4,6 @@
 #include "common/tags.h"
 #include "direktrech/auswerten_schritte.h"
 #include "direktrech/rang.h"
-#include "direktrech/regeln.h"
 #include "direktrech/texte.h"
 #include "runtime/ausgabe.h"
 
@@ -24,17 +23,28 @@ int one_step(stack* od, stack* ot, anlass warum) {
     float f = 0.0f;
     int t = 0;
     ot->pop(&f, &t);
-    int od_weg = spur::vor_anwendung(t, *od, *ot, warum);
+    spur::rechenschritt spur(*od, *ot, warum);
+    spur.vor_anwendung(t);
     common::anwendung was;
-    common::ausgang s = common::wende_an<true>(*od, t, was);
-    spur::angewandt(s, was, t, *od, *ot, od_weg, warum);
-    switch (s) {
+    switch (common::wende_an<true>(*od, t, was)) {
+        case common::ausgang::gerechnet:
+            spur.rechnen(was);
+            break;
+        case common::ausgang::funktion:
+            spur.funktion(was);
+            break;
+        case common::ausgang::fakultaet:
+            spur.fakultaet(was);
+            break;
+        case common::ausgang::operand_fehlt:
+            spur.operand_fehlt(was);
+            break;
         case common::ausgang::null_division:
+            spur.durch_null(was);
             return 0;
         case common::ausgang::unbekannt:
+            spur.unbekannt(was);
             rt::schreibe(texte::nie);
-            return 1;
-        case common::ausgang::ok:
             break;
     }
     return 1;
@@ -48,33 +58,26 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     anz_ops[0] = 0;
     float f = 0.0f;
     int t = 0;
-    namespace regel = regeln::calc_ausdruck;
     spur::auswertung spur(orte, od, ot, anz_ops, kl_cnt);
     while (!a->empty()) {
         a->pop(&f, &t);
         spur.weiter();
         if (t == tag::zahl) {
             od.push(f, tag::zahl);
-            spur.token(regel::zahl, t, f, "abgelegt");
+            spur.zahl(f);
         } else if (t == tag::auf) {
             // A level beyond the last one has no count to keep.
             if (kl_cnt == max_ebenen - 1) {
-                spur.token(regel::zu_tief, t, f,
-                           "\xF6"
-                           "ffnet keine Ebene mehr");
+                spur.zu_tief(t);
                 rt::schreibe(texte::arg_stack);
                 return 0;
             }
             anz_ops[++kl_cnt] = 0;
-            spur.token(regel::klammer_auf, t, f,
-                       "\xF6"
-                       "ffnet eine Ebene");
+            spur.klammer_auf(t);
         } else if (t == tag::zu) {
             // A ")" that closes no "(" (the check only balances the totals).
             if (kl_cnt == 0) {
-                spur.token(regel::klammer_zu_ohne, t, f,
-                           "schlie\xDF"
-                           "t keine Ebene");
+                spur.klammer_zu_ohne(t);
                 rt::schreibe(texte::arg_stack);
                 return 0;
             }
@@ -84,24 +87,22 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
                     return 0;
             }
             --kl_cnt;
-            spur.token(regel::klammer_zu, t, f,
-                       "schlie\xDF"
-                       "t die Ebene");
+            spur.klammer_zu(t);
         } else if (t >= tag::plus && t <= tag::fak) {
             if (zugelassen(t, anz_ops[kl_cnt], ot)) {
                 ot.push(0.0f, t);
                 ++anz_ops[kl_cnt];
-                spur.wartet(t);
+                spur.operator_wartet(t);
             } else {
                 // Apply one waiting operator and look at this one again.
-                spur.noch_nicht(t);
+                spur.erst_anwenden(t);
                 --anz_ops[kl_cnt];
                 if (!one_step(&od, &ot, {anlass::vorrang, t, kl_cnt, anz_ops[kl_cnt]})) return 0;
                 a->push(0.0f, t);
                 spur.zurueck();
             }
         } else {
-            spur.token(regel::unbekannt, t, f, "unbekannt");
+            spur.unbekannt(t);
             rt::schreibe(texte::arg_stack);
         }
     }
@@ -116,6 +117,7 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     bool da = !od.empty();
     od.pop(e, &t);
     spur.ergebnis(da, *e);
+    spur.nicht_verwendet();
     return 1;
 }
 

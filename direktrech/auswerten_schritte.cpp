@@ -93,10 +93,13 @@ void auswertung::noch_nicht_zeile(int t) const {
     token_zeile(regeln::calc_ausdruck::erst_anwenden, t, 0.0f, "noch nicht zugelassen", &b);
 }
 
-void auswertung::ergebnis_zeile(bool da, float e) const {
-    namespace regel = regeln::calc_ausdruck;
-    schritte::ergebnis("calc_ausdruck", regel::ergebnis, regel::nicht_verwendet, stapel::od, od_,
-                       da, e, [this](schritt& z) { zeige_zaehler(z); });
+bool auswertung::ergebnis_zeile(bool da, float e) const {
+    return schritte::ergebnis("calc_ausdruck", regeln::calc_ausdruck::ergebnis, stapel::od, od_, da,
+                              e, [this](schritt& z) { zeige_zaehler(z); });
+}
+
+void auswertung::nicht_verwendet_zeile() const {
+    schritte::melde_nicht_verwendet("calc_ausdruck", regeln::calc_ausdruck::nicht_verwendet);
 }
 
 namespace {
@@ -139,40 +142,39 @@ void zeige_zaehler(schritt& z, anlass warum) {
 
 }  // namespace
 
-int vor_anwendung_zeile(int t, const stack& od, const stack& ot, anlass warum) {
+int rechenschritt::vor_anwendung_zeile() const {
     schritt z("one_step", schritte::nur_bei_fehler);
     z.stelle();
-    int weg = schritte::vor_anwendung(z, anwendung, t, stapel::od, od);
-    schritte::zeige(z, stapel::ot, ot, 1);
-    zeige_zaehler(z, warum);
+    int weg = schritte::vor_anwendung(z, anwendung, t_, stapel::od, od_);
+    schritte::zeige(z, stapel::ot, ot_, 1);
+    zeige_zaehler(z, warum_);
     return weg;
 }
 
-void angewandt_zeile(common::ausgang s, const common::anwendung& a, int t, const stack& od,
-                     const stack& ot, int od_weg, anlass warum) {
+void rechenschritt::angewandt_zeile(common::ausgang s, const common::anwendung& a) const {
     schritt z("one_step");
-    const schritte::regel& r = schritte::regel_der_anwendung(anwendung, a.t, s, od_weg);
+    const schritte::regel& r = schritte::regel_der_anwendung(anwendung, s);
     z.regel(r).stelle();
     if (s == common::ausgang::unbekannt) {
         z << "Operator " << tag::text(a.t) << " unbekannt";
         z.grund("auf ot liegt kein Operator");
         z.warnung(texte::nie);
     } else {
-        schritte::beschreibe(z, a, od_weg, s == common::ausgang::ok);
+        schritte::beschreibe(z, a, od_weg_, s != common::ausgang::null_division);
         if (s == common::ausgang::null_division) {
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");
         } else {
             if (&r == &regel::operand_fehlt) {
-                schritte::begruende_fehlende(z, a.t, od_weg);
-                if (warum.was != anlass::keiner) z.grund("; ");
+                schritte::begruende_fehlende(z, a.t, od_weg_);
+                if (warum_.was != anlass::keiner) z.grund("; ");
             }
-            begruende(z, a.t, warum);
+            begruende(z, a.t, warum_);
         }
     }
-    schritte::zeige(z, stapel::od, od, s == common::ausgang::unbekannt ? 0 : od_weg);
-    schritte::zeige(z, stapel::ot, ot, t != leer_tag ? 1 : 0);
-    zeige_zaehler(z, warum);
+    schritte::zeige(z, stapel::od, od_, s == common::ausgang::unbekannt ? 0 : od_weg_);
+    schritte::zeige(z, stapel::ot, ot_, t_ != leer_tag ? 1 : 0);
+    zeige_zaehler(z, warum_);
 }
 
 }  // namespace direktrech::spur

@@ -5,7 +5,6 @@
 #include "common/pruefung.h"
 #include "common/texte.h"
 #include "direktrech/normalisieren_schritte.h"
-#include "direktrech/regeln.h"
 #include "runtime/ausgabe.h"
 
 namespace direktrech {
@@ -18,8 +17,9 @@ int check_ausdruck(const char* a) {
         return 0;
     }
     common::anzahlen n = common::zaehle_zahlen(a, true);
-    spur::anzahlen(a, n);
+    spur::anzahlen(n);
     if (!n.stimmt()) rt::schreibe(common::texte::anzahl);
+    spur::weiter(a);
     return 1;
 }
 
@@ -29,28 +29,31 @@ void format_string(char* s) {
         if (*r != ' ') *w++ = *r;
     }
     *w = '\0';
-    spur::text("format_string", s, regeln::format_string::leerzeichen);
+    spur::leerzeichen(s);
 }
 
 // The driver drops the first and the last character on a 1, so only a pair
 // that really stands there may answer 1: any other position of the first "("
 // (after ")", an operator or "!"), or a first "(" that is never closed, is 0.
 int check_brackets(const char* a) {
-    int ergebnis = 0;
-    const char* zu = nullptr;  // where the walk for the first "("'s ")" stopped
-    if (a[0] == '(') {
-        int kl_cnt = 1;
-        const char* c = a + 1;
-        for (; *c != '\0'; ++c) {
-            if (*c == ')' && kl_cnt == 1) break;
-            if (*c == '(') ++kl_cnt;
-            if (*c == ')') --kl_cnt;
-        }
-        ergebnis = *c == ')' && c[1] == '\0' ? 1 : 0;
-        zu = c;
+    if (a[0] != '(') {
+        spur::kein_paar(a, nullptr);
+        return 0;
     }
-    spur::paar(a, ergebnis, zu);
-    return ergebnis;
+    int kl_cnt = 1;
+    const char* c = a + 1;
+    for (; *c != '\0'; ++c) {
+        if (*c == ')' && kl_cnt == 1) break;
+        if (*c == '(') ++kl_cnt;
+        if (*c == ')') --kl_cnt;
+    }
+    // c stands where the walk for the first "("'s ")" stopped.
+    if (*c == ')' && c[1] == '\0') {
+        spur::paar(a);
+        return 1;
+    }
+    spur::kein_paar(a, c);
+    return 0;
 }
 
 void entferne_klammer(char* s) {
@@ -62,7 +65,7 @@ void entferne_klammer(char* s) {
         std::memmove(s, s + 1, n - 2);
         s[n - 2] = '\0';
     }
-    spur::text("entferne_klammer", s, regeln::entferne_klammer::aussen_weg);
+    spur::aussen_weg(s);
 }
 
 }  // namespace direktrech

@@ -26,7 +26,9 @@ void zerlege(const char* i, const spur::zerlegung& spur, F&& nimm) {
         }
         if (common::ist_ziffer(*c)) {
             const char* anfang = c;
-            spur.vor_zahl(c);
+            // The row kept back for a number beyond the float range, which
+            // ends the run while it is read.
+            spur.zahl(c);
             c = common::lies_zahl(c, &f);
             nimm(tag::zahl, f, anfang, c);
         }
@@ -59,7 +61,7 @@ int parse(const char* i, stack* s, schritte::orte* orte) {
         t.pop(&f, &x);
         s->push(f, x);
     }
-    spur.zerlegt(anzahl, *s);
+    spur.zerlegen(anzahl, *s);
     return 1;
 }
 

@@ -19,7 +19,7 @@ class zerlegung {
 
     // Before the number at c is read: the row kept back for the fault of a
     // number beyond the float range.
-    void vor_zahl(const char* c) const {
+    void zahl(const char* c) const {
         if (schritte::an) vor_zahl_zeile(c);
     }
     // A token covers [von, bis): what no token covers before it is passed
@@ -28,7 +28,7 @@ class zerlegung {
         if (schritte::an) token_zeile(von, bis);
     }
     // The anzahl tokens are on s, the first on top.
-    void zerlegt(int anzahl, const stack& s) {
+    void zerlegen(int anzahl, const stack& s) {
         if (schritte::an) zerlegt_zeile(anzahl, s);
     }
 

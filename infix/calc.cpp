@@ -22,15 +22,25 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
             continue;
         }
         int weg = spur.vor_anwendung(t);
-        common::ausgang s = common::wende_an<funktionen>(st, t, was);
-        spur.angewandt(s, was, weg);
-        switch (s) {
-            case common::ausgang::ok:
+        switch (common::wende_an<funktionen>(st, t, was)) {
+            case common::ausgang::gerechnet:
+                spur.rechnen(was, weg);
+                break;
+            case common::ausgang::funktion:
+                spur.funktion(was, weg);
+                break;
+            case common::ausgang::fakultaet:
+                spur.fakultaet(was, weg);
+                break;
+            case common::ausgang::operand_fehlt:
+                spur.operand_fehlt(was, weg);
                 break;
             case common::ausgang::null_division:
+                spur.durch_null(was, weg);
                 // Both messages are written; the rest of a stays for its owner.
                 return 0;
             case common::ausgang::unbekannt:
+                spur.unbekannt(was);
                 rt::schreibe(texte::pf_a_stack);
                 break;
         }
@@ -39,6 +49,7 @@ int calc_ausdruck(stack* a, float* e, const schritte::orte* orte) {
     bool da = !st.empty();
     st.pop(e, &t);
     spur.ergebnis(da, *e);
+    spur.nicht_verwendet();
     return 1;
 }
 

@@ -33,13 +33,13 @@ int auswertung::vor_anwendung_zeile(int t) const {
 
 void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, int weg) const {
     schritt z(stufe);
-    const schritte::regel& r = schritte::regel_der_anwendung(anwendung, a.t, s, weg);
+    const schritte::regel& r = schritte::regel_der_anwendung(anwendung, s);
     lesestand_.zeige(z.regel(r));
     if (s == common::ausgang::unbekannt) {
         z << "Element " << a.t << " unbekannt";
         z.warnung(texte::pf_a_stack);
     } else {
-        schritte::beschreibe(z, a, weg, s == common::ausgang::ok);
+        schritte::beschreibe(z, a, weg, s != common::ausgang::null_division);
         if (s == common::ausgang::null_division) {
             z << ": Division durch Null";
             z.grund("der Teiler ist 0");
@@ -50,9 +50,12 @@ void auswertung::angewandt_zeile(common::ausgang s, const common::anwendung& a, 
     schritte::zeige(z, schritte::stapel::st, st_, s == common::ausgang::unbekannt ? 0 : weg);
 }
 
-void auswertung::ergebnis_zeile(bool da, float e) const {
-    schritte::ergebnis(stufe, regel::ergebnis, regel::nicht_verwendet, schritte::stapel::st, st_,
-                       da, e);
+bool auswertung::ergebnis_zeile(bool da, float e) const {
+    return schritte::ergebnis(stufe, regel::ergebnis, schritte::stapel::st, st_, da, e);
+}
+
+void auswertung::nicht_verwendet_zeile() const {
+    schritte::melde_nicht_verwendet(stufe, regel::nicht_verwendet);
 }
 
 }  // namespace infix::spur

@@ -7,36 +7,31 @@
 
 namespace infix {
 
-namespace {
-
-int urteil(int ergebnis) {
-    spur::urteil(ergebnis);
-    return ergebnis;
-}
-
-}  // namespace
-
 template <bool funktionen>
 int check_ausdruck(const char* a) {
-    spur::erstes(a);
+    spur::erstes_zeichen(a);
     if (a[0] != '(') {
         rt::schreibe(texte::erstes_zeichen);
-        return urteil(0);
+        spur::abgelehnt();
+        return 0;
     }
     common::klammern k = common::zaehle_klammern(a);
     spur::klammern(k);
     if (!k.gleich()) {
         rt::schreibe(common::texte::klammern);
-        return urteil(0);
+        spur::abgelehnt();
+        return 0;
     }
     // infrech knows no constants: "pi" and "e" count nothing there.
     common::anzahlen n = common::zaehle_zahlen(a, funktionen);
     spur::anzahlen(n);
     if (!n.stimmt()) {
         rt::schreibe(common::texte::anzahl);
-        return urteil(0);
+        spur::abgelehnt();
+        return 0;
     }
-    return urteil(1);
+    spur::angenommen();
+    return 1;
 }
 
 template int check_ausdruck<mit_funktionen>(const char*);

@@ -13,7 +13,7 @@ void anzahlen_zeile(common::anzahlen n);
 void urteil_zeile(int ergebnis);
 
 // The first character of the text a, which the check reads from now on.
-inline void erstes(const char* a) {
+inline void erstes_zeichen(const char* a) {
     if (schritte::an) erstes_zeile(a);
 }
 // The counts of the brackets and of numbers and operators: the whole text.
@@ -23,9 +23,13 @@ inline void klammern(common::klammern k) {
 inline void anzahlen(common::anzahlen n) {
     if (schritte::an) anzahlen_zeile(n);
 }
-// The verdict: 1 accepted, 0 rejected.
-inline void urteil(int ergebnis) {
-    if (schritte::an) urteil_zeile(ergebnis);
+// The verdict: the first test that failed rejects the text, else it is
+// accepted.
+inline void abgelehnt() {
+    if (schritte::an) urteil_zeile(0);
+}
+inline void angenommen() {
+    if (schritte::an) urteil_zeile(1);
 }
 
 }  // namespace infix::spur

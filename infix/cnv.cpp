@@ -64,7 +64,7 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s, schritte::
     postfix_text text(p, schritte::falls_an(orte));
     float f = 0.0f;
     int x = 0;
-    spur::umformung spur(i, op, ausdr, *s, funktionen);
+    spur::umformung spur(i, op, ausdr, *s);
     const char* c = i;
     while (*c != '\0') {
         if constexpr (funktionen) {
@@ -94,7 +94,7 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s, schritte::
         }
         if (int t = tag::operator_tag(*c); t != tag::keiner) {
             op.push(0.0f, t);
-            spur.wartet(t, c);
+            spur.operator_wartet(t, c);
         } else if (*c == ')') {
             if (op.empty()) {
                 rt::schreibe(texte::operatoren_leer);
@@ -107,6 +107,10 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s, schritte::
             }
         } else if (*c == '(') {
             spur.klammer_auf(c);
+        } else if (!funktionen && common::ist_klein(*c)) {
+            // infrech reads no words: a word that funkrech would read is
+            // passed over letter by letter.
+            spur.wort_uebergangen(c);
         } else {
             // Blanks part the tokens; anything else passed over here is a
             // part of the line that the result does not use.
@@ -122,7 +126,7 @@ int cnv_ausdruck(const char* i, char (&p)[postfix_groesse], stack* s, schritte::
         s->push(f, x);
     }
     // Operators still on op had no ")" of their own: they are dropped.
-    spur.umgedreht(*s);
+    spur.umdrehen(*s);
     return 1;
 }
 

@@ -17,9 +17,8 @@ namespace regel = regeln::cnv_ausdruck;
 namespace stapel = schritte::stapel;
 }  // namespace
 
-umformung::umformung(const char* i, const stack& op, const stack& ausdr, const stack& s,
-                     bool kennt_woerter)
-    : i_(i), op_(op), ausdr_(ausdr), kennt_woerter_(kennt_woerter) {
+umformung::umformung(const char* i, const stack& op, const stack& ausdr, const stack& s)
+    : i_(i), op_(op), ausdr_(ausdr) {
     if (!schritte::an) return;
     schritte::setze_text(i);
     s_vorher_ = schritte::anzahl(s);
@@ -115,8 +114,8 @@ void nenne(schritt& z, const stack& op) {
 // infrech reads no words: where funkrech would read one, the row says that
 // infrech passes it over. Its letters are passed over one by one, as every
 // character that makes no token, for the run's last row.
-void umformung::sonst_zeile(const char* c) {
-    if (!kennt_woerter_ && c >= wort_bis_ && common::ist_klein(*c)) {
+void umformung::wort_zeile(const char* c) {
+    if (c >= wort_bis_) {
         wort_bis_ = common::lies_woerter(c, [&](const common::wort& w, const char* wo) {
             const char* bis = wo + w.name.size();
             schritt z(stufe);
@@ -129,6 +128,10 @@ void umformung::sonst_zeile(const char* c) {
             zeige_stapel(z);
         });
     }
+    sonst_zeile(c);
+}
+
+void umformung::sonst_zeile(const char* c) const {
     schritte::uebergangen(static_cast<std::size_t>(c - i_), *c);
 }
 

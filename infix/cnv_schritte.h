@@ -12,11 +12,10 @@ namespace infix::spur {
 
 // The rows of one cnv_ausdruck over the text i it reads, with its stacks op
 // and ausdr, and s, which the sequence goes to, as they stand when a row is
-// made. kennt_woerter: the program reads the words (funkrech).
+// made.
 class umformung {
   public:
-    umformung(const char* i, const stack& op, const stack& ausdr, const stack& s,
-              bool kennt_woerter);
+    umformung(const char* i, const stack& op, const stack& ausdr, const stack& s);
 
     // The function name w at wo is on op.
     void funktion(std::string_view w, const char* wo) const {
@@ -36,7 +35,7 @@ class umformung {
         if (schritte::an) zahl_zeile(von, bis);
     }
     // The operator t at c is on op.
-    void wartet(int t, const char* c) const {
+    void operator_wartet(int t, const char* c) const {
         if (schritte::an) wartet_zeile(t, c);
     }
     // The ')' at c found op empty.
@@ -51,13 +50,18 @@ class umformung {
     void klammer_auf(const char* c) const {
         if (schritte::an) klammer_auf_zeile(c);
     }
+    // infrech passes over the lowercase letter at c: where a word that
+    // funkrech reads begins there, the row says so.
+    void wort_uebergangen(const char* c) {
+        if (schritte::an) wort_zeile(c);
+    }
     // The character at c is none of the others: passed over, unless it is
     // a blank, which parts tokens, or the end.
-    void sonst(const char* c) {
+    void sonst(const char* c) const {
         if (schritte::an && *c != ' ' && *c != '\0') sonst_zeile(c);
     }
     // ausdr is reversed onto s; what still waits on op is dropped.
-    void umgedreht(const stack& s) const {
+    void umdrehen(const stack& s) const {
         if (schritte::an) umgedreht_zeile(s);
     }
 
@@ -70,7 +74,8 @@ class umformung {
     void klammer_zu_leer_zeile(const char* c) const;
     void klammer_zu_zeile(int t, const char* c) const;
     void klammer_auf_zeile(const char* c) const;
-    void sonst_zeile(const char* c);
+    void wort_zeile(const char* c);
+    void sonst_zeile(const char* c) const;
     void umgedreht_zeile(const stack& s) const;
     // A row about the token [von, bis) of the text, its rule set; the
     // caller adds what happened and why, then zeige_stapel.
@@ -80,7 +85,6 @@ class umformung {
     const char* i_;
     const stack& op_;
     const stack& ausdr_;
-    bool kennt_woerter_;
     int s_vorher_ = 0;                // the entries s held before
     const char* wort_bis_ = nullptr;  // where the last word passed over ends
 };

@@ -16,8 +16,15 @@ void operation(stack& st, const char* p, const spur::auswertung& spur) {
     int weg = spur.vor_rechnung(p);
     float y = st.pop();
     float x = st.pop();
+    // The divisor test is a comparison: a NaN there is the "Domain" fault.
+    if (c == '/' && rt::nan_pruefen(y) == 0.0f) {
+        rt::schreibe(texte::division);
+        rt::schreibe(texte::fehlerhaft);
+        st.push(0.0f);
+        spur.durch_null(p, x, y, weg);
+        return;
+    }
     float r = 0.0f;
-    bool durch_null = false;
     switch (c) {
         case '+':
             r = rt::im_bereich(x + y);
@@ -29,17 +36,10 @@ void operation(stack& st, const char* p, const spur::auswertung& spur) {
             r = rt::im_bereich(x * y);
             break;
         default:
-            // The divisor test is a comparison: a NaN there is the "Domain" fault.
-            durch_null = rt::nan_pruefen(y) == 0.0f;
-            if (durch_null) {
-                rt::schreibe(texte::division);
-                rt::schreibe(texte::fehlerhaft);
-            } else {
-                r = rt::im_bereich(x / y);
-            }
+            r = rt::im_bereich(x / y);
     }
     st.push(r);
-    spur.gerechnet(p, x, y, r, durch_null, weg);
+    spur.rechnen(p, x, y, r, weg);
 }
 
 }  // namespace
@@ -56,12 +56,14 @@ int calc_ausdruck(const char* a, float* e) {
             operation(st, p, spur);
         } else {
             rt::schreibe(texte::nie);
-            spur.uebergangen(p);
+            spur.uebergehen(p);
         }
     }
     bool da = !st.empty();
     *e = st.pop();
     spur.ergebnis(da, *e);
+    // What stays on st goes with it, unread.
+    spur.nicht_verwendet();
     return 1;
 }
 

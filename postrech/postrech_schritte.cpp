@@ -97,12 +97,13 @@ void auswertung::uebergangen_zeile(const char* p) const {
 }
 
 void auswertung::ergebnis_zeile(bool da, float e) const {
-    {
-        schritt z("calc_ausdruck");
-        // What stays under the result is left unused.
-        mit_stapel(z.regel(regel::ergebnis) << "Ergebnis " << e << " vom Stapel", st_, da ? 1 : 0)
-            .uebrig();
-    }
+    schritt z("calc_ausdruck");
+    // What stays under the result is left unused.
+    mit_stapel(z.regel(regel::ergebnis) << "Ergebnis " << e << " vom Stapel", st_, da ? 1 : 0)
+        .uebrig();
+}
+
+void auswertung::nicht_verwendet_zeile() const {
     schritte::melde_nicht_verwendet("calc_ausdruck", regel::nicht_verwendet);
 }
 

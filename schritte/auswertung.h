@@ -2,7 +2,7 @@
 // The rows that both evaluations of operators share (direktrech's and the
 // one of infrech and funkrech): the reading cursor over the places of the
 // sequence, the rule of an applied operator, the row kept back before an
-// application and the result's rows.
+// application and the result's row.
 #include <string_view>
 
 #include "schritte/bausteine.h"
@@ -63,7 +63,7 @@ template <class Stack>
 int vor_anwendung(schritt& z, const anwendungsregeln& regeln, int t, std::string_view name,
                   const Stack& s) {
     int weg = operanden(t, s);
-    z.regel(regel_der_anwendung(regeln, t, common::ausgang::ok, weg));
+    z.regel(regel_der_anwendung(regeln, common::ausgang_von(t, weg < common::stelligkeit(t))));
     beschreibe_vorher(z, t, s);
     zeige(z, name, s, weg, weg);
     return weg;
@@ -71,12 +71,14 @@ int vor_anwendung(schritt& z, const anwendungsregeln& regeln, int t, std::string
 
 // The evaluation has taken its result e from s (its column name), or found
 // s empty (da false): the result's row, ended by zusatz (the counters of an
-// evaluation that keeps them), then the row of what was left unused, or for
-// a NaN the row kept back for the fault of writing it.
+// evaluation that keeps them), and for a NaN (the sine of a huge argument),
+// which is the "Domain" fault when it is written, the row kept back for
+// that fault. The result is whether that row is kept back: the fault will
+// end the run, and nothing is said of what was left unused.
 template <class Stack, class Zusatz = void (*)(schritt&)>
-void ergebnis(
-    std::string_view stufe, const regel& ergebnis, const regel& nicht_verwendet,
-    std::string_view name, const Stack& s, bool da, float e, Zusatz&& zusatz = [](schritt&) {}) {
+bool ergebnis(
+    std::string_view stufe, const regel& ergebnis, std::string_view name, const Stack& s, bool da,
+    float e, Zusatz&& zusatz = [](schritt&) {}) {
     {
         schritt z(stufe);
         z.regel(ergebnis);
@@ -90,11 +92,10 @@ void ergebnis(
         zeige(z, name, s, da ? 1 : 0).uebrig();
         zusatz(z);
     }
-    if (da) {
-        nach_dem_ergebnis(stufe, ergebnis, nicht_verwendet, e);
-    } else {
-        melde_nicht_verwendet(stufe, nicht_verwendet);
-    }
+    if (!da || e == e) return false;
+    schritt z(stufe, nur_bei_fehler);
+    z.regel(ergebnis) << "Ergebnis " << e << " schreiben";
+    return true;
 }
 
 }  // namespace schritte

@@ -22,29 +22,29 @@ struct anwendungsregeln {
     const regel& unbekannt;
 };
 
-// The operands that the operator t takes: two for + - * /, one for the
-// functions and !.
-constexpr int stelligkeit(int t) {
-    return t >= common::tag::plus && t <= common::tag::geteilt ? 2 : 1;
-}
-
-// The rule of the operator t, by how its application ended and how many
-// operands it found on its stack (genommen): one that found too few says
-// so, unless the application failed.
-inline const regel& regel_der_anwendung(const anwendungsregeln& r, int t, common::ausgang s,
-                                        int genommen) {
-    if (s == common::ausgang::unbekannt) return r.unbekannt;
-    if (s == common::ausgang::null_division) return r.durch_null;
-    if (genommen < stelligkeit(t)) return r.operand_fehlt;
-    if (t == common::tag::fak) return r.fakultaet;
-    if (t >= common::tag::sin && t <= common::tag::cot) return r.funktion;
-    return r.rechnen;
+// The rule of an application that ended as s.
+inline const regel& regel_der_anwendung(const anwendungsregeln& r, common::ausgang s) {
+    switch (s) {
+        case common::ausgang::gerechnet:
+            return r.rechnen;
+        case common::ausgang::funktion:
+            return r.funktion;
+        case common::ausgang::fakultaet:
+            return r.fakultaet;
+        case common::ausgang::operand_fehlt:
+            return r.operand_fehlt;
+        case common::ausgang::null_division:
+            return r.durch_null;
+        case common::ausgang::unbekannt:
+            break;
+    }
+    return r.unbekannt;
 }
 
 // The reason of a row of the rule operand_fehlt: how many operands of t
 // were missing, each counted as 0.
 inline void begruende_fehlende(schritt& z, int t, int genommen) {
-    if (stelligkeit(t) - genommen >= 2) {
+    if (common::stelligkeit(t) - genommen >= 2) {
         z.grund("es fehlen zwei Operanden: sie z\xE4hlen als 0");
     } else {
         z.grund("es fehlt ein Operand: er z\xE4hlt als 0");
@@ -82,7 +82,7 @@ schritt& zeige(schritt& z, std::string_view name, const Stack& s, int weg = 0, i
 // many as s holds: what its row says the stack lost.
 template <class Stack>
 int operanden(int t, const Stack& s) {
-    int n = stelligkeit(t);
+    int n = common::stelligkeit(t);
     int da = anzahl(s);
     return n < da ? n : da;
 }
@@ -95,10 +95,10 @@ inline void beschreibe_operation(schritt& z, int t, float links, float rechts, i
     if (t == common::tag::fak) {
         z << operand{rechts} << zeichen;
     } else {
-        if (stelligkeit(t) == 2) z << operand{links} << " ";
+        if (common::stelligkeit(t) == 2) z << operand{links} << " ";
         z << zeichen << " " << operand{rechts};
     }
-    z.ergaenzt(stelligkeit(t) - genommen);
+    z.ergaenzt(common::stelligkeit(t) - genommen);
 }
 
 // The operator t and its operands as they stand on top of s (0 for a
@@ -114,20 +114,6 @@ void beschreibe_vorher(schritt& z, int t, const Stack& s) {
     if (n < 2) oben[1] = 0.0f;
     if (n < 1) oben[0] = 0.0f;
     beschreibe_operation(z, t, oben[1], oben[0], operanden(t, s));
-}
-
-// The run has its result e, taken from the top of its stack, and the
-// program writes it next: the row that says what was left unused, or, for
-// a NaN (the sine of a huge argument), which is the "Domain" fault when it
-// is written, the row kept back for that fault in its place.
-inline void nach_dem_ergebnis(std::string_view stufe, const regel& ergebnis,
-                              const regel& nicht_verwendet, float e) {
-    if (e == e) {
-        melde_nicht_verwendet(stufe, nicht_verwendet);
-        return;
-    }
-    schritt z(stufe, nur_bei_fehler);
-    z.regel(ergebnis) << "Ergebnis " << e << " schreiben";
 }
 
 // "2 + 3 = 5", "sin 1 = 0.841471", "3! = 6"; without wert "1 / 0". The

@@ -38,7 +38,7 @@ python3 -m zipfile -e "$dist/$seite.zip" "$pruef/seite"
 
 # The package for a course platform: the page's files as the page's zip has
 # them (all but the script that makes packages), and its manifest, which
-# names each of them and starts the example set.
+# names each of them and starts the example set with the default choices.
 if befund=$(python3 - "$dist/$uebung" "$pruef/seite/$seite" <<'PY'
 import re, sys, zipfile, os
 paket = zipfile.ZipFile(sys.argv[1])
@@ -53,7 +53,8 @@ if gelistet != seite:
 for n in seite:
     if paket.read(n) != open(os.path.join(sys.argv[2], n), 'rb').read():
         sys.exit(n + ' differs from the page of the page\'s zip')
-if 'href="index.html?modus=ueben&amp;stufe=2&amp;saat=1&amp;anzahl=10&amp;fest=1&amp;bestehen=50"' not in manifest:
+if ('href="index.html?modus=ueben&amp;stufe=2&amp;saat=1&amp;anzahl=10&amp;fest=1&amp;bestehen=50'
+        '&amp;paket=1&amp;ablauf=pruefung&amp;zeigen=urteile&amp;verteilung=gleich"') not in manifest:
     sys.exit('its manifest starts another set')
 PY
 ); then

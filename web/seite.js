@@ -12,6 +12,8 @@ import { laeufe } from './wirkungen/modelle.js';
 import { hilfeFuer, tippsFuer } from './wirkungen/hilfeskript.js';
 import { macheAufgabensatz } from './wirkungen/aufgabensatz.js';
 import { ladeLektionen } from './wirkungen/lektionsskript.js';
+import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
+import { ladeAlgorithmus } from './wirkungen/algorithmusskript.js';
 import { speicherePaket } from './wirkungen/herunterladen.js';
 import { beende, melde, verbinde } from './wirkungen/scorm.js';
 import { nachOben } from './wirkungen/rahmen.js';
@@ -24,7 +26,7 @@ import { drucke } from './wirkungen/drucken.js';
 import { auswahl as bereiche, zeichne as zeichneBereiche } from './ansichten/bereiche.js';
 import { auswahl as formular, zeichne as zeichneFormular } from './ansichten/formular.js';
 import { auswahl as anfang, verberge as verbergeAnfang, zeichne as zeichneAnfang } from './ansichten/anfang.js';
-import { auswahl as aufgaben, verberge as verbergeAufgaben, zeichne as zeichneAufgaben } from './ansichten/aufgaben.js';
+import { auswahl as aufgaben, nimmLehrkraft, verberge as verbergeAufgaben, zeichne as zeichneAufgaben } from './ansichten/aufgaben.js';
 import { auswahl as einzeln, verberge as verbergeEinzeln, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { auswahl as angebot } from './ansichten/angebot.js';
 import { auswahl as paar, verberge as verbergePaar, zeichne as zeichnePaar } from './ansichten/vergleich.js';
@@ -75,10 +77,22 @@ function zeichne(z) {
 // The page shows from its first whole frame on (seite.css hides it until
 // the body is bereit): the form built, a link's run or set drawn. What it
 // showed before them would move when they came. A run that fails shows the
-// page too, and its error stays the page's error.
-const zeigeSeite = () => document.body.classList.add('bereit');
+// page too, and its error stays the page's error. What the first whole
+// frame does not need (the runs of a lesson's handout, for paper) waits
+// until it is shown, so that it takes nothing from it.
+let nachDemBild = [];
+function zeigeSeite() {
+  document.body.classList.add('bereit');
+  for (const arbeit of nachDemBild.splice(0)) setTimeout(arbeit, 0);
+}
+const spaeter = (arbeit) => (document.body.classList.contains('bereit') ? setTimeout(arbeit, 0) : nachDemBild.push(arbeit));
+// An open panel "Algorithmus" is part of the frame: the page waits for its
+// script too.
+const ohnePanel = (z) => z.algorithmus !== null && z.algorithmen === null;
 function zeigtSich(arbeit) {
-  arbeit.then(zeigeSeite, (e) => {
+  arbeit.then(() => {
+    if (!ohnePanel(zustand)) zeigeSeite();
+  }, (e) => {
     zeigeSeite();
     throw e;
   });
@@ -89,11 +103,17 @@ function zeigtSich(arbeit) {
 const wirkungen = {
   starte: (w) => zeigtSich(laeufe(w.programme, w.zeile).then(async (modelle) =>
     sende({ art: 'geladen', nr: w.nr, modelle, angebot: await hilfeFuer(modelle, nimmAnsichten) }))),
+  lade: (w) => {
+    for (const p of w.programme) modul(p);
+  },
   tipps: (w) => tippsFuer(w.aufgaben).then((tipps) => sende({ art: 'tippsGeladen', aufgabensatz: w.aufgabensatz, tipps })),
-  handzettel: (w) => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m)))
-    .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle })),
-  aufgabensatz: (w) => zeigtSich(macheAufgabensatz(w.ueben).then(({ ueben, aufgabensatz }) =>
-    sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz }))),
+  handzettel: (w) => spaeter(() => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m)))
+    .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle }))),
+  // A set that shows what only teachers use is drawn once its script is
+  // there too, so that nothing comes after the first frame; without it
+  // (a folder that lacks it) the set is drawn as a learner sees it.
+  aufgabensatz: (w) => zeigtSich(Promise.all([macheAufgabensatz(w.ueben), w.lehrkraft && ladeLehrkraft().then(nimmLehrkraft, () => {})])
+    .then(([{ ueben, aufgabensatz }]) => sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz }))),
   // A lesson's run shows the page when it is there, the path and the
   // glossary at once (the glossary before its entry takes the keyboard:
   // nothing hidden takes it).
@@ -101,11 +121,18 @@ const wirkungen = {
     nimmAnsichten(teil.ansichten);
     if (w.ziel.glossar) zeigeSeite();
     sende({ art: 'lektionenGeladen', lektionen: teil.lektionen, ziel: w.ziel, imVerlauf: w.imVerlauf, gesucht: fragment() });
-    if (zustand.wartet === null) zeigeSeite();
+    if (zustand.wartet === null && !ohnePanel(zustand)) zeigeSeite();
   }, (e) => {
     zeigeSeite();
     throw e;
   }),
+  // The panel's script shows a page that waited for it alone.
+  algorithmusSkript: () => ladeAlgorithmus().then((teil) => sende({ art: 'algorithmusGeladen', teil }),
+    (e) => sende({ art: 'algorithmusGeladen', fehlt: e.message })).then(() => {
+    if (zustand.wartet === null && (!zustand.lektion || zustand.lektionen)) zeigeSeite();
+  }),
+  // The panel's script keeps its lit part in view.
+  imBlick: () => zustand.algorithmen.imBlick(),
   adresse: (w) => folge(w.ziel, w.neu),
   zurueck,
   // The exit status shows from here: the mark is what the benchmark times.
@@ -119,10 +146,10 @@ const wirkungen = {
   liesFortschritt: () => sende({ art: 'fortschritt', fortschritt: liesFortschritt() }),
   speichere: (w) => schreibeFortschritt(w.fortschritt),
   verbinde: () => sende({ art: 'lernplattform', verbindung: verbinde() }),
-  melde: (w) => sende({ art: 'lernplattform', verbindung: melde(w.verbindung, w.ergebnis) }),
-  beende: (w) => beende(w.verbindung),
+  melde: (w) => sende({ art: 'gemeldet', werte: w.werte, angenommen: melde(w.verbindung, w.werte, w.festschreiben) }),
+  beende: (w) => beende(w.verbindung, w.werte),
   rahmen: (w) => nachOben(w.nachricht),
-  paket: (w) => speicherePaket(w.ueben).then((name) => sende({ art: 'paketGespeichert', ueben: w.ueben, name }),
+  paket: (w) => speicherePaket({ ...w.ueben, person: null, paket: w.wahl }).then((name) => sende({ art: 'paketGespeichert', ueben: w.ueben, name }),
     (e) => sende({ art: 'paketGespeichert', ueben: w.ueben, fehler: e.message })),
   drucke,
 };
@@ -131,8 +158,18 @@ const wirkungen = {
 // changed the speed, while it plays and may go on.
 let uhr = null;
 let uhrFuer = null;
+// Answers set in a course platform and not yet committed: committed a few
+// seconds after the first of them, not on every key.
+const festschreibenNach = 3000;
+let festUhr = null;
 function abonniere(z) {
   const fuer = spieltWeiter(z) ? { position: z.position, tempo: z.tempo, modelle: z.modelle } : null;
+  if (z.plattformStand.festzuschreiben && festUhr === null) {
+    festUhr = setTimeout(() => {
+      festUhr = null;
+      sende({ art: 'festschreiben' });
+    }, festschreibenNach);
+  }
   if (fuer === uhrFuer || gleich(fuer, uhrFuer)) return;
   clearTimeout(uhr);
   uhrFuer = fuer;
@@ -163,6 +200,10 @@ function einrichten(start) {
   window.addEventListener('popstate', () => sende({ art: 'aufruf', ziel: ausAdresse(location.search) }));
   window.addEventListener('beforeprint', () => sende({ art: 'drucken', an: true }));
   window.addEventListener('afterprint', () => sende({ art: 'drucken', an: false }));
+  // The session with a course platform ends on whichever comes first: a
+  // platform may keep what a closing page sends only during beforeunload
+  // (ILIAS), and a page that is hidden without unloading sends pagehide.
+  window.addEventListener('beforeunload', () => sende({ art: 'verlassen' }), { once: true });
   window.addEventListener('pagehide', () => sende({ art: 'verlassen' }), { once: true });
   sende({ art: 'anfang', ziel: start });
   sende({ art: 'aufruf', ziel: start });

@@ -24,7 +24,7 @@ function wahl(e, z, i) {
   if (!/^[1-9]$/.test(e.key) || mitTaste(e) || e.target instanceof HTMLInputElement) return undefined;
   const m = z.modelle[0];
   if (!offen(z, m, i)) return undefined;
-  const f = frageVon(m, i);
+  const f = frageVon(m, i, z);
   return f.art === 'zahl' ? undefined : f.optionen[Number(e.key) - 1];
 }
 

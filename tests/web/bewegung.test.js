@@ -21,6 +21,8 @@ const hoechstens = 0.01;
 
 const faelle = [
   ['ein Lauf', '?programm=direktrech&zeile=2*(3%2B4)-3!'],
+  // The panel "Algorithmus" comes in a script of its own, which the page waits for.
+  ['ein Lauf mit Algorithmus', '?programm=direktrech&zeile=2*(3%2B4)-3!&schritt=12&algorithmus=struktogramm'],
   ['ein Fehler', '?programm=infrech&zeile=(1%2F0)'],
   ['eine abgelehnte Zeile', '?programm=direktrech&zeile=2*(3'],
   ['zwei Programme', '?programm=funkrech,direktrech&zeile=((2%2B3)*4)'],

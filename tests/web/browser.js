@@ -44,8 +44,12 @@ const namen = (process.env.RECHNER_MOTOREN || 'chromium,firefox').split(',').fil
 const fenster = { width: 1100, height: 900 };
 
 // Starts the server and the browser. Returns { browser, motor, url,
-// anfragen, ende, webOrdner }.
-async function starte(motor) {
+// anfragen, ende, webOrdner }. netz: false leaves the developer tools'
+// watch of the network off (no request events then): it records the stack
+// of each request a script makes, and in Chromium that costs the page
+// milliseconds that a learner's browser never spends (the benchmark times
+// without it).
+async function starte(motor, { netz = true } = {}) {
   if (!fs.existsSync(path.join(webOrdner, 'index.html'))) {
     throw new Error(`${webOrdner}/index.html fehlt: erst "make web"`);
   }
@@ -56,6 +60,7 @@ async function starte(motor) {
     browser = await puppeteer.launch({
       ...motoren[motor],
       headless: true,
+      networkEnabled: netz,
       userDataDir: profil,
       defaultViewport: fenster,
     });

@@ -51,7 +51,7 @@ function schreibtFehler(text) {
 // The program's script in the folder, as the build writes it.
 function legeProgrammAb(ordner, programm, wasm) {
   fs.writeFileSync(path.join(ordner, programm + '.wasm.js'),
-    `document.currentScript.dataset.wasm = '${zlib.deflateRawSync(wasm).toString('base64')}';\n`);
+    `document.currentScript.wasm = '${zlib.deflateRawSync(wasm).toString('base64')}';\n`);
 }
 
 // A copy of the page's folder: ohne lists files to leave out, zeilen maps a

@@ -81,13 +81,18 @@ test('the facts read are what the programs do', async () => {
 });
 
 // The page offers the programs that the build makes, in the list's order,
-// each with its own texts.
+// each with its own texts, and names their version.
 test('the page names the programs of programme.txt', async () => {
   const { faktenModul } = await bau();
   const f = await import('data:text/javascript,' + encodeURIComponent(faktenModul(wurzel).text));
   const { programme } = await seitenModul('modell/programme.js');
   assert.deepEqual(programme.map((p) => p.name), f.programmNamen);
   assert.deepEqual(f.programmNamen, fs.readFileSync(path.join(wurzel, 'programme.txt'), 'latin1').split('\n').filter(Boolean));
+  // The version the sheets name is the one each program gives.
+  for (const p of f.programmNamen) {
+    const r = spawnSync(path.join(nativ, p, p), ['--version'], { encoding: 'latin1' });
+    assert.equal(r.stdout.trim().split(' ').pop(), f.projektVersion, p);
+  }
 });
 
 // The page shows the rule that refuses a level too deep in its own words;

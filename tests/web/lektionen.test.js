@@ -36,6 +36,8 @@ test('every screen of every lesson is read from its run', async () => {
   const { lektionen } = await modul('modell/lektionen/lektionen.js');
   const { pruefe, fuelle, woerter } = await modul('modell/lektionen/aussagen.js');
   const { laufModell } = await modul('modell/laufmodell.js');
+  const { algorithmusVon } = await modul('modell/algorithmus/algorithmen.js');
+  const { benannt } = await modul('modell/algorithmus/teile.js');
   const satz = await regelSatz();
   for (const l of lektionen) {
     for (const [k, b] of l.bildschirme.entries()) {
@@ -46,7 +48,15 @@ test('every screen of every lesson is read from its run', async () => {
       assert.deepEqual(pruefe(b, modell, satz), [], wo);
       assert.ok(fuelle(b.text, modell, b.schritt, satz), wo);
       assert.ok(woerter(b.text) <= 120, `${wo}: ${woerter(b.text)} Wörter`);
+      // The part of the algorithm a screen points at carries out the rule
+      // of the screen's step.
+      if (b.teil) {
+        const roh = modell.schritte[b.schritt - 1].roh;
+        const teil = benannt(algorithmusVon(programm, roh.stufe).baum, b.teil);
+        assert.ok(teil && teil.regeln.includes(roh.regel), `${wo}: ${b.teil} trägt nicht ${roh.regel}`);
+      }
     }
+    if (l.struktogramm) assert.ok(algorithmusVon(l.programm, l.struktogramm), `Lektion ${l.nr}: ${l.struktogramm}`);
   }
 });
 
@@ -612,7 +622,7 @@ for (const motor of browser.motoren) {
         const l = lektionen[nr - 1];
         const n = l.bildschirme.length + 2;
         await browser.oeffne(umgebung, seite, `?lektion=${nr}&bildschirm=${k}`);
-        await seite.waitForFunction((n) => document.querySelectorAll('.handzettel h3').length === n &&
+        await seite.waitForFunction((n) => document.querySelectorAll('.handzettel > h3').length === n &&
           !document.querySelector('.handzettel').textContent.includes('wartet auf seinen Lauf'), {}, n);
         // Firefox over BiDi has no print media to emulate: its PDF shows it.
         await seite.emulateMediaType('print').catch(() => {});

@@ -119,6 +119,47 @@ test('a seed fixes the set; levels, kinds and counts are kept', async () => {
     ['((((3-7)-(0!))+3.8)*6)', '((5.2+0)+(1/4))', '((7.3-(1!))*(4/7))']);
 });
 
+// No expression twice in a set, across kinds: a tree never stands for the
+// line of another task, nor a line for another's bracketed form. Over many
+// seeds at every level, kind and size (a shorter set is the start of a
+// longer one, so the longest holds them all).
+test('no line twice in a set, over many seeds at every level and kind', async () => {
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { arten, niveaus, hoechstens } = await modul('modell/ueben/einstellungen.js');
+  const gezeigt = (a) => a.zeile.replace(/[()]/g, '');
+  for (const niveau of niveaus) {
+    for (const art of ['', ...arten]) {
+      for (let saat = 1; saat <= 2000; saat++) {
+        const satz = zieheAufgabensatz(saat, art, niveau, hoechstens);
+        assert.equal(new Set(satz.map(gezeigt)).size, hoechstens, `${art || 'gemischt'} Stufe ${niveau} Saat ${saat}`);
+        assert.deepEqual(zieheAufgabensatz(saat, art, niveau, saat % hoechstens + 1), satz.slice(0, saat % hoechstens + 1));
+      }
+    }
+  }
+  // The set of the issue that asked for it: task 8 showed task 4's line as
+  // a tree.
+  const satz = zieheAufgabensatz(1816, '', 3, 10);
+  assert.equal(satz.filter((a) => gezeigt(a) === '6*5-7/5*7').length, 1);
+});
+
+// A learner's own tasks: the seed from the set's and the learner's id, the
+// same in every engine and here (these figures are what the browsers give,
+// in lernplattform.test.js), within the seeds an address takes.
+test('tasks of one\'s own: a stable seed for each id', async () => {
+  const { eigeneSaat, satzSaat } = await modul('modell/ueben/person.js');
+  const { groessteSaat } = await modul('modell/ueben/einstellungen.js');
+  assert.deepEqual([eigeneSaat(4711, 'l-1'), eigeneSaat(4711, 'l-2'), eigeneSaat(4711, 'Jörg')], [906650912, 923428531, 704990844]);
+  const saaten = new Set();
+  for (let i = 0; i < 5000; i++) {
+    const s = eigeneSaat(i % 7, `person-${i}`);
+    assert.ok(Number.isInteger(s) && s >= 1 && s <= groessteSaat, String(s));
+    saaten.add(s);
+  }
+  assert.ok(saaten.size > 4990);
+  assert.equal(satzSaat({ saat: 5, person: null }), 5);
+  assert.equal(satzSaat({ saat: 4711, person: 'l-1' }), 906650912);
+});
+
 // The lines where the program's float strays from the exact value: the
 // solution names both and why, and the exact value counts right to any
 // number of places, as the program's digits do.
@@ -201,17 +242,6 @@ async function beantworte(seite, abgaben) {
   }
 }
 
-async function seitenZahl(seite) {
-  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-blatt-'));
-  try {
-    const pdf = path.join(ordner, 'blatt.pdf');
-    fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
-    return Number(/^Pages: +([0-9]+)$/m.exec(spawnSync('pdfinfo', [pdf]).stdout.toString())[1]);
-  } finally {
-    fs.rmSync(ordner, { recursive: true, force: true });
-  }
-}
-
 for (const motor of browser.motoren) {
   describe(motor, () => {
     const sitzung = browser.sitzung(motor, bilder);
@@ -230,10 +260,10 @@ for (const motor of browser.motoren) {
         const soll = await nativerAufgabensatz(77, '', niveau, 30);
         await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${niveau}&saat=77&anzahl=30&ansicht=blatt`);
         // Each solution without the reasons given beside the decisions.
-        const loesungen = await seite.$$eval('.loesungsblatt li:not(li li)', (l) => l.map((e) => {
+        const loesungen = await seite.$$eval('.loesungsblatt ol.aufgaben > li', (l) => l.map((e) => {
           const kopie = e.cloneNode(true);
-          for (const k of kopie.querySelectorAll('.klein')) k.remove();
-          return kopie.textContent;
+          for (const k of kopie.querySelectorAll('.klein, .punkte')) k.remove();
+          return kopie.textContent.trim();
         }));
         assert.equal(loesungen.length, 30);
         soll.forEach((a, i) => {
@@ -247,7 +277,7 @@ for (const motor of browser.motoren) {
             : a.art === 'ergebnis' ? (l.ergebnis ?? l.meldung) + genauigkeit
             : l.entscheidungen.map((e) => `„${e.zeichen}“ an Stelle ${e.stelle + 1}: ` +
               (e.wartet ? 'wartet gleich auf ot' : `zuerst wird oben auf ot gerechnet (${e.zuerst.join(', ')})`)).join('');
-          assert.ok(loesungen[i].startsWith(`${a.zeile} → `), `${niveau}/${i}: ${loesungen[i]}`);
+          assert.ok(loesungen[i].startsWith(`${a.zeile}  → `), `${niveau}/${i}: ${loesungen[i]}`);
           assert.ok(loesungen[i].endsWith(text), `${niveau}/${i}: ${loesungen[i]} ≠ ${text}`);
           assert.doesNotMatch(loesungen[i], /- –/, `${niveau}/${i}`);
         });
@@ -371,7 +401,7 @@ for (const motor of browser.motoren) {
       assert.equal(await suche(seite), '?modus=ueben&aufgabe=postfix&stufe=2&saat=2&anzahl=3');
       assert.deepEqual(await seite.$$eval('.aufgabe .zeile', (l) => l.map((z) => z.textContent)),
         ['((((3-7)-(0!))+3.8)*6)', '((5.2+0)+(1/4))', '((7.3-(1!))*(4/7))']);
-      assert.equal(await seite.$eval('.ueben-kopf', (k) => k.textContent), '3 Aufgaben · Postfix-Form · Stufe 2 · Satz Nr. 2');
+      assert.equal(await seite.$eval('.ueben-kopf', (k) => k.textContent), 'Postfix-Form · Stufe 2 · Satz Nr. 2 · 3 Aufgaben');
       await seite.click('#ueben-neu');
       await seite.waitForFunction(() => !location.search.includes('saat=2&'));
       assert.match(await suche(seite), /^\?modus=ueben&aufgabe=postfix&stufe=2&saat=[0-9]+&anzahl=3$/);
@@ -397,9 +427,17 @@ for (const motor of browser.motoren) {
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 0);
       assert.deepEqual(await seite.evaluate(() => window.post), [{
-        quelle: 'rechner', aufgaben: 3, richtig: 2, saat: 5, versuch: 1,
+        quelle: 'rechner', aufgaben: 3, richtig: 2, beste: 2, saat: 5, versuch: 1,
         antworten: [{ antwort: richtigeAntwort(aufgabensatz[0]), richtig: true }, { antwort: '1', richtig: false }, { antwort: richtigeAntwort(aufgabensatz[2]), richtig: true }],
       }]);
+      // Another round, worse: its own count, and the best kept beside it
+      // (its empty answers graded at their second try).
+      await rahmen.click('#ueben-auswerten');
+      await rahmen.click('#ueben-auswerten');
+      await rahmen.waitForSelector('#aufgabe-1 ~ .urteil');
+      await rahmen.click('#ueben-auswerten');
+      await seite.waitForFunction(() => window.post.length > 1);
+      assert.deepEqual(await seite.evaluate(() => [window.post[1].richtig, window.post[1].beste, window.post[1].versuch]), [0, 2, 2]);
     });
 
     // A program missing from the page's folder: its tasks say so and
@@ -417,43 +455,78 @@ for (const motor of browser.motoren) {
         ['infrech konnte hier nicht laufen.', 'infrech konnte hier nicht laufen.']);
     });
 
-    // A teacher's print: the tasks of 10 on at most two pages, then the
-    // solutions from a page of their own.
-    test('the worksheet prints on two pages at most, its solutions after a break', async () => {
+    // A teacher's prints: "Arbeitsblatt drucken" gives the tasks alone,
+    // "Lösungsblatt drucken" the solutions alone, with how to mark them;
+    // both with the points, the page's version and (in Chromium, whose
+    // page margins take the number; Firefox prints it in its own footer)
+    // each page's number, and none of the screen's words.
+    test('the worksheet and the solution sheet print apart, numbered, for marking by hand', async () => {
       const seite = await neueSeite();
+      const { projektVersion } = await import('data:text/javascript,' + encodeURIComponent(
+        (await import(path.join(wurzel, 'web/bau/fakten_lesen.js'))).faktenModul(wurzel).text));
+      // The text of a print, its lines joined as the sheet reads.
+      const text = (pdf) => spawnSync('pdftotext', ['-layout', pdf, '-']).stdout.toString().replace(/\s+/g, ' ');
       for (const niveau of [1, 3]) {
         await browser.oeffne(umgebung, seite, `?modus=ueben&stufe=${niveau}&saat=11&ansicht=blatt`);
         if (niveau === 3) await seite.screenshot({ path: path.join(bilder, `blatt-${motor}.png`), fullPage: true });
         assert.deepEqual(await barrieren(seite), []);
-        const alles = await seitenZahl(seite);
-        await seite.$eval('.loesungsblatt', (l) => l.remove());
-        const aufgaben = await seitenZahl(seite);
-        assert.ok(aufgaben <= 2, `Stufe ${niveau}: ${aufgaben} Seiten`);
-        assert.ok(alles > aufgaben, `Stufe ${niveau}: die Lösungen auf eigener Seite`);
+        // The button's print, as the browser would make it.
+        await seite.evaluate(() => { window.print = () => { window.gedruckt = (window.gedruckt || 0) + 1; }; });
+        const drucke = async (blatt) => {
+          await seite.click(`#drucke-${blatt}`);
+          const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-blatt-'));
+          const pdf = path.join(ordner, 'blatt.pdf');
+          fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
+          const r = { seiten: Number(/^Pages: +([0-9]+)$/m.exec(spawnSync('pdfinfo', [pdf]).stdout.toString())[1]), text: text(pdf) };
+          fs.rmSync(ordner, { recursive: true, force: true });
+          return r;
+        };
+        const blatt = await drucke('aufgaben');
+        const loesungen = await drucke('loesungen');
+        assert.equal(await seite.evaluate(() => window.gedruckt), 2);
+        assert.ok(blatt.seiten <= 4, `Stufe ${niveau}: ${blatt.seiten} Seiten`);
+        assert.ok(loesungen.seiten <= 2, `Stufe ${niveau}: ${loesungen.seiten} Seiten`);
+        assert.match(blatt.text, /Arbeitsblatt: Stapelrechner/);
+        assert.doesNotMatch(blatt.text, /Lösungsblatt|So wird gewertet|→/);
+        assert.match(loesungen.text, /Lösungsblatt: Stapelrechner[\s\S]*So wird gewertet[\s\S]*Jede Aufgabe gibt einen Punkt/);
+        assert.doesNotMatch(loesungen.text, /Arbeitsblatt|Name:/);
+        assert.match(blatt.text, /Punkte: _* ?von 10/);
+        for (const d of [blatt, loesungen]) {
+          assert.equal((d.text.match(/\(1 Punkt\)/g) || []).length, 10);
+          assert.ok(d.text.includes(`Rechner ${projektVersion}. Dieselbe Satz-Nummer gibt dieselben Aufgaben nur mit derselben Version.`));
+          assert.doesNotMatch(d.text, /tippe|Tippe|Auswerten|[Dd]rucken|Bildschirm|Klick|klick/);
+          if (motor === 'chromium') {
+            assert.deepEqual(d.text.match(/Seite [0-9]+ von [0-9]+/g), Array.from({ length: d.seiten }, (_, i) => `Seite ${i + 1} von ${d.seiten}`));
+          }
+        }
+        if (niveau === 1) assert.match(loesungen.text, /gerundet auf so viele Nachkommastellen, wie geschrieben sind/);
       }
     });
 
     // On paper each task says what form its answer takes and gives it
-    // room: two lines for a postfix text, one for a result, a line for
-    // each operator of a decision, marked with it.
+    // room: a box to work in, then two lines for a postfix text or an
+    // order of a tree, one for a result, a line for each operator of a
+    // decision, marked with it.
     test('the worksheet states the form of each answer and gives it room', async () => {
       const seite = await neueSeite();
       const aufgabensatz = await nativerAufgabensatz(16, '', 3, 10);
       const form = (a) => a.art + (a.form ? ' ' + a.form : '');
       assert.deepEqual(new Set(aufgabensatz.map(form)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum postorder', 'baum inorder', 'stapel', 'folge']));
       await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=3&saat=16&ansicht=blatt');
-      const blatt = await seite.$$eval('.blatt:not(.loesungsblatt) .aufgabe', (l) => l.map((a) => ({
+      const blatt = await seite.$$eval('.aufgabenblatt .aufgabe', (l) => l.map((a) => ({
         text: a.textContent,
         hinweis: a.querySelector('.hinweis').textContent,
         zeilen: [...a.querySelectorAll('.platz span')].map((z) => z.textContent),
+        raum: a.querySelector('.platz .nebenrechnung').getBoundingClientRect().height,
       })));
-      const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammerpaar/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Du darfst runden\. Hat das Ergebnis Stellen nach dem Komma, tippe mindestens eine\./, entscheidung: /„wartet“ oder „zuerst“/,
+      const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammerpaar/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Du darfst runden\. Hat das Ergebnis Stellen nach dem Komma, schreibe mindestens eine\./, entscheidung: /„wartet“ oder „zuerst“/,
         folge: /^Eine Dezimalzahl mit Punkt oder Komma/, stapel: /^Die Einträge von unten nach oben, mit Leerzeichen dazwischen/ };
       aufgabensatz.forEach((a, i) => {
         assert.match(blatt[i].hinweis, hinweis[form(a)], `${i}: ${a.art}`);
         const soll = a.art === 'postfix' || a.art === 'baum' ? ['', ''] : a.art !== 'entscheidung' ? [''] : a.loesung.entscheidungen.map((e) => `${e.zeichen} an Stelle ${e.stelle + 1}`);
         // Each operator named by its place too: a line may have one twice.
         assert.deepEqual(blatt[i].zeilen, soll, `${i}: ${a.art}`);
+        assert.ok(blatt[i].raum >= 40, `${i}: ${a.art}: ${blatt[i].raum} px zum Rechnen`);
         if (a.art === 'ergebnis') assert.match(blatt[i].text, /Gibt es keines, schreibe „Fehler“\./, `${i}`);
       });
     });
@@ -487,74 +560,156 @@ for (const motor of browser.motoren) {
 }
 
 // The exercises' transitions as data: each answer arrives as a message as
-// it is typed or chosen, "Auswerten" grades from the state alone and asks
-// for the score to go to the page around a frame and, where the page runs
-// in a course platform, to the platform; graded once, it asks for nothing
-// more until "Noch einmal".
+// it is typed or chosen (and, in a course platform, is kept there at once),
+// "Auswerten" grades from the state alone and asks for the score to go to
+// the page around a frame and, where the page runs in a course platform,
+// to the platform; graded once, it asks for nothing more until "Noch
+// einmal", which a package saved as "Prüfung" does not offer. Elsewhere
+// the best round is what is reported, never a lower one.
 test('answers are messages; Auswerten grades from the state and asks for the reports as effects', async () => {
   const { aktualisiere } = await modul('modell/aktualisiere.js');
   const { grundzustand } = await modul('modell/zustand.js');
   const aufgabensatz = await nativerAufgabensatz(42, '', 1, 6);
-  const ueben = { aufgabe: '', niveau: 1, saat: 42, anzahl: 6, bestehen: 50 };
-  const verbindung = { api: {}, beginn: 0, bereit: true, name: null, gespeichert: null, angenommen: true };
-  for (const lernplattform of [verbindung, null]) {
+  const verbindung = { api: {}, beginn: 0, bereit: true, name: null, id: 'l-1', status: 'incomplete', roh: '', gespeichert: null };
+  const feld = (werte, name) => (werte.find(([f]) => f === name) || [])[1];
+  const faelle = [
+    ['Prüfung', verbindung, { ablauf: 'pruefung', zeigen: 'urteile', verteilung: 'gleich' }],
+    ['Übung', verbindung, { ablauf: 'uebung', zeigen: 'loesung', verteilung: 'gleich' }],
+    ['kein Paket', verbindung, null],
+    ['keine Plattform', null, null],
+  ];
+  for (const [wie, lernplattform, paket] of faelle) {
+    const ueben = { aufgabe: '', niveau: 1, saat: 42, anzahl: 6, bestehen: 50, person: null, paket };
     let z = { ...grundzustand(), modus: 'ueben', ueben, aufgabensatz, lernplattform };
     const sende = (n) => {
       const r = aktualisiere(z, n);
       z = r.zustand;
       return r.wirkungen;
     };
-    // Every answer right but the first, left as it was: a text typed
-    // character by character, a decision chosen operator by operator.
-    aufgabensatz.forEach((a, i) => {
+    const antworte = (ohne) => aufgabensatz.forEach((a, i) => {
       const antwort = richtigeAntwort(a);
-      if (i === 0) return;
-      if (Array.isArray(antwort)) antwort.forEach((wahl, operator) => assert.deepEqual(sende({ art: 'abgabe', i, operator, wahl }), []));
-      else for (let n = 1; n <= antwort.length; n++) assert.deepEqual(sende({ art: 'abgabe', i, text: antwort.slice(0, n) }), []);
+      if (ohne.includes(i)) return;
+      if (Array.isArray(antwort)) antwort.forEach((wahl, operator) => sende({ art: 'abgabe', i, operator, wahl }));
+      else for (let n = 1; n <= antwort.length; n++) sende({ art: 'abgabe', i, text: antwort.slice(0, n) });
     });
+    // Each change kept in the platform at once, committed later.
+    const erste = sende({ art: 'abgabe', i: 1, text: '1' });
+    assert.deepEqual(erste.map((w) => [w.art, w.festschreiben, w.werte.map(([f]) => f)]),
+      lernplattform ? [['melde', false, ['cmi.suspend_data']]] : [], wie);
+    assert.equal(z.plattformStand.festzuschreiben, Boolean(lernplattform), wie);
+    // Every answer right but the first, left as it was.
+    antworte([0]);
     assert.equal(z.bewertet, false);
-    // Without a course platform a first wrong answer gets its hint and a
-    // second try: the set is graded once every task is done.
-    if (!lernplattform) {
+    // Without a course platform or a package a first wrong answer gets its
+    // hint and a second try: the set is graded once every task is done.
+    const mitTipps = lernplattform === null && !paket;
+    if (mitTipps) {
       // The hint to the one wrong answer is asked for, to come with the
       // help's script.
-      const erste = sende({ art: 'auswerten' });
-      assert.deepEqual(erste.map((w) => w.art), ['tipps', 'fokus']);
-      assert.deepEqual(erste[0].aufgaben.map((x) => [x.i, x.antwort]), [[0, '']]);
+      const tippWunsch = sende({ art: 'auswerten' });
+      assert.deepEqual(tippWunsch.map((w) => w.art), ['tipps', 'fokus'], wie);
+      assert.deepEqual(tippWunsch[0].aufgaben.map((x) => [x.i, x.antwort]), [[0, '']], wie);
       sende({ art: 'tippsGeladen', aufgabensatz, tipps: [[0, 'ein Tipp']] });
       assert.equal(z.tipps.get(0), 'ein Tipp');
       assert.deepEqual([z.bewertet, z.versuche.get(0).antworten.length, z.versuche.get(1).antworten.length], [false, 1, 1]);
       // A task done takes no answer any more.
       assert.deepEqual(sende({ art: 'abgabe', i: 1, text: 'x' }), []);
-      assert.equal(z.abgaben.get(1), Array.isArray(richtigeAntwort(aufgabensatz[1])) ? z.abgaben.get(1) : richtigeAntwort(aufgabensatz[1]));
     }
-    const wirkungen = sende({ art: 'auswerten' });
-    assert.deepEqual(wirkungen.map((w) => w.art), lernplattform ? ['rahmen', 'melde', 'fokus'] : ['rahmen', 'fokus']);
-    assert.equal(z.bewertet, true);
+    let wirkungen = sende({ art: 'auswerten' });
+    assert.deepEqual(wirkungen.map((w) => w.art), lernplattform ? ['rahmen', 'melde', 'fokus'] : ['rahmen', 'fokus'], wie);
+    assert.deepEqual([z.bewertet, z.urteile], [true, [false, true, true, true, true, true]]);
     const { nachricht } = wirkungen[0];
     assert.deepEqual({ ...nachricht, antworten: undefined },
-      { quelle: 'rechner', aufgaben: 6, richtig: 5, saat: 42, versuch: 1, antworten: undefined });
+      { quelle: 'rechner', aufgaben: 6, richtig: 5, beste: 5, saat: 42, versuch: 1, antworten: undefined });
     assert.deepEqual(nachricht.antworten.map((a) => a.richtig), [false, true, true, true, true, true]);
     assert.deepEqual(nachricht.antworten.slice(1).map((a) => a.antwort), aufgabensatz.slice(1).map(richtigeAntwort));
     if (lernplattform) {
-      const { verbindung: v, ergebnis } = wirkungen[1];
+      const { verbindung: v, werte, festschreiben } = wirkungen[1];
       assert.equal(v, verbindung);
-      assert.equal(ergebnis.richtig, 5);
-      assert.equal(ergebnis.bestehen, 50);
-      assert.deepEqual(ergebnis.aufgaben.map((a) => a.richtig), [false, true, true, true, true, true]);
-      assert.equal(JSON.parse(ergebnis.sicherung).satz, '/1/42/6');
+      assert.equal(festschreiben, true);
+      assert.deepEqual([feld(werte, 'cmi.core.score.raw'), feld(werte, 'cmi.core.lesson_status')], ['83', 'passed'], wie);
+      assert.deepEqual(werte.filter(([f]) => f.endsWith('.result')).map(([, r]) => r), ['wrong', 'correct', 'correct', 'correct', 'correct', 'correct']);
+      assert.equal(JSON.parse(feld(werte, 'cmi.suspend_data')).satz, '/1/42/6');
+      assert.equal(JSON.parse(feld(werte, 'cmi.suspend_data')).urteile, '011111');
     }
     assert.deepEqual(wirkungen[wirkungen.length - 1], { art: 'fokus', ziel: 'wertung' });
-    // Graded, the set takes no answer and no second grading; "Noch einmal"
-    // clears the answers for the next attempt.
+    // Graded, the set takes no answer and no second grading.
     const bewertet = z.abgaben;
     assert.deepEqual([sende({ art: 'abgabe', i: 1, text: 'x' }), sende({ art: 'auswerten' })], [[], []]);
     assert.equal(z.abgaben, bewertet);
+    // "Noch einmal": none in a package saved as "Prüfung"; elsewhere a
+    // round with nothing right reports nothing lower than the best.
     sende({ art: 'neuerVersuch' });
+    if (wie === 'Prüfung') {
+      assert.deepEqual([z.bewertet, z.abgaben], [true, bewertet]);
+      continue;
+    }
     assert.deepEqual([z.bewertet, z.abgaben.size], [false, 0]);
-    if (!lernplattform) sende({ art: 'auswerten' });
-    assert.equal(sende({ art: 'auswerten' })[0].nachricht.versuch, 2);
+    if (mitTipps) sende({ art: 'auswerten' });
+    wirkungen = sende({ art: 'auswerten' });
+    assert.deepEqual([wirkungen[0].nachricht.versuch, wirkungen[0].nachricht.richtig, wirkungen[0].nachricht.beste], [2, 0, 5], wie);
+    assert.deepEqual(z.beste, { richtig: 5, prozent: 83 });
+    if (lernplattform) assert.deepEqual(wirkungen[1].werte.map(([f]) => f), ['cmi.suspend_data'], wie);
+    // A better round reports again.
+    sende({ art: 'neuerVersuch' });
+    antworte([]);
+    wirkungen = sende({ art: 'auswerten' });
+    if (lernplattform) assert.equal(feld(wirkungen[1].werte, 'cmi.core.score.raw'), '100', wie);
   }
+});
+
+// What the platform keeps of an attempt decides how the set comes back: a
+// new attempt is told that it began, a graded one comes back graded and
+// tells nothing, the platform's score is the best to beat; what it refuses
+// is kept and sent again, and the session ends once.
+test('the platform\'s attempt as the set begins, what it refuses, and the end of the session', async () => {
+  const { aktualisiere } = await modul('modell/aktualisiere.js');
+  const { grundzustand } = await modul('modell/zustand.js');
+  const { sicherung } = await modul('modell/lernplattform/sicherung.js');
+  const aufgabensatz = await nativerAufgabensatz(42, 'ergebnis', 1, 3);
+  const paket = { ablauf: 'pruefung', zeigen: 'urteile', verteilung: 'gleich' };
+  const ueben = { aufgabe: 'ergebnis', niveau: 1, saat: 42, anzahl: 3, bestehen: 50, person: null, paket };
+  const bewertet = sicherung({ kennung: 'ergebnis/1/42/3', abgaben: ['1', '2', '3'], urteile: [false, true, false], beste: 33 });
+  const offen = sicherung({ kennung: 'ergebnis/1/42/3', abgaben: ['1', '', ''] });
+  const faelle = [
+    // [what the platform kept, the effects at the start, graded, answers, best]
+    [{ status: 'not attempted', roh: '', gespeichert: null }, ['melde'], false, [], null],
+    [{ status: '', roh: '', gespeichert: null }, ['melde'], false, [], null],
+    [{ status: 'incomplete', roh: '', gespeichert: offen }, [], false, ['1', '', ''], null],
+    [{ status: 'failed', roh: '33', gespeichert: bewertet }, [], true, ['1', '2', '3'], 33],
+    [{ status: 'passed', roh: '90', gespeichert: null }, [], false, [], 90],
+  ];
+  for (const [gegeben, start, graded, antworten, beste] of faelle) {
+    const verbindung = { api: {}, beginn: 0, bereit: true, name: null, id: 'l-1', ...gegeben };
+    let z = { ...grundzustand(), lernplattform: verbindung, laufNr: 1, wartet: { ziel: { ...grundzustand(), modus: 'ueben', ueben }, imVerlauf: false } };
+    const r = aktualisiere(z, { art: 'aufgabensatzGeladen', nr: 1, ueben, aufgabensatz });
+    z = r.zustand;
+    const wo = JSON.stringify(gegeben.status);
+    assert.deepEqual(r.wirkungen.filter((w) => w.art === 'melde').map((w) => w.werte), start.length ? [[['cmi.core.lesson_status', 'incomplete']]] : [], wo);
+    assert.equal(z.bewertet, graded, wo);
+    assert.deepEqual([...z.abgaben.values()], antworten, wo);
+    assert.deepEqual(z.beste && z.beste.prozent, beste, wo);
+    if (graded) assert.deepEqual(aktualisiere(z, { art: 'auswerten' }).wirkungen, [], wo);
+  }
+  // Refused values are kept, those refused before with them, sent again
+  // by "Erneut senden" and at the end of the session, which comes once.
+  const verbindung = { api: {}, beginn: 0, bereit: true, name: null, id: 'l-1', status: 'incomplete', roh: '', gespeichert: null };
+  let z = { ...grundzustand(), modus: 'ueben', ueben, aufgabensatz, lernplattform: verbindung };
+  const sende = (n) => {
+    const r = aktualisiere(z, n);
+    z = r.zustand;
+    return r.wirkungen;
+  };
+  sende({ art: 'gemeldet', werte: [['cmi.suspend_data', 'a'], ['cmi.core.score.raw', '10']], angenommen: false });
+  sende({ art: 'gemeldet', werte: [['cmi.suspend_data', 'b']], angenommen: false });
+  assert.deepEqual(z.plattformStand.nichtAngenommen, [['cmi.suspend_data', 'b'], ['cmi.core.score.raw', '10']]);
+  const [nochmal] = sende({ art: 'erneutSenden' });
+  assert.deepEqual([nochmal.werte, nochmal.festschreiben], [z.plattformStand.nichtAngenommen, true]);
+  sende({ art: 'gemeldet', werte: [['cmi.suspend_data', 'c']], angenommen: true });
+  assert.notEqual(z.plattformStand.nichtAngenommen, null);
+  const [ende] = sende({ art: 'verlassen' });
+  assert.deepEqual([ende.art, ende.werte], ['beende', nochmal.werte]);
+  assert.deepEqual([sende({ art: 'verlassen' }), sende({ art: 'festschreiben' }), sende({ art: 'abgabe', i: 0, text: '1' })], [[], [], []]);
 });
 
 // What a course platform is told is each task's right answer: for every

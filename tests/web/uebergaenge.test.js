@@ -106,11 +106,12 @@ test('Selbst rechnen: a step after an open question stays out of reach, an answe
 });
 
 test('at the start the progress is read before anything is written; a screen is seen once it shows', async () => {
+  // A lesson asks for the panel's script too: its handout prints a Struktogramm.
   const { lektionen } = await seitenModul('modell/lektionen/lektionen.js');
   const ziel = ausAdresse('?lektion=2&bildschirm=3');
   const gelesen = { 1: { gesehen: [1], richtig: null, von: null } };
   const start = nach(grundzustand(), { art: 'anfang', ziel }, { art: 'fortschritt', fortschritt: gelesen }, { art: 'aufruf', ziel });
-  assert.deepEqual(start.wirkungen, [[{ art: 'liesFortschritt' }], [],
+  assert.deepEqual(start.wirkungen, [[{ art: 'liesFortschritt' }, { art: 'algorithmusSkript' }], [],
     [{ art: 'lektionen', ziel: { lektion: { nr: 2, bildschirm: 3 }, glossar: false }, imVerlauf: false }]]);
   const da = nach(start.z, { art: 'lektionenGeladen', lektionen, ziel: { lektion: { nr: 2, bildschirm: 3 }, glossar: false }, imVerlauf: false });
   const [starte] = da.wirkungen[0];

@@ -1,17 +1,22 @@
 // The exercises drawn: a set made from its seed, each task graded against
 // what its program writes (modell/ueben/). On the screen the learner
 // answers (each field's value a message as it changes) and has the set
-// graded; as a worksheet the set prints with room to write, and after a
-// page break its solutions. The view keeps its nodes while the learner
-// types or changes a setting, and builds the set anew where what it shows
-// of it changed.
+// graded; launched from a package, with what the teacher chose the learner
+// sees after it, and a notice where the course platform keeps nothing. As
+// a worksheet the set prints with room to work, and apart its solution
+// sheet with how answers are marked. The view keeps its nodes while the
+// learner types or changes a setting, and builds the set anew where what
+// it shows of it changed.
 import { $, element } from './elemente.js';
 import { zeichneBaum } from './termbaum.js';
-import { artNamen, arten, hoechstens, niveauNamen, niveaus } from '../modell/ueben/einstellungen.js';
+import { artNamen, arten, einVersuch, hoechstens, niveauNamen, niveaus, satzWorte } from '../modell/ueben/einstellungen.js';
 import { ersterUnterschied } from '../modell/ueben/unterschied.js';
-import { aufgabenStand, operatoren, punkte, stimmt } from '../modell/ueben/bewertung.js';
+import { aufgabenStand, mitTipps, operatoren, richtige } from '../modell/ueben/bewertung.js';
+import { satzSaat } from '../modell/ueben/person.js';
+import { anteil } from '../modell/lernplattform/meldung.js';
+import { antwortZeichen } from '../modell/lernplattform/sicherung.js';
 import { mitZitaten } from './regelwerk.js';
-import { rundungsHinweis } from '../modell/raten/fragen.js';
+import { rundungsHinweis, rundungsHinweisAufPapier } from '../modell/raten/fragen.js';
 import { klammerRegel } from '../modell/baum/klammern.js';
 import { grundzustand, zeigt } from '../modell/zustand.js';
 import { adresse } from '../modell/adresse.js';
@@ -23,14 +28,29 @@ import { gleich } from '../modell/gleich.js';
 export function auswahl(z) {
   if (zeigt(z) !== 'ueben' || z.aufgabensatz.length === 0) return null;
   const v = z.lernplattform;
+  const u = z.ueben;
   return {
-    aufgabensatz: z.aufgabensatz, ueben: z.ueben, uebenWahl: z.uebenWahl, abgaben: z.abgaben, bewertet: z.bewertet,
-    versuche: z.versuche, tipps: z.tipps, mitTipps: z.lernplattform === null,
+    aufgabensatz: z.aufgabensatz, ueben: u, uebenWahl: z.uebenWahl, abgaben: z.abgaben, bewertet: z.bewertet, urteile: z.urteile,
+    versuche: z.versuche, tipps: z.tipps, mitTipps: mitTipps(z),
     blatt: z.ansicht.blatt, fest: z.fest || Boolean(z.lektion), paket: z.paket, baumStand: z.baumStand,
     // The learner's name as the course platform gives it: as text, never
     // as markup.
     lernende: v && v.name ? v.name : null,
-    abgelehnt: Boolean(v && !v.angenommen),
+    // Launched from a package: what the learner sees once graded, whether
+    // another round follows, and what the platform does not keep: nothing
+    // at all (no platform, or none that answered), or values it refused.
+    imPaket: Boolean(u.paket),
+    zeigen: u.paket ? u.paket.zeigen : 'loesung',
+    nochEinmal: !einVersuch(u),
+    plattform: z.plattformStand.nichtAngenommen ? 'nichtAngenommen' : u.paket && !(v && v.bereit) ? 'keine' : null,
+    besteProzent: z.beste ? z.beste.prozent : null,
+    // Tasks of a person's own: the seed they are drawn from, and whose
+    // they are where the teacher asked for them (a learner's own id is
+    // never shown). Plain values, so that an answer typed does not build
+    // the set anew.
+    eigeneSaat: u.person ? satzSaat(u) : null,
+    eigenePerson: u.person && !u.paket ? u.person : null,
+    paketWahl: z.paketWahl, personWahl: z.personWahl, blattDruck: z.blattDruck,
     adresse: adresse(z),
     alsBlatt: adresse({ ...z, ansicht: { ...z.ansicht, blatt: true } }),
     amSchirm: adresse({ ...z, ansicht: { ...z.ansicht, blatt: false } }),
@@ -55,17 +75,19 @@ function frage(a) {
 }
 
 // The form an answer takes, under each task on the screen and on paper
-// alike; the rule of places is the one the steps' questions give.
+// alike; the rule of places is the one the steps' questions give, on
+// paper for a pen.
+const antwortForm = (a) => (a.art === 'baum' ? a.form : a.art);
 const hinweise = {
-  postfix: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+',
-  ergebnis: `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${rundungsHinweis}`,
-  entscheidung: 'Schreibe zu jedem Operator „wartet“ oder „zuerst“.',
-  postorder: 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+[4]*',
-  inorder: klammerRegel,
-  folge: `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${rundungsHinweis}`,
-  stapel: `Die Einträge von unten nach oben, mit Leerzeichen dazwischen, etwa 5 17. ${rundungsHinweis}`,
+  postfix: () => 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+',
+  ergebnis: (papier) => `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${papier ? rundungsHinweisAufPapier : rundungsHinweis}`,
+  entscheidung: () => 'Schreibe zu jedem Operator „wartet“ oder „zuerst“.',
+  postorder: () => 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+[4]*',
+  inorder: () => klammerRegel,
+  folge: (papier) => `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${papier ? rundungsHinweisAufPapier : rundungsHinweis}`,
+  stapel: (papier) => `Die Einträge von unten nach oben, mit Leerzeichen dazwischen, etwa 5 17. ${papier ? rundungsHinweisAufPapier : rundungsHinweis}`,
 };
-const hinweis = (a) => hinweise[a.art === 'baum' ? a.form : a.art];
+const hinweis = (a, papier = false) => hinweise[antwortForm(a)](papier);
 
 // What a task shows: its line, or for a tree to read the tree alone (the
 // line would give its inorder away), drawn from its run without its orders;
@@ -118,7 +140,7 @@ function felder(a, i, antwort, gesperrt, sende) {
     const feld = element('input', {
       id: id + '-feld', type: 'text', class: 'ueben-feld', autocomplete: 'off', spellcheck: 'false',
       inputmode: (a.art === 'ergebnis' && a.niveau < 3) || a.art === 'folge' ? 'decimal' : null, 'aria-describedby': id + '-hinweis',
-      readonly: gesperrt, value: typeof antwort === 'string' ? antwort : null,
+      maxlength: antwortZeichen, readonly: gesperrt, value: typeof antwort === 'string' ? antwort : null,
     });
     feld.addEventListener('input', () => sende({ art: 'abgabe', i, text: feld.value }));
     const zeige = (neu) => {
@@ -148,8 +170,9 @@ function felder(a, i, antwort, gesperrt, sende) {
 
 // What task a says under its field after the tries "Auswerten" took (v):
 // an answer of no asked form named, a first wrong one's hint, or once it
-// is done its verdict; nothing while it is open.
-function nachVersuch(a, antwort, v, stand, tipp) {
+// is done its verdict as zeigen says (the set graded: as graded, recht);
+// nothing while it is open.
+function nachVersuch(a, antwort, v, stand, tipp, recht, zeigen) {
   if (v && v.form) return element('p', { class: 'urteil form' }, element('b', {}, 'Keine Antwort der gefragten Form: '), v.form + '. Das kostet keinen Versuch.');
   if (stand === 'tipp') {
     return element('p', { class: 'urteil falsch versuch' }, element('b', {}, '✗ Noch nicht.'),
@@ -157,15 +180,18 @@ function nachVersuch(a, antwort, v, stand, tipp) {
       tipp ? element('span', { class: 'tipp' }, ...mitZitaten('Tipp: ' + tipp)) : null);
   }
   if (stand === 'zweiter') return element('p', { class: 'urteil zweiter' }, element('b', {}, '✓ Im zweiten Versuch richtig'), ' (zählt als nicht richtig)');
-  return stand === 'offen' ? null : urteil(a, antwort);
+  return stand === 'offen' ? null : urteil(a, antwort, recht ?? stand === 'richtig', zeigen);
 }
 
-// The verdict on task i: right, or the solution and, for a postfix text,
-// where the answer first leaves it.
-function urteil(a, antwort) {
+// The verdict on task i as graded (recht): right, or with zeigen
+// 'loesung' the solution and, for a postfix text, where the answer first
+// leaves it; 'urteile' the verdict alone, 'punkte' none.
+function urteil(a, antwort, recht, zeigen) {
+  if (zeigen === 'punkte') return null;
   // A task whose program could not run cannot be answered right: say why.
   if (!a.loesung) return element('p', { class: 'urteil falsch' }, ...loesungText(a));
-  if (stimmt(a, antwort)) return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig'));
+  if (recht) return element('p', { class: 'urteil richtig' }, element('b', {}, '✓ Richtig'));
+  if (zeigen === 'urteile') return element('p', { class: 'urteil falsch' }, element('b', {}, '✗ Nicht richtig.'));
   const teile = [element('b', {}, '✗ Nicht richtig.'), ' Das Programm: ', ...loesungText(a)];
   if (a.art === 'postfix' && a.loesung && a.loesung.postfix !== null) {
     const getippt = String(antwort || '').trim();
@@ -180,20 +206,15 @@ function urteil(a, antwort) {
 // The settings of the set, each change a message. Gives the form and
 // zeige(wahl), which shows the choices of the state.
 function einstellungen(w, sende) {
-  // Each field with its label, kept together when the row wraps.
-  const paar = (id, text, feld) => element('span', { class: 'feldpaar' }, element('label', { for: id }, text), feld);
-  const auswahlFeld = (id, werte, namen, jetzt) =>
-    element('select', { id }, ...werte.map((x) => element('option', { value: x, selected: String(x) === String(jetzt) }, namen[x])));
+  const waehle = (feld) => (wert) => sende({ art: 'wahl', feld, wert });
   const feld = {
-    aufgabe: auswahlFeld('ueben-art', ['', ...arten], artNamen, w.aufgabe),
-    niveau: auswahlFeld('ueben-niveau', niveaus, niveauNamen, w.niveau),
+    aufgabe: auswahlFeld('ueben-art', ['', ...arten], artNamen, w.aufgabe, waehle('aufgabe')),
+    niveau: auswahlFeld('ueben-niveau', niveaus, niveauNamen, w.niveau, waehle('niveau')),
     anzahl: element('input', { id: 'ueben-anzahl', type: 'number', min: 1, max: hoechstens, value: w.anzahl }),
     saat: element('input', { id: 'ueben-saat', type: 'text', inputmode: 'numeric', value: w.saat, size: 10 }),
     bestehen: element('input', { id: 'ueben-bestehen', type: 'number', min: 0, max: 100, value: w.bestehen }),
   };
-  for (const [name, f] of Object.entries(feld)) {
-    f.addEventListener(f.tagName === 'SELECT' ? 'change' : 'input', () => sende({ art: 'wahl', feld: name, wert: f.value }));
-  }
+  for (const [name, f] of Object.entries(feld)) if (f.tagName !== 'SELECT') f.addEventListener('input', () => waehle(name)(f.value));
   const neu = element('button', { type: 'button', id: 'ueben-neu' }, 'Neuer Satz');
   neu.addEventListener('click', () => sende({ art: 'neuerSatz' }));
   const form = element('form', { class: 'uebenwahl', 'aria-label': 'Einstellungen des Satzes' },
@@ -210,26 +231,63 @@ function einstellungen(w, sende) {
   return { form, zeige };
 }
 
+// The set's head: its words, and where its tasks are a person's own,
+// whose and the seed they come from.
 function kopf(p) {
-  const u = p.ueben;
-  return element('p', { class: 'ueben-kopf' },
-    `${p.aufgabensatz.length} Aufgaben · ${artNamen[u.aufgabe]} · Stufe ${u.niveau} · Satz Nr. ${u.saat}`);
+  const nr = p.eigeneSaat;
+  const eigen = nr === null ? [] : [p.eigenePerson === null ? `deine eigenen Aufgaben: Nr. ${nr}` : `die eigenen Aufgaben von „${p.eigenePerson}“: Nr. ${nr}`];
+  return element('p', { class: 'ueben-kopf' }, [...satzWorte(p.ueben), ...eigen].join(' · '));
 }
 
-// The button that saves the set for a course platform, and what it said.
-function paketKnopf(sende) {
-  const knopf = element('button', { type: 'button', id: 'ueben-paket' }, 'Für die Lernplattform speichern (SCORM)');
-  knopf.addEventListener('click', () => sende({ art: 'paket' }));
-  const meldung = element('span', { id: 'ueben-paket-meldung', role: 'status' });
-  // What it says stands last, so that nothing beside it moves.
-  const absatz = element('p', { class: 'klein ueben-paket' }, knopf, ' ',
-    element('a', { href: 'anleitung.html#lernplattform' }, 'Wie kommt das Paket in Moodle oder ILIAS?'), ' ', meldung);
-  return { absatz, zeige: (paket) => { meldung.textContent = paket ? paket.text : ''; } };
+// A select among the values of a choice, each change a message.
+function auswahlFeld(id, werte, namen, jetzt, sende) {
+  const f = element('select', { id }, ...werte.map((x) => element('option', { value: x, selected: String(x) === String(jetzt) }, namen[x])));
+  f.addEventListener('change', () => sende(f.value));
+  return f;
+}
+
+// Each field with its label, kept together when the row wraps.
+const paar = (id, text, feld) => element('span', { class: 'feldpaar' }, element('label', { for: id }, text), feld);
+
+// What the course platform does not keep, said at the top of the set,
+// before the first answer: nothing at all, or what it refused, with the
+// way to send it again.
+function plattformHinweis(p, sende) {
+  if (p.plattform === 'keine') {
+    return element('p', { id: 'ueben-lernplattform', class: 'plattform-hinweis', role: 'alert' },
+      'Keine Verbindung zur Lernplattform: dein Ergebnis wird nicht gespeichert.');
+  }
+  if (p.plattform !== 'nichtAngenommen') return null;
+  const knopf = element('button', { type: 'button', id: 'ueben-erneut' }, 'Erneut senden');
+  knopf.addEventListener('click', () => sende({ art: 'erneutSenden' }));
+  return element('p', { id: 'ueben-lernplattform', class: 'plattform-hinweis', role: 'alert' },
+    p.bewertet ? 'Die Lernplattform hat dein Ergebnis nicht angenommen: es ist noch nicht gespeichert. '
+      : 'Die Lernplattform hat deine Antworten nicht angenommen: sie sind noch nicht gespeichert. ', knopf);
+}
+
+// Under the button, in a package: what "Auswerten" does to the grade.
+function paketSatz(p) {
+  if (!p.imPaket) return null;
+  const text = !p.nochEinmal ? (p.bewertet ? 'Der Versuch ist beendet. Einen neuen Versuch gibt die Lernplattform, wo die Lehrkraft ihn erlaubt.'
+    : '„Auswerten“ beendet den Versuch und gibt die Note; danach lassen sich die Antworten nicht mehr ändern. ' +
+      'Ohne „Auswerten“ bleibt der Versuch offen, und deine Antworten bleiben gespeichert.')
+    : 'Erst „Auswerten“ gibt eine Note. Mit „Noch einmal“ geht es weiter; es zählt deine beste Runde.';
+  return element('p', { class: 'klein', id: 'ueben-paket-satz' }, text);
+}
+
+// The score of the round graded; where a better round counts, that too.
+function wertungText(p) {
+  if (!p.bewertet) return '';
+  const richtig = richtige(p.urteile);
+  const n = p.aufgabensatz.length;
+  const besser = p.imPaket && p.besteProzent !== null && p.besteProzent > anteil(richtig, n);
+  return `${richtig} von ${n} richtig` + (besser ? ` · es zählt deine beste Runde: ${p.besteProzent} %` : '');
 }
 
 // The view on the screen: the tasks, and once graded the verdicts and the
 // score. Gives the nodes and zeige(p), which shows what changed in place:
-// the answers typed, the settings chosen, what the package's button said.
+// the answers typed, the settings chosen, the package's choices and what
+// its button said.
 function amSchirm(p, sende) {
   const stand = p.aufgabensatz.map((a, i) => aufgabenStand(a, p.versuche.get(i), p.mitTipps));
   const aufgaben = p.aufgabensatz.map((a, i) => felder(a, i, p.abgaben.get(i), p.bewertet || !['offen', 'tipp'].includes(stand[i]), sende));
@@ -240,30 +298,31 @@ function amSchirm(p, sende) {
     element('p', {}, frage(a)),
     vorlagen[i],
     ...aufgaben[i].knoten,
-    nachVersuch(a, p.abgaben.get(i), p.versuche.get(i), stand[i], p.tipps.get(i)))));
+    nachVersuch(a, p.abgaben.get(i), p.versuche.get(i), stand[i], p.tipps.get(i), p.bewertet ? p.urteile[i] : null, p.zeigen))));
   const offen = stand.filter((x) => x === 'tipp').length + p.aufgabensatz.filter((_, i) => (p.versuche.get(i) || {}).form).length;
   const wertung = element('p', { id: 'ueben-wertung', class: 'wertung', role: 'status', tabindex: -1 },
-    p.bewertet ? `${punkte(p.aufgabensatz, p.abgaben, p.versuche)} von ${p.aufgabensatz.length} richtig`
-      : offen > 0 ? `Noch nicht fertig: ${offen === 1 ? 'eine Aufgabe wartet' : `${offen} Aufgaben warten`} auf einen neuen Versuch. Ändere die Antwort und werte noch einmal aus.` : '');
-  const abgelehnt = p.abgelehnt
-    ? element('p', { id: 'ueben-lernplattform', class: 'klein' }, 'Die Lernplattform hat das Ergebnis nicht angenommen') : null;
-  const auswerten = element('button', { type: 'button', id: 'ueben-auswerten' }, p.bewertet ? 'Noch einmal' : 'Auswerten');
-  auswerten.addEventListener('click', () => sende({ art: p.bewertet ? 'neuerVersuch' : 'auswerten' }));
+    p.bewertet || offen === 0 ? wertungText(p)
+      : `Noch nicht fertig: ${offen === 1 ? 'eine Aufgabe wartet' : `${offen} Aufgaben warten`} auf einen neuen Versuch. Ändere die Antwort und werte noch einmal aus.`);
+  // Once a package's one attempt is graded, nothing follows on the page.
+  const weiter = !p.bewertet ? 'auswerten' : p.nochEinmal ? 'neuerVersuch' : null;
+  const auswerten = weiter && element('button', { type: 'button', id: 'ueben-auswerten' }, p.bewertet ? 'Noch einmal' : 'Auswerten');
+  if (auswerten) auswerten.addEventListener('click', () => sende({ art: weiter }));
   const wahl = p.fest ? null : einstellungen(p.uebenWahl, sende);
-  const paket = p.fest ? null : paketKnopf(sende);
+  const paket = p.fest || !lehrkraft ? null : lehrkraft.paketKasten(p, sende, teile);
   const knoten = [
     wahl && wahl.form,
     kopf(p),
     p.lernende ? element('p', { class: 'ueben-kopf', id: 'ueben-name' }, 'Angemeldet als: ', p.lernende) : null,
+    plattformHinweis(p, sende),
     p.fest ? null : element('p', { class: 'klein' }, 'Derselbe Link gibt jedem dieselben Aufgaben: ',
       element('a', { href: p.adresse, id: 'ueben-link' }, 'Link zu diesem Satz'), ' · ',
       element('a', { href: p.alsBlatt }, 'für Lehrkräfte: als Arbeitsblatt mit Lösungsblatt'), ' · ',
       element('a', { href: '?' }, 'zum Rechner'), ' · ',
       element('a', { href: 'anleitung.html' }, 'Anleitung für Lehrkräfte')),
-    paket && paket.absatz,
+    paket && paket.knoten,
     liste,
     element('div', { class: 'ueben-ende' }, auswerten, wertung),
-    abgelehnt,
+    paketSatz(p),
   ];
   // A tree to read is drawn again where the keyboard moves in it.
   const zeigeBaeume = (q) => {
@@ -279,52 +338,21 @@ function amSchirm(p, sende) {
   const zeige = (q) => {
     if (!q.bewertet) aufgaben.forEach((f, i) => f.zeige(q.abgaben.get(i)));
     if (wahl) wahl.zeige(q.uebenWahl);
-    if (paket) paket.zeige(q.paket);
+    if (paket) paket.zeige(q);
     zeigeBaeume(q);
   };
   return { knoten, zeige };
 }
 
-// Room to write: ruled lines, two for a postfix text, and for a decision
-// one per operator, marked with it.
-function platz(a) {
-  const zeilen = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen), anStelle(e)))
-    : Array.from({ length: a.art === 'postfix' || a.art === 'baum' ? 2 : 1 }, () => element('span'));
-  return element('div', { class: 'platz' }, ...zeilen);
-}
-
-// The worksheet: the tasks with room to write, and after a page break the
-// solutions, numbered alike.
-function alsBlatt(p, sende) {
-  const drucken = element('button', { type: 'button' }, 'Drucken');
-  drucken.addEventListener('click', () => sende({ art: 'druckeBlatt' }));
-  const knoten = [
-    element('p', { class: 'blatt-knoepfe' }, drucken, ' ', element('a', { href: p.amSchirm }, 'Am Bildschirm üben')),
-    element('div', { class: 'blatt' },
-      element('h2', {}, 'Arbeitsblatt: Stapelrechner'),
-      kopf(p),
-      element('p', { class: 'name' }, 'Name: ', p.lernende || element('span', { class: 'linie' }), ' Datum: ', element('span', { class: 'linie kurz' })),
-      element('ol', { class: 'aufgaben' }, ...p.aufgabensatz.map((a, i) => element('li', { class: 'aufgabe' },
-        element('p', {}, frage(a)),
-        vorlage(a, i, null, sende),
-        element('p', { class: 'hinweis' }, hinweis(a)),
-        platz(a))))),
-    element('div', { class: 'blatt loesungsblatt' },
-      element('h2', {}, 'Lösungen'),
-      kopf(p),
-      element('ol', { class: 'aufgaben' }, ...p.aufgabensatz.map((a) => element('li', {},
-        element('code', {}, a.zeile), ' → ', ...loesungText(a))))),
-  ];
-  return { knoten, zeige: () => {} };
-}
-
 // What the set drawn shows of it, built anew where it changes; the answers
-// typed, the settings chosen, the package's word and the trees' keyboard
-// change in place.
+// typed, the settings chosen, the package's choices and word and the
+// trees' keyboard change in place.
 const gestaltVon = (p) => ({
-  aufgabensatz: p.aufgabensatz, ueben: p.ueben, bewertet: p.bewertet, versuche: p.versuche, tipps: p.tipps, mitTipps: p.mitTipps,
+  aufgabensatz: p.aufgabensatz, ueben: p.ueben, bewertet: p.bewertet, urteile: p.urteile, versuche: p.versuche, tipps: p.tipps, mitTipps: p.mitTipps,
   blatt: p.blatt, fest: p.fest, lernende: p.lernende,
-  abgelehnt: p.abgelehnt, adresse: p.adresse, alsBlatt: p.alsBlatt, amSchirm: p.amSchirm,
+  imPaket: p.imPaket, zeigen: p.zeigen, nochEinmal: p.nochEinmal, plattform: p.plattform, besteProzent: p.besteProzent,
+  eigeneSaat: p.eigeneSaat, eigenePerson: p.eigenePerson,
+  adresse: p.adresse, alsBlatt: p.alsBlatt, amSchirm: p.amSchirm,
 });
 
 // The section of the exercises, built when first shown; what it was last
@@ -333,15 +361,28 @@ let bereich = null;
 let gebaut = null;
 let zeige = null;
 
+// What only teachers use comes in a script of its own (lehrkraft.js), which
+// the page loads with a set that shows it: the sheets and the box that
+// saves a package ({ alsBlatt, paketKasten }, ansichten/lehrkraft.js). It
+// draws with the pieces of this view, handed to it, so that it brings no
+// copy of them.
+let lehrkraft = null;
+export function nimmLehrkraft(teil) {
+  lehrkraft = teil;
+}
+const teile = { frage, vorlage, hinweis, antwortForm, loesungText, kopf, anStelle, paar, auswahlFeld, operatoren };
+
 export function zeichne(p, sende) {
   if (!bereich) {
     bereich = element('section', { id: 'ueben-bereich', class: 'karte', 'aria-labelledby': 'ueben-titel' });
     document.querySelector('main').append(bereich);
   }
   bereich.hidden = false;
+  // Which sheet a print gives.
+  bereich.dataset.druck = p.blatt ? p.blattDruck : '';
   const gestalt = gestaltVon(p);
   if (!gleich(gestalt, gebaut)) {
-    const teil = p.blatt ? alsBlatt(p, sende) : amSchirm(p, sende);
+    const teil = p.blatt && lehrkraft ? lehrkraft.alsBlatt(p, sende, teile) : amSchirm(p, sende);
     bereich.replaceChildren(
       element('h2', { id: 'ueben-titel', class: p.blatt ? 'nicht-drucken' : null }, p.blatt ? 'Arbeitsblatt' : 'Üben'),
       ...teil.knoten.filter(Boolean));

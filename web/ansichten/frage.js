@@ -38,7 +38,8 @@ function zahlFeld(i, zahl, zeigen, sende) {
 // The choices as buttons, each with its key 1 to 9; the one already tried
 // is off.
 function knoepfe(f, i, zeigen, versucht, sende) {
-  const klasse = f.art === 'regel' ? 'antworten regeln-wahl' : 'antworten';
+  // Rules and the parts of an algorithm are sentences: one to a line.
+  const klasse = f.art === 'regel' || f.art === 'teil' ? 'antworten regeln-wahl' : 'antworten';
   const inhalt = (wert) => {
     if (f.art === 'oben') return element('code', {}, wert);
     return f.art === 'regel' ? regelKnopf(f, wert) : lesbar(f, wert);
@@ -46,7 +47,7 @@ function knoepfe(f, i, zeigen, versucht, sende) {
   return [element('div', { class: klasse, role: 'group', 'aria-labelledby': 'frage-titel' },
     ...f.optionen.map((wert, n) => {
       const b = element('button', { type: 'button', 'aria-keyshortcuts': n < 9 && String(n + 1),
-        title: f.art === 'regel' && lesbar(f, wert) },
+        title: (f.art === 'regel' || f.art === 'teil') && lesbar(f, wert) },
         n < 9 ? element('span', { class: 'taste', 'aria-hidden': 'true' }, String(n + 1)) : null, inhalt(wert));
       b.disabled = versucht !== undefined && wert === versucht;
       b.addEventListener('click', () => sende({ art: 'antwort', i, antwort: wert }));

@@ -18,9 +18,10 @@ import { baue as baueAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
 import { zeichneBaum } from './termbaum.js';
 import { zeichneFrage, zeichneUrteil } from './frage.js';
+import { zeichneKlappe } from './algorithmus/klappe.js';
 import { programm, stufen } from '../modell/programme.js';
 import { liestText, rest } from '../modell/lesestelle.js';
-import { regelText } from '../modell/regelsatz.js';
+import { regelNummer, regelSatz, regelText } from '../modell/regelsatz.js';
 import { karte as karteVon, karteText, status, statusKlasse } from '../modell/antworttexte.js';
 import {
   ersteOffene, fertig, frageTeile, frageVon, istAn, keineZahlWort, offen, treffer, urteil, urteilText, versucht, versuchWort,
@@ -28,7 +29,7 @@ import {
 import { teilbaumNummern } from '../modell/baum/baum.js';
 import { sichtbarBis, zeigt } from '../modell/zustand.js';
 import { glossarAdresse } from '../modell/adresse.js';
-import { vorDemBaum } from '../modell/lektionen/lektionsziel.js';
+import { lektionsZeiger, vorDemBaum } from '../modell/lektionen/lektionsziel.js';
 import { vorgelesen } from '../modell/worte.js';
 import { gleich } from '../modell/gleich.js';
 
@@ -47,7 +48,19 @@ export function auswahl(z) {
     baumStand: z.baumStand,
     glossar: glossarAdresse(z),
     bis: sichtbarBis(z),
+    algorithmus: z.algorithmus, algorithmen: z.algorithmen, zeiger: lektionsZeiger(z),
   };
+}
+
+// The panel "Algorithmus" for step i of run model m (wie: algorithmus, the
+// form or null, algorithmen, its script's part, zeiger, glossar); with
+// frage, before its question, nothing lit.
+function panel(m, i, wie, sende, frage = false) {
+  const roh = m.schritte[i].roh;
+  return zeichneKlappe(m.programm, roh.stufe, {
+    form: wie.algorithmus ?? null, teil: wie.algorithmen ?? null, zeiger: wie.zeiger ?? null, glossar: wie.glossar,
+    regel: frage ? null : roh.regel || null, nummer: regelNummer(m.programm, roh), satz: regelSatz(m.programm, roh),
+  }, sende);
 }
 
 // The stage in the learner's words first, the code's name small beside.
@@ -69,10 +82,12 @@ function nebeneinander(stapel, gefaltet, kompakt) {
 
 // Step i of a run model as a picture: what happened, where it reads, the
 // stacks, and beside them the rules of its stage with its own lit (folded
-// in the compact view). The view of two runs side by side draws its steps
-// with it too. wie: { kompakt, baumZu, ohneTeilbaeume (no partial trees'
-// numbers on the stacks), glossar, wo: the tree's place, baumStand, sende }.
-export function bild(m, i, { kompakt = false, baumZu = kompakt, ohneTeilbaeume = false, glossar, wo = 'schritt', baumStand, sende }) {
+// in the compact view), and the panel "Algorithmus". The view of two runs
+// side by side draws its steps with it too. wie: { kompakt, baumZu,
+// ohneTeilbaeume (no partial trees' numbers on the stacks), glossar, wo:
+// the tree's place, baumStand, algorithmus, algorithmen, zeiger, sende }.
+export function bild(m, i, wie) {
+  const { kompakt = false, baumZu = kompakt, ohneTeilbaeume = false, glossar, wo = 'schritt', baumStand, sende } = wie;
   const s = m.schritte[i];
   const stapel = zeichneStapel(s, rest(s.roh), { glossar, nummern: ohneTeilbaeume ? null : teilbaumNummern(m, i) });
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt, glossar);
@@ -81,9 +96,10 @@ export function bild(m, i, { kompakt = false, baumZu = kompakt, ohneTeilbaeume =
   // comes again under what it did (a screen reader hears it with the rule).
   const warum = s.roh.grund ? element('p', { class: 'warum-kurz', 'aria-hidden': 'true' }, element('b', {}, 'Warum: '), s.roh.grund) : null;
   const lesestelle = zeichneLesestelle(s.roh, m.programm, glossar);
-  if (kompakt) return [kopfzeile(s, glossar), warum, lesestelle, ...nebeneinander(stapel, [regeln, baum], true)].filter(Boolean);
+  const algorithmus = panel(m, i, wie, sende);
+  if (kompakt) return [kopfzeile(s, glossar), warum, lesestelle, ...nebeneinander(stapel, [regeln, algorithmus, baum], true)].filter(Boolean);
   return [kopfzeile(s, glossar), warum, lesestelle,
-    regeln ? element('div', { class: 'mit-regeln' }, stapel, regeln) : stapel, baum].filter(Boolean);
+    element('div', { class: 'mit-regeln' }, stapel, regeln, algorithmus), baum].filter(Boolean);
 }
 
 // The run model as a learner asked from step index ab on may see it: a
@@ -106,13 +122,17 @@ function ohneVerrat(p, m, ab) {
 // whether they carry the partial trees' numbers.
 function frageBild(p, m, i, zahl, sende) {
   const s = ohneVerrat(p, m, i).schritte[i];
-  const frage = zeichneFrage(frageVon(m, i), i, { versucht: versucht(p, i), zahl }, sende);
+  const frage = zeichneFrage(frageVon(m, i, p), i, { versucht: versucht(p, i), zahl }, sende);
   const vorher = vorherStapel(m, i);
   const nummern = p.ohneTeilbaeume ? null : teilbaumNummern(m, i - 1);
+  // The panel shows the stage asked about, nothing lit; folded in a frame,
+  // it waits for a step shown.
+  const algorithmus = p.kompakt && p.algorithmus === null ? null : panel(m, i, p, sende, true);
+  const stapel = zeichneVorher(vorher, { glossar: p.glossar, nummern });
   const teile = [kopfzeile(s, p.glossar, '?'), zeichneLesestelle(s.roh, m.programm, p.glossar), frage.knoten,
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
-    ...nebeneinander(zeichneVorher(vorher, { glossar: p.glossar, nummern }),
-      [zeichneBaum(m, i - 1, { gefaltet: p.baumZu, baumStand: p.baumStand, sende })], p.kompakt)];
+    ...nebeneinander(p.kompakt ? stapel : element('div', { class: 'mit-regeln' }, stapel, algorithmus),
+      [p.kompakt ? algorithmus : null, zeichneBaum(m, i - 1, { gefaltet: p.baumZu, baumStand: p.baumStand, sende })], p.kompakt)];
   return { teile: teile.filter(Boolean), feld: frage.feld, keineZahl: frage.keineZahl, nummern: zeigtNummern(vorher.stapel, nummern) };
 }
 
@@ -127,6 +147,7 @@ function bilanz(p, sende) {
 const schrittVon = (p) => ({
   modell: p.modell, position: p.position, kompakt: p.kompakt, modus: p.modus, antworten: p.antworten, ratenAb: p.ratenAb,
   baumZu: p.baumZu, ohneTeilbaeume: p.ohneTeilbaeume, baumStand: p.baumStand, glossar: p.glossar,
+  algorithmus: p.algorithmus, algorithmen: p.algorithmen, zeiger: p.zeiger,
 });
 
 // The step shown, or its question: the parts, the question's number field
@@ -143,6 +164,15 @@ function schrittBild(p, zahl, sende) {
   return { teile, feld: null, keineZahl: null, nummern: !p.ohneTeilbaeume && zeigtNummern(m.schritte[index].stapel, teilbaumNummern(m, index)) };
 }
 
+// What a screen reader hears of the part of the algorithm that step i of
+// m lights, where the panel shows it.
+export function algorithmusText(p, m, i) {
+  const t = p.algorithmen;
+  if (p.algorithmus === null || !t || t.fehlt) return '';
+  const roh = m.schritte[i].roh;
+  return t.ansage({ programm: m.programm, stufe: roh.stufe, regel: roh.regel || null, form: p.algorithmus });
+}
+
 // What a screen reader hears after each move: where we are and what
 // happened, or the question (with the word on a first try), or the
 // verdict on the answer just given.
@@ -152,16 +182,17 @@ function ansage(p, m) {
   if (n === 0 || p.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
   if (offen(p, m, index)) {
-    const f = frageVon(m, index);
+    const f = frageVon(m, index, p);
     const v = versucht(p, index);
     const wort = v === undefined ? null : versuchWort(f, v);
     const keine = p.keineZahl ? keineZahlWort(p.frageZahl) + ' ' : '';
     return wo + keine + (wort ? `${wort.kopf}${wort.text} ${wort.tipp} ` : '') + vorgelesen(frageTeile(f));
   }
   const u = urteil(p, m, index);
-  // The rule of the step is heard with it, before the tally.
+  // The rule of the step is heard with it, then the part of the algorithm
+  // it lights, before the tally.
   const regel = regelText(m.programm, m.schritte[index].roh);
-  const was = [u ? urteilText(u) : m.schritte[index].roh.vorgang + '.', regel, u ? treffer(p) + '.' : ''];
+  const was = [u ? urteilText(u) : m.schritte[index].roh.vorgang + '.', regel, algorithmusText(p, m, index), u ? treffer(p) + '.' : ''];
   return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + karteText(karteVon(m)) : '');
 }
 

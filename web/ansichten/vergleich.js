@@ -10,7 +10,7 @@
 // ticks as it plays one program's steps.
 import { karte, kurz, titel, dialog } from './antwort.js';
 import { $, element, setzeText } from './elemente.js';
-import { bild } from './schritte.js';
+import { algorithmusText, bild } from './schritte.js';
 import { baue as baueSteuerung, baueTeilen } from './steuerung.js';
 import { baue as baueAbspielen } from './abspielen.js';
 import { abschnitte, abschnittVon } from '../modell/programme.js';
@@ -26,6 +26,7 @@ export function auswahl(z) {
   return {
     modelle: z.modelle, position: z.position, kompakt: z.ansicht.kompakt, spielt: z.spielt, tempo: z.tempo, kopie: z.kopie,
     baumZu: vorDemBaum(z), baumStand: z.baumStand, glossar: glossarAdresse(z),
+    algorithmus: z.algorithmus, algorithmen: z.algorithmen,
   };
 }
 
@@ -92,9 +93,11 @@ function zeigeHaelfte(haelfte, p, t, j, sende) {
   const zeile = schrittzeile(p.modelle, t, j);
   setzeText(haelfte.schrittzeile, zeile);
   haelfte.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
-  haelfte.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, { baumZu: p.baumZu, ohneTeilbaeume: p.baumZu, glossar: p.glossar, wo: `paar-${j}`, baumStand: p.baumStand, sende })));
+  haelfte.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, { baumZu: p.baumZu, ohneTeilbaeume: p.baumZu, glossar: p.glossar, wo: `paar-${j}`,
+    baumStand: p.baumStand, algorithmus: p.algorithmus, algorithmen: p.algorithmen, sende })));
   haelfte.ergebnis.hidden = i !== m.schritte.length - 1;
-  return `${m.programm}: ` + (i < 0 || !t.eigen[j] ? zeile : m.schritte[i].roh.vorgang);
+  if (i < 0 || !t.eigen[j]) return `${m.programm}: ${zeile}`;
+  return [`${m.programm}: ${m.schritte[i].roh.vorgang}`, algorithmusText(p, m, i).replace(/\.$/, '')].filter(Boolean).join('. ');
 }
 
 // The nodes the view keeps: its controls, built when two runs are first

@@ -1,91 +1,103 @@
-//   node buendeln.js START.js AUS.js [AUS.d [NAME.js=PFAD ...]]
-// joins START.js and every module it imports, in import order, into one
-// classic script: a page opened from disk may run scripts beside it but no
-// modules. Each module becomes a function scope whose exports are handed to
-// the modules that import them, under the names they import. Only the forms
-// the page uses are taken (named imports by a relative path,
-// exported declarations); any other import or export stops the build, as
-// would a cycle. Whole-line comments and indentation are left out of the
-// script: the sources keep them. AUS.d lists the modules read, so that the
-// build knows when to join them again. NAME.js=PFAD takes a module that the
-// build writes (the programs' rules, their facts) from PFAD where a module
-// imports a file NAME.js by any relative path.
+//   node buendeln.js QUELLEN EINGANG AUS AUS.d [ORT=PFAD ...]
+// makes one file of the page with esbuild (RECHNER_ESBUILD, else the one on
+// the PATH): a script (EINGANG.js and every module it imports, joined into
+// one classic script, since a page opened from disk may run scripts beside
+// it but no modules) or the style sheet (EINGANG.css), each minified. Every
+// link loads them; the sources keep what explains them. A style sheet made
+// into AUS.js becomes a module that exports its text as stil, for a script
+// of its own that brings its style along (the panel "Algorithmus"). QUELLEN is the
+// folder of the page's sources, EINGANG its path there. ORT=PFAD hands in a
+// module that the build writes (the programs' rules, their facts, the
+// package maker's files): the sources import it as if it stood at ORT among
+// them, so the sources are copied, with it, into a folder beside AUS.d
+// that mirrors QUELLEN, and esbuild reads them there, as Node's tests
+// import them. The build scripts (QUELLEN/bau) are left out: no page module
+// may import one.
+//
+// Two rules of the page's modules stop the build, from the import graph
+// that esbuild writes: no cycle, since a module of a cycle runs before one
+// it imports is ready; and no dynamic import, which a page from disk
+// cannot load (esbuild would join one into the script, loaded with it, not
+// apart). A warning of esbuild stops it too. AUS.d lists the sources read,
+// so that the build knows when to make AUS again. The bytes depend on the
+// sources alone: esbuild runs in that folder and writes no path, no time.
 import fs from 'node:fs';
 import path from 'node:path';
+import { spawnSync } from 'node:child_process';
 
-const [start, aus, abhaengig, ...erzeugt] = process.argv.slice(2);
-const anderswo = new Map(erzeugt.map((a) => a.split('=')));
-if (!aus) {
-  console.error('Aufruf: node buendeln.js START.js AUS.js [AUS.d [NAME.js=PFAD ...]]');
+const [quellen, eingang, aus, abhaengig, ...erzeugt] = process.argv.slice(2);
+if (!abhaengig) {
+  console.error('Aufruf: node buendeln.js QUELLEN EINGANG AUS AUS.d [ORT=PFAD ...]');
   process.exit(2);
 }
 
-function halt(datei, text) {
-  console.error(`${path.basename(datei)}: ${text}`);
+function halt(text) {
+  console.error(`${eingang}: ${text}`);
   process.exit(1);
 }
 
-const einfuhr = /^import\s*\{([^}]*)\}\s*from\s*'((?:\.\.?\/)+(?:[a-z_]+\/)*[a-z_]+\.js)';[ \t]*$/gm;
-const ausfuhr = /^export\s+(?:async\s+)?(?:function\*?|const|class)\s+([A-Za-z_$][\w$]*)/gm;
+// The browsers that run the page: those that inflate 'deflate-raw' by
+// themselves (DecompressionStream), which the programs' loader needs.
+const ziel = 'chrome103,firefox113,safari16.4';
 
-// Reads a module: its imports { datei, namen: [[exportiert, hier]] }, its
-// exported names and its text without the import lines and export keywords.
-function lies(datei) {
-  const text = fs.readFileSync(datei, 'utf8');
-  const importe = [...text.matchAll(einfuhr)].map((m) => ({
-    datei: anderswo.get(path.basename(m[2])) || path.join(path.dirname(datei), m[2]),
-    namen: m[1].split(',').map((n) => n.trim()).filter(Boolean).map((n) => {
-      const teile = n.split(/\s+as\s+/);
-      return [teile[0], teile[1] || teile[0]];
-    }),
-  }));
-  const exporte = [...text.matchAll(ausfuhr)].map((m) => m[1]);
-  const rumpf = text.replace(einfuhr, '').replace(/^export\s+/gm, '');
-  const fremd = /^(import|export)\b.*$/m.exec(rumpf);
-  if (fremd) halt(datei, `nicht unterstützt: ${fremd[0]}`);
-  return { datei, importe, exporte, rumpf };
-}
-
-// Depth first from the start: each module after those it imports.
-const module = new Map();
-const reihe = [];
-function besuche(datei, pfad) {
-  if (pfad.includes(datei)) halt(datei, 'Kreis: ' + [...pfad, datei].map((d) => path.basename(d)).join(' → '));
-  if (module.has(datei)) return;
-  if (!fs.existsSync(datei)) halt(pfad[pfad.length - 1] || datei, `importiert ${path.basename(datei)}, die fehlt`);
-  const m = lies(datei);
-  for (const i of m.importe) besuche(i.datei, [...pfad, datei]);
-  module.set(datei, m);
-  reihe.push(m);
-}
-besuche(path.resolve(start), []);
-
-const variable = (datei) => 'modul_' + path.basename(datei, '.js');
-
-// Whole-line comments and indentation go, unless a template literal spans
-// lines in the module, whose lines must stay as they are.
-function knapp(m) {
-  const zeilen = m.rumpf.split('\n');
-  if (zeilen.some((z) => (z.match(/`/g) || []).length % 2 === 1)) return m.rumpf;
-  return zeilen.map((z) => z.trim()).filter((z) => z !== '' && !z.startsWith('//')).join('\n');
-}
-
-const teile = reihe.map((m) => {
-  const name = path.basename(m.datei);
-  for (const i of m.importe) {
-    const ziel = module.get(i.datei);
-    for (const [exportiert] of i.namen) {
-      if (!ziel.exporte.includes(exportiert)) halt(m.datei, `${path.basename(i.datei)} exportiert kein ${exportiert}`);
-    }
-  }
-  const importe = m.importe.map((i) => `const { ${i.namen.map(([e, h]) => (e === h ? e : `${e}: ${h}`)).join(', ')} } = ` +
-    `${variable(i.datei)};`);
-  return `// ${name}\nconst ${variable(m.datei)} = (() => {\n${importe.join('\n')}\n${knapp(m)}\n` +
-    `return { ${m.exporte.join(', ')} };\n})();`;
+// The folder esbuild reads: the sources as they are, and the generated
+// modules where the sources import them. Made afresh each time, so that a
+// source removed is gone from it too.
+const ordner = path.join(path.dirname(abhaengig), path.basename(aus) + '.quellen');
+fs.rmSync(ordner, { recursive: true, force: true });
+const bau = path.resolve(quellen, 'bau');
+fs.cpSync(quellen, ordner, {
+  recursive: true,
+  filter: (q) => path.resolve(q) !== bau && (fs.statSync(q).isDirectory() || /\.(js|css)$|^package\.json$/.test(path.basename(q))),
 });
-fs.writeFileSync(aus, `// Die Seite in einem Skript, gebaut aus ${reihe.map((m) => path.basename(m.datei)).join(', ')}\n` +
-  `'use strict';\n(() => {\n${teile.join('\n')}\n})();\n`);
-if (abhaengig) {
-  const leer = (p) => p.replace(/ /g, '\\ ');
-  fs.writeFileSync(abhaengig, `${leer(path.resolve(aus))}: ${reihe.map((m) => leer(m.datei)).join(' ')}\n`);
+const herkunft = new Map();  // a file in ordner -> where it came from
+for (const a of erzeugt) {
+  const [ort, pfad] = a.split('=');
+  if (fs.existsSync(path.join(ordner, ort))) halt(`${ort} kommt vom Bau und steht doch unter den Quellen`);
+  fs.mkdirSync(path.dirname(path.join(ordner, ort)), { recursive: true });
+  fs.copyFileSync(pfad, path.join(ordner, ort));
+  herkunft.set(path.normalize(ort), path.resolve(pfad));
 }
+
+const skript = eingang.endsWith('.js');
+const entwurf = 'entwurf' + path.extname(eingang);
+const karte = 'karte.json';
+const lauf = spawnSync(process.env.RECHNER_ESBUILD || 'esbuild', [
+  eingang, '--minify', '--charset=utf8', `--target=${ziel}`, '--legal-comments=none', '--log-level=warning',
+  ...(skript ? ['--bundle', '--format=iife', '--platform=browser'] : []),
+  `--metafile=${karte}`, `--outfile=${entwurf}`,
+], { cwd: ordner, encoding: 'utf8' });
+if (lauf.error) halt(`esbuild startet nicht (${lauf.error.message}): tools/pakete.sh esbuild`);
+if (lauf.status !== 0 || lauf.stderr.trim()) {
+  process.stderr.write(lauf.stderr);
+  halt(lauf.status !== 0 ? 'esbuild scheitert' : 'esbuild warnt');
+}
+
+// The import graph: what each module imports, and how.
+const { inputs } = JSON.parse(fs.readFileSync(path.join(ordner, karte), 'utf8'));
+for (const [datei, { imports }] of Object.entries(inputs)) {
+  for (const i of imports) {
+    if (i.kind === 'dynamic-import') halt(`${datei} lädt ${i.original} dynamisch: eine Seite von der Platte lädt kein Modul nach`);
+    if (i.kind.startsWith('require')) halt(`${datei} lädt ${i.original} mit require: die Seite ist aus ES-Modulen`);
+    if (i.external) halt(`${datei} lädt ${i.original}, das nicht unter den Quellen steht`);
+  }
+}
+const fertig = new Set();
+function besuche(datei, weg) {
+  if (weg.includes(datei)) halt('Kreis: ' + [...weg.slice(weg.indexOf(datei)), datei].join(' → '));
+  if (fertig.has(datei)) return;
+  for (const i of inputs[datei].imports) besuche(i.path, [...weg, datei]);
+  fertig.add(datei);
+}
+// From the entry first, so that a cycle is named in the order it is met.
+for (const datei of [eingang, ...Object.keys(inputs)]) besuche(datei, []);
+
+// An import() of a computed name is not in the graph, and esbuild leaves it
+// as it is in the script.
+const text = fs.readFileSync(path.join(ordner, entwurf), 'utf8');
+if (skript && /(^|[^\w$.])import\s*\(/.test(text)) halt('ein Modul lädt ein anderes dynamisch: eine Seite von der Platte lädt kein Modul nach');
+
+fs.writeFileSync(aus, !skript && aus.endsWith('.js') ? `export const stil = ${JSON.stringify(text.trim())};\n` : text);
+const leer = (p) => p.replace(/ /g, '\\ ');
+const gelesen = Object.keys(inputs).map((d) => herkunft.get(path.normalize(d)) || path.resolve(quellen, d));
+fs.writeFileSync(abhaengig, `${leer(path.resolve(aus))}: ${gelesen.map(leer).join(' ')}\n`);

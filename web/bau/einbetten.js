@@ -1,8 +1,8 @@
 //   node einbetten.js NAME IN.wasm OUT.js
 // writes the program's WebAssembly, deflated, as Base64 into a script that
-// index.html loads: a page opened from disk may load scripts beside it but
-// fetch no files. The script puts the text on its own element (data-wasm),
-// so that it sets no global and the page finds it whenever it ran.
+// the page adds when a run first needs the program: a page opened from disk
+// may load scripts beside it but fetch no files. The script hands the text
+// to its own element (wasm), so that it sets no global.
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 
@@ -14,4 +14,4 @@ if (!aus) {
 // Level 9 and the default memory level: the same bytes on every build.
 const gepackt = zlib.deflateRawSync(fs.readFileSync(ein), { level: 9 });
 fs.writeFileSync(aus, `// ${name} als WebAssembly, deflate-komprimiert, Base64\n` +
-  `document.currentScript.dataset.wasm = '${gepackt.toString('base64')}';\n`);
+  `document.currentScript.wasm = '${gepackt.toString('base64')}';\n`);

@@ -5,8 +5,8 @@
 // labels the solutions read a value after, the messages, the exit statuses, the words for
 // values that have no number text, direktrech's counters and the ranks of
 // its operators, the names of the stacks, and the names of the stages and
-// of the rules; and the programs, from programme.txt, the list that the
-// build and the tools read. Each is a
+// of the rules; the project's version, from its CMakeLists.txt; and the
+// programs, from programme.txt, the list that the build and the tools read. Each is a
 // named export, so that a
 // module of the page that imports a fact the programs no longer have stops
 // the build (the bundler checks every imported name), and a constant that
@@ -122,6 +122,11 @@ export function faktenModul(wurzel) {
     exporte.push([exportiert, konstante(lies(datei), raum, c, datei), `${raum}::${c}`]);
   }
   exporte.push(['raenge', liesRaenge(lies('direktrech/rang.h'), lies('common/tags.h')), 'direktrech::raenge']);
+  // The project's version, which the programs say too: a seed gives the
+  // same tasks only in the same version, so the sheets name it.
+  const version = /^project\(\w+ VERSION ([0-9]+(?:\.[0-9]+)*)\b/m.exec(lies('CMakeLists.txt'));
+  if (!version) throw new Error('CMakeLists.txt: keine Version im project()');
+  exporte.push(['projektVersion', version[1], 'project() in CMakeLists.txt']);
   const programme = lies('programme.txt').split('\n').filter(Boolean);
   if (programme.length === 0 || !programme.every((p) => /^[a-z]+$/.test(p))) throw new Error('programme.txt: keine Liste von Programmen');
   exporte.push(['programmNamen', programme, 'programme.txt']);

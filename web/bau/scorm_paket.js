@@ -1,23 +1,28 @@
 //   node scorm_paket.js AUS.zip INHALT.js [aufgabe=A] [stufe=S] [saat=N] [anzahl=N] [bestehen=P]
-// writes the package for a course platform of one set, as the page's
-// button saves it: from the same files and time (INHALT.js, the module the
+//                       [ablauf=A] [zeigen=Z] [verteilung=V]
+// writes the package for a course platform of one set, with the teacher's
+// choices (each its default where not given), as the page's button saves it: from the same files and time (INHALT.js, the module the
 // build writes for that button) by the same code, so that both give the
 // same bytes. make dist writes its example with it.
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 import { paket } from '../modell/lernplattform/paket.js';
-import { grundBestehen } from '../modell/ueben/einstellungen.js';
+import { grundBestehen, grundPaket, paketWahlen } from '../modell/ueben/einstellungen.js';
 
 const [aus, inhaltPfad, ...werte] = process.argv.slice(2);
 if (!inhaltPfad) {
-  console.error('Aufruf: node scorm_paket.js AUS.zip INHALT.js [aufgabe=A] [stufe=S] [saat=N] [anzahl=N] [bestehen=P]');
+  console.error('Aufruf: node scorm_paket.js AUS.zip INHALT.js [aufgabe=A] [stufe=S] [saat=N] [anzahl=N] [bestehen=P] [ablauf=A] [zeigen=Z] [verteilung=V]');
   process.exit(2);
 }
 // The command line names the level stufe, as the page's address does.
 const parameter = { aufgabe: 'aufgabe', stufe: 'niveau', saat: 'saat', anzahl: 'anzahl', bestehen: 'bestehen' };
-const u = { aufgabe: '', niveau: 1, saat: 1, anzahl: 10, bestehen: grundBestehen };
+const u = { aufgabe: '', niveau: 1, saat: 1, anzahl: 10, bestehen: grundBestehen, paket: { ...grundPaket } };
 for (const w of werte) {
   const [name, wert] = w.split('=');
+  if (Object.hasOwn(paketWahlen, name) && Object.hasOwn(paketWahlen[name].namen, wert)) {
+    u.paket[name] = wert;
+    continue;
+  }
   if (!Object.hasOwn(parameter, name)) {
     console.error(`scorm_paket.js: unbekannt: ${name}`);
     process.exit(2);

@@ -4,7 +4,9 @@
 // new state and the effects it asks for, as data that the page carries out
 // after drawing (seite.js):
 //   starte { nr, programme, zeile }  the runs of a line (with the help beside a refused one), back as geladen
-//   aufgabensatz { nr, ueben }       a set made with its solutions, back as aufgabensatzGeladen
+//   lade { programme }               programs' files asked for before a run needs them
+//   aufgabensatz { nr, ueben, lehrkraft }  a set made with its solutions (and the script of what only
+//                                    teachers use, where lehrkraft), back as aufgabensatzGeladen
 //   tipps { aufgabensatz, aufgaben } the hints to first wrong answers, back as tippsGeladen
 //   lektionen { ziel, imVerlauf }    the lessons' script, back as lektionenGeladen
 //   handzettel { nr, laeufe }        a lesson's runs for its handout, back as handzettelGeladen
@@ -15,10 +17,14 @@
 //   gleite { wo }                    the entries a step put on slide there
 //   kopiere { adresse }              an address for the clipboard, back as kopiert
 //   liesFortschritt, speichere { fortschritt }   the progress in the browser's storage
-//   verbinde, melde { verbindung, ergebnis }, beende { verbindung }   the course platform, back as lernplattform
+//   verbinde                         the course platform looked for, back as lernplattform
+//   melde { verbindung, werte, festschreiben }   values told to it, back as gemeldet
+//   beende { verbindung, werte }     the end of its session
 //   rahmen { nachricht }             the score to the page around a frame
 //   paket { ueben }                  a set's package saved, back as paketGespeichert
 //   drucke                           the browser's print
+//   algorithmusSkript                the panel "Algorithmus"'s script, back as algorithmusGeladen
+//   imBlick                          each panel's lit part in view in its own box
 import { adresse } from './adresse.js';
 import { zeigt } from './zustand.js';
 import { besucht, gesehen } from './lektionen/fortschritt.js';
@@ -26,8 +32,9 @@ import { uebergaenge as laeufe } from './uebergaenge/laeufe.js';
 import { uebergaenge as uebungssatz } from './uebergaenge/uebungssatz.js';
 import { uebergaenge as lektionswege } from './uebergaenge/lektionswege.js';
 import { uebergaenge as aufruf } from './uebergaenge/aufruf.js';
+import { begleitend, uebergaenge as algorithmus } from './uebergaenge/algorithmus.js';
 
-const uebergaenge = { ...laeufe, ...uebungssatz, ...lektionswege, ...aufruf };
+const uebergaenge = { ...laeufe, ...uebungssatz, ...lektionswege, ...aufruf, ...algorithmus };
 
 // A lesson's screen that is shown is seen, and the one to go on from:
 // kept as its progress. It shows once the lessons are there and its run
@@ -77,5 +84,5 @@ function mitAdresse(z, w) {
 export function aktualisiere(z, n) {
   const [roh, wirkungen] = gesehenIn(uebergaenge[n.art](z, n));
   const neu = vergeht(z, roh, n);
-  return { zustand: neu, wirkungen: [...gleitet(z, neu), ...wirkungen.map((w) => mitAdresse(neu, w)).filter(Boolean)] };
+  return { zustand: neu, wirkungen: [...gleitet(z, neu), ...wirkungen.map((w) => mitAdresse(neu, w)).filter(Boolean), ...begleitend(z, neu)] };
 }

@@ -4,10 +4,11 @@
 // (adresse.js): what a link shows, not the learner's answers, the runs'
 // models or the set of exercises, which belong to the state alone. What
 // cannot go together is taken apart here (bereinigt).
-import { grundBestehen } from './ueben/einstellungen.js';
+import { grundBestehen, grundPaket } from './ueben/einstellungen.js';
 import { liestZeile } from './programme.js';
 import { takte } from './takte.js';
 import { ersteOffene } from './raten/raten.js';
+import { istForm } from './algorithmus/formen.js';
 
 const modi = Object.freeze(['ansehen', 'raten', 'ueben']);
 
@@ -27,8 +28,11 @@ export function grundzustand() {
     frageZahl: '',     // the number typed for the open question, until it is answered
     keineZahl: false,  // whether what was checked of it is no number (and so cost no try)
     // The set of exercises: its kind ('' a mix), level, seed (null: none
-    // drawn yet), size and pass mark in percent.
-    ueben: { aufgabe: '', niveau: 1, saat: null, anzahl: 10, bestehen: grundBestehen },
+    // drawn yet), size and pass mark in percent; the learner whose tasks of
+    // their own it is (person, their id in a course platform, or null);
+    // launched from a package, the teacher's choices (paket, grundPaket's
+    // fields), else null.
+    ueben: { aufgabe: '', niveau: 1, saat: null, anzahl: 10, bestehen: grundBestehen, person: null, paket: null },
     // The settings of a set as chosen in its form, as typed, until "Satz
     // zeigen" or "Neuer Satz" makes the set they name.
     uebenWahl: { aufgabe: '', niveau: '1', anzahl: '10', saat: '', bestehen: String(grundBestehen) },
@@ -36,9 +40,21 @@ export function grundzustand() {
     bewertet: false,   // whether "Auswerten" graded the answers
     versuche: new Map(), // the exercises: task index -> { antworten: the tries "Auswerten" took, form: why the last was of no asked form }
     tipps: new Map(),  // the exercises: task index -> the hint to its first wrong answer
+    urteile: [],       // once graded, each task's verdict (true: right), as graded
     versuch: 0,        // how often the set was graded on this page
+    // The best round of this attempt: { richtig (tasks right, null where
+    // only the platform's score is known), prozent (the score reported) },
+    // or null; a round below it reports nothing lower.
+    beste: null,
     lernplattform: null, // the course platform the page runs in (wirkungen/scorm.js), never in a link
+    // What the platform has not yet taken: the values it refused, to send
+    // again (nichtAngenommen, null when none), and whether answers were set
+    // that are still to be committed (festzuschreiben).
+    plattformStand: { nichtAngenommen: null, festzuschreiben: false },
     paket: null,       // what the button that saves a set as a package said: { text }
+    paketWahl: { ...grundPaket },  // the teacher's choices for a package, as chosen in its form
+    personWahl: '',    // the learner's id typed to see their tasks of their own
+    blattDruck: 'aufgaben',  // which sheet of the worksheet prints: 'aufgaben' or 'loesungen'
     fest: false,       // no field to change the line or the set
     tempo: grundTempo, // "Abspielen": steps a second
     spielt: false,     // whether it plays now; never in a link
@@ -68,6 +84,11 @@ export function grundzustand() {
     fortschritt: {},   // what was seen and scored in each lesson (fortschritt.js); never in a link
     lektionen: null,   // the lessons, once their script is there
     handzettel: null,  // a lesson's runs for its handout: { nr, modelle }
+    // The panel "Algorithmus": the form it shows a step's stage in, or null
+    // while it is folded; and what its script brought, once it is there
+    // ({ fehlt } where it did not come).
+    algorithmus: null,
+    algorithmen: null,
   };
 }
 
@@ -96,6 +117,7 @@ export function bereinigt(z) {
       alle: eins && modus === 'ansehen' && z.ansicht.alle,
       blatt: ueben && z.ansicht.blatt,
     },
+    algorithmus: !ueben && istForm(z.algorithmus) ? z.algorithmus : null,
   };
 }
 
@@ -139,9 +161,11 @@ export const ausFormular = (z, programme, zeile) =>
 
 // What stays with the page whatever it shows: the form's choices, the
 // progress, the lessons (and a lesson's runs for its handout), the course
-// platform and how often a set was graded here.
+// platform and what it has not yet taken, how often a set was graded here,
+// the teacher's choices for a package, and the panel's script.
 export const bleibend = (z) => ({
   formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen, lernplattform: z.lernplattform, versuch: z.versuch,
+  plattformStand: z.plattformStand, paketWahl: z.paketWahl, personWahl: z.personWahl, algorithmen: z.algorithmen,
   handzettel: z.handzettel,
 });
 

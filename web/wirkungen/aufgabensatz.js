@@ -5,14 +5,16 @@
 import { zieheAufgabensatz } from '../modell/ueben/generator.js';
 import { loesung } from '../modell/ueben/loesung.js';
 import { groessteSaat } from '../modell/ueben/einstellungen.js';
+import { satzSaat } from '../modell/ueben/person.js';
 import { starte } from './lauf.js';
 
-// The settings u with a seed, and the tasks they give, each with the
-// solution its program's run gives (null where the program could not run).
+// The settings u with a seed, and the tasks they give (a person's own,
+// where u names one), each with the solution its program's run gives (null
+// where the program could not run).
 export async function macheAufgabensatz(u) {
   const ueben = u.saat === null ? { ...u, saat: Math.floor(Math.random() * groessteSaat) + 1 } : u;
   const beginn = performance.now();
-  const satz = zieheAufgabensatz(ueben.saat, ueben.aufgabe, ueben.niveau, ueben.anzahl);
+  const satz = zieheAufgabensatz(satzSaat(ueben), ueben.aufgabe, ueben.niveau, ueben.anzahl);
   const laeufe = await Promise.all(satz.map((a) => starte(a.programm, a.zeile)));
   const aufgabensatz = satz.map((a, i) => ({ ...a, loesung: laeufe[i].status === null ? null : loesung(a, laeufe[i]) }));
   // What making the set with its solutions took, for the benchmark.

@@ -1,18 +1,13 @@
 // Each program's WebAssembly comes in a script of its own beside the page
-// (NAME.wasm.js: deflated, as Base64), which index.html names async, so
-// that all of them load while the page does: a page opened from disk may
-// load scripts but fetch no file, and served it is no slower so. A program's
-// script puts its text on its element when it runs (data-wasm). Only the
-// programs a run needs are inflated and compiled, each once.
+// (NAME.wasm.js: deflated, as Base64): a page opened from disk may load
+// scripts but fetch no file. A program's script is loaded as any script of
+// the folder is (skript.js) when a run first needs it, or when the page
+// asks early for the programs an address names, so that a link loads only
+// the programs it runs; the script hands its text to its own element
+// (wasm). Each program is inflated and compiled once.
+import { skriptTeil } from './skript.js';
 
 const module = new Map();  // program -> Promise of its WebAssembly.Module
-
-export class DateiFehlt extends Error {
-  constructor(datei) {
-    super(`Die Datei ${datei} fehlt im Ordner der Seite.`);
-    this.datei = datei;
-  }
-}
 
 // A script that brought a program that does not inflate or compile: a file
 // cut short or changed on its way. grund is what the browser says.
@@ -22,20 +17,6 @@ export class DateiBeschaedigt extends Error {
     this.datei = datei;
     this.grund = grund;
   }
-}
-
-// The text of a program's script: there once it has run, else when it
-// has. A script that failed, or brought no program, by the time the page
-// has loaded is missing.
-function text(datei) {
-  const s = document.querySelector(`script[src="${datei}"]`);
-  return new Promise((fertig, fehler) => {
-    const pruefe = () => (s && s.dataset.wasm ? fertig(s.dataset.wasm) : fehler(new DateiFehlt(datei)));
-    if (!s || s.dataset.wasm || document.readyState === 'complete') return pruefe();
-    s.addEventListener('load', pruefe, { once: true });
-    s.addEventListener('error', pruefe, { once: true });
-    window.addEventListener('load', pruefe, { once: true });
-  });
 }
 
 // The browser's own inflater, written to and read from directly: a Blob or
@@ -67,9 +48,15 @@ async function kompiliere(datei, base64) {
   }
 }
 
-// The program's module. Asked for early, it is ready when the run is.
+// The program's module: asked for early, it is ready when the run is. A
+// program whose file is missing is asked for again by the next run that
+// needs it.
 export function modul(programm) {
   const datei = programm + '.wasm.js';
-  if (!module.has(programm)) module.set(programm, text(datei).then((t) => kompiliere(datei, t)));
+  if (!module.has(programm)) {
+    const geladen = skriptTeil(datei, 'wasm').then((t) => kompiliere(datei, t));
+    module.set(programm, geladen);
+    geladen.catch(() => module.delete(programm));
+  }
   return module.get(programm);
 }

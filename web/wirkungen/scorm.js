@@ -1,13 +1,13 @@
 // The exercises in a course platform (SCORM 1.2): the platform's API is
 // looked for where a platform puts it, and where there is one the page
-// tells it the learner's score, status and answers, and takes from it the
-// learner's name and the answers saved before. Everything it needs between
-// the calls is in the value verbinde() returns, which the page keeps in its
-// state and hands back; without a platform that value is null and nothing
-// is sent. A platform that answers "false", reports an error or throws
-// leaves the set working: the page only says that the result was not taken.
-// What is told is made by the page's transitions (ergebnis below); here it
-// is only handed over, call by call.
+// takes from it what it keeps of the learner and the attempt, and tells it
+// the values the page's transitions make (modell/lernplattform/meldung.js).
+// Everything it needs between the calls is in the value verbinde() returns,
+// which the page keeps in its state and hands back; without a platform that
+// value is null and nothing is sent. A platform that answers "false",
+// reports an error or throws leaves the set working: the page only hears
+// that the values were not taken. Here they are only handed over, call by
+// call.
 import { kuerze, zeichen255, zeitspanne } from '../modell/lernplattform/sicherung.js';
 
 // The most windows up the chain of parents a platform's frames may put
@@ -53,62 +53,41 @@ function rufe(api, name, ...werte) {
   }
 }
 
-// The platform, if the page runs in one: { api, beginn, name, gespeichert,
-// angenommen } (name and gespeichert as the platform gave them, or null),
-// or null. LMSInitialize is called once here.
+// The platform, if the page runs in one: { api, beginn, bereit, name, id,
+// status, roh, gespeichert } (the learner's name and id, the attempt's
+// status and score, the suspend data, as the platform gave them, or null),
+// or null. LMSInitialize is called once here; bereit is false where it
+// failed.
 export function verbinde(fenster = window) {
   const api = sucheApi(fenster);
   if (!api) return null;
   const beginn = Date.now();
-  if (!rufe(api, 'LMSInitialize', '').gut) return { api, beginn, bereit: false, name: null, gespeichert: null, angenommen: true };
-  const name = rufe(api, 'LMSGetValue', 'cmi.core.student_name').wert;
-  const gespeichert = rufe(api, 'LMSGetValue', 'cmi.suspend_data').wert;
-  return { api, beginn, bereit: true, name: name ? kuerze(name, zeichen255) : null, gespeichert: gespeichert || null, angenommen: true };
+  if (!rufe(api, 'LMSInitialize', '').gut) return { api, beginn, bereit: false, name: null, id: null, status: null, roh: null, gespeichert: null };
+  const lies = (feld) => rufe(api, 'LMSGetValue', feld).wert;
+  const name = lies('cmi.core.student_name');
+  return {
+    api, beginn, bereit: true, name: name ? kuerze(name, zeichen255) : null, id: lies('cmi.core.student_id'),
+    status: lies('cmi.core.lesson_status'), roh: lies('cmi.core.score.raw'), gespeichert: lies('cmi.suspend_data') || null,
+  };
 }
 
-// Tells the platform v the result of one "Auswerten": ergebnis is
-// { richtig, aufgaben: [{ antwort, loesung, richtig }] (as texts),
-// bestehen (percent), sicherung (the suspend_data) }. The score is in
-// percent of the tasks, rounded down, so that it passes exactly where the
-// share does; one interaction per task, after those of earlier attempts.
-// Returns v with angenommen: whether the platform took all of it.
-export function melde(v, ergebnis) {
-  if (!v) return v;
-  if (!v.bereit) return { ...v, angenommen: false };
-  const n = ergebnis.aufgaben.length;
-  const prozent = n > 0 ? Math.floor((100 * ergebnis.richtig) / n) : 0;
-  const anzahl = rufe(v.api, 'LMSGetValue', 'cmi.interactions._count');
-  const erste = anzahl.gut && /^[0-9]+$/.test(anzahl.wert) ? Number(anzahl.wert) : 0;
-  const werte = [
-    ['cmi.core.score.min', '0'],
-    ['cmi.core.score.max', '100'],
-    ['cmi.core.score.raw', String(prozent)],
-    ['cmi.core.lesson_status', prozent >= ergebnis.bestehen ? 'passed' : 'failed'],
-    ...ergebnis.aufgaben.flatMap((a, i) => {
-      const feld = `cmi.interactions.${erste + i}.`;
-      return [
-        [feld + 'id', `aufgabe-${i + 1}`],
-        [feld + 'type', 'fill-in'],
-        [feld + 'student_response', kuerze(a.antwort, zeichen255)],
-        [feld + 'correct_responses.0.pattern', kuerze(a.loesung, zeichen255)],
-        [feld + 'result', a.richtig ? 'correct' : 'wrong'],
-      ];
-    }),
-    ['cmi.suspend_data', ergebnis.sicherung],
-    ['cmi.core.session_time', zeitspanne(Date.now() - v.beginn)],
-  ];
-  // Every value is tried, so that one refused leaves the others given.
+// Sets each value of werte ([element, value], in order) in the platform v,
+// then commits where festschreiben. Whether the platform took all of it:
+// every value is tried, so that one refused leaves the others given.
+export function melde(v, werte, festschreiben) {
+  if (!v || !v.bereit) return false;
   let gut = true;
   for (const [feld, wert] of werte) gut = rufe(v.api, 'LMSSetValue', feld, wert).gut && gut;
-  gut = rufe(v.api, 'LMSCommit', '').gut && gut;
-  return { ...v, angenommen: gut };
+  if (festschreiben) gut = rufe(v.api, 'LMSCommit', '').gut && gut;
+  return gut;
 }
 
-// The end of the page's session: the time spent, the answers kept for the
-// next one (exit suspend), and LMSFinish.
-export function beende(v) {
+// The end of the page's session: the values still to give (werte), the
+// time spent, the attempt kept for the next session (exit suspend, also
+// once graded: a platform hands its data back only to a session that
+// resumes, and a graded attempt must come back graded), and LMSFinish.
+export function beende(v, werte) {
   if (!v || !v.bereit) return;
-  rufe(v.api, 'LMSSetValue', 'cmi.core.session_time', zeitspanne(Date.now() - v.beginn));
-  rufe(v.api, 'LMSSetValue', 'cmi.core.exit', 'suspend');
+  melde(v, [...werte, ['cmi.core.session_time', zeitspanne(Date.now() - v.beginn)], ['cmi.core.exit', 'suspend']], false);
   rufe(v.api, 'LMSFinish', '');
 }

@@ -1,8 +1,14 @@
 // A script of the page's folder that the page loads only when it needs it
-// (the lessons, the package maker), so that a link to a run costs none of
-// its bytes. Such a script sets no global: it hands what it brings to its
-// own element, under a name of its own.
-import { DateiFehlt } from './lader.js';
+// (a program, the lessons, the package maker), so that a link to a run
+// costs none of the bytes it does not use. Such a script sets no global: it
+// hands what it brings to its own element, under a name of its own.
+
+export class DateiFehlt extends Error {
+  constructor(datei) {
+    super(`Die Datei ${datei} fehlt im Ordner der Seite.`);
+    this.datei = datei;
+  }
+}
 
 const geladen = new Map();  // file -> Promise of what it brought
 

@@ -16,6 +16,6 @@ export function lektion(z) {
   return {
     lektionen: z.lektionen, nr: z.lektion.nr, bildschirm: z.lektion.bildschirm, modelle: z.modelle, position: z.position,
     handzettel: z.handzettel && z.handzettel.nr === z.lektion.nr ? z.handzettel.modelle : null,
-    ziel: lektionsPosition(z), glossar: glossarAdresse(z), regelSatz,
+    ziel: lektionsPosition(z), glossar: glossarAdresse(z), regelSatz, algorithmen: z.algorithmen,
   };
 }

@@ -1,15 +1,17 @@
 // A lesson's screen beside its run: its words, filled from the run model
 // shown (aussagen.js), each term that its own words use leading to its
 // glossary entry; "Zurück" and "Weiter" through the screens; the word when
-// the run has moved away from the step the screen speaks of; the link to
-// the next lesson after the last screen; and for paper, the lesson as a
-// handout. The view keeps its nodes, the buttons above all, so that the
+// the run has moved away from the step the screen speaks of; the part of
+// the algorithm a screen points at; the link to the next lesson after the
+// last screen; and for paper, the lesson as a handout with the
+// Struktogramm of its stage. The view keeps its nodes, the buttons above all, so that the
 // keyboard stays on the one that moved.
 import { $, element } from '../elemente.js';
 import { mitBegriffen } from '../begriffe.js';
 import { fuelle } from '../../modell/lektionen/aussagen.js';
 import { bildschirmZahl } from '../../modell/lektionen/bildschirme.js';
 import { gleich } from '../../modell/gleich.js';
+import { stufen } from '../../modell/programme.js';
 
 // The model of a run of programm on zeile: among the runs shown (with two
 // side by side, the one a screen names), else among the lesson's runs made
@@ -52,6 +54,18 @@ function jetztDuWorte(p, j, mit) {
     `Wo die Seite fragt, sag den Schritt voraus, bevor du ihn siehst. ${schluss}`))];
 }
 
+// Under the words of screen s, the part of its step's algorithm it points
+// at, as the panel beside the run marks it; null where it points at none
+// or the panel's script is not there.
+function zeigerZeile(p, l, s) {
+  const m = laufZu(p, l, s);
+  const schritt = s.schritt;
+  const roh = s.teil && m && p.algorithmen && p.algorithmen.zeiger && m.schritte[schritt - 1] && m.schritte[schritt - 1].roh;
+  const text = roh && p.algorithmen.zeiger(m.programm, roh.stufe, s.teil);
+  return text ? element('p', {}, 'Im Algorithmus neben den Stapeln ist das der markierte Teil: ',
+    element('q', { class: 'aus-lauf' }, text)) : null;
+}
+
 // The heading of screen k: its place in the lesson.
 function ueberschrift(l, k) {
   const n = l.bildschirme.length;
@@ -63,9 +77,14 @@ function ueberschrift(l, k) {
 
 // The lesson as a handout: every screen in order, the one shown among
 // them, each in the words of its own run (the table of the run shown
-// prints below it).
+// prints below it), and the Struktogramm of the lesson's stage.
 function handzettel(p, l) {
-  return Array.from({ length: bildschirmZahl(l) }, (_, i) => [element('h3', {}, ueberschrift(l, i + 1)), ...worte(p, l, i + 1)]).flat();
+  const bildschirme = Array.from({ length: bildschirmZahl(l) }, (_, i) => [element('h3', {}, ueberschrift(l, i + 1)), ...worte(p, l, i + 1)]).flat();
+  const bild = l.struktogramm && p.algorithmen && p.algorithmen.struktogramm && p.algorithmen.struktogramm(l.programm, l.struktogramm, p.glossar);
+  if (!bild) return bildschirme;
+  return [...bildschirme, element('section', { class: 'handzettel-struktogramm', 'aria-label': 'Struktogramm' },
+    element('h3', {}, `Struktogramm: ${stufen[l.struktogramm] || l.struktogramm} `, element('code', {}, l.struktogramm), ` (${l.programm})`),
+    element('div', { class: 'algorithmus' }, bild))];
 }
 
 // The parts of the screen, built when it is first shown, and what each
@@ -85,6 +104,7 @@ function baueEinmal(sende) {
     titel: element('h2', { id: 'lektion-titel' }),
     bildschirm: element('h3', { class: 'bildschirm-titel' }),
     text: element('div', { class: 'lektion-text', 'aria-live': 'polite' }),
+    zeiger: element('div', { class: 'lektion-zeiger' }),
     abseits: element('p', { class: 'lektion-abseits', hidden: true }),
     ende: element('p', { class: 'lektion-ende nicht-fest' }),
     zettel: element('div', { class: 'nur-drucken handzettel' }),
@@ -93,7 +113,7 @@ function baueEinmal(sende) {
     // Above the words, whose length differs from screen to screen, the
     // buttons stay where the last click found them.
     element('nav', { class: 'lektion-steuerung', 'aria-label': 'Bildschirme der Lektion' }, zurueck, weiter),
-    teile.text, teile.abseits, teile.ende, teile.zettel);
+    teile.text, teile.zeiger, teile.abseits, teile.ende, teile.zettel);
 }
 
 // The screen's words, heading, buttons and handout.
@@ -108,6 +128,8 @@ function zeigeBildschirm(p) {
   teile.zurueck.disabled = k === 1;
   teile.weiter.disabled = k === m;
   teile.text.replaceChildren(...worte(p, l, k));
+  const zeiger = l.bildschirme[k - 1] ? zeigerZeile(p, l, l.bildschirme[k - 1]) : null;
+  teile.zeiger.replaceChildren(...(zeiger ? [zeiger] : []));
   const naechste = p.lektionen[l.nr];
   teile.ende.hidden = k !== m;
   teile.ende.replaceChildren(...(k !== m ? [] : [
@@ -137,12 +159,14 @@ function zeigeAbseits(p, sende) {
 // and the word when the run has moved away.
 const bildschirmVon = (p) => ({
   lektionen: p.lektionen, nr: p.nr, bildschirm: p.bildschirm, modelle: p.modelle, handzettel: p.handzettel, glossar: p.glossar, regelSatz: p.regelSatz,
+  algorithmen: p.algorithmen,
 });
 const abseitsVon = (p) => ({ modelle: p.modelle, position: p.position, ziel: p.ziel });
 
 // p: { lektionen, nr, bildschirm, modelle, handzettel (the lesson's runs
 // for its handout), position, ziel, glossar, regelSatz: the sentence of a
-// step's rule, from the page's own rules }.
+// step's rule, from the page's own rules, algorithmen: what the panel's
+// script brought, or null }.
 export function zeichne(p, sende) {
   baueEinmal(sende);
   const bildschirm = bildschirmVon(p);

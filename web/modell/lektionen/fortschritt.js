@@ -2,9 +2,11 @@
 // (localStorage, which a page opened from disk has too) and never sent
 // anywhere: { [nr]: { gesehen: [screen numbers], richtig, von (the
 // exercises' score), raten: { richtig, von } ("Jetzt du"'s tally) },
-// zuletzt: { nr, bildschirm } (the screen seen last) }. The changes are
+// zuletzt: { nr, bildschirm } (the screen seen last) }, and the form the
+// panel "Algorithmus" was shown in last (algorithmus). The changes are
 // pure, for the state; reading and writing are the page's effects
 // (wirkungen/speicher.js).
+import { istForm } from '../algorithmus/formen.js';
 
 export function gesehen(f, nr, bildschirm) {
   const alt = f[nr] || { gesehen: [], richtig: null, von: null };
@@ -32,6 +34,9 @@ export function geraten(f, nr, { richtig, von }) {
 
 export const geloescht = () => ({});
 
+// The form of the panel "Algorithmus" chosen last.
+export const mitForm = (f, form) => (f.algorithmus === form ? f : { ...f, algorithmus: form });
+
 // Only what has the shape above is taken from storage: another page of
 // the same origin, or an older one, may have written anything there.
 export function geprueft(roh) {
@@ -39,6 +44,7 @@ export function geprueft(roh) {
   if (!roh || typeof roh !== 'object') return f;
   const ganz = (x) => Number.isInteger(x) && x >= 0 && x < 100;
   const paar = (x, a, b) => Boolean(x) && typeof x === 'object' && ganz(x[a]) && ganz(x[b]);
+  if (istForm(roh.algorithmus)) f.algorithmus = roh.algorithmus;
   for (const [nr, e] of Object.entries(roh)) {
     if (!/^[0-9]{1,2}$/.test(nr) || !e || !Array.isArray(e.gesehen)) continue;
     f[nr] = {

@@ -50,6 +50,13 @@ export const eintraege = Object.freeze([
   { id: 'einfache-genauigkeit', begriff: 'einfache Genauigkeit', namen: ['einfache Genauigkeit', 'float'] },
   { id: 'takt', begriff: 'Takt', namen: ['Takt'] },
   { id: 'dialog', begriff: 'Dialog', namen: ['Dialog', 'Terminal', 'Konsole'] },
+  { id: 'algorithmus', begriff: 'Algorithmus', namen: ['Algorithmus'] },
+  { id: 'pseudocode', begriff: 'Pseudocode', namen: ['Pseudocode'] },
+  { id: 'struktogramm', begriff: 'Struktogramm', namen: ['Struktogramm', 'Nassi-Shneiderman-Diagramm'] },
+  { id: 'sequenz', begriff: 'Sequenz', namen: ['Sequenz', 'Anweisung'] },
+  { id: 'verzweigung', begriff: 'Verzweigung', namen: ['Verzweigung'] },
+  { id: 'schleife', begriff: 'Schleife', namen: ['Schleife'] },
+  { id: 'fallauswahl', begriff: 'Fallauswahl', namen: ['Fallauswahl'] },
 ].map(Object.freeze));
 
 // An entry's element: its own name, as the page already has elements

@@ -144,4 +144,30 @@ export const texte = Object.freeze({
   'dialog':
     'Was ein Programm an der Konsole schreibt und liest, Zeichen für Zeichen: die ' +
       'Überschrift, die Aufforderung, die getippte Zeile, das Ergebnis oder eine Meldung.',
+  'algorithmus':
+    'Eine genaue Vorschrift, Schritt für Schritt, wie aus einer Eingabe ein Ergebnis wird. ' +
+      'Jede Stufe der Programme folgt ihrem Algorithmus; die Seite zeigt ihn neben den Stapeln als ' +
+      'Pseudocode, als Struktogramm und als den Quelltext in C++, mit dem das Programm wirklich läuft.',
+  'pseudocode':
+    'Ein Algorithmus in kurzen deutschen Sätzen, eingerückt, wie er abläuft: wenn … dann … sonst, ' +
+      'solange … wiederhole, für jedes … wiederhole, und am Ende jedes Blocks sein ende. Er ist für ' +
+      'Menschen geschrieben; ein Programm sagt dasselbe in seiner Sprache.',
+  'struktogramm':
+    'Ein Algorithmus als Bild aus Kästen (nach Nassi und Shneiderman, in Deutschland nach DIN 66261): ' +
+      'jede Anweisung ein Rechteck, von oben nach unten gelesen; Verzweigung, Schleife und Fallauswahl ' +
+      'haben eigene Formen, und was in ihnen abläuft, steht in ihnen.',
+  'sequenz':
+    'Anweisungen, die nacheinander ausgeführt werden, jede genau einmal, von oben nach unten. Im ' +
+      'Struktogramm stehen sie als Rechtecke untereinander.',
+  'verzweigung':
+    'wenn Bedingung dann … sonst …: je nachdem, ob die Bedingung gilt, wird der eine oder der andere ' +
+      'Teil ausgeführt. Im Struktogramm steht die Bedingung im Kopf, darunter links der Teil für ja, ' +
+      'rechts der für nein.',
+  'schleife':
+    'solange Bedingung wiederhole …: der Rumpf wird wieder und wieder ausgeführt, solange die Bedingung ' +
+      'gilt; sie wird jedes Mal vorher geprüft. für jedes Zeichen … wiederhole geht so einmal durch alle ' +
+      'Zeichen eines Textes. Im Struktogramm steht der Rumpf eingerückt unter dem Kopf.',
+  'fallauswahl':
+    'falls t …: je nachdem, was t ist, wird einer von mehreren Fällen ausgeführt, sonst der Fall ' +
+      'sonst. Im Struktogramm stehen die Fälle nebeneinander unter dem Kopf.',
 });

@@ -4,7 +4,10 @@
 // that run (aussagen.js), and `erwartet` names the kind of step the words
 // around it describe, so that the lessons' test can hold every screen
 // against the native programs. A screen without its own program and line
-// shows the lesson's run.
+// shows the lesson's run. A screen may point at a part of its step's
+// algorithm (teil, the part's name in modell/algorithmus/ablaeufe.js),
+// which the panel "Algorithmus" beside the run then marks; a lesson's
+// handout prints the Struktogramm of its program's stage struktogramm.
 //
 // `bild` names the picture a screen's words speak of ('stapel' the
 // stacks with their counters, 'baum' the Termbaum), which the lesson's
@@ -26,6 +29,7 @@ const infrechsFolgen = 'infrech schreibt jede Zahl einer Postfix-Folge in eckige
 export const lektionen = Object.freeze([
   {
     titel: 'Der Stapel',
+    struktogramm: 'calc_ausdruck',
     ziel: 'Was ein Stapel ist: oben ablegen, oben wegnehmen.',
     programm: 'postrech',
     zeile: '',
@@ -74,6 +78,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Postfix auswerten',
+    struktogramm: 'calc_ausdruck',
     ziel: 'Warum Postfix weder Klammern noch Vorrang braucht.',
     programm: 'postrech',
     zeile: '',
@@ -91,6 +96,7 @@ export const lektionen = Object.freeze([
         schritt: 4,
         bild: 'stapel',
         erwartet: { regel: 'rechnen' },
+        teil: 'rechnen',
         text: 'Jede Ziffer kommt auf den Stapel. Der erste Operator ist {token}: {vorgang}. ' +
           'Sein Ergebnis {neu st} bleibt oben liegen, bis ein späterer Operator es braucht.',
       },
@@ -127,6 +133,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Von Infix nach Postfix',
+    struktogramm: 'cnv_ausdruck',
     ziel: 'Wie infrech einen voll geklammerten Ausdruck nach Postfix umwandelt.',
     programm: 'infrech',
     zeile: '((2+3)*4)',
@@ -157,6 +164,7 @@ export const lektionen = Object.freeze([
         schritt: 10,
         bild: 'stapel',
         erwartet: { regel: 'klammer_zu' },
+        teil: 'freigeben',
         text: 'Jede ) gibt den Operator frei, der zuletzt zu warten begann: {vorgang}. Er kommt ' +
           'hinter seine beiden Operanden. Auf ausdr steht jetzt {stapel ausdr}.',
       },
@@ -184,6 +192,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Funktionen, Konstanten, einfache Genauigkeit',
+    struktogramm: 'calc_ausdruck',
     ziel: 'Was funkrech dazu kann: sin, cos, tan, cot, pi und e, und warum manche Zahl krumm herauskommt.',
     programm: 'funkrech',
     zeile: '((2+3)*(sin(pi/2)))',
@@ -241,6 +250,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Vorrang ohne Klammern',
+    struktogramm: 'calc_ausdruck',
     ziel: 'Wie direktrech mit zwei Stapeln Punkt vor Strich rechnet.',
     programm: 'direktrech',
     zeile: '2-3*4+5',
@@ -272,6 +282,7 @@ export const lektionen = Object.freeze([
         schritt: 12,
         bild: 'stapel',
         erwartet: { regel: 'erst_anwenden' },
+        teil: 'zuerst',
         text: 'Jetzt kommt {token}. Es darf nicht warten: {grund}. Also wird erst gerechnet, ' +
           'und {token} bleibt so lange liegen.',
       },
@@ -279,6 +290,7 @@ export const lektionen = Object.freeze([
         schritt: 13,
         bild: 'stapel',
         erwartet: { stufe: 'one_step', regel: 'rechnen' },
+        teil: 'rechnen',
         text: 'Ein Rechenschritt (one_step) nimmt den obersten Operator von ot und die beiden ' +
           'obersten Zahlen von od: {vorgang}. Das Ergebnis kommt zurück auf od: {stapel od}.',
       },
@@ -307,6 +319,7 @@ export const lektionen = Object.freeze([
   },
   {
     titel: 'Zwei Wege im Vergleich',
+    struktogramm: 'cnv_ausdruck',
     ziel: 'Derselbe Ausdruck über Postfix und direkt.',
     programm: 'funkrech',
     zeile: '((2+3)*4)',

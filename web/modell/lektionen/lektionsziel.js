@@ -26,10 +26,12 @@ export function lektionsZiel(z, nr, k) {
   }
   const s = l.bildschirme[b - 1];
   const p = s.programm || l.programm;
+  // A screen that points at a part of the algorithm opens the panel.
+  const algorithmus = s.teil ? z.algorithmus || z.fortschritt.algorithmus || 'struktogramm' : z.algorithmus;
   const programme = l.vergleich ? [l.programm, l.vergleich] : [p];
   // The screen's step is kept within the runs it gets (lauf), not within
   // those shown now, which may be another program's or shorter.
-  return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, position: l.vergleich ? 1 : s.schritt,
+  return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, position: l.vergleich ? 1 : s.schritt, algorithmus,
     stelle: l.vergleich ? { haelfte: programme.indexOf(p), schritt: s.schritt } : null, modelle: [] });
 }
 
@@ -67,4 +69,12 @@ export function lektionsLaeufe(l) {
   const alle = [...l.bildschirme.map((s) => [s.programm || l.programm, s.zeile ?? l.zeile]),
     ...(l.vergleich ? [[l.vergleich, l.zeile]] : []), [l.jetztDu.programm, l.jetztDu.zeile]];
   return alle.filter(([p, z], i) => alle.findIndex(([q, y]) => q === p && y === z) === i);
+}
+
+// The part of the algorithm that the lesson's screen shown points at (its
+// teil), while the run stands where the screen speaks of; else null.
+export function lektionsZeiger(z) {
+  const p = lektionsPosition(z);
+  if (p === null || p !== z.position) return null;
+  return z.lektionen[z.lektion.nr - 1].bildschirme[z.lektion.bildschirm - 1].teil || null;
 }

@@ -1,27 +1,33 @@
 // A set of exercises as a package for a course platform (SCORM 1.2): the
 // page's own files and a manifest that names them and starts the page with
-// the set, locked (fest=1) and with its pass mark. The same set and files
-// give the same bytes, from the page's button as from make dist.
+// the set, locked (fest=1), with its pass mark and the teacher's choices.
+// The same set and choices and files give the same bytes, from the page's
+// button as from make dist.
 import { zipDatei } from './zip.js';
-import { artNamen } from '../ueben/einstellungen.js';
+import { paketParameter, paketWahlen, satzWorte } from '../ueben/einstellungen.js';
 
 const xml = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
 // The page's address that opens the set u ({ aufgabe, niveau, saat, anzahl,
-// bestehen }) as the platform shows it.
+// bestehen, paket: the choices }) as the platform shows it.
 export function startAdresse(u) {
   return 'index.html?modus=ueben' + (u.aufgabe ? '&aufgabe=' + u.aufgabe : '') +
-    `&stufe=${u.niveau}&saat=${u.saat}&anzahl=${u.anzahl}&fest=1&bestehen=${u.bestehen}`;
+    `&stufe=${u.niveau}&saat=${u.saat}&anzahl=${u.anzahl}&fest=1&bestehen=${u.bestehen}` + paketParameter(u.paket);
 }
 
-export const titel = (u) => `Stapelrechner üben: ${artNamen[u.aufgabe]}, Stufe ${u.niveau}, Satz Nr. ${u.saat}, ${u.anzahl} Aufgaben`;
+// The choices in words, as the title names them; and as one word each,
+// for a file's name and an identifier.
+const wahlNamen = (u) => Object.entries(paketWahlen).map(([feld, w]) => w.namen[u.paket[feld]]);
+const wahlWorte = (u) => Object.keys(paketWahlen).map((feld) => u.paket[feld]);
+
+export const titel = (u) => `Stapelrechner üben: ${satzWorte(u).join(', ')} (${wahlNamen(u).join(', ')})`;
 
 // The manifest: one organisation with one item, whose one resource (a SCO)
 // is the page with the set, holding every file of the package. The pass
 // mark stands in it too, so that a platform that judges by itself judges
 // as the page does (the page reports the score in percent).
 export function manifest(u, namen) {
-  const kennung = `rechner-uebung-${u.aufgabe || 'gemischt'}-${u.niveau}-${u.saat}-${u.anzahl}-${u.bestehen}`;
+  const kennung = `rechner-uebung-${u.aufgabe || 'gemischt'}-${u.niveau}-${u.saat}-${u.anzahl}-${u.bestehen}-${wahlWorte(u).join('-')}`;
   return '<?xml version="1.0" encoding="UTF-8"?>\n' +
     `<manifest identifier="${xml(kennung)}" version="1.0"\n` +
     '          xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"\n' +
@@ -39,10 +45,13 @@ export function manifest(u, namen) {
     '    </resource>\n  </resources>\n</manifest>\n';
 }
 
-// The file name a teacher gets for the set u.
-export const paketName = (u) => `rechner-uebung-${u.aufgabe || 'gemischt'}-stufe${u.niveau}-satz${u.saat}-${u.anzahl}-scorm12.zip`;
+// The file name a teacher gets for the set u: two packages of one set
+// with other choices are told apart by it.
+export const paketName = (u) =>
+  `rechner-uebung-${u.aufgabe || 'gemischt'}-stufe${u.niveau}-satz${u.saat}-${u.anzahl}-${wahlWorte(u).join('-')}-scorm12.zip`;
 
-// The package of the set u: dateien [{ name, inhalt }], the page's files;
+// The package of the set u (with its choices): dateien [{ name, inhalt }],
+// the page's files;
 // sekunden the time of every entry (the commit's).
 export function paket(u, dateien, sekunden) {
   const text = new TextEncoder().encode(manifest(u, dateien.map((d) => d.name)));

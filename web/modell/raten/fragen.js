@@ -156,17 +156,20 @@ function tippZu(s, art, stapel, regeln) {
 }
 
 // The question for a step, or null; regeln: its stage's rules, [[id,
-// Satz], ...]. A decision is asked as such: whether an operator may wait,
-// or, where the step decides otherwise (a bracket in the conversion), which
-// rule of its stage applies; a computed value is typed; where an entry moves or several come at once,
-// its top is chosen; otherwise what the step does, among what steps of its
-// section of the work do in this run.
-function frageZu(s, h, angebot, regeln) {
-  const f = frageOhneTipp(s, h, angebot, regeln);
+// Satz], ...]; teile: the parts of its stage's algorithm to choose among
+// ([{ nr, text, regeln }], or null where the panel shows none). A decision
+// is asked as such: whether an operator may wait, or, where the step
+// decides otherwise (a bracket in the conversion), which rule of its stage
+// applies; a computed value is typed; where an entry moves or several come
+// at once, its top is chosen; otherwise what the step does, among what
+// steps of its section of the work do in this run. Each question carries
+// the hint to a first wrong answer.
+function frageZu(s, h, angebot, regeln, teile) {
+  const f = frageOhneTipp(s, h, angebot, regeln, teile);
   return { ...f, tipp: tippZu(s, f.art, f.stapel, regeln) };
 }
 
-function frageOhneTipp(s, h, angebot, regeln) {
+function frageOhneTipp(s, h, angebot, regeln, teile) {
   const warum = erklaere(s) + (s.roh.grund ? ` Warum: ${s.roh.grund}.` : '');
   const entscheidung = antwortNachRegel[s.roh.regel];
   const operator = token(s);
@@ -178,23 +181,37 @@ function frageOhneTipp(s, h, angebot, regeln) {
       s.stapel.find((a) => hatWertOben(a));
     if (ziel) return { art: 'zahl', stapel: ziel.name, richtig: oben(ziel.eintraege), handlung: h, warum };
   }
-  if (s.roh.grund && !s.fehler && regeln.some(([id]) => id === s.roh.regel) && regeln.length > 1) {
+  // Where the panel shows the algorithm, what a step does or which rule
+  // it follows is asked as the part of the algorithm that comes now:
+  // right is each part that names the row's rule.
+  const teil = teile && teile.find((t) => t.regeln.includes(s.roh.regel));
+  const wieRegel = s.roh.grund && !s.fehler && regeln.some(([id]) => id === s.roh.regel) && regeln.length > 1;
+  if (teil && (wieRegel || !frageNachOben(s, h))) {
+    return { art: 'teil', richtig: String(teil.nr), optionen: teile.map((t) => String(t.nr)), teile, regel: s.roh.regel, handlung: h, warum };
+  }
+  if (wieRegel) {
     return { art: 'regel', richtig: s.roh.regel, optionen: regeln.map(([id]) => id), regeln, handlung: h, warum };
   }
-  const mehrere = s.stapel.find((a) => a.neu.length > 1 && a.weg.length === 0);
-  const ziel = mehrere || (h.startsWith('umlegen:') && s.stapel.find((a) => a.name === h.split(':')[2]));
-  // One entry moved, with nothing else that could lie on top, is no
-  // question of which: there the question is what the step does.
-  const optionen = ziel ? kandidaten(s, ziel) : [];
-  if (optionen.length > 1) {
-    return { art: 'oben', stapel: ziel.name, richtig: oben(ziel.eintraege), optionen, handlung: h, warum };
-  }
+  const o = frageNachOben(s, h);
+  if (o) return { ...o, handlung: h, warum };
   return { art: 'handlung', richtig: h, optionen: angebot, handlung: h, warum };
 }
 
+// Where an entry moves or several come at once, the question of what then
+// lies on top, or null. One entry moved, with nothing else that could lie
+// on top, is no question of which: there the question is what the step
+// does.
+function frageNachOben(s, h) {
+  const mehrere = s.stapel.find((a) => a.neu.length > 1 && a.weg.length === 0);
+  const ziel = mehrere || (h.startsWith('umlegen:') && s.stapel.find((a) => a.name === h.split(':')[2]));
+  const optionen = ziel ? kandidaten(s, ziel) : [];
+  return optionen.length > 1 ? { art: 'oben', stapel: ziel.name, richtig: oben(ziel.eintraege), optionen } : null;
+}
+
 // The questions of a run model, one per step (null where there is none);
-// regelnVon(programm, stufe) gives a stage's rules.
-export function fuerLauf(modell, regelnVon) {
+// regelnVon(programm, stufe) gives a stage's rules, teileVon(programm,
+// stufe), where given, the parts of its algorithm to choose among.
+export function fuerLauf(modell, regelnVon, teileVon = null) {
   const schritte = modell.schritte;
   const was = schritte.map(handlung);
   // The choices of what a step does: what the steps of its section of the
@@ -213,12 +230,14 @@ export function fuerLauf(modell, regelnVon) {
     return keys.sort((x, y) => rang(x) - rang(y));
   };
   return schritte.map((s, i) => (s.roh.stapel.length === 0 && s.roh.zaehler.length === 0 ? null :
-    frageZu(s, was[i], angebot(s), regelnVon(modell.programm, s.stufe))));
+    frageZu(s, was[i], angebot(s), regelnVon(modell.programm, s.stufe), teileVon && teileVon(modell.programm, s.stufe))));
 }
 
 // The rule for a typed number, in the words both the steps' questions and
-// the exercises give it.
-export const rundungsHinweis = 'Du darfst runden. Hat das Ergebnis Stellen nach dem Komma, tippe mindestens eine.';
+// the exercises give it; on paper a number is written.
+const rundung = (verb) => `Du darfst runden. Hat das Ergebnis Stellen nach dem Komma, ${verb} mindestens eine.`;
+export const rundungsHinweis = rundung('tippe');
+export const rundungsHinweisAufPapier = rundung('schreibe');
 
 // A typed number is right if it is the entry as written, or the entry
 // rounded to the places typed, with one at least where the entry has
@@ -268,5 +287,6 @@ export function passtZahl(getippt, eintrag, genau = null) {
 }
 
 export function pruefe(frage, antwort) {
+  if (frage.art === 'teil') return frage.teile.some((t) => String(t.nr) === antwort && t.regeln.includes(frage.regel));
   return frage.art === 'zahl' ? passtZahl(antwort, frage.richtig) : antwort === frage.richtig;
 }

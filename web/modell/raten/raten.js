@@ -5,20 +5,32 @@
 // shown: the tally counts predictions, not look-ups. The answers are in the
 // page's state ({ modus, antworten, ratenAb }, or anything with those
 // members); the questions are made once per run model, when first asked:
-// most runs are only looked at.
+// most runs are only looked at. Where the panel "Algorithmus" shows a
+// step's stage (the state's algorithmus and the part its script brought),
+// a step that asks what it does asks for the part of the algorithm that
+// comes now.
 import { benenne, entscheidungen, fuerLauf, pruefe } from './fragen.js';
 import { regelnVon } from '../../regeln.js';
 
-const fragen = new WeakMap();  // run model -> its questions
+const fragen = new WeakMap();  // run model -> its questions, { ohne, mit } the panel's parts
 
-// The question of step i of run model m, or null where it asks none.
-export function frageVon(m, i) {
-  if (!fragen.has(m)) {
+// The parts of a stage to choose among, where the state z shows the
+// panel with its script there; else null.
+const teileIn = (z) => (z && z.algorithmus && z.algorithmen && z.algorithmen.teile) || null;
+
+// The question of step i of run model m in the state z, or null where it
+// asks none.
+export function frageVon(m, i, z = null) {
+  const teile = teileIn(z);
+  const art = teile ? 'mit' : 'ohne';
+  if (!fragen.has(m)) fragen.set(m, {});
+  const je = fragen.get(m);
+  if (!je[art]) {
     const beginn = performance.now();
-    fragen.set(m, fuerLauf(m, regelnVon));
+    je[art] = fuerLauf(m, regelnVon, teile);
     performance.measure('rechner:fragen', { start: beginn });
   }
-  return fragen.get(m)[i] || null;
+  return je[art][i] || null;
 }
 
 export const istAn = (z) => z.modus === 'raten';
@@ -27,7 +39,7 @@ export const istAn = (z) => z.modus === 'raten';
 // (nochmal) leaves it open for a second try.
 const beantwortet = (z, i) => z.antworten.has(i) && !z.antworten.get(i).nochmal;
 
-export const offen = (z, m, i) => istAn(z) && i >= z.ratenAb && Boolean(frageVon(m, i)) && !beantwortet(z, i);
+export const offen = (z, m, i) => istAn(z) && i >= z.ratenAb && Boolean(frageVon(m, i, z)) && !beantwortet(z, i);
 
 // The first step still to be asked, or Infinity.
 export function ersteOffene(z, m) {
@@ -72,7 +84,7 @@ export function versucht(z, i) {
 // something to think about (not between two); the second answer counts as
 // wrong, right or not, and is kept with the first.
 export function mitAntwort(z, m, i, antwort) {
-  const f = frageVon(m, i);
+  const f = frageVon(m, i, z);
   const erster = z.antworten.get(i);
   if (erster?.nochmal && f.art !== 'zahl' && antwort === erster.antwort) return null;
   const richtig = antwort !== null && pruefe(f, antwort);
@@ -90,9 +102,11 @@ export function regelDerFrage(f, id) {
 }
 
 // How an answer reads: an action in words, a rule by its number and
-// sentence (kurz: by its number), an entry as it is.
+// sentence (kurz: by its number), a part of the algorithm by its line of
+// pseudocode, an entry as it is.
 export function lesbar(f, wert, kurz = false) {
   if (f.art === 'handlung') return benenne(wert);
+  if (f.art === 'teil') return `»${f.teile.find((t) => String(t.nr) === wert).text}«`;
   if (f.art === 'regel') return kurz ? regelDerFrage(f, wert).nummer : `${regelDerFrage(f, wert).nummer}: ${regelDerFrage(f, wert).wortlaut}`;
   return f.art === 'entscheidung' ? entscheidungen[wert] : wert;
 }
@@ -101,6 +115,7 @@ export function lesbar(f, wert, kurz = false) {
 export function frageTeile(f) {
   if (f.art === 'handlung') return ['Was tut dieser Schritt?'];
   if (f.art === 'regel') return ['Welche Regel gilt jetzt?'];
+  if (f.art === 'teil') return ['Welcher Teil des Algorithmus kommt jetzt?'];
   if (f.art === 'entscheidung') return [`Darf '${f.operator}' jetzt auf ot warten?`];
   const wo = [' oben auf ', { code: f.stapel }, '?'];
   return f.art === 'zahl' ? ['Welche Zahl liegt nach diesem Schritt', ...wo] : ['Was liegt nach diesem Schritt', ...wo];
@@ -122,7 +137,7 @@ export const keineZahlWort = (text) => `„${text.trim()}“ ist keine Zahl. Tip
 export function urteil(z, m, i) {
   const a = z.antworten.get(i);
   if (!a || a.nochmal) return null;
-  const f = frageVon(m, i);
+  const f = frageVon(m, i, z);
   const inWorten = f.art !== 'zahl' && f.art !== 'oben';
   const richtig = { text: inWorten ? lesbar(f, f.richtig) : f.richtig, code: !inWorten };
   if (a.richtig) return { art: 'richtig', kopf: '✓ Richtig: ', mitte: '', richtig, warum: f.warum };

@@ -4,6 +4,8 @@
 import { richtig } from './loesung.js';
 import { ausSicherung, sicherung } from '../lernplattform/sicherung.js';
 import { formFehler } from './form.js';
+import { anteil } from '../lernplattform/meldung.js';
+import { satzSaat } from './person.js';
 
 // The operators of a direktrech line to decide on, from the run: the
 // solution knows where each one stands.
@@ -13,11 +15,9 @@ export const operatoren = (a) => (a.loesung ? a.loesung.entscheidungen : []);
 // run cannot be answered right.
 export const stimmt = (a, antwort) => Boolean(a.loesung && richtig(a, a.loesung, antwort));
 
-// How many tasks are right: with the tries "Auswerten" took (versuche),
-// those right at the first; a second try's right answer counts as not
-// right, as in "Selbst rechnen".
-export const punkte = (aufgabensatz, abgaben, versuche = null) => aufgabensatz.filter((a, i) => rechtZuerst(a, i, abgaben, versuche)).length;
-
+// Whether task i is right: with the tries "Auswerten" took (versuche),
+// right at the first; a second try's right answer counts as not right, as
+// in "Selbst rechnen".
 function rechtZuerst(a, i, abgaben, versuche) {
   const v = versuche && versuche.get(i);
   return v && v.antworten.length > 0 ? stimmt(a, v.antworten[0]) : stimmt(a, abgaben.get(i));
@@ -40,6 +40,11 @@ export function aufgabenStand(a, v, mitTipps) {
 }
 
 const fertigStand = ['richtig', 'zweiter', 'falsch'];
+
+// Whether the set of state z hints at a first wrong answer and gives a
+// second try: not where a course platform grades it or it came from a
+// package for one, which grade a round as it is handed in.
+export const mitTipps = (z) => z.lernplattform === null && !z.ueben.paket;
 
 // "Auswerten" on the answers: each task not done takes its answer as a
 // try, but an answer of no asked form, which is named (form) and costs
@@ -94,38 +99,57 @@ export function loesungAlsText(a) {
   return l.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')).join(',');
 }
 
-// Which set answers saved in a course platform belong to.
-const kennung = (u) => `${u.aufgabe}/${u.niveau}/${u.saat}/${u.anzahl}`;
+// Each task's verdict on the answers given, as "Auswerten" grades them
+// (with the tries it took, versuche, where a set gives a second try).
+export const urteileVon = (aufgabensatz, abgaben, versuche = null) => aufgabensatz.map((a, i) => rechtZuerst(a, i, abgaben, versuche));
+export const richtige = (urteile) => urteile.filter(Boolean).length;
 
-// The answers the course platform (its connection v) kept for the set u,
+// Which set a state saved in a course platform belongs to: with tasks of
+// one's own, the seed they are drawn from.
+const kennung = (u) => `${u.aufgabe}/${u.niveau}/${satzSaat(u)}/${u.anzahl}`;
+
+// The state the course platform (its connection v) kept for the set u,
+// as ausSicherung gives it, the verdicts found again where it kept none;
 // or null.
-export function gespeicherteAbgaben(v, u, aufgabensatz) {
+export function gespeicherterStand(v, u, aufgabensatz) {
   if (!v || !v.gespeichert) return null;
-  return ausSicherung(v.gespeichert, kennung(u),
+  const stand = ausSicherung(v.gespeichert, kennung(u),
     aufgabensatz.map((a) => ({ operatoren: a.art === 'entscheidung' ? operatoren(a).length : null })));
+  if (!stand || !stand.bewertet || stand.urteile) return stand;
+  return { ...stand, urteile: urteileVon(aufgabensatz, alleAbgaben(aufgabensatz, stand.abgaben)) };
 }
 
-// The result of one "Auswerten" as the course platform is told it:
-// { richtig, bestehen, aufgaben: [{ antwort, loesung, richtig }] (as
-// texts), sicherung (the suspend_data) }.
-export function plattformErgebnis(u, aufgabensatz, abgaben) {
+// The state of the attempt as cmi.suspend_data: the answers, the verdicts
+// once graded, the best share reported.
+export const sicherungVon = (z) => sicherung({
+  kennung: kennung(z.ueben),
+  abgaben: z.aufgabensatz.map((_, i) => z.abgaben.get(i)),
+  urteile: z.bewertet ? z.urteile : null,
+  beste: z.beste ? z.beste.prozent : null,
+});
+
+// A round graded as the course platform is told it (meldung.js):
+// { prozent, bestehen, aufgaben: [{ art, antwort, loesung, richtig }] (as
+// texts) }.
+export function plattformErgebnis(u, aufgabensatz, abgaben, urteile) {
   return {
-    richtig: punkte(aufgabensatz, abgaben),
+    prozent: anteil(richtige(urteile), aufgabensatz.length),
     bestehen: u.bestehen,
     aufgaben: aufgabensatz.map((a, i) => ({
+      art: a.art,
       antwort: alsZeile(a, abgaben.get(i)),
       loesung: loesungAlsText(a),
-      richtig: stimmt(a, abgaben.get(i)),
+      richtig: urteile[i],
     })),
-    sicherung: sicherung(kennung(u), aufgabensatz.map((_, i) => abgaben.get(i))),
   };
 }
 
 // The score as the page around a frame is told it, and nothing else: the
-// attempt, and each task's answer as typed and its verdict.
-export function rahmenNachricht(u, aufgabensatz, abgaben, versuch, versuche = null) {
+// attempt, each task's answer as typed and its verdict, and the most
+// tasks right in any round so far (beste), which is the score to keep.
+export function rahmenNachricht(u, aufgabensatz, abgaben, urteile, versuch, beste) {
   return {
-    quelle: 'rechner', aufgaben: aufgabensatz.length, richtig: punkte(aufgabensatz, abgaben, versuche), saat: u.saat, versuch,
-    antworten: aufgabensatz.map((a, i) => ({ antwort: abgaben.get(i), richtig: rechtZuerst(a, i, abgaben, versuche) })),
+    quelle: 'rechner', aufgaben: aufgabensatz.length, richtig: richtige(urteile), beste, saat: u.saat, versuch,
+    antworten: aufgabensatz.map((a, i) => ({ antwort: abgaben.get(i), richtig: urteile[i] })),
   };
 }

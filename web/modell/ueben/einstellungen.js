@@ -18,3 +18,31 @@ export const artNamen = Object.freeze({
 export const niveauNamen = Object.freeze({
   1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen',
 });
+
+// What a teacher chooses when saving a set for a course platform, each
+// with its values in the order the form offers them, their names (as the
+// form, the package's title and the guide give them) and the one taken
+// where none is named: how a set is graded (one attempt, or rounds of
+// which the best counts), what a learner sees after "Auswerten", and
+// whether each learner gets tasks of their own.
+export const paketWahlen = Object.freeze({
+  ablauf: Object.freeze({ titel: 'Wertung', grund: 'pruefung', namen: Object.freeze({ pruefung: 'Prüfung', uebung: 'Übung' }) }),
+  zeigen: Object.freeze({
+    titel: 'Nach „Auswerten“ sehen die Lernenden', grund: 'urteile',
+    namen: Object.freeze({ loesung: 'Urteil und Lösung', urteile: 'nur Urteile', punkte: 'nur die Punktzahl' }),
+  }),
+  verteilung: Object.freeze({ titel: 'Aufgaben', grund: 'gleich', namen: Object.freeze({ gleich: 'für alle gleich', eigene: 'für jede Person eigene' }) }),
+});
+export const grundPaket = Object.freeze(Object.fromEntries(Object.entries(paketWahlen).map(([feld, w]) => [feld, w.grund])));
+
+// A set launched from a package saved as "Prüfung": one attempt, one
+// grade; "Auswerten" ends it.
+export const einVersuch = (u) => Boolean(u.paket && u.paket.ablauf === 'pruefung');
+
+// A set in words, as its head on the screen, on both sheets and a
+// package's title name it: its kind, level, seed and size.
+export const satzWorte = (u) => [artNamen[u.aufgabe], `Stufe ${u.niveau}`, `Satz Nr. ${u.saat}`, `${u.anzahl} Aufgaben`];
+
+// The teacher's choices as the address of a package's set names them
+// (the page's address and a package's launch alike).
+export const paketParameter = (paket) => '&paket=1' + Object.keys(paketWahlen).map((feld) => `&${feld}=${paket[feld]}`).join('');

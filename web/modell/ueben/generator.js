@@ -168,8 +168,28 @@ export function aufgabe(r, art, niveau) {
   return { art, programm: 'direktrech', zeile, niveau, ablehnung: false };
 }
 
-// The set: anzahl tasks of kind art ('' for a mix) at level stufe.
+// What a task shows of its line, whatever its kind: its tokens in order,
+// brackets aside. A tree stands for its line, and direktrech's tree for the
+// line with every operation bracketed, so a tree and a line, or a line and
+// its bracketed form, that share it show the same expression.
+const gezeigt = (a) => String(a.zeile ?? '').replace(/[()\s]/g, '');
+// How often a task is drawn afresh before a kind that has no other line
+// may repeat one.
+const versuche = 1000;
+
+// The set: anzahl tasks of kind art ('' for a mix) at level stufe, no
+// expression twice, across kinds: a task that would show one shown
+// before is drawn again. A set's first tasks are those of a shorter set
+// of the same seed.
 export function zieheAufgabensatz(saat, art, niveau, anzahl) {
   const r = zufall(saat);
-  return Array.from({ length: anzahl }, () => aufgabe(r, art || r.eins(arten), niveau));
+  const schon = new Set();
+  const satz = [];
+  while (satz.length < anzahl) {
+    let a;
+    for (let n = 0; n < versuche && (!a || schon.has(gezeigt(a))); n++) a = aufgabe(r, art || r.eins(arten), niveau);
+    schon.add(gezeigt(a));
+    satz.push(a);
+  }
+  return satz;
 }

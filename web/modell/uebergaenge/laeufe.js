@@ -146,18 +146,23 @@ export const uebergaenge = {
   nochmal: (z) => [frisch({ ...z, position: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', ziel: 'anfang' }]],
 
   // The form: the first program, the one beside it (never the first
-  // again), the line as typed.
+  // again), the line as typed. A program chosen starts loading then, so
+  // that it is there when the run is asked for.
   erstes(z, { programm: p }) {
     const zweites = z.formular.programme[1];
-    return [{ ...z, formular: { ...z.formular, programme: zweites && zweites !== p ? [p, zweites] : [p] } }, []];
+    return [{ ...z, formular: { ...z.formular, programme: zweites && zweites !== p ? [p, zweites] : [p] } },
+      [{ art: 'lade', programme: [p] }]];
   },
   zweites(z, { programm: p }) {
     const erstes = z.formular.programme[0];
-    return [{ ...z, formular: { ...z.formular, programme: p && p !== erstes ? [erstes, p] : [erstes] } }, []];
+    return [{ ...z, formular: { ...z.formular, programme: p && p !== erstes ? [erstes, p] : [erstes] } },
+      p ? [{ art: 'lade', programme: [p] }] : []];
   },
   tippe: (z, { zeile }) => [{ ...z, formular: { ...z.formular, zeile } }, []],
 
-  drucken: (z, { an }) => [{ ...z, druckt: an }, []],
+  // Between beforeprint and afterprint; after a print the worksheet's
+  // tasks are the sheet that prints again, not the solutions.
+  drucken: (z, { an }) => [{ ...z, druckt: an, blattDruck: an ? z.blattDruck : 'aufgaben' }, []],
 
   // A key or a click in a Termbaum (wo: its place): the node the keyboard
   // goes to, and the nodes folded there.

@@ -1,18 +1,51 @@
 // The transitions of a set of exercises: a set asked for and shown, the
 // answers typed and chosen, "Auswerten" with what the course platform and a
-// page around a frame are told, "Noch einmal", the settings and the
-// package for a course platform, and the platform's connection.
+// page around a frame are told, "Noch einmal", the settings, the package
+// for a course platform and the teacher's choices for it, a learner's own
+// tasks for the teacher, the sheets to print, and the platform's
+// connection: what it took, what it refused, the end of the session.
 import { bleibend, grundzustand } from '../zustand.js';
-import { uebenAusWahl, wahlVon } from '../adresse.js';
+import { personAus, uebenAusWahl, wahlVon } from '../adresse.js';
 import {
-  alleAbgaben, aufgabenStand, gespeicherteAbgaben, mitAbgabe, plattformErgebnis, pruefe, punkte, rahmenNachricht,
+  alleAbgaben, aufgabenStand, gespeicherterStand, mitAbgabe, mitTipps, plattformErgebnis, pruefe, rahmenNachricht, richtige, sicherungVon,
+  urteileVon,
 } from '../ueben/bewertung.js';
+import { anteil, begonnen, bewertet, gesichert, zusammen } from '../lernplattform/meldung.js';
+import { einVersuch, paketWahlen } from '../ueben/einstellungen.js';
 import { gewertet } from '../lektionen/fortschritt.js';
 
-// A set of exercises; one without a seed gets one when it is made.
+// The course platform to tell, where the page is connected to one.
+const verbunden = (z) => (z.lernplattform && z.lernplattform.bereit ? z.lernplattform : null);
+
+// The score the platform keeps for this attempt, in percent, or null: what
+// it gives back is outside input.
+function bisherGemeldet(v) {
+  if (!v || !/^[0-9]{1,3}(\.[0-9]+)?$/.test(v.roh ?? '')) return null;
+  const p = Math.floor(Number(v.roh));
+  return p <= 100 ? p : null;
+}
+
+// A status that says the attempt was begun already.
+const begonneneStati = ['incomplete', 'passed', 'failed', 'completed'];
+
+// The effect that tells the platform v the values werte (meldung.js), then
+// commits them where festschreiben; it comes back as gemeldet.
+const melde = (v, werte, festschreiben) => ({ art: 'melde', verbindung: v, werte, festschreiben });
+
+const mitStand = (z, teil) => ({ ...z, plattformStand: { ...z.plattformStand, ...teil } });
+
+// A set of exercises; one without a seed gets one when it is made. Launched
+// from a package whose learners each get tasks of their own, they are the
+// learner's the platform names. A set that shows what only teachers use
+// (the sheets, or the box for a package beside a set not locked) asks for
+// its script too (lehrkraft).
 export function aufgabensatz(z, { ziel, imVerlauf }) {
   const nr = z.laufNr + 1;
-  return [{ ...z, laufNr: nr, wartet: { ziel, imVerlauf } }, [{ art: 'aufgabensatz', nr, ueben: ziel.ueben }]];
+  const v = verbunden(z);
+  const person = ziel.ueben.paket && ziel.ueben.paket.verteilung === 'eigene' && v ? personAus(v.id) : null;
+  const ueben = person ? { ...ziel.ueben, person } : ziel.ueben;
+  const lehrkraft = ziel.ansicht.blatt || !(ziel.fest || ziel.lektion);
+  return [{ ...z, laufNr: nr, wartet: { ziel: { ...ziel, ueben }, imVerlauf } }, [{ art: 'aufgabensatz', nr, ueben, lehrkraft }]];
 }
 
 // Another set from the settings chosen, in the view the page is in; neu:
@@ -23,45 +56,55 @@ function ausDerWahl(z, neu) {
   return aufgabensatz(z, { ziel, imVerlauf: true });
 }
 
-// A set hints at a first wrong answer and gives a second try, but where a
-// course platform grades its one attempt.
-const mitTipps = (z) => z.lernplattform === null;
 
 export const uebergaenge = {
   aufgabensatz,
 
   // The set asked for last is there (ueben: its settings, with the seed it
-  // was made from). The answers the course platform kept for this set come
-  // back, graded.
+  // was made from). What the course platform kept of this set comes back:
+  // the answers, graded where they were, and the best score reported. A
+  // new attempt is not done until it is graded: the platform hears so at
+  // once.
   aufgabensatzGeladen(z, { nr, ueben, aufgabensatz: satz }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel, imVerlauf } = z.wartet;
-    const gespeichert = gespeicherteAbgaben(z.lernplattform, ueben, satz);
+    const v = verbunden(z);
+    const stand = gespeicherterStand(v, ueben, satz);
+    const bisher = [stand && stand.beste, bisherGemeldet(v)].filter((p) => p !== null);
     const gezeigt = {
       ...ziel, ...bleibend(z), ueben, uebenWahl: wahlVon(ueben), aufgabensatz: satz, laufNr: nr, wartet: null, antworten: new Map(),
-      abgaben: gespeichert || new Map(), bewertet: Boolean(gespeichert && gespeichert.size > 0), versuche: new Map(), tipps: new Map(), paket: null,
+      abgaben: stand ? stand.abgaben : new Map(), bewertet: Boolean(stand && stand.bewertet), urteile: stand && stand.bewertet ? stand.urteile : [],
+      beste: bisher.length > 0 ? { richtig: null, prozent: Math.max(...bisher) } : null, paket: null,
+      versuche: new Map(), tipps: new Map(),
     };
-    return [gezeigt, [{ art: 'adresse', neu: imVerlauf, immer: true }, { art: 'fertig', nr }]];
+    const wirkungen = [{ art: 'adresse', neu: imVerlauf, immer: true }, { art: 'fertig', nr }];
+    if (v && !(stand && stand.bewertet) && !begonneneStati.includes(v.status)) wirkungen.push(melde(v, begonnen, true));
+    return [gezeigt, wirkungen];
   },
 
   // An answer as it is typed (text), or a decision's choice at an
   // operator; a task done takes none, and one whose form was named is
-  // named no more.
+  // named no more. The platform keeps it at once, and commits it soon.
   abgabe(z, n) {
     if (z.bewertet) return [z, []];
     const a = z.aufgabensatz[n.i];
-    const v = z.versuche.get(n.i);
-    if (a && !['offen', 'tipp'].includes(aufgabenStand(a, v, mitTipps(z)))) return [z, []];
-    const versuche = v && v.form ? new Map(z.versuche).set(n.i, { ...v, form: null }) : z.versuche;
-    return [{ ...z, abgaben: mitAbgabe(z.aufgabensatz, z.abgaben, n), versuche }, []];
+    const alt = z.versuche.get(n.i);
+    if (a && !['offen', 'tipp'].includes(aufgabenStand(a, alt, mitTipps(z)))) return [z, []];
+    const versuche = alt && alt.form ? new Map(z.versuche).set(n.i, { ...alt, form: null }) : z.versuche;
+    const neu = { ...z, abgaben: mitAbgabe(z.aufgabensatz, z.abgaben, n), versuche };
+    const v = verbunden(z);
+    if (!v || neu.abgaben === z.abgaben) return [neu, []];
+    return [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(sicherungVon(neu)), false)]];
   },
 
   // "Auswerten": each task not done takes its answer as a try; a first
-  // wrong one gets a hint and a second try (not where a course platform
-  // grades the one attempt). Once every task is done the set is graded, a
-  // new attempt: its score goes to the page around a frame and to the
-  // course platform, in a lesson into its progress. The keyboard goes to
-  // the score.
+  // wrong one gets a hint and a second try (not in a package or with a
+  // course platform, which grade the one attempt). Once every task is done
+  // the set is graded, a new round: its score goes to the page around a
+  // frame and to the course platform, in a lesson into its progress; the
+  // keyboard to the score. In a package saved as "Prüfung" it ends the
+  // attempt: its round is reported, once. Elsewhere the best round counts:
+  // a round below it reports nothing but the answers.
   auswerten(z) {
     if (z.modus !== 'ueben' || z.bewertet) return [z, []];
     const { versuche, fertig } = pruefe(z.aufgabensatz, z.abgaben, z.versuche, mitTipps(z));
@@ -73,14 +116,23 @@ export const uebergaenge = {
       return [{ ...z, versuche }, [...tipps, { art: 'fokus', ziel: 'wertung' }]];
     }
     const abgaben = alleAbgaben(z.aufgabensatz, z.abgaben);
+    const urteile = urteileVon(z.aufgabensatz, abgaben, versuche);
+    const richtig = richtige(urteile);
+    const prozent = anteil(richtig, z.aufgabensatz.length);
+    const meldet = einVersuch(z.ueben) || !z.beste || prozent > z.beste.prozent;
+    const beste = meldet ? { richtig, prozent } : z.beste;
     const versuch = z.versuch + 1;
-    let neu = { ...z, abgaben, versuche, bewertet: true, versuch };
-    const wirkungen = [{ art: 'rahmen', nachricht: rahmenNachricht(z.ueben, z.aufgabensatz, abgaben, versuch, versuche) }];
-    if (z.lernplattform) {
-      wirkungen.push({ art: 'melde', verbindung: z.lernplattform, ergebnis: plattformErgebnis(z.ueben, z.aufgabensatz, abgaben) });
+    let neu = { ...z, abgaben, versuche, urteile, bewertet: true, versuch, beste };
+    const wirkungen = [{ art: 'rahmen',
+      nachricht: rahmenNachricht(z.ueben, z.aufgabensatz, abgaben, urteile, versuch, Math.max(richtig, beste.richtig ?? 0)) }];
+    const v = verbunden(z);
+    if (v) {
+      const runde = meldet ? bewertet(plattformErgebnis(z.ueben, z.aufgabensatz, abgaben, urteile)) : [];
+      neu = mitStand(neu, { festzuschreiben: false });
+      wirkungen.push(melde(v, [...runde, ...gesichert(sicherungVon(neu))], true));
     }
     if (z.lektion && z.lektion.nr > 0) {
-      neu = { ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, punkte(z.aufgabensatz, abgaben, versuche), z.aufgabensatz.length) };
+      neu = { ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, richtig, z.aufgabensatz.length) };
       wirkungen.push({ art: 'speichere', fortschritt: neu.fortschritt });
     }
     return [neu, [...wirkungen, { art: 'fokus', ziel: 'wertung' }]];
@@ -93,8 +145,14 @@ export const uebergaenge = {
     return [{ ...z, tipps: new Map([...z.tipps, ...tipps]) }, []];
   },
 
-  // "Noch einmal": the answers cleared, for the next attempt.
-  neuerVersuch: (z) => [{ ...z, abgaben: new Map(), versuche: new Map(), tipps: new Map(), bewertet: false }, []],
+  // "Noch einmal": the answers cleared, for the next round; not in a
+  // package saved as "Prüfung", whose attempt is over once graded.
+  neuerVersuch(z) {
+    if (!z.bewertet || einVersuch(z.ueben)) return [z, []];
+    const neu = { ...z, abgaben: new Map(), urteile: [], versuche: new Map(), tipps: new Map(), bewertet: false };
+    const v = verbunden(z);
+    return v ? [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(sicherungVon(neu)), false)]] : [neu, []];
+  },
 
   // A setting of the set as chosen (feld: aufgabe, niveau, anzahl, saat or
   // bestehen), and "Satz zeigen" or "Neuer Satz".
@@ -105,25 +163,70 @@ export const uebergaenge = {
   satzZeigen: (z) => ausDerWahl(z, false),
   neuerSatz: (z) => ausDerWahl(z, true),
 
-  // The worksheet's "Drucken".
-  druckeBlatt: (z) => [z, [{ art: 'drucke' }]],
+  // The tasks of their own that the learner with the id typed gets from
+  // the set shown, for the teacher: as worksheet and solution sheet.
+  personWahl: (z, { wert }) => [{ ...z, personWahl: String(wert) }, []],
+  personZeigen(z) {
+    const person = personAus(z.personWahl);
+    if (!person || z.ueben.saat === null) return [z, []];
+    const ziel = {
+      ...grundzustand(), modus: 'ueben', ueben: { ...z.ueben, person, paket: null },
+      ansicht: { kompakt: z.ansicht.kompakt, alle: false, blatt: true }, fest: z.fest,
+    };
+    return aufgabensatz(z, { ziel, imVerlauf: true });
+  },
 
-  // "Für die Lernplattform speichern": the package of the set shown, and
-  // what became of it (name: the file saved; fehler: why not).
-  paket: (z) => [{ ...z, paket: { text: 'Das Paket wird gepackt …' } }, [{ art: 'paket', ueben: z.ueben }]],
+  // The worksheet's "Arbeitsblatt drucken" and "Lösungsblatt drucken":
+  // the one sheet printed.
+  druckeBlatt: (z, { blatt }) => [{ ...z, blattDruck: blatt === 'loesungen' ? 'loesungen' : 'aufgaben' }, [{ art: 'drucke' }]],
+
+  // A choice for the package (feld: ablauf, zeigen or verteilung).
+  paketWahl(z, { feld, wert }) {
+    if (!Object.hasOwn(paketWahlen, feld) || !Object.hasOwn(paketWahlen[feld].namen, wert)) return [z, []];
+    return [{ ...z, paketWahl: { ...z.paketWahl, [feld]: wert } }, []];
+  },
+
+  // "Für die Lernplattform speichern": the package of the set shown, with
+  // the choices made for it, and what became of it (name: the file saved;
+  // fehler: why not).
+  paket: (z) => [{ ...z, paket: { text: 'Das Paket wird gepackt …' } }, [{ art: 'paket', ueben: z.ueben, wahl: z.paketWahl }]],
   paketGespeichert(z, { ueben, name, fehler }) {
     if (ueben !== z.ueben) return [z, []];
     return [{ ...z, paket: { text: fehler ?? `Gespeichert: ${name}` } }, []];
   },
 
-  // The course platform's connection as it stands: once the page found
-  // it, and after each score told.
+  // The course platform's connection as the page found it.
   lernplattform: (z, { verbindung }) => [{ ...z, lernplattform: verbindung }, []],
 
-  // The page is left: its session with the platform ends.
+  // What the platform made of values told (werte, as the effect was
+  // given them): refused, they are kept to be sent again, with any
+  // refused before; taken when sent again, nothing is left to send.
+  gemeldet(z, { werte, angenommen }) {
+    const bisher = z.plattformStand.nichtAngenommen;
+    if (!angenommen) return [mitStand(z, { nichtAngenommen: zusammen(bisher || [], werte) }), []];
+    return werte === bisher ? [mitStand(z, { nichtAngenommen: null }), []] : [z, []];
+  },
+
+  // "Erneut senden": what the platform refused, once more.
+  erneutSenden(z) {
+    const v = verbunden(z);
+    const werte = z.plattformStand.nichtAngenommen;
+    return v && werte ? [z, [melde(v, werte, true)]] : [z, []];
+  },
+
+  // A few seconds after answers were set: they are committed.
+  festschreiben(z) {
+    const v = verbunden(z);
+    if (!v || !z.plattformStand.festzuschreiben) return [z, []];
+    return [mitStand(z, { festzuschreiben: false }), [melde(v, [], true)]];
+  },
+
+  // The page is left: its session with the platform ends, once, with what
+  // the platform refused sent a last time.
   verlassen(z) {
-    const v = z.lernplattform;
-    if (!v || !v.bereit) return [z, []];
-    return [{ ...z, lernplattform: { ...v, bereit: false } }, [{ art: 'beende', verbindung: v }]];
+    const v = verbunden(z);
+    if (!v) return [z, []];
+    return [{ ...mitStand(z, { nichtAngenommen: null, festzuschreiben: false }), lernplattform: { ...v, bereit: false } },
+      [{ art: 'beende', verbindung: v, werte: z.plattformStand.nichtAngenommen || [] }]];
   },
 };
