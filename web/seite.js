@@ -8,7 +8,8 @@
 // playing is one of the state: while it plays, one timer waits for the next
 // step.
 import { modul } from './wirkungen/lader.js';
-import { direktrechLauf, laeufe } from './wirkungen/modelle.js';
+import { laeufe } from './wirkungen/modelle.js';
+import { hilfeFuer, tippsFuer } from './wirkungen/hilfeskript.js';
 import { macheAufgabensatz } from './wirkungen/aufgabensatz.js';
 import { ladeLektionen } from './wirkungen/lektionsskript.js';
 import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
@@ -24,9 +25,10 @@ import { gleite } from './wirkungen/gleiten.js';
 import { drucke } from './wirkungen/drucken.js';
 import { auswahl as bereiche, zeichne as zeichneBereiche } from './ansichten/bereiche.js';
 import { auswahl as formular, zeichne as zeichneFormular } from './ansichten/formular.js';
+import { auswahl as anfang, verberge as verbergeAnfang, zeichne as zeichneAnfang } from './ansichten/anfang.js';
 import { auswahl as aufgaben, nimmLehrkraft, verberge as verbergeAufgaben, zeichne as zeichneAufgaben } from './ansichten/aufgaben.js';
 import { auswahl as einzeln, verberge as verbergeEinzeln, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
-import { auswahl as angebot, verberge as verbergeAngebot, zeichne as zeichneAngebot } from './ansichten/angebot.js';
+import { auswahl as angebot } from './ansichten/angebot.js';
 import { auswahl as paar, verberge as verbergePaar, zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { glossar, lektion, pfad } from './ansichten/lektionen/auswahl.js';
 import { nachricht as zurTaste } from './tasten.js';
@@ -40,21 +42,23 @@ let zustand = grundzustand();
 // The views, in the order they are drawn: each takes what it shows from
 // the state (auswahl, null where it shows nothing) and is drawn again only
 // where that differs from what it was given last. The lessons' views come
-// with the lessons' script.
+// with the lessons' script, the help's with the help's.
 const ansichten = [
   { auswahl: bereiche, zeichne: zeichneBereiche },
   { name: 'pfad', auswahl: pfad },
   { name: 'glossar', auswahl: glossar },
   { name: 'lektion', auswahl: lektion },
   { auswahl: formular, zeichne: zeichneFormular },
+  { auswahl: anfang, zeichne: zeichneAnfang, verberge: verbergeAnfang },
   { auswahl: aufgaben, zeichne: zeichneAufgaben, verberge: verbergeAufgaben },
   { auswahl: einzeln, zeichne: zeichneEinzeln, verberge: verbergeEinzeln },
-  { auswahl: angebot, zeichne: zeichneAngebot, verberge: verbergeAngebot },
+  { name: 'angebot', auswahl: angebot },
   { auswahl: paar, zeichne: zeichnePaar, verberge: verbergePaar },
 ].map((a) => ({ ...a, zuletzt: null }));
 
-function nimmLektionsAnsichten(teil) {
-  for (const a of ansichten) if (a.name && !a.zeichne) Object.assign(a, teil.ansichten[a.name]);
+// The views a script of the folder brings (the lessons', the help's).
+function nimmAnsichten(mitgebracht) {
+  for (const a of ansichten) if (a.name && !a.zeichne && mitgebracht[a.name]) Object.assign(a, mitgebracht[a.name]);
 }
 
 function zeichne(z) {
@@ -73,8 +77,15 @@ function zeichne(z) {
 // The page shows from its first whole frame on (seite.css hides it until
 // the body is bereit): the form built, a link's run or set drawn. What it
 // showed before them would move when they came. A run that fails shows the
-// page too, and its error stays the page's error.
-const zeigeSeite = () => document.body.classList.add('bereit');
+// page too, and its error stays the page's error. What the first whole
+// frame does not need (the runs of a lesson's handout, for paper) waits
+// until it is shown, so that it takes nothing from it.
+let nachDemBild = [];
+function zeigeSeite() {
+  document.body.classList.add('bereit');
+  for (const arbeit of nachDemBild.splice(0)) setTimeout(arbeit, 0);
+}
+const spaeter = (arbeit) => (document.body.classList.contains('bereit') ? setTimeout(arbeit, 0) : nachDemBild.push(arbeit));
 // An open panel "Algorithmus" is part of the frame: the page waits for its
 // script too.
 const ohnePanel = (z) => z.algorithmus !== null && z.algorithmen === null;
@@ -90,11 +101,14 @@ function zeigtSich(arbeit) {
 // The effects, by name (modell/aktualisiere.js lists them), each with what
 // it brings back as a message.
 const wirkungen = {
-  starte: (w) => zeigtSich(laeufe(w.programme, w.zeile).then((modelle) => sende({ art: 'geladen', nr: w.nr, modelle }))),
+  starte: (w) => zeigtSich(laeufe(w.programme, w.zeile).then(async (modelle) =>
+    sende({ art: 'geladen', nr: w.nr, modelle, angebot: await hilfeFuer(modelle, nimmAnsichten) }))),
   lade: (w) => {
     for (const p of w.programme) modul(p);
   },
-  angebot: (w) => direktrechLauf(w.modell.zeile).then((direkt) => sende({ art: 'angebotGeladen', modell: w.modell, direkt })),
+  tipps: (w) => tippsFuer(w.aufgaben).then((tipps) => sende({ art: 'tippsGeladen', aufgabensatz: w.aufgabensatz, tipps })),
+  handzettel: (w) => spaeter(() => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m)))
+    .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle }))),
   // A set that shows what only teachers use is drawn once its script is
   // there too, so that nothing comes after the first frame; without it
   // (a folder that lacks it) the set is drawn as a learner sees it.
@@ -104,7 +118,7 @@ const wirkungen = {
   // glossary at once (the glossary before its entry takes the keyboard:
   // nothing hidden takes it).
   lektionen: (w) => ladeLektionen().then((teil) => {
-    nimmLektionsAnsichten(teil);
+    nimmAnsichten(teil.ansichten);
     if (w.ziel.glossar) zeigeSeite();
     sende({ art: 'lektionenGeladen', lektionen: teil.lektionen, ziel: w.ziel, imVerlauf: w.imVerlauf, gesucht: fragment() });
     if (zustand.wartet === null && !ohnePanel(zustand)) zeigeSeite();

@@ -81,7 +81,11 @@ test('the orders, the operand supplied as 0, the fault and what stayed unused', 
     ['direktrech', '2*(3+4)-3!', ['- * 2 + 3 4 ! 3'], ['((2*(3+4))-(3!))'], ['[2][3][4]+*[3]!-']],
     ['direktrech', '-3+4', ['+ - 0 3 4'], ['((0-3)+4)'], ['[0][3]-[4]+'], { ergaenzt: 1 }],
     ['direktrech', 'sin(pi/2)+e', ['+ sin / pi 2 e'], ['((sin(pi/2))+e)'], ['[pi][2]/sin[e]+']],
-    ['funkrech', '(cot(0))', ['cot 0'], ['(cot(0))'], ['[0]cot'], { fehler: 'cot 0: Divide by 0' }],
+    ['funkrech', '(cot(0))', ['cot 0'], ['cot(0)'], ['[0]cot'], { fehler: 'cot 0: Divide by 0' }],
+    // A function's call brackets are its pair; one more where they close
+    // an operation inside.
+    ['direktrech', 'sin(cos(0))*2', ['* sin cos 0 2'], ['(sin(cos(0))*2)'], ['[0]cossin[2]*']],
+    ['direktrech', 'cos(3!)+sin(cos(pi/2))', ['+ cos ! 3 sin cos / pi 2'], ['((cos(3!))+(sin(cos(pi/2))))'], ['[3]!cos[pi][2]/cossin+']],
     ['infrech', '(1/0)', ['/ 1 0'], ['(1/0)'], ['[1][0]/'], { fehler: '1 / 0: Division durch Null' }],
     ['infrech', '(2*3+4)', ['2', '+ 3 4'], ['2', '(3+4)'], ['[2]', '[3][4]+'], { unbenutzt: ['2'], rest: ['*'] }],
     ['direktrech', '2^3', ['2', '3'], ['2', '3'], ['[2]', '[3]'], { unbenutzt: ['2'] }],
@@ -118,22 +122,70 @@ test('direktrech\'s bracketed form, run in funkrech, gives direktrech\'s result'
     ['0.1+0.2', '(0.1+0.2)'],
     ['2.5*4', '(2.5*4)'],
     ['12-4/2*3', '(12-((4/2)*3))'],
-    // A lone number: funkrech wants a '(' first.
-    ['((7))', '(7)'],
+    ['cos(0)+1', '(cos(0)+1)'],
+    ['sin(pi/2)+cos(0)', '((sin(pi/2))+cos(0))'],
+    ['sin(pi/2)', '(sin(pi/2))'],
+    // A lone number or a function of one has no ')' of its own to give:
+    // no line begins with '(' and runs clean.
+    ['((7))', null, 'allein'],
+    ['sin(0)', null, 'allein'],
     // direktrech supplies the missing left operand as 0, and the tree says so.
     ['-3+4', '((0-3)+4)'],
     ['2*-3', '((0*2)-3)'],
     // The tree ends at the division by 0, where both programs stop.
     ['1/0+2', '(1/0)'],
     // What direktrech leaves unused is in no tree: no bracketed form.
-    ['2^3', null],
+    ['2^3', null, 'mehrere'],
+    // Longer than a line the programs read.
+    ['1' + '+1'.repeat(40), null, 'lang'],
   ];
-  for (const [zeile, form] of faelle) {
+  for (const [zeile, form, grund = null] of faelle) {
     const { r, m } = await baumVon('direktrech', zeile);
-    assert.equal(geklammert(m), form, zeile);
+    assert.deepEqual(geklammert(m), { text: form, grund }, zeile);
     if (form === null) continue;
     const f = lauf('funkrech', form);
     assert.equal(f.status, 0, zeile);
     assert.equal(ergebnis(f.ausgabe), ergebnis(r.ausgabe), `${zeile} → ${form}`);
   }
+});
+
+// The one rule of the fully bracketed form holds for every line that
+// direktrech reads whole: in funkrech (and in infrech, where it has no
+// function or constant) the form runs without any message and gives
+// direktrech's result. The lines: those of the tables, of vergleich.py,
+// and the exercises' lines for direktrech and funkrech at every level.
+test('every line direktrech reads whole, fully bracketed, runs clean in funkrech and infrech', async () => {
+  const { geklammert } = await modul('modell/baum/baum.js');
+  const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  const { faelle } = require('./faelle.js');
+  const aufgaben = [1, 2, 3].flatMap((n) => ['ergebnis', 'baum', 'postfix'].flatMap((art) => zieheAufgabensatz(40 + n, art, n, 30)));
+  // funkrech's lines, its brackets taken off, are direktrech's too.
+  const direkt = aufgaben.map((a) => a.zeile);
+  const alle = [...new Set([...zeilen, ...faelle.map((f) => f.zeile), ...direkt])];
+  const sauber = (programm, zeile) => {
+    const r = lauf(programm, zeile);
+    const zeilenNach = r.ausgabe.split('eingeben : ')[1].split('\n').filter(Boolean);
+    const meldung = zeilenNach.filter((z) => !/^(Ausdruck in Postfix-Notation|Ergebnis der Berechnung) /.test(z));
+    return { r, meldung, wert: (/Ergebnis der Berechnung +:(.*)\r?\n/.exec(r.ausgabe) || [, null])[1] };
+  };
+  let geprueft = 0;
+  for (const zeile of alle) {
+    const { r, m } = await baumVon('direktrech', zeile);
+    if (m.wert === null || m.vorbehalt || r.status !== 0) continue;
+    const { text, grund } = geklammert(m);
+    if (text === null) {
+      assert.ok(['allein', 'lang'].includes(grund), `${zeile}: ${grund}`);
+      continue;
+    }
+    const wert = (/Ergebnis der Berechnung +:(.*)\r?\n/.exec(r.ausgabe) || [, null])[1];
+    for (const programm of /[a-z]/.test(text) ? ['funkrech'] : ['funkrech', 'infrech']) {
+      const f = sauber(programm, text);
+      const fall = `${programm} ${text} (aus ${JSON.stringify(zeile)})`;
+      assert.deepEqual(f.meldung, [], fall);
+      assert.ok(!f.r.schritte.some((s) => s.warnung || s.regel === 'nicht_verwendet'), fall);
+      assert.equal(f.wert, wert, fall);
+      geprueft++;
+    }
+  }
+  assert.ok(geprueft > 300, `${geprueft} Formen geprüft`);
 });

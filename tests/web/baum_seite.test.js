@@ -149,7 +149,7 @@ for (const motor of browser.motoren) {
         const abgaben = aufgabensatz.map((a) => {
           const r = nativLauf(a.programm, a.zeile);
           if (a.form === 'postorder') return /Postfix-Notation +: (.*)\n/.exec(r.ausgabe)[1];
-          return geklammert(laufModell(a.programm, a.zeile, { dialog: [], schritte: r.schritte, status: r.status, abbruch: null }));
+          return geklammert(laufModell(a.programm, a.zeile, { dialog: [], schritte: r.schritte, status: r.status, abbruch: null })).text;
         });
         abgaben[0] = abgaben[0].slice(0, -1);
         await browser.oeffne(umgebung, seite, `?modus=ueben&aufgabe=baum&stufe=${niveau}&saat=5&anzahl=4`);
@@ -157,6 +157,11 @@ for (const motor of browser.motoren) {
         assert.equal(await seite.$$eval('#ueben-bereich .aufgabe .termbaum', (l) => l.length), 4);
         assert.equal(await seite.$$eval('#ueben-bereich .aufgabe .zeile, #ueben-bereich .ordnungen', (l) => l.length), 0);
         for (const [i, t] of abgaben.entries()) await seite.type(`#aufgabe-${i + 1}-feld`, t);
+        // The answer cut short gets a hint first, the others are right.
+        await seite.click('#ueben-auswerten');
+        await seite.waitForSelector('#aufgabe-1-feld ~ .urteil .tipp');
+        assert.match(await seite.$eval('#aufgabe-1-feld ~ .urteil', (e) => e.textContent), /^✗ Noch nicht\..*Tipp: Bis Zeichen \d+ stimmt es\./);
+        assert.equal(await seite.$$eval('#ueben-bereich .urteil.richtig', (l) => l.length), 3);
         await seite.click('#ueben-auswerten');
         assert.equal(await seite.$eval('#ueben-wertung', (e) => e.textContent), '3 von 4 richtig', `Stufe ${niveau}`);
         assert.deepEqual(await barrieren(seite), [], `Stufe ${niveau}`);
@@ -178,11 +183,13 @@ for (const motor of browser.motoren) {
       });
       await browser.oeffne(umgebung, seite, '?programm=infrech&zeile=2*(3%2B4)-3!');
       await seite.evaluate(() => { window.verschoben = 0; });
-      await seite.waitForSelector('#dialog-bereich .angebot code');
+      await seite.waitForSelector('#dialog-bereich .angebot .geklammert code');
       await new Promise((r) => setTimeout(r, 300));
       const verschoben = await seite.evaluate(() => window.verschoben);
       assert.ok(verschoben <= 0.01, String(verschoben));
-      assert.equal(await seite.$eval('#dialog-bereich .angebot code', (e) => e.textContent), '((2*(3+4))-(3!))');
+      assert.equal(await seite.$eval('#dialog-bereich .angebot .geklammert code', (e) => e.textContent), '((2*(3+4))-(3!))');
+      // The place that made the program refuse is lit in the line.
+      assert.equal(await seite.$eval('#dialog-bereich .angebot .hilfe-punkte mark', (e) => e.textContent), '2');
       assert.deepEqual(await barrieren(seite), []);
       const fertig = await seite.$eval('body', (e) => e.dataset.fertig);
       await seite.click('#dialog-bereich .angebot .geklammert a');
@@ -196,14 +203,14 @@ for (const motor of browser.motoren) {
       await seite.goBack();
       await seite.waitForSelector('#dialog-bereich .angebot a');
       const davor = await seite.$eval('body', (e) => e.dataset.fertig);
-      await seite.click('#dialog-bereich .angebot a');
+      await (await seite.$$('#dialog-bereich .angebot .geklammert a'))[1].click();
       await seite.waitForFunction((f) => document.body.dataset.fertig !== f, {}, davor);
       assert.equal(new URLSearchParams(new URL(seite.url()).search).get('programm'), 'direktrech');
       assert.equal(await seite.$('#dialog-bereich .angebot'), null);
       // A line direktrech reads only in part ('^' passed over) has no
       // bracketed form of its own: none is offered.
       await browser.oeffne(umgebung, seite, '?programm=infrech&zeile=2%5E3');
-      await seite.waitForFunction(() => !/berechnet/.test(document.querySelector('#dialog-bereich .angebot .geklammert').textContent));
+      assert.match(await seite.$eval('#dialog-bereich .angebot .geklammert', (e) => e.textContent), /lässt sich hieraus nicht ablesen/);
       assert.equal(await seite.$('#dialog-bereich .angebot .geklammert code'), null);
     });
   });

@@ -80,6 +80,19 @@ test('each step is asked as the program itself describes it, and answered by its
           assert.equal(new Set(f.optionen).size, f.optionen.length, fall);
         }
         assert.ok(Fragen.pruefe(f, f.richtig), fall);
+        // A first wrong try's hint: what an operator takes, the token and
+        // the stacks' tops where the rule is asked, else the rule; never
+        // the rule asked for, nor the value computed.
+        assert.equal(typeof f.tipp, 'string', fall);
+        if (f.art === 'zahl' && s.operanden) {
+          assert.match(f.tipp, new RegExp(`^'${s.token.replace(/[.*+?^$()|[\]\\/]/g, '\\$&')}' nimmt `), fall);
+          for (const o of s.operanden) assert.ok(f.tipp.includes(o), `${fall}: ${f.tipp}`);
+        } else if (f.art === 'regel') {
+          assert.match(f.tipp, /^Gelesen wird '/, fall);
+          assert.ok(!f.regeln.some(([, satz]) => f.tipp.includes(satz)), fall);
+        } else {
+          assert.ok(f.tipp === '' || f.tipp.startsWith('Die Regel dieses Schritts: „'), `${fall}: ${f.tipp}`);
+        }
       });
     }
   }
@@ -126,6 +139,12 @@ test('a typed number counts if it is the entry, or the exact value, rounded to t
   ];
   for (const [getippt, eintrag, soll] of faelle) {
     assert.equal(Fragen.passtZahl(getippt, eintrag), soll, `${getippt} für ${eintrag}`);
+  }
+  // A text that is no number at all is told apart from a wrong number: it
+  // costs no try.
+  for (const [getippt, zahl] of [['abc', false], ['zwanzig', false], ['2,5', true], ['\u22121', true], ['1e3', true], ['.5', true],
+    ['NaN', true], ['2 3', false], ['5!', false], ['', false]]) {
+    assert.equal(Fragen.istZahlText(getippt), zahl, getippt);
   }
   // With the exact value of a line beside the program's digits, that value
   // to any number of places counts as well, by the same rule of places.

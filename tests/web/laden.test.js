@@ -21,11 +21,15 @@ const nachgeladen = (datei) => /\.wasm\.js$|^lektionen\.js$|^lernplattform\.js$/
 // an element for.
 function beobachte() {
   window.rechnerDateien = [];
+  window.rechnerVorDemBild = [];
   new MutationObserver((liste) => {
     for (const m of liste) {
       for (const n of m.addedNodes) {
         const ziel = n.nodeName === 'SCRIPT' ? n.src : n.nodeName === 'LINK' ? n.href : '';
-        if (ziel) window.rechnerDateien.push(new URL(ziel).pathname.replace(/^.*\//, ''));
+        if (!ziel) continue;
+        const datei = new URL(ziel).pathname.replace(/^.*\//, '');
+        window.rechnerDateien.push(datei);
+        if (!document.body || !document.body.classList.contains('bereit')) window.rechnerVorDemBild.push(datei);
       }
     }
   }).observe(document, { childList: true, subtree: true });
@@ -129,10 +133,15 @@ for (const motor of browser.motoren) {
           assert.deepEqual(await geladen(seite, wo, vorher), wasm('direktrech', 'funkrech', 'infrech'));
           await seite.close();
 
-          // Lesson 7 runs direktrech up to its third screen, funkrech on its fourth.
+          // Lesson 7 runs direktrech up to its third screen, funkrech on its
+          // fourth: the first frame needs direktrech alone, and the handout,
+          // which prints every screen, funkrech after it.
           const lektion = await tab();
           const anfang = await oeffne(lektion, wo, '?lektion=7&bildschirm=3');
-          assert.deepEqual(await geladen(lektion, wo, anfang), [...wasm('direktrech'), 'lektionen.js']);
+          const vorDemBild = (await lektion.evaluate(() => window.rechnerVorDemBild)).filter(nachgeladen).sort();
+          assert.deepEqual(vorDemBild, [...wasm('direktrech'), 'lektionen.js']);
+          await lektion.waitForFunction(() => window.rechnerDateien.includes('funkrech.wasm.js'));
+          assert.deepEqual(await geladen(lektion, wo, anfang), [...wasm('direktrech', 'funkrech'), 'lektionen.js']);
           const fertig = await lektion.$eval('body', (b) => Number(b.dataset.fertig));
           await lektion.click('.lektion-weiter');
           await lektion.waitForFunction((n) => Number(document.body.dataset.fertig) > n, {}, fertig);

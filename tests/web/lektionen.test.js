@@ -79,6 +79,106 @@ test('the lessons use only terms the glossary has', async () => {
   }
 });
 
+// The program's own lines after the typed one that are neither its
+// postfix form nor its result: its messages.
+function meldungen(programm, zeile) {
+  const r = spawnSync(path.join(nativ, programm, programm), [], { input: programm === 'postrech' ? '' : zeile + '\n' });
+  const aus = r.stdout.toString('latin1');
+  const danach = programm === 'postrech' ? aus.split('\n').slice(3) : (aus.split('eingeben : ')[1] || '').split('\n');
+  return { status: r.status, zeilen: danach.filter((z) => z && !/^(Ausdruck in Postfix-Notation|Ergebnis der Berechnung)/.test(z)),
+    wert: (/Ergebnis der Berechnung[^:]*:(.*)/.exec(aus) || [, null])[1] };
+}
+
+// Every line the page teaches with runs as its words say: a lesson's runs,
+// its "Jetzt du", the lines its words name, the glossary's, the form's
+// examples and the rule of the bracketed form: each without a message or
+// anything left unused, but where the words are about that.
+test('every line a lesson, the glossary, an example or a hint shows runs as its words say', async () => {
+  const { lektionen } = await modul('modell/lektionen/lektionen.js');
+  const { laufModell } = await modul('modell/laufmodell.js');
+  const { beispielZeilen } = await modul('modell/lektionen/glossar_texte.js');
+  const { beispiele } = await modul('modell/beispiele.js');
+  const { klammerBeispiele } = await modul('modell/baum/klammern.js');
+  const sauber = (programm, zeile, wo, meldung = null) => {
+    const r = meldungen(programm, zeile);
+    assert.equal(r.status, 0, wo);
+    if (meldung === null) {
+      assert.deepEqual(r.zeilen, [], wo);
+      const m = laufModell(programm, zeile, laufVon(programm, zeile));
+      assert.ok(m.wert !== null, wo);
+      return m;
+    }
+    assert.ok(r.zeilen.includes(meldung.replace(/\n$/, '')), `${wo}: ${r.zeilen.join(' | ')}`);
+    return null;
+  };
+  for (const l of lektionen) {
+    for (const [k, b] of l.bildschirme.entries()) {
+      const programm = b.programm || l.programm;
+      const zeile = b.zeile ?? l.zeile;
+      const wo = `Lektion ${l.nr}, Bildschirm ${k + 1} (${programm} ${zeile})`;
+      if (b.erwartet && b.erwartet.vorbehalt) {
+        assert.ok(laufModell(programm, zeile, laufVon(programm, zeile)).vorbehalt, wo);
+      } else {
+        assert.equal(sauber(programm, zeile, wo).vorbehalt, null, wo);
+      }
+      for (const x of b.beispiele || []) {
+        assert.ok(b.text.includes(x.zeile), `${wo}: ${x.zeile}`);
+        sauber(programm, x.zeile, `${wo}: ${x.zeile}`, x.meldung);
+      }
+    }
+    const j = l.jetztDu;
+    assert.equal(sauber(j.programm, j.zeile, `Lektion ${l.nr}, Jetzt du`).vorbehalt, null);
+  }
+  for (const x of beispielZeilen) assert.equal(meldungen(x.programm, x.zeile).wert, x.ergebnis, x.zeile);
+  for (const x of beispielZeilen) sauber(x.programm, x.zeile, `Glossar: ${x.zeile}`);
+  for (const x of beispiele) for (const p of x.programme) if (p !== 'postrech') sauber(p, x.zeile, `Beispiel ${p} ${x.zeile}`, p === 'direktrech' ? null : x.meldung ?? null);
+  for (const zeile of Object.values(klammerBeispiele)) {
+    sauber('funkrech', zeile, zeile);
+    if (!/[a-z]/.test(zeile)) sauber('infrech', zeile, zeile);
+  }
+});
+
+// "Jetzt du" is a line of the lesson's kind that no screen showed; where
+// it asks from a later step than the first, that is where its program
+// begins to evaluate, and its words read from its run.
+test('"Jetzt du" asks on a line no screen of its lesson showed', async () => {
+  const { lektionen } = await modul('modell/lektionen/lektionen.js');
+  const { fuelle } = await modul('modell/lektionen/aussagen.js');
+  const { laufModell } = await modul('modell/laufmodell.js');
+  const satz = await regelSatz();
+  for (const l of lektionen) {
+    const j = l.jetztDu;
+    const gezeigt = [l.zeile, ...l.bildschirme.map((b) => b.zeile ?? l.zeile)];
+    assert.ok(!gezeigt.includes(j.zeile), `Lektion ${l.nr}: ${j.zeile}`);
+    const m = laufModell(j.programm, j.zeile, laufVon(j.programm, j.zeile));
+    if (j.schritt) assert.equal(m.schritte.findIndex((s) => s.stufe === 'calc_ausdruck') + 1, j.schritt, `Lektion ${l.nr}`);
+    if (j.text) assert.ok(fuelle(j.text, m, j.schritt, satz), `Lektion ${l.nr}`);
+  }
+});
+
+// What each lesson's exercises are: the first two practise the stack
+// itself, the rest the program the lesson taught.
+test('each lesson ends with its own kind of exercises', async () => {
+  const { lektionen } = await modul('modell/lektionen/lektionen.js');
+  assert.deepEqual(lektionen.map((l) => [l.aufgaben.aufgabe, l.aufgaben.niveau, l.aufgaben.anzahl]), [
+    ['stapel', 1, 3], ['folge', 1, 3], ['postfix', 1, 4], ['postfix', 3, 3], ['entscheidung', 1, 3], ['ergebnis', 2, 4], ['baum', 1, 3],
+  ]);
+});
+
+// Each entry of the glossary has its words, as words: an entry built of
+// pieces that no longer join (a sum of texts that reads NaN, a fact read
+// as undefined) says nothing.
+test('every glossary entry says something in words', async () => {
+  const { eintraege } = await modul('modell/lektionen/glossar.js');
+  const { texte } = await modul('modell/lektionen/glossar_texte.js');
+  assert.deepEqual(Object.keys(texte).sort(), eintraege.map((e) => e.id).sort());
+  for (const [id, text] of Object.entries(texte)) {
+    assert.equal(typeof text, 'string', id);
+    assert.doesNotMatch(text, /NaN|undefined|\[object/, id);
+    assert.ok(text.split(/\s+/).length >= 8 && /[.!]$/.test(text), `${id}: ${text}`);
+  }
+});
+
 test('a placeholder the run does not have makes the screen unfit', async () => {
   const { pruefe } = await modul('modell/lektionen/aussagen.js');
   const { laufModell } = await modul('modell/laufmodell.js');
@@ -154,8 +254,14 @@ for (const motor of browser.motoren) {
           } else {
             assert.match(await text(seite, '#nummer'), new RegExp(`^Schritt ${b.schritt} von `), wo);
           }
-          // The tree's words come in its own lesson: before it, it is folded.
+          // The tree's words come in its own lesson: before it, it is folded,
+          // and no partial tree's number stands on a stack or in the legend;
+          // the counters' names in the code are the glossary's.
           for (const offen of await seite.$$eval('details.termbaum', (d) => d.map((x) => x.open))) assert.equal(offen, Boolean(l.baum), wo);
+          if (!l.baum) {
+            assert.deepEqual(await seite.$$eval('#schritt .kasten .teilbaum, .legende .zum-baum, .zaehler-wortlaute dt code',
+              (e) => e.filter((x) => x.checkVisibility()).map((x) => x.textContent)), [], wo);
+          }
           assert.deepEqual(await barrieren(seite), [], wo);
         }
       }
@@ -233,6 +339,9 @@ for (const motor of browser.motoren) {
       // The postfix text as the native program writes it.
       const aus = spawnSync(path.join(nativ, programm, programm), [], { input: zeile + '\n' }).stdout.toString('latin1');
       await seite.type('#aufgabe-1-feld', / *Postfix-Notation *: ?(.*)/.exec(aus)[1]);
+      // The three left empty get their hint first, then the set is graded.
+      await seite.click('#ueben-auswerten');
+      assert.match(await text(seite, '#ueben-wertung'), /^Noch nicht fertig: 3 Aufgaben warten/);
       await seite.click('#ueben-auswerten');
       assert.equal(await text(seite, '#ueben-wertung'), `1 von ${l.aufgaben.anzahl} richtig`);
       // The path says what was seen and scored, after a reload too.
@@ -249,6 +358,67 @@ for (const motor of browser.motoren) {
       assert.equal(await text(seite, '.pfad li:nth-child(3) .fortschritt'), 'Noch nicht begonnen.');
       assert.equal(await seite.evaluate(() => localStorage.length), 0);
       assert.deepEqual(alleFehler.flat(), []);
+    });
+
+    // The picture a screen's words speak of is in view as the screen
+    // opens: beside the words on a wide screen, right under them on a
+    // narrow one; the buttons of the lesson stay where they are.
+    test('the picture a screen speaks of is in view beside or under its words', async () => {
+      const { lektionen } = await modul('modell/lektionen/lektionen.js');
+      const teil = { stapel: '#schritt .stapelreihe', baum: '#schritt .termbaum' };
+      for (const [breite, hoehe] of [[1280, 900], [390, 844]]) {
+        const seite = await neueSeite({ width: breite, height: hoehe });
+        for (const l of lektionen) {
+          let knopf = null;
+          for (const [k, b] of l.bildschirme.entries()) {
+            if (!b.bild) continue;
+            await browser.oeffne(umgebung, seite, `?lektion=${l.nr}&bildschirm=${k + 1}`);
+            const wo = `${breite} px, Lektion ${l.nr}, Bildschirm ${k + 1}: ${b.bild}`;
+            const lage = await seite.evaluate((sel) => {
+              const bild = document.querySelector(sel).getBoundingClientRect();
+              const text = document.querySelector('.lektion-text').getBoundingClientRect();
+              const weiter = document.querySelector('.lektion-weiter').getBoundingClientRect();
+              return { oben: bild.top, unten: bild.bottom, textUnten: text.bottom, textRechts: text.right, links: bild.left, weiter: [weiter.top, weiter.left] };
+            }, teil[b.bild]);
+            assert.ok(lage.oben >= 0 && lage.oben < hoehe - 60, `${wo}: ${JSON.stringify(lage)}`);
+            if (breite === 1280) assert.ok(lage.links >= lage.textRechts, `${wo}: beside`);
+            else assert.ok(lage.oben - lage.textUnten < 340, `${wo}: under ${JSON.stringify(lage)}`);
+            assert.deepEqual(knopf || lage.weiter, lage.weiter, wo);
+            knopf = lage.weiter;
+          }
+        }
+        if (breite === 390) await seite.screenshot({ path: path.join(bilder, `lektion-baum-390-${motor}.png`) });
+      }
+    });
+
+    // Side by side in a lesson at 1280 px, each pane's dialogue keeps the
+    // terminal's lines: as many on the screen as the program wrote.
+    test('two programs in a lesson: each dialogue as many lines as written', async () => {
+      const seite = await neueSeite({ width: 1280, height: 900 });
+      await browser.oeffne(umgebung, seite, '?lektion=6&bildschirm=1');
+      const zeilen = await seite.$$eval('#vergleich-bereich .terminal', (l) => l.map((t) => {
+        const hoch = parseFloat(getComputedStyle(t).lineHeight);
+        const innen = t.clientHeight - parseFloat(getComputedStyle(t).paddingTop) - parseFloat(getComputedStyle(t).paddingBottom);
+        return [Math.round(innen / hoch), t.textContent.replace(/\n$/, '').split('\n').length];
+      }));
+      for (const [gezeigt, geschrieben] of zeilen) assert.equal(gezeigt, geschrieben, JSON.stringify(zeilen));
+      await seite.screenshot({ path: path.join(bilder, `lektion-6-${motor}.png`) });
+    });
+
+    // Where the learner stopped is kept: the start page and the path lead
+    // back to that screen.
+    test('the start page and the path lead back to the screen seen last', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, '?lektion=3&bildschirm=4');
+      await seite.goto(umgebung.url + 'index.html');
+      await seite.waitForSelector('.anfangen .weiter-wo');
+      assert.equal(await text(seite, '.anfangen .weiter-wo'), 'Weiter, wo du aufgehört hast: Lektion 3, Bildschirm 4');
+      await folge(seite, '.anfangen .weiter-wo');
+      assert.equal(await suche(seite), '?lektion=3&bildschirm=4');
+      await browser.oeffne(umgebung, seite, '?lektion');
+      assert.equal(await text(seite, '#pfad-bereich .weiter-wo'), 'Weiter, wo du aufgehört hast: Lektion 3 (Von Infix nach Postfix), Bildschirm 4');
+      await seite.click('.loeschen');
+      await seite.evaluate(() => localStorage.clear());
     });
 
     // A teacher's link: one lesson for a class, locked and compact, as a
@@ -361,7 +531,8 @@ for (const motor of browser.motoren) {
       }
       const fehlt = [];
       for (const [n, wo] of gezeigt) {
-        const [wort, link] = n.split('=?glossar#');
+        const [wort, adresse] = n.split(/=(?=\?glossar)/);
+        const link = adresse && adresse.split('#')[1];
         if (!namen.has(wort.replace(/\[.*\]$/, ''))) fehlt.push(`${wo}: „${wort}“`);
         else if (link && !eintraege.find((e) => e.id === link).namen.includes(wort)) fehlt.push(`${wo}: ${n}`);
       }
@@ -373,8 +544,13 @@ for (const motor of browser.motoren) {
       await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=2');
       const id = await seite.$eval('.lektion-text a.begriff', (a) => a.dataset.begriff);
       await folge(seite, '.lektion-text a.begriff');
-      assert.equal(await seite.evaluate(() => location.search + location.hash), '?glossar#' + id);
+      assert.equal(await seite.evaluate(() => location.search + location.hash), '?glossar&von=5.2#' + id);
       assert.equal(await seite.evaluate(() => document.activeElement.id), 'begriff-' + id);
+      // It leads back to the screen it was opened from.
+      assert.equal(await seite.$eval('#glossar-bereich .glossar-zurueck', (a) => a.textContent), '‹ Zurück zu Lektion 5, Bildschirm 2');
+      await folge(seite, '#glossar-bereich .glossar-zurueck');
+      assert.equal(await suche(seite), '?lektion=5&bildschirm=2');
+      await browser.oeffne(umgebung, seite, '?glossar&von=5.2#' + id);
       // The entries' elements are named apart from the page's own.
       assert.deepEqual(await seite.evaluate(() => {
         const n = {};
@@ -413,14 +589,21 @@ for (const motor of browser.motoren) {
 
     test('a screen at 390 px and in print: no barrier, the handout has the run\'s table', async () => {
       const seite = await neueSeite({ width: 390, height: 844, isMobile: true, hasTouch: true });
-      // A step's reason in sight of "Weiter": in a lesson as it opens, on
-      // the page once the buttons are in view.
+      // A step's reason in sight of "Weiter": in a lesson as it opens (the
+      // lesson's Weiter, and the reason in its words, as the picture it
+      // speaks of comes before the run's buttons), on the page once the
+      // buttons are in view.
       const inSicht = () => seite.evaluate(() => {
         const unten = (sel) => document.querySelector(sel).getBoundingClientRect().bottom;
         return [unten('#weiter'), unten('#schritt .warum-kurz')].every((u) => u > 0 && u <= innerHeight);
       });
       await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=3');
-      assert.ok(await inSicht());
+      assert.ok(await seite.evaluate(() => {
+        const weiter = document.querySelector('.lektion-weiter').getBoundingClientRect().bottom;
+        const text = document.querySelector('.lektion-text');
+        const grund = document.querySelector('#schritt .warum-kurz').textContent.replace(/^Warum: /, '');
+        return weiter > 0 && weiter <= innerHeight && text.getBoundingClientRect().bottom <= innerHeight && text.textContent.includes(grund);
+      }));
       await browser.oeffne(umgebung, seite, '?programm=direktrech&zeile=2-3*4%2B5&schritt=10');
       await seite.evaluate(() => document.getElementById('weiter').scrollIntoView({ block: 'start' }));
       assert.ok(await inSicht());
@@ -429,24 +612,51 @@ for (const motor of browser.motoren) {
       const breit = await seite.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(breit <= 390, `${breit} px breit`);
       await seite.screenshot({ path: path.join(bilder, `lektion-390-${motor}.png`) });
-      // Firefox over BiDi has no print media to emulate: its PDF shows it.
-      await seite.emulateMediaType('print').catch(() => {});
-      await seite.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
-      await seite.waitForSelector('#alle table');
-      assert.deepEqual(await barrieren(seite), []);
-      const ordner = fs.mkdtempSync(path.join(require('os').tmpdir(), 'rechner-zettel-'));
-      try {
-        const pdf = path.join(ordner, 'zettel.pdf');
-        fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
-        const gedruckt = spawnSync('pdftotext', [pdf, '-']).stdout.toString().replace(/\s+/g, ' ');
-        // Every screen of the lesson, the one shown once, and the table.
-        for (let k = 1; k <= 5; k++) assert.equal(gedruckt.split(`Bildschirm ${k} von 7`).length, 2, `${k}: ${gedruckt}`);
-        assert.match(gedruckt, /Alle Schritte|Schritt/);
-        assert.doesNotMatch(gedruckt, /Weiter ›/);
-        // Paper cannot fold or unfold: no fold marks.
-        assert.doesNotMatch(gedruckt, /[▸▾]/);
-      } finally {
-        fs.rmSync(ordner, { recursive: true, force: true });
+      // Printed from any screen, a lesson is whole: every screen in order,
+      // the one shown once, each in its own run's words (screens 6 and 7 of
+      // lesson 5 have a run of their own), "Jetzt du", the exercises, and
+      // the table of the run shown.
+      const { lektionen } = await modul('modell/lektionen/lektionen.js');
+      const satz = await regelSatz();
+      for (const [nr, k] of [[2, 2], [5, 3], [5, 6]]) {
+        const l = lektionen[nr - 1];
+        const n = l.bildschirme.length + 2;
+        await browser.oeffne(umgebung, seite, `?lektion=${nr}&bildschirm=${k}`);
+        await seite.waitForFunction((n) => document.querySelectorAll('.handzettel > h3').length === n &&
+          !document.querySelector('.handzettel').textContent.includes('wartet auf seinen Lauf'), {}, n);
+        // Firefox over BiDi has no print media to emulate: its PDF shows it.
+        await seite.emulateMediaType('print').catch(() => {});
+        await seite.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+        await seite.waitForSelector('#alle table');
+        assert.deepEqual(await barrieren(seite), []);
+        const ordner = fs.mkdtempSync(path.join(require('os').tmpdir(), 'rechner-zettel-'));
+        try {
+          const pdf = path.join(ordner, 'zettel.pdf');
+          fs.writeFileSync(pdf, await seite.pdf({ format: 'A4', printBackground: true }));
+          const gedruckt = spawnSync('pdftotext', [pdf, '-']).stdout.toString().replace(/\s+/g, ' ');
+          const wo = `Lektion ${nr} von Bildschirm ${k}`;
+          const koepfe = Array.from({ length: n }, (_, i) => (i === n - 2 ? `Jetzt du (${i + 1} von ${n})`
+            : i === n - 1 ? `Aufgaben (${i + 1} von ${n})` : `Bildschirm ${i + 1} von ${n}`));
+          const stellen = koepfe.map((kopf) => gedruckt.indexOf(kopf));
+          for (const [i, kopf] of koepfe.entries()) assert.equal(gedruckt.split(kopf).length, 2, `${wo}: ${kopf}`);
+          assert.deepEqual([...stellen].sort((a, b) => a - b), stellen, `${wo}: ${stellen}`);
+          // Each screen's own words, filled from its own run, are there.
+          for (const b of l.bildschirme) {
+            // What a screen read from its run is set in quotes on paper.
+            // Firefox sets ligatures (ﬀ), which the text of a PDF keeps.
+            const ohne = (t) => t.normalize('NFKC').replace(/[„“]/g, '');
+            const worte = ohne(await nativerText(l, b, satz)).replace(/\s+/g, ' ').split(' ').slice(0, 5).join(' ');
+            assert.ok(ohne(gedruckt).includes(worte), `${wo}: ${worte}`);
+          }
+          assert.match(gedruckt, /Alle Schritte|Schritt/);
+          assert.doesNotMatch(gedruckt, /Weiter ›/);
+          // Paper cannot fold or unfold: no fold marks.
+          assert.doesNotMatch(gedruckt, /[▸▾]/);
+        } finally {
+          fs.rmSync(ordner, { recursive: true, force: true });
+        }
+        await seite.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+        await seite.emulateMediaType('screen').catch(() => {});
       }
       assert.deepEqual(alleFehler.flat(), []);
     });

@@ -186,7 +186,8 @@ test('what the platform is told stays within its limits, and what it gives back 
   assert.ok(gekuerzt.length <= 4096 && gekuerzt.length > 4000, String(gekuerzt.length));
   const stand = ausSicherung(gekuerzt, 'x', arten);
   assert.deepEqual(stand.urteile, urteile);
-  assert.ok(stand.abgaben.get(0).length < lang[0].length);
+  const text = lang.findIndex((a) => !Array.isArray(a));
+  assert.ok(stand.abgaben.get(text).length < lang[text].length);
   lang.forEach((a, i) => assert.ok(Array.isArray(a) ? a.join() === stand.abgaben.get(i).join() : a.startsWith(stand.abgaben.get(i)), String(i)));
   const kurz = [{ operatoren: null }, { operatoren: 3 }];
   const gut = sicherung({ kennung: 'a', abgaben: ['[1][2]+', ['wartet', null, 'zuerst']] });
@@ -557,8 +558,9 @@ for (const motor of browser.motoren) {
           }, wert);
         }
       }
-      // The field takes no more than its limit.
-      const erstes = soll.findIndex((w) => !Array.isArray(w));
+      // The field takes no more than its limit (a text filled to it: an
+      // even task's, whose answer breitesterSatz makes as long as it takes).
+      const erstes = soll.findIndex((w, i) => !Array.isArray(w) && i % 2 === 0);
       await rahmen.type(`#aufgabe-${erstes + 1}-feld`, 'üü');
       assert.equal(await rahmen.$eval(`#aufgabe-${erstes + 1}-feld`, (f) => f.value), soll[erstes]);
       await rahmen.click('#ueben-auswerten');

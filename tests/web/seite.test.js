@@ -678,6 +678,22 @@ for (const motor of browser.motoren) {
       assert.equal((await gezeigt(seite)).schritt, n);
       assert.deepEqual(await knopf(), ['false', 'Abspielen']);
       assert.equal(await suche(seite), lauf + `&schritt=${n}&tempo=4`);
+      // Playing, "Ende »" stops it: the button says so at once.
+      await seite.click('#erster');
+      await seite.click('#abspielen');
+      assert.deepEqual(await knopf(), ['true', 'Anhalten']);
+      await seite.click('#letzter');
+      assert.deepEqual(await knopf(), ['false', 'Abspielen']);
+      // A run of two steps (a refusal at the check) plays, and its slider
+      // moves between them.
+      await browser.oeffne(umgebung, seite, adresse('infrech', '') + '&tempo=4');
+      assert.equal(await text(seite, '#nummer'), 'Schritt 1 von 2');
+      assert.deepEqual(await seite.$$eval('#abspielen, #regler', (l) => l.map((e) => e.disabled)), [false, false]);
+      await seite.click('#abspielen');
+      await seite.waitForFunction(() => document.getElementById('nummer').textContent === 'Schritt 2 von 2', { timeout: 3000 });
+      assert.deepEqual(await knopf(), ['false', 'Abspielen']);
+      await seite.$eval('#regler', (r) => { r.value = '1'; r.dispatchEvent(new Event('input')); });
+      assert.equal(await text(seite, '#nummer'), 'Schritt 1 von 2');
       // A speed the page does not offer falls back to one step a second.
       await browser.oeffne(umgebung, seite, lauf + '&tempo=9');
       assert.equal(await seite.$eval('#tempo', (e) => e.value), '1');
@@ -1210,7 +1226,8 @@ for (const motor of browser.motoren) {
       assert.equal(await seite.evaluate(() => document.activeElement.id), 'frage-zahl');
       await seite.click('#schritt .aufloesen');
       assert.match(await text(seite, '#schritt .urteil'), /^✗ Nicht ganz \(nicht gewusst\)\. Richtig: 1 – »sin 1\.570796 = 1«/);
-      assert.equal(await text(seite, '#treffer'), 'Selbst rechnen: 1 von 2 richtig');
+      // "Weiß nicht" is counted as not answered.
+      assert.equal(await text(seite, '#treffer'), 'Selbst rechnen: 1 von 1 richtig, 1 nicht beantwortet');
       // Back is free, and forward again to where the questions are.
       await seite.keyboard.press('Home');
       assert.equal((await gezeigt(seite)).schritt, 1);
@@ -1225,6 +1242,70 @@ for (const motor of browser.motoren) {
       await seite.waitForFunction(() => /^Schritt 1 von /.test(document.getElementById('nummer').textContent));
       assert.equal(await text(seite, '#treffer'), 'Selbst rechnen: noch keine Antwort');
       assert.equal(await seite.$$eval('#schritt .urteil', (u) => u.length), 0);
+    });
+
+    // A first wrong try gets a hint from the step's rule and values, not
+    // the answer; letters for a number are named so and cost no try.
+    test('Selbst rechnen: a hint before the answer, and no try for what is no number', async () => {
+      const seite = await neueSeite();
+      await browser.oeffne(umgebung, seite, adresse('funkrech', '((2+3)*(sin(pi/2)))') + '&modus=raten&schritt=24');
+      await seite.type('#frage-zahl', 'abc');
+      await seite.keyboard.press('Enter');
+      assert.match(await text(seite, '#schritt .keine-zahl'), /^„abc“ ist keine Zahl\..*kostet keinen Versuch\.$/);
+      assert.equal(await text(seite, '#treffer'), 'Selbst rechnen: noch keine Antwort');
+      assert.equal(await seite.$('#schritt .versuch'), null);
+      await seite.$eval('#frage-zahl', (e) => { e.value = ''; });
+      await seite.type('#frage-zahl', '6');
+      await seite.keyboard.press('Enter');
+      assert.equal(await text(seite, '#schritt .keine-zahl'), '');
+      assert.match(await text(seite, '#schritt .versuch'), /^✗ Noch nicht \(deine Antwort: 6\)\..* Tipp: '\+' nimmt die zwei obersten Werte von st: 2 und 3\.$/);
+      assert.match(await text(seite, '#ansage'), /Tipp: '\+' nimmt die zwei obersten Werte von st: 2 und 3\./);
+      await seite.type('#frage-zahl', '5');
+      await seite.keyboard.press('Enter');
+      assert.match(await text(seite, '#schritt .urteil'), /^✓ Im zweiten Versuch richtig/);
+      assert.deepEqual(await barrieren(seite), []);
+    });
+
+    // Beside a refused or warned line: what caused it, lit in the line,
+    // and a line that runs clean, one press away; in the page as in the
+    // model (hilfe.test.js), for a function in infrech, an operator
+    // without its pair, and a character no program knows.
+    test('help beside a refused or warned line: the cause lit, a clean line to run', async () => {
+      const seite = await neueSeite();
+      const hilfe = () => seite.$eval('#dialog-bereich .angebot', (a) => ({
+        punkte: [...a.querySelectorAll('.hilfe-punkte li')].map((l) => l.textContent),
+        marken: [...a.querySelectorAll('mark')].map((m) => m.textContent),
+        laeufe: [...a.querySelectorAll('.geklammert a')].map((x) => x.textContent),
+      }));
+      await browser.oeffne(umgebung, seite, adresse('funkrech', '(2*3+4)'));
+      let h = await hilfe();
+      assert.deepEqual(h.marken, ['*']);
+      assert.match(h.punkte[0], /\* hat kein eigenes Klammerpaar/);
+      assert.equal(await seite.$eval('#dialog-bereich .angebot .geklammert code', (c) => c.textContent), '((2*3)+4)');
+      assert.deepEqual(await barrieren(seite), []);
+      await seite.screenshot({ path: path.join(bilder, `hilfe-${motor}.png`), fullPage: true });
+      const fertig = await seite.$eval('body', (e) => e.dataset.fertig);
+      await seite.click('#dialog-bereich .angebot .geklammert a');
+      await seite.waitForFunction((f) => document.body.dataset.fertig !== f, {}, fertig);
+      assert.equal(await suche(seite), adresse('funkrech', '((2*3)+4)'));
+      assert.equal(await seite.$('#dialog-bereich .angebot'), null);
+      await browser.oeffne(umgebung, seite, adresse('infrech', '(sin(pi/2)+1)'));
+      h = await hilfe();
+      assert.deepEqual(h.marken, ['pi']);
+      assert.match(h.punkte[0], /infrech kennt keine Konstanten und keine Funktionen: 'pi' zählt es nicht als Zahl/);
+      assert.deepEqual(h.laeufe, ['In funkrech rechnen']);
+      await browser.oeffne(umgebung, seite, adresse('direktrech', '2^3'));
+      h = await hilfe();
+      assert.match(h.punkte.join(' '), /'\^' ist kein Operator dieser Programme: sie kennen \+, -, \*, \/, sin, cos, tan, cot und !/);
+      assert.deepEqual(h.marken, ['^']);
+      // A clean line loads no help.
+      const geladen = [];
+      seite.on('request', (r) => { if (r.url().endsWith('/hilfe.js')) geladen.push(r.url()); });
+      const frisch = await neueSeite();
+      frisch.on('request', (r) => { if (r.url().endsWith('/hilfe.js')) geladen.push(r.url()); });
+      await browser.oeffne(umgebung, frisch, adresse('funkrech', '((2+3)*4)'));
+      assert.deepEqual(geladen, []);
+      await frisch.close();
     });
 
     // In a frame of 800 × 600 on a course page: the line, the dialogue and

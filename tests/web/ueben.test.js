@@ -40,7 +40,7 @@ function nativerWert(ausgabe, kopf) {
 test('200 seeds at each level and kind: lines the programs accept, solutions they write', async () => {
   const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
   const { arten, niveaus } = await modul('modell/ueben/einstellungen.js');
-  const { loesung } = await modul('modell/ueben/loesung.js');
+  const { loesung, richtig } = await modul('modell/ueben/loesung.js');
   for (const niveau of niveaus) {
     for (const art of arten) {
       let abgelehnt = 0;
@@ -65,6 +65,14 @@ test('200 seeds at each level and kind: lines the programs accept, solutions the
           assert.equal(nativerWert(f.ausgabe, 'Ergebnis der Berechnung'), ergebnis, `${wo} → ${l.geklammert}`);
         }
         if (a.ablehnung) assert.ok(l.meldung.length > 0, wo);
+        // On the stack: the token asked after is one of the sequence's, and
+        // something lies on st there that is not yet the result alone.
+        if (art === 'stapel') {
+          assert.ok(l.token !== null && l.postfix.includes(l.token), wo);
+          assert.ok(l.stapel.length > 0, wo);
+          assert.ok(richtig(a, l, l.stapel.join(' ')), wo);
+        }
+        if (art === 'folge') assert.ok(richtig(a, l, ergebnis), wo);
         // Every direktrech result asked for is its line's exact value as
         // single precision gives it, and says so where its digits differ.
         if (a.programm === 'direktrech' && ergebnis !== null && art !== 'baum') {
@@ -87,12 +95,19 @@ test('200 seeds at each level and kind: lines the programs accept, solutions the
 
 test('a seed fixes the set; levels, kinds and counts are kept', async () => {
   const { zieheAufgabensatz } = await modul('modell/ueben/generator.js');
+  // Level 3's results are direktrech's traps, funkrech's functions and
+  // the lines a program refuses, each in a share of a set.
+  const drei = zieheAufgabensatz(7, 'ergebnis', 3, 30);
+  const anteil = (f) => drei.filter(f).length;
+  assert.ok(anteil((a) => a.programm === 'funkrech' && !a.ablehnung) >= 5, 'funkrech');
+  assert.ok(anteil((a) => a.ablehnung) >= 4, 'abgelehnt');
+  assert.ok(anteil((a) => a.programm === 'direktrech' && !a.ablehnung) >= 10, 'direktrech');
   assert.deepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4711, '', 2, 30));
   assert.notDeepEqual(zieheAufgabensatz(4711, '', 2, 30), zieheAufgabensatz(4712, '', 2, 30));
   // The first tasks of a longer set are those of a shorter one.
   assert.deepEqual(zieheAufgabensatz(9, '', 1, 30).slice(0, 10), zieheAufgabensatz(9, '', 1, 10));
   const mix = zieheAufgabensatz(1, '', 3, 30);
-  assert.deepEqual(new Set(mix.map((a) => a.art)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum']));
+  assert.deepEqual(new Set(mix.map((a) => a.art)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum', 'stapel', 'folge']));
   // Level 1: two or three operators, numbers 0 to 9, no brackets but the
   // ones the postfix task needs.
   for (const a of zieheAufgabensatz(5, 'ergebnis', 1, 30)) assert.match(a.zeile, /^[0-9]([-+*/][0-9]){2,3}$/);
@@ -160,6 +175,10 @@ test('a result that single precision sets apart from the exact value: both count
   // Where only the result is one a float cannot hold, it is the number named.
   const drittel = { art: 'ergebnis', programm: 'direktrech', zeile: '8*8/3', niveau: 1 };
   assert.deepEqual(loesung(drittel, nativLauf('direktrech', '8*8/3')).abweichung, { genau: '21,33333333…', ungenau: '21,33333333…' });
+  // A negative one too, as task 13 of this link holds it: the result, not
+  // its magnitude, is what a float cannot hold.
+  const [, dreizehn] = [zieheAufgabensatz(329, 'ergebnis', 2, 13).slice(-1)].flat().map((a) => [a, loesung(a, nativLauf(a.programm, a.zeile))])[0];
+  assert.deepEqual(dreizehn.abweichung, { genau: '-76,66666666…', ungenau: '-76,66666666…' });
   const faelle = [
     [erste, ['-17.933332', '-17.933333', '-17,9333333333', '-17.93', '-17.9'], ['-17.933334', '-17.94', '-18', '-17.933331']],
     [zweite, ['-20.800001', '-20.8', '-20.800000', '-20,80000000'], ['-20.800002', '-20.81', '-21']],
@@ -208,6 +227,8 @@ async function nativerAufgabensatz(saat, art, niveau, anzahl) {
 const richtigeAntwort = (a) => (a.art === 'postfix' ? a.loesung.postfix
   : a.art === 'baum' ? (a.form === 'inorder' ? a.loesung.geklammert : a.loesung.postfix)
   : a.art === 'ergebnis' ? (a.loesung.ergebnis === null ? 'Fehler' : a.loesung.ergebnis)
+  : a.art === 'folge' ? a.loesung.ergebnis
+  : a.art === 'stapel' ? a.loesung.stapel.join(' ')
     : a.loesung.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')));
 
 // Types or chooses the answers in the page, one per task.
@@ -276,6 +297,27 @@ for (const motor of browser.motoren) {
       abgaben[p] = abgaben[p].slice(0, 4) + '?' + abgaben[p].slice(5);
       abgaben[e] = '<img src=x id=boese>';
       await beantworte(seite, abgaben);
+      // A first wrong answer gets a hint and a second try; an answer of no
+      // asked form is named so and costs none; the right ones stand.
+      await seite.click('#ueben-auswerten');
+      // The hint comes with the help's script, in its place in the verdict.
+      await seite.waitForSelector(`#aufgabe-${p + 1} ~ .urteil .tipp`);
+      const urteil = (i) => seite.$eval(`#aufgabe-${i + 1} ~ .urteil`, (u) => u.textContent);
+      assert.match(await urteil(p), /^✗ Noch nicht\. .*Tipp: Bis Zeichen 4 stimmt es\. /);
+      assert.match(await urteil(e), /^Keine Antwort der gefragten Form: „<img src=x id=boese>“ ist keine Zahl.*Das kostet keinen Versuch\.$/);
+      assert.equal(await seite.$$eval('.urteil.richtig', (u) => u.length), 8);
+      assert.match(await seite.$eval('#ueben-wertung', (s) => s.textContent), /^Noch nicht fertig: 2 Aufgaben warten/);
+      assert.equal(await seite.$eval(`#aufgabe-${aufgabensatz.findIndex((a, i) => i !== p && i !== e) + 1}-feld, input[name="aufgabe-1-0"]`,
+        (f) => f.readOnly || f.disabled), true);
+      assert.deepEqual(await barrieren(seite), []);
+      await seite.screenshot({ path: path.join(bilder, `ueben-tipp-${motor}.png`), fullPage: true });
+      // The second try of the postfix form is its last; the field of no
+      // form, emptied, is a try of its own, and a second one ends it.
+      await seite.$eval(`#aufgabe-${e + 1}-feld`, (f) => { f.value = ''; f.dispatchEvent(new Event('input')); });
+      await seite.click('#ueben-auswerten');
+      await seite.waitForSelector(`#aufgabe-${e + 1} ~ .urteil .tipp`);
+      assert.match(await urteil(p), /^✗ Nicht richtig\./);
+      assert.match(await urteil(e), /^✗ Noch nicht\. .*Tipp: Du hast noch nichts eingetragen\./);
       await seite.click('#ueben-auswerten');
       assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '8 von 10 richtig');
       const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
@@ -304,6 +346,10 @@ for (const motor of browser.motoren) {
       assert.equal(hinweise.length, 10);
       for (const h of hinweise) assert.ok(h.endsWith(' ' + regel), h);
       await beantworte(seite, ['-17.933333', '-20.81', '7', '-7.65', '0', '36.5', '6.6', '93.600000', '49', '8,3333333']);
+      await seite.click('#ueben-auswerten');
+      // The hint names where direktrech begins, not what it gives.
+      await seite.waitForSelector('#aufgabe-2 ~ .urteil .tipp');
+      assert.match(await seite.$eval('#aufgabe-2 ~ .urteil', (u) => u.textContent), /Tipp: Zuerst rechnet direktrech '.' mit [-0-9.]+ und [-0-9.]+\. Punkt vor Strich/);
       await seite.click('#ueben-auswerten');
       assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '8 von 10 richtig');
       const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
@@ -373,15 +419,22 @@ for (const motor of browser.motoren) {
       await seite.goto(ersatz.url + 'rahmen.html');
       const rahmen = await (await seite.waitForSelector('iframe')).contentFrame();
       await rahmen.waitForSelector('body[data-fertig]');
-      await beantworte(rahmen, [richtigeAntwort(aufgabensatz[0]), 'falsch', richtigeAntwort(aufgabensatz[2])]);
+      await beantworte(rahmen, [richtigeAntwort(aufgabensatz[0]), '1', richtigeAntwort(aufgabensatz[2])]);
+      // The score goes once the set is graded, after the second try.
+      await rahmen.click('#ueben-auswerten');
+      await rahmen.waitForSelector('#aufgabe-2 ~ .urteil');
+      assert.deepEqual(await seite.evaluate(() => window.post), []);
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 0);
       assert.deepEqual(await seite.evaluate(() => window.post), [{
         quelle: 'rechner', aufgaben: 3, richtig: 2, beste: 2, saat: 5, versuch: 1,
-        antworten: [{ antwort: richtigeAntwort(aufgabensatz[0]), richtig: true }, { antwort: 'falsch', richtig: false }, { antwort: richtigeAntwort(aufgabensatz[2]), richtig: true }],
+        antworten: [{ antwort: richtigeAntwort(aufgabensatz[0]), richtig: true }, { antwort: '1', richtig: false }, { antwort: richtigeAntwort(aufgabensatz[2]), richtig: true }],
       }]);
-      // Another round, worse: its own count, and the best kept beside it.
+      // Another round, worse: its own count, and the best kept beside it
+      // (its empty answers graded at their second try).
       await rahmen.click('#ueben-auswerten');
+      await rahmen.click('#ueben-auswerten');
+      await rahmen.waitForSelector('#aufgabe-1 ~ .urteil');
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 1);
       assert.deepEqual(await seite.evaluate(() => [window.post[1].richtig, window.post[1].beste, window.post[1].versuch]), [0, 2, 2]);
@@ -456,20 +509,21 @@ for (const motor of browser.motoren) {
     // decision, marked with it.
     test('the worksheet states the form of each answer and gives it room', async () => {
       const seite = await neueSeite();
-      const aufgabensatz = await nativerAufgabensatz(1, '', 3, 10);
+      const aufgabensatz = await nativerAufgabensatz(16, '', 3, 10);
       const form = (a) => a.art + (a.form ? ' ' + a.form : '');
-      assert.deepEqual(new Set(aufgabensatz.map(form)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum postorder', 'baum inorder']));
-      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=3&saat=1&ansicht=blatt');
+      assert.deepEqual(new Set(aufgabensatz.map(form)), new Set(['postfix', 'ergebnis', 'entscheidung', 'baum postorder', 'baum inorder', 'stapel', 'folge']));
+      await browser.oeffne(umgebung, seite, '?modus=ueben&stufe=3&saat=16&ansicht=blatt');
       const blatt = await seite.$$eval('.aufgabenblatt .aufgabe', (l) => l.map((a) => ({
         text: a.textContent,
         hinweis: a.querySelector('.hinweis').textContent,
         zeilen: [...a.querySelectorAll('.platz span')].map((z) => z.textContent),
         raum: a.querySelector('.platz .nebenrechnung').getBoundingClientRect().height,
       })));
-      const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammern/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Du darfst runden\. Hat das Ergebnis Stellen nach dem Komma, schreibe mindestens eine\./, entscheidung: /„wartet“ oder „zuerst“/ };
+      const hinweis = { postfix: /etwa \[2\]\[3\]\+$/, 'baum postorder': /etwa \[2\]\[3\]\+\[4\]\*$/, 'baum inorder': /eigenen Klammerpaar/, ergebnis: /^Eine Dezimalzahl mit Punkt oder Komma, etwa 2\.5\. Du darfst runden\. Hat das Ergebnis Stellen nach dem Komma, schreibe mindestens eine\./, entscheidung: /„wartet“ oder „zuerst“/,
+        folge: /^Eine Dezimalzahl mit Punkt oder Komma/, stapel: /^Die Einträge von unten nach oben, mit Leerzeichen dazwischen/ };
       aufgabensatz.forEach((a, i) => {
         assert.match(blatt[i].hinweis, hinweis[form(a)], `${i}: ${a.art}`);
-        const soll = a.art === 'postfix' || a.art === 'baum' ? ['', ''] : a.art === 'ergebnis' ? [''] : a.loesung.entscheidungen.map((e) => `${e.zeichen} an Stelle ${e.stelle + 1}`);
+        const soll = a.art === 'postfix' || a.art === 'baum' ? ['', ''] : a.art !== 'entscheidung' ? [''] : a.loesung.entscheidungen.map((e) => `${e.zeichen} an Stelle ${e.stelle + 1}`);
         // Each operator named by its place too: a line may have one twice.
         assert.deepEqual(blatt[i].zeilen, soll, `${i}: ${a.art}`);
         assert.ok(blatt[i].raum >= 40, `${i}: ${a.art}: ${blatt[i].raum} px zum Rechnen`);
@@ -546,6 +600,21 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
     // Every answer right but the first, left as it was.
     antworte([0]);
     assert.equal(z.bewertet, false);
+    // Without a course platform or a package a first wrong answer gets its
+    // hint and a second try: the set is graded once every task is done.
+    const mitTipps = lernplattform === null && !paket;
+    if (mitTipps) {
+      // The hint to the one wrong answer is asked for, to come with the
+      // help's script.
+      const tippWunsch = sende({ art: 'auswerten' });
+      assert.deepEqual(tippWunsch.map((w) => w.art), ['tipps', 'fokus'], wie);
+      assert.deepEqual(tippWunsch[0].aufgaben.map((x) => [x.i, x.antwort]), [[0, '']], wie);
+      sende({ art: 'tippsGeladen', aufgabensatz, tipps: [[0, 'ein Tipp']] });
+      assert.equal(z.tipps.get(0), 'ein Tipp');
+      assert.deepEqual([z.bewertet, z.versuche.get(0).antworten.length, z.versuche.get(1).antworten.length], [false, 1, 1]);
+      // A task done takes no answer any more.
+      assert.deepEqual(sende({ art: 'abgabe', i: 1, text: 'x' }), []);
+    }
     let wirkungen = sende({ art: 'auswerten' });
     assert.deepEqual(wirkungen.map((w) => w.art), lernplattform ? ['rahmen', 'melde', 'fokus'] : ['rahmen', 'fokus'], wie);
     assert.deepEqual([z.bewertet, z.urteile], [true, [false, true, true, true, true, true]]);
@@ -576,6 +645,7 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
       continue;
     }
     assert.deepEqual([z.bewertet, z.abgaben.size], [false, 0]);
+    if (mitTipps) sende({ art: 'auswerten' });
     wirkungen = sende({ art: 'auswerten' });
     assert.deepEqual([wirkungen[0].nachricht.versuch, wirkungen[0].nachricht.richtig, wirkungen[0].nachricht.beste], [2, 0, 5], wie);
     assert.deepEqual(z.beste, { richtig: 5, prozent: 83 });
@@ -656,5 +726,5 @@ test('the right answer told to a course platform is one the page grades right', 
       assert.ok(richtig(mit, mit.loesung, loesungAlsText(mit)), `${a.art} ${a.form || ''} ${a.zeile}: ${loesungAlsText(mit)}`);
     }
   }
-  assert.deepEqual([...arten].sort(), ['ergebnis', 'inorder', 'postfix', 'postorder']);
+  assert.deepEqual([...arten].sort(), ['ergebnis', 'folge', 'inorder', 'postfix', 'postorder', 'stapel']);
 });

@@ -118,9 +118,59 @@ test('at the start the progress is read before anything is written; a screen is 
   assert.equal(starte.art, 'starte');
   const gezeigt = nach(da.z, { art: 'geladen', nr: starte.nr, modelle: starte.programme.map((p) => modellVon(p, starte.zeile)) });
   const gespeichert = gezeigt.wirkungen[0].find((w) => w.art === 'speichere');
-  assert.deepEqual(gespeichert.fortschritt, { ...gelesen, 2: { gesehen: [3], richtig: null, von: null } });
+  // Seen, and the screen to go on from.
+  assert.deepEqual(gespeichert.fortschritt, { ...gelesen, 2: { gesehen: [3], richtig: null, von: null }, zuletzt: { nr: 2, bildschirm: 3 } });
   assert.equal(gezeigt.z.fortschritt, gespeichert.fortschritt);
+  // The lesson's other runs are asked for with it, for its handout.
+  assert.deepEqual(da.wirkungen[0].find((w) => w.art === 'handzettel'),
+    { art: 'handzettel', nr: 2, laeufe: [['postrech', ''], ['infrech', lektionen[1].jetztDu.zeile]] });
   // Where there are exercises to report, the course platform is looked for.
   const ueben = ausAdresse('?modus=ueben&stufe=1&saat=3');
   assert.deepEqual(nach(grundzustand(), { art: 'anfang', ziel: ueben }).wirkungen[0], [{ art: 'liesFortschritt' }, { art: 'verbinde' }]);
+});
+
+// "Jetzt du" is "Selbst rechnen": its button starts it afresh rather than
+// turning the questions off, and its tally, once answered through, is
+// kept with the lesson's progress.
+test('"Jetzt du" keeps asking when its button is pressed, and its tally goes into the progress', async () => {
+  const { lektionen } = await seitenModul('modell/lektionen/lektionen.js');
+  const { ersteOffene, frageVon } = await seitenModul('modell/raten/raten.js');
+  const { geprueft } = await seitenModul('modell/lektionen/fortschritt.js');
+  const l = lektionen[0];
+  const ziel = ausAdresse(`?lektion=1&bildschirm=${l.bildschirme.length + 1}`);
+  const start = nach({ ...grundzustand(), lektionen }, { art: 'aufruf', ziel });
+  const starte = start.wirkungen[0].find((w) => w.art === 'starte');
+  let { z } = nach(start.z, { art: 'geladen', nr: starte.nr, modelle: [modellVon(starte.programm || starte.programme[0], starte.zeile)] });
+  assert.deepEqual([z.modus, z.position, z.ratenAb], ['raten', l.jetztDu.schritt, l.jetztDu.schritt - 1]);
+  ({ z } = nach({ ...z, antworten: new Map([[30, { antwort: null, richtig: false }]]) }, { art: 'raten' }));
+  assert.deepEqual([z.modus, z.antworten.size], ['raten', 0]);
+  // Answered through, one wrong and one not known, the rest right.
+  const m = z.modelle[0];
+  let wirkungen = [];
+  for (let n = 0; ersteOffene(z, m) !== Infinity; n++) {
+    const i = ersteOffene(z, m);
+    const f = frageVon(m, i);
+    const antwort = n === 0 ? null : f.richtig;
+    const r = nach({ ...z, position: i + 1 }, f.art === 'zahl' && antwort !== null ? { art: 'frageZahl', text: antwort } : { art: 'antwort', i, antwort },
+      ...(f.art === 'zahl' && antwort !== null ? [{ art: 'pruefeZahl', i }] : []));
+    z = r.z;
+    wirkungen = r.wirkungen.flat();
+  }
+  const fragen = m.schritte.filter((_, i) => i >= l.jetztDu.schritt - 1 && frageVon(m, i)).length;
+  assert.deepEqual(z.fortschritt[1].raten, { richtig: fragen - 1, von: fragen - 1 });
+  assert.deepEqual(wirkungen.find((w) => w.art === 'speichere').fortschritt, z.fortschritt);
+  // Read back, only what has the shape the page writes is taken.
+  assert.deepEqual(geprueft(JSON.parse(JSON.stringify(z.fortschritt))), z.fortschritt);
+  assert.deepEqual(geprueft({ 1: { gesehen: [1], raten: { richtig: 'x', von: 2 } }, zuletzt: { nr: 1 } }),
+    { 1: { gesehen: [1], richtig: null, von: null } });
+});
+
+// A run of two steps can be played and has a slider to move: a program's
+// refusal at its check, in two rows.
+test('a run of two steps plays', () => {
+  const { z } = gezeigt('?programm=infrech&zeile=');
+  assert.equal(z.modelle[0].schritte.length, 2);
+  const r = nach(z, { art: 'spiele' });
+  assert.equal(r.z.spielt, true);
+  assert.equal(nach(r.z, { art: 'weiterSpielen' }).z.position, 2);
 });

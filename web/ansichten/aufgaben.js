@@ -10,12 +10,14 @@
 import { $, element } from './elemente.js';
 import { zeichneBaum } from './termbaum.js';
 import { artNamen, arten, einVersuch, hoechstens, niveauNamen, niveaus, satzWorte } from '../modell/ueben/einstellungen.js';
-import { ersterUnterschied } from '../modell/ueben/loesung.js';
-import { operatoren, richtige } from '../modell/ueben/bewertung.js';
+import { ersterUnterschied } from '../modell/ueben/unterschied.js';
+import { aufgabenStand, mitTipps, operatoren, richtige } from '../modell/ueben/bewertung.js';
 import { satzSaat } from '../modell/ueben/person.js';
 import { anteil } from '../modell/lernplattform/meldung.js';
 import { antwortZeichen } from '../modell/lernplattform/sicherung.js';
+import { mitZitaten } from './regelwerk.js';
 import { rundungsHinweis, rundungsHinweisAufPapier } from '../modell/raten/fragen.js';
+import { klammerRegel } from '../modell/baum/klammern.js';
 import { grundzustand, zeigt } from '../modell/zustand.js';
 import { adresse } from '../modell/adresse.js';
 import { gleich } from '../modell/gleich.js';
@@ -29,6 +31,7 @@ export function auswahl(z) {
   const u = z.ueben;
   return {
     aufgabensatz: z.aufgabensatz, ueben: u, uebenWahl: z.uebenWahl, abgaben: z.abgaben, bewertet: z.bewertet, urteile: z.urteile,
+    versuche: z.versuche, tipps: z.tipps, mitTipps: mitTipps(z),
     blatt: z.ansicht.blatt, fest: z.fest || Boolean(z.lektion), paket: z.paket, baumStand: z.baumStand,
     // The learner's name as the course platform gives it: as text, never
     // as markup.
@@ -60,6 +63,11 @@ function frage(a) {
   if (a.art === 'baum' && a.form === 'postorder') return `Der Termbaum, den ${a.programm} aus einer Zeile berechnet hat. Schreibe ihn in Postorder, wie ${a.programm} die Postfix-Form ausgibt:`;
   if (a.art === 'baum') return 'Der Termbaum, den direktrech aus einer Zeile berechnet hat. Schreibe ihn in Inorder, jede Rechnung in eigenen Klammern:';
   if (a.art === 'postfix') return `Schreibe die Postfix-Form, wie ${a.programm} sie ausgibt:`;
+  if (a.art === 'folge') return `${a.programm} hat eine Zeile in diese Postfix-Folge umgewandelt. Was ergibt ihre Auswertung?`;
+  if (a.art === 'stapel') {
+    const token = a.loesung && a.loesung.token ? ` („${a.loesung.token}“)` : '';
+    return `Was liegt auf st, wenn die Auswertung diese Postfix-Folge bis zum ${a.nach}. Token${token} gelesen hat?`;
+  }
   if (a.art === 'ergebnis') {
     return `Was gibt ${a.programm} als Ergebnis aus?` + (a.niveau === 3 ? ' Gibt es keines, schreibe „Fehler“.' : '');
   }
@@ -75,16 +83,22 @@ const hinweise = {
   ergebnis: (papier) => `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${papier ? rundungsHinweisAufPapier : rundungsHinweis}`,
   entscheidung: () => 'Schreibe zu jedem Operator „wartet“ oder „zuerst“.',
   postorder: () => 'Jede Zahl in eckigen Klammern, ohne Leerzeichen, etwa [2][3]+[4]*',
-  inorder: () => 'Jede Rechnung in eigenen Klammern, auch um n! und um das Argument einer Funktion: ((2+3)*(4!)), (sin(0))',
+  inorder: () => klammerRegel,
+  folge: (papier) => `Eine Dezimalzahl mit Punkt oder Komma, etwa 2.5. ${papier ? rundungsHinweisAufPapier : rundungsHinweis}`,
+  stapel: (papier) => `Die Einträge von unten nach oben, mit Leerzeichen dazwischen, etwa 5 17. ${papier ? rundungsHinweisAufPapier : rundungsHinweis}`,
 };
 const hinweis = (a, papier = false) => hinweise[antwortForm(a)](papier);
 
 // What a task shows: its line, or for a tree to read the tree alone (the
-// line would give its inorder away), drawn from its run without its orders.
+// line would give its inorder away), drawn from its run without its orders;
+// a task on the stack its postfix sequence alone.
 const zuLesen = (a) => a.art === 'baum' && a.loesung;
-const vorlage = (a, i, baumStand, sende) => (zuLesen(a) ?
-  zeichneBaum(a.loesung.modell, a.loesung.modell.schritte.length - 1, { wo: `aufgabe-${i + 1}`, mitOrdnungen: false, baumStand, sende }) :
-  element('p', { class: 'zeile' }, element('code', {}, a.zeile)));
+const nurFolge = (a) => a.art === 'folge' || a.art === 'stapel';
+function vorlage(a, i, baumStand, sende) {
+  if (zuLesen(a)) return zeichneBaum(a.loesung.modell, a.loesung.modell.schritte.length - 1, { wo: `aufgabe-${i + 1}`, mitOrdnungen: false, baumStand, sende });
+  const text = nurFolge(a) ? (a.loesung && a.loesung.postfix) || '–' : a.zeile;
+  return element('p', { class: 'zeile' }, element('code', {}, text));
+}
 
 // Where such an operator stands in its line, as the screen, the worksheet
 // and the solutions name it: a line may hold one twice.
@@ -105,7 +119,8 @@ function loesungText(a) {
     return [element('code', {}, l.geklammert === null ? '–' : l.geklammert), ` (direktrech rechnet ${l.ergebnis ?? l.meldung})`];
   }
   if (a.art === 'baum') return [element('code', {}, l.postfix === null ? '–' : l.postfix)];
-  if (a.art === 'ergebnis') {
+  if (a.art === 'stapel') return [`${a.nach}. Token: st `, element('code', {}, l.stapel ? l.stapel.join(' ') || 'leer' : '–')];
+  if (a.art === 'ergebnis' || a.art === 'folge') {
     if (l.ergebnis === null) return ['Fehler: ', element('q', {}, l.meldung)];
     return [element('code', {}, l.ergebnis), l.abweichung ? element('span', { class: 'genauigkeit' }, ' ' + abweichung(l.abweichung)) : null];
   }
@@ -124,7 +139,7 @@ function felder(a, i, antwort, gesperrt, sende) {
   if (a.art !== 'entscheidung') {
     const feld = element('input', {
       id: id + '-feld', type: 'text', class: 'ueben-feld', autocomplete: 'off', spellcheck: 'false',
-      inputmode: a.art === 'ergebnis' && a.niveau < 3 ? 'decimal' : null, 'aria-describedby': id + '-hinweis',
+      inputmode: (a.art === 'ergebnis' && a.niveau < 3) || a.art === 'folge' ? 'decimal' : null, 'aria-describedby': id + '-hinweis',
       maxlength: antwortZeichen, readonly: gesperrt, value: typeof antwort === 'string' ? antwort : null,
     });
     feld.addEventListener('input', () => sende({ art: 'abgabe', i, text: feld.value }));
@@ -151,6 +166,21 @@ function felder(a, i, antwort, gesperrt, sende) {
     for (const { knopf, n, wert } of knoepfe) knopf.checked = Array.isArray(neu) && neu[n] === wert;
   };
   return { knoten, zeige };
+}
+
+// What task a says under its field after the tries "Auswerten" took (v):
+// an answer of no asked form named, a first wrong one's hint, or once it
+// is done its verdict as zeigen says (the set graded: as graded, recht);
+// nothing while it is open.
+function nachVersuch(a, antwort, v, stand, tipp, recht, zeigen) {
+  if (v && v.form) return element('p', { class: 'urteil form' }, element('b', {}, 'Keine Antwort der gefragten Form: '), v.form + '. Das kostet keinen Versuch.');
+  if (stand === 'tipp') {
+    return element('p', { class: 'urteil falsch versuch' }, element('b', {}, '✗ Noch nicht.'),
+      ' Versuch es noch einmal; der zweite Versuch zählt nicht mehr als richtig.',
+      tipp ? element('span', { class: 'tipp' }, ...mitZitaten('Tipp: ' + tipp)) : null);
+  }
+  if (stand === 'zweiter') return element('p', { class: 'urteil zweiter' }, element('b', {}, '✓ Im zweiten Versuch richtig'), ' (zählt als nicht richtig)');
+  return stand === 'offen' ? null : urteil(a, antwort, recht ?? stand === 'richtig', zeigen);
 }
 
 // The verdict on task i as graded (recht): right, or with zeigen
@@ -259,7 +289,8 @@ function wertungText(p) {
 // the answers typed, the settings chosen, the package's choices and what
 // its button said.
 function amSchirm(p, sende) {
-  const aufgaben = p.aufgabensatz.map((a, i) => felder(a, i, p.abgaben.get(i), p.bewertet, sende));
+  const stand = p.aufgabensatz.map((a, i) => aufgabenStand(a, p.versuche.get(i), p.mitTipps));
+  const aufgaben = p.aufgabensatz.map((a, i) => felder(a, i, p.abgaben.get(i), p.bewertet || !['offen', 'tipp'].includes(stand[i]), sende));
   const vorlagen = p.aufgabensatz.map((a, i) => vorlage(a, i, p.baumStand, sende));
   let baumStand = p.baumStand;
   const liste = element('ol', { class: 'aufgaben' }, ...p.aufgabensatz.map((a, i) => element('li', { class: 'aufgabe' },
@@ -267,8 +298,11 @@ function amSchirm(p, sende) {
     element('p', {}, frage(a)),
     vorlagen[i],
     ...aufgaben[i].knoten,
-    p.bewertet ? urteil(a, p.abgaben.get(i), p.urteile[i], p.zeigen) : null)));
-  const wertung = element('p', { id: 'ueben-wertung', class: 'wertung', role: 'status', tabindex: -1 }, wertungText(p));
+    nachVersuch(a, p.abgaben.get(i), p.versuche.get(i), stand[i], p.tipps.get(i), p.bewertet ? p.urteile[i] : null, p.zeigen))));
+  const offen = stand.filter((x) => x === 'tipp').length + p.aufgabensatz.filter((_, i) => (p.versuche.get(i) || {}).form).length;
+  const wertung = element('p', { id: 'ueben-wertung', class: 'wertung', role: 'status', tabindex: -1 },
+    p.bewertet || offen === 0 ? wertungText(p)
+      : `Noch nicht fertig: ${offen === 1 ? 'eine Aufgabe wartet' : `${offen} Aufgaben warten`} auf einen neuen Versuch. Ändere die Antwort und werte noch einmal aus.`);
   // Once a package's one attempt is graded, nothing follows on the page.
   const weiter = !p.bewertet ? 'auswerten' : p.nochEinmal ? 'neuerVersuch' : null;
   const auswerten = weiter && element('button', { type: 'button', id: 'ueben-auswerten' }, p.bewertet ? 'Noch einmal' : 'Auswerten');
@@ -314,7 +348,8 @@ function amSchirm(p, sende) {
 // typed, the settings chosen, the package's choices and word and the
 // trees' keyboard change in place.
 const gestaltVon = (p) => ({
-  aufgabensatz: p.aufgabensatz, ueben: p.ueben, bewertet: p.bewertet, urteile: p.urteile, blatt: p.blatt, fest: p.fest, lernende: p.lernende,
+  aufgabensatz: p.aufgabensatz, ueben: p.ueben, bewertet: p.bewertet, urteile: p.urteile, versuche: p.versuche, tipps: p.tipps, mitTipps: p.mitTipps,
+  blatt: p.blatt, fest: p.fest, lernende: p.lernende,
   imPaket: p.imPaket, zeigen: p.zeigen, nochEinmal: p.nochEinmal, plattform: p.plattform, besteProzent: p.besteProzent,
   eigeneSaat: p.eigeneSaat, eigenePerson: p.eigenePerson,
   adresse: p.adresse, alsBlatt: p.alsBlatt, amSchirm: p.amSchirm,

@@ -1,10 +1,12 @@
 // The page's frame: which of its parts show (the form, one run, two side by
 // side, the exercises, a lesson, the path, the glossary) and the classes of
 // the body that the style sheet reads (the compact view, a locked page, a
-// run under way, a lesson, a worksheet while printing).
+// run under way, a lesson, a worksheet while printing, the picture a
+// lesson's screen speaks of).
 import { $ } from './elemente.js';
 import { zeigt } from '../modell/zustand.js';
 import { fertig, istAn } from '../modell/raten/raten.js';
+import { bildDesBildschirms } from '../modell/lektionen/lektionsziel.js';
 
 // What the frame shows of the state z.
 export function auswahl(z) {
@@ -14,6 +16,8 @@ export function auswahl(z) {
   return {
     teil, lektion,
     kompakt: z.ansicht.kompakt, fest: z.fest, laeuft: z.wartet !== null,
+    // The picture a lesson's screen speaks of, brought beside its words.
+    bild: teil === 'einzeln' && lektion ? bildDesBildschirms(z) : null,
     ohneAnfang: Boolean(z.lektion) || z.glossar,
     eingabe: !allein && teil !== 'ueben' && !lektion,
     // Printed while asking, the table is a worksheet (schritte.js), and
@@ -32,6 +36,7 @@ export function zeichne(p) {
   b.toggle('uebt', p.teil === 'ueben');
   b.toggle('zu-zweit', p.teil === 'paar');
   b.toggle('arbeitsblatt', p.arbeitsblatt);
+  for (const bild of ['stapel', 'baum']) b.toggle('bild-' + bild, p.bild === bild);
   $('pfad-bereich').hidden = p.teil !== 'pfad';
   $('glossar-bereich').hidden = p.teil !== 'glossar';
   $('lektion-bereich').hidden = !p.lektion;

@@ -30,7 +30,9 @@ function zahlFeld(i, zahl, zeigen, sende) {
     e.preventDefault();
     sende({ art: 'pruefeZahl', i });
   });
-  return { teile: [form, element('p', { id: 'frage-hinweis', class: 'hinweis' }, rundungsHinweis)], feld };
+  // Where what was typed is no number, it is said here, in place.
+  const keineZahl = element('p', { class: 'keine-zahl', role: 'status' });
+  return { teile: [form, element('p', { id: 'frage-hinweis', class: 'hinweis' }, rundungsHinweis), keineZahl], feld, keineZahl };
 }
 
 // The choices as buttons, each with its key 1 to 9; the one already tried
@@ -54,8 +56,10 @@ function knoepfe(f, i, zeigen, versucht, sende) {
 }
 
 // The question f of step i: versucht, the answer a first wrong try gave
-// (the question then says so and stays for a second try); zahl, the number
-// typed so far. Gives { knoten, feld } (feld: the number's field, or null).
+// (the question then says so, with its hint, and stays for a second
+// try); zahl, the number typed so far. Gives { knoten, feld, keineZahl }
+// (feld: the number's field, keineZahl: where a text that is no number is
+// named; null each where the question asks no number).
 export function zeichneFrage(f, i, { versucht, zahl }, sende) {
   const zeigen = element('button', { type: 'button', class: 'aufloesen' }, 'Weiß nicht');
   zeigen.addEventListener('click', () => sende({ art: 'antwort', i, antwort: null }));
@@ -66,8 +70,9 @@ export function zeichneFrage(f, i, { versucht, zahl }, sende) {
   const knoten = element('section', { class: 'frage', 'aria-labelledby': 'frage-titel' },
     element('h3', { id: 'frage-titel' }, ...inTeilen(frageTeile(f))),
     ...(zahlen ? zahlen.teile : knoepfe(f, i, zeigen, versucht, sende)),
-    wort && element('p', { class: 'urteil falsch versuch' }, element('b', {}, wort.kopf), wort.text));
-  return { knoten, feld: zahlen ? zahlen.feld : null };
+    wort && element('p', { class: 'urteil falsch versuch' }, element('b', {}, wort.kopf), wort.text,
+      wort.tipp ? element('span', { class: 'tipp' }, ' ', ...mitZitaten(wort.tipp)) : null));
+  return { knoten, feld: zahlen ? zahlen.feld : null, keineZahl: zahlen ? zahlen.keineZahl : null };
 }
 
 // The verdict (raten.js: urteil) in one line.

@@ -45,12 +45,12 @@ export function paketKasten(p, sende, { paar, auswahlFeld }) {
 
 // Room to work and to write, by the kind of task: a box to work in (for a
 // result the sum, for a postfix text the tree or the stacks, for a decision
-// ot and od), then the ruled lines the answer goes on, two for a postfix
-// text or an order of a tree, and for a decision one per operator, marked
-// with it.
+// ot and od), then the ruled lines the answer goes on, one for a number or
+// a stack's entries, two for a postfix text or an order of a tree, and for
+// a decision one per operator, marked with it.
 function platz(a, { antwortForm, operatoren, anStelle }) {
   const linien = a.art === 'entscheidung' ? operatoren(a).map((e) => element('span', {}, element('code', {}, e.zeichen), anStelle(e)))
-    : Array.from({ length: a.art === 'ergebnis' ? 1 : 2 }, () => element('span'));
+    : Array.from({ length: ['ergebnis', 'folge', 'stapel'].includes(a.art) ? 1 : 2 }, () => element('span'));
   return element('div', { class: `platz platz-${antwortForm(a)}` }, element('div', { class: 'nebenrechnung' }), ...linien);
 }
 
@@ -68,6 +68,10 @@ const regeln = {
     'Steht bei der Lösung „genau“, zählt ebenso der genaue Wert, gerundet nach derselben Regel. Gibt das Programm kein ' +
     'Ergebnis, ist „Fehler“ richtig.',
   entscheidung: 'Wartet der Operator?: jede Entscheidung muss stimmen, in der Reihenfolge der Operatoren.',
+  folge: 'Wert einer Postfix-Folge: wie ein Ergebnis, die Zahl der Lösung, gerundet auf so viele Nachkommastellen, wie ' +
+    'geschrieben sind.',
+  stapel: 'Stapel nach einem Zeichen: jeder Eintrag von unten nach oben wie in der Lösung, jeder gerundet wie ein Ergebnis; ' +
+    'es müssen so viele Einträge sein, wie auf dem Stapel liegen.',
 };
 
 // The foot of both sheets: the version, since a seed gives the same tasks

@@ -23,7 +23,9 @@ import { programm, stufen } from '../modell/programme.js';
 import { liestText, rest } from '../modell/lesestelle.js';
 import { regelNummer, regelSatz, regelText } from '../modell/regelsatz.js';
 import { karte as karteVon, karteText, status, statusKlasse } from '../modell/antworttexte.js';
-import { ersteOffene, fertig, frageTeile, frageVon, istAn, offen, treffer, urteil, urteilText, versucht, versuchWort } from '../modell/raten/raten.js';
+import {
+  ersteOffene, fertig, frageTeile, frageVon, istAn, keineZahlWort, offen, treffer, urteil, urteilText, versucht, versuchWort,
+} from '../modell/raten/raten.js';
 import { teilbaumNummern } from '../modell/baum/baum.js';
 import { sichtbarBis, zeigt } from '../modell/zustand.js';
 import { glossarAdresse } from '../modell/adresse.js';
@@ -36,11 +38,13 @@ export function auswahl(z) {
   if (zeigt(z) !== 'einzeln') return null;
   return {
     modell: z.modelle[0], position: z.position, alle: z.ansicht.alle, kompakt: z.ansicht.kompakt,
-    modus: z.modus, antworten: z.antworten, ratenAb: z.ratenAb, frageZahl: z.frageZahl,
+    modus: z.modus, antworten: z.antworten, ratenAb: z.ratenAb, frageZahl: z.frageZahl, keineZahl: z.keineZahl,
     kopie: z.kopie, spielt: z.spielt, tempo: z.tempo, druckt: z.druckt,
     // The tree is folded in the compact view, and in a lesson before the
-    // one that teaches it.
+    // one that teaches it; there the stacks carry no partial trees'
+    // numbers either, nor does the legend explain them.
     baumZu: z.ansicht.kompakt || vorDemBaum(z),
+    ohneTeilbaeume: vorDemBaum(z),
     baumStand: z.baumStand,
     glossar: glossarAdresse(z),
     bis: sichtbarBis(z),
@@ -80,12 +84,12 @@ function nebeneinander(stapel, gefaltet, kompakt) {
 // stacks, and beside them the rules of its stage with its own lit (folded
 // in the compact view), and the panel "Algorithmus". The view of two runs
 // side by side draws its steps with it too. wie: { kompakt, baumZu,
-// glossar, wo: the tree's place, baumStand, algorithmus, algorithmen,
-// zeiger, sende }.
+// ohneTeilbaeume (no partial trees' numbers on the stacks), glossar, wo:
+// the tree's place, baumStand, algorithmus, algorithmen, zeiger, sende }.
 export function bild(m, i, wie) {
-  const { kompakt = false, baumZu = kompakt, glossar, wo = 'schritt', baumStand, sende } = wie;
+  const { kompakt = false, baumZu = kompakt, ohneTeilbaeume = false, glossar, wo = 'schritt', baumStand, sende } = wie;
   const s = m.schritte[i];
-  const stapel = zeichneStapel(s, rest(s.roh), { glossar, nummern: teilbaumNummern(m, i) });
+  const stapel = zeichneStapel(s, rest(s.roh), { glossar, nummern: ohneTeilbaeume ? null : teilbaumNummern(m, i) });
   const regeln = zeichneRegeln(m.programm, s, stufen[s.stufe], !kompakt, glossar);
   const baum = zeichneBaum(m, i, { gefaltet: baumZu, wo, baumStand, sende });
   // On a phone the rules stand far below the buttons: the step's reason
@@ -120,7 +124,7 @@ function frageBild(p, m, i, zahl, sende) {
   const s = ohneVerrat(p, m, i).schritte[i];
   const frage = zeichneFrage(frageVon(m, i, p), i, { versucht: versucht(p, i), zahl }, sende);
   const vorher = vorherStapel(m, i);
-  const nummern = teilbaumNummern(m, i - 1);
+  const nummern = p.ohneTeilbaeume ? null : teilbaumNummern(m, i - 1);
   // The panel shows the stage asked about, nothing lit; folded in a frame,
   // it waits for a step shown.
   const algorithmus = p.kompakt && p.algorithmus === null ? null : panel(m, i, p, sende, true);
@@ -129,7 +133,7 @@ function frageBild(p, m, i, zahl, sende) {
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
     ...nebeneinander(p.kompakt ? stapel : element('div', { class: 'mit-regeln' }, stapel, algorithmus),
       [p.kompakt ? algorithmus : null, zeichneBaum(m, i - 1, { gefaltet: p.baumZu, baumStand: p.baumStand, sende })], p.kompakt)];
-  return { teile: teile.filter(Boolean), feld: frage.feld, nummern: zeigtNummern(vorher.stapel, nummern) };
+  return { teile: teile.filter(Boolean), feld: frage.feld, keineZahl: frage.keineZahl, nummern: zeigtNummern(vorher.stapel, nummern) };
 }
 
 // At the end of a run asked step by step: the tally and a fresh start.
@@ -142,7 +146,7 @@ function bilanz(p, sende) {
 // What the step shown, or its question, is drawn from.
 const schrittVon = (p) => ({
   modell: p.modell, position: p.position, kompakt: p.kompakt, modus: p.modus, antworten: p.antworten, ratenAb: p.ratenAb,
-  baumZu: p.baumZu, baumStand: p.baumStand, glossar: p.glossar,
+  baumZu: p.baumZu, ohneTeilbaeume: p.ohneTeilbaeume, baumStand: p.baumStand, glossar: p.glossar,
   algorithmus: p.algorithmus, algorithmen: p.algorithmen, zeiger: p.zeiger,
 });
 
@@ -152,12 +156,12 @@ function schrittBild(p, zahl, sende) {
   const m = p.modell;
   const n = m.schritte.length;
   const index = p.position - 1;
-  if (n === 0) return { teile: [], feld: null, nummern: false };
+  if (n === 0) return { teile: [], feld: null, keineZahl: null, nummern: false };
   if (offen(p, m, index)) return frageBild(p, m, index, zahl, sende);
   const u = urteil(p, m, index);
   const teile = [u && zeichneUrteil(u), ...bild(m, index, { ...p, sende })].filter(Boolean);
   if (istAn(p) && index === n - 1 && fertig(p, m)) teile.unshift(bilanz(p, sende));
-  return { teile, feld: null, nummern: zeigtNummern(m.schritte[index].stapel, teilbaumNummern(m, index)) };
+  return { teile, feld: null, keineZahl: null, nummern: !p.ohneTeilbaeume && zeigtNummern(m.schritte[index].stapel, teilbaumNummern(m, index)) };
 }
 
 // What a screen reader hears of the part of the algorithm that step i of
@@ -181,7 +185,8 @@ function ansage(p, m) {
     const f = frageVon(m, index, p);
     const v = versucht(p, index);
     const wort = v === undefined ? null : versuchWort(f, v);
-    return wo + (wort ? wort.kopf + wort.text + ' ' : '') + vorgelesen(frageTeile(f));
+    const keine = p.keineZahl ? keineZahlWort(p.frageZahl) + ' ' : '';
+    return wo + keine + (wort ? `${wort.kopf}${wort.text} ${wort.tipp} ` : '') + vorgelesen(frageTeile(f));
   }
   const u = urteil(p, m, index);
   // The rule of the step is heard with it, then the part of the algorithm
@@ -196,6 +201,7 @@ function ansage(p, m) {
 // that part was given.
 let teile = null;
 let feld = null;       // the open question's number field
+let keineZahl = null;  // where its text that is no number is named
 let tafel = null;      // the table of all steps, built when first wanted, or the worksheet
 let tafelBaum = null;  // the tree under it
 const gezeigt = { lauf: null, schritt: null, tafel: null, tafelBaum: null };
@@ -305,12 +311,14 @@ export function zeichne(p, sende) {
     const bild = schrittBild(schritt, p.frageZahl, sende);
     $('schritt').replaceChildren(...bild.teile);
     feld = bild.feld;
+    keineZahl = bild.keineZahl;
     // The legend names the partial trees' numbers where the step shows them.
     for (const e of teile.zumBaum) e.hidden = !bild.nummern;
     gezeigt.schritt = schritt;
   } else if (feld && feld.value !== p.frageZahl) {
     feld.value = p.frageZahl;
   }
+  if (keineZahl) setzeText(keineZahl, p.keineZahl ? keineZahlWort(p.frageZahl) : '');
   $('ergebnis').hidden = (n > 0 && offen(p, m, index)) || (!p.alle && index < n - 1);
   markiereZeile(index);
   setzeText($('ansage'), ansage(p, m));

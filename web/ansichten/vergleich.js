@@ -93,8 +93,8 @@ function zeigeHaelfte(haelfte, p, t, j, sende) {
   const zeile = schrittzeile(p.modelle, t, j);
   setzeText(haelfte.schrittzeile, zeile);
   haelfte.schritt.classList.toggle('wartet', i >= 0 && !t.eigen[j]);
-  haelfte.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, { baumZu: p.baumZu, glossar: p.glossar, wo: `paar-${j}`, baumStand: p.baumStand,
-    algorithmus: p.algorithmus, algorithmen: p.algorithmen, sende })));
+  haelfte.schritt.replaceChildren(...(i < 0 ? [] : bild(m, i, { baumZu: p.baumZu, ohneTeilbaeume: p.baumZu, glossar: p.glossar, wo: `paar-${j}`,
+    baumStand: p.baumStand, algorithmus: p.algorithmus, algorithmen: p.algorithmen, sende })));
   haelfte.ergebnis.hidden = i !== m.schritte.length - 1;
   if (i < 0 || !t.eigen[j]) return `${m.programm}: ${zeile}`;
   return [`${m.programm}: ${m.schritte[i].roh.vorgang}`, algorithmusText(p, m, i).replace(/\.$/, '')].filter(Boolean).join('. ');

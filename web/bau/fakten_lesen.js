@@ -2,7 +2,7 @@
 // reads what the page must know of the programs from the C++ sources they
 // are built with (under WURZEL) and writes it as a module the bundler takes
 // in: postrech's built-in expression, the size of the line buffer, the
-// labels the solutions read a value after, the exit statuses, the words for
+// labels the solutions read a value after, the messages, the exit statuses, the words for
 // values that have no number text, direktrech's counters and the ranks of
 // its operators, the names of the stacks, and the names of the stages and
 // of the rules; the project's version, from its CMakeLists.txt; and the
@@ -42,6 +42,20 @@ const konstanten = [
   ['stapelAusdr', 'schritte/stapel.h', 'schritte::stapel', 'ausdr'],
   ['stapelS', 'schritte/stapel.h', 'schritte::stapel', 's'],
   ['stapelArg', 'schritte/stapel.h', 'schritte::stapel', 'arg'],
+  // The messages a line can make the programs write, which the help beside
+  // a run explains (tests/web/hilfe.test.js lists the others and why no
+  // line reaches them).
+  ['meldungErstesZeichen', 'infix/texte.h', 'infix::texte', 'erstes_zeichen'],
+  ['meldungOperatorenLeer', 'infix/texte.h', 'infix::texte', 'operatoren_leer'],
+  ['meldungKeinAusdruck', 'infix/texte.h', 'infix::texte', 'kein_ausdruck'],
+  ['meldungAbbruch', 'infix/texte.h', 'infix::texte', 'abbruch'],
+  ['meldungKlammern', 'common/texte.h', 'common::texte', 'klammern'],
+  ['meldungAnzahl', 'common/texte.h', 'common::texte', 'anzahl'],
+  ['meldungDivision', 'common/texte.h', 'common::texte', 'division'],
+  ['meldungFehlerhaft', 'common/texte.h', 'common::texte', 'fehlerhaft'],
+  ['meldungDirektKeinAusdruck', 'direktrech/texte.h', 'direktrech::texte', 'kein_ausdruck'],
+  ['meldungDirektAbbruch', 'direktrech/texte.h', 'direktrech::texte', 'abbruch'],
+  ['meldungArgStack', 'direktrech/texte.h', 'direktrech::texte', 'arg_stack'],
 ];
 
 const zeichenketten = /"((?:[^"\\]|\\.)*)"/g;

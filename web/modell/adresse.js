@@ -12,7 +12,8 @@
 // was launched from a package for a course platform, with the teacher's
 // choices; &fest=1 locks the line or the set, for a course page that hands
 // out one (a package's set is always locked). ?lektion=3&bildschirm=2
-// names a lesson's screen, ?glossar the glossary. &algorithmus=struktogramm
+// names a lesson's screen, ?glossar the glossary (&von=3.2: opened from
+// that screen of a lesson). &algorithmus=struktogramm
 // (or pseudocode, quelltext) opens the panel "Algorithmus" beside a run's
 // steps in that form; a lesson's address leaves it out, as its screen
 // opens the panel where it points at a part. A value the page does not
@@ -96,8 +97,11 @@ export function ausAdresse(suche) {
     const algorithmus = istForm(werte.get('algorithmus')) ? werte.get('algorithmus') : null;
     const basis = { ...grundzustand(), fest: werte.get('fest') === '1', algorithmus,
       ansicht: { kompakt: (werte.get('ansicht') || '').split(',').includes('kompakt'), alle: false, blatt: false } };
-    // A lesson is found when the lessons are there (lektionsZiel).
-    return lektion ? { ...basis, lektion: { nr: zahl('lektion', 0), bildschirm: zahl('bildschirm', 1) } } : { ...basis, glossar: true };
+    // A lesson is found when the lessons are there (lektionsZiel). The
+    // glossary opened from a lesson's screen leads back to it (von=3.2).
+    const von = /^([0-9]{1,2})\.([0-9]{1,2})$/.exec(werte.get('von') || '');
+    return lektion ? { ...basis, lektion: { nr: zahl('lektion', 0), bildschirm: zahl('bildschirm', 1) } }
+      : { ...basis, glossar: true, glossarVon: von ? { nr: Number(von[1]), bildschirm: Number(von[2]) } : null };
   }
   const liste = (name) => (werte.get(name) || '').split(',');
   const ansicht = liste('ansicht');
@@ -127,7 +131,7 @@ export function ausAdresse(suche) {
 export function adresse(z) {
   let a = '';
   if (z.glossar) {
-    a = '?glossar';
+    a = '?glossar' + (z.glossarVon ? `&von=${z.glossarVon.nr}.${z.glossarVon.bildschirm}` : '');
   } else if (z.lektion) {
     a = '?lektion' + (z.lektion.nr > 0 ? `=${z.lektion.nr}&bildschirm=${z.lektion.bildschirm}` : '');
   } else if (z.modus === 'ueben') {
@@ -151,5 +155,10 @@ export function adresse(z) {
 }
 
 // Where a term's link leads: its glossary entry, and from a locked page the
-// glossary locked too, in the page's view, so that it leads only back.
-export const glossarAdresse = (z) => (z.fest ? adresse({ ...z, lektion: null, glossar: true }) : '?glossar');
+// glossary locked too, in the page's view, so that it leads only back
+// (the way it came); from a lesson's screen, with the way back to that
+// screen.
+export function glossarAdresse(z) {
+  const von = z.lektion && z.lektion.nr > 0 ? z.lektion : null;
+  return z.fest ? adresse({ ...z, lektion: null, glossar: true, glossarVon: null }) : adresse({ ...grundzustand(), glossar: true, glossarVon: von });
+}

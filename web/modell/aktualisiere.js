@@ -3,12 +3,13 @@
 // an event of the browser, or what an effect brought back) and gives the
 // new state and the effects it asks for, as data that the page carries out
 // after drawing (seite.js):
-//   starte { nr, programme, zeile }  the runs of a line, back as geladen
+//   starte { nr, programme, zeile }  the runs of a line (with the help beside a refused one), back as geladen
 //   lade { programme }               programs' files asked for before a run needs them
-//   angebot { modell }               direktrech's run of a refused line, back as angebotGeladen
 //   aufgabensatz { nr, ueben, lehrkraft }  a set made with its solutions (and the script of what only
 //                                    teachers use, where lehrkraft), back as aufgabensatzGeladen
+//   tipps { aufgabensatz, aufgaben } the hints to first wrong answers, back as tippsGeladen
 //   lektionen { ziel, imVerlauf }    the lessons' script, back as lektionenGeladen
+//   handzettel { nr, laeufe }        a lesson's runs for its handout, back as handzettelGeladen
 //   adresse { ziel, neu }            the address to show, neu: as an entry of the history of its own
 //   zurueck                          one entry back in the history
 //   fertig { nr, zeigtStatus }       a run or set is shown
@@ -26,7 +27,7 @@
 //   imBlick                          each panel's lit part in view in its own box
 import { adresse } from './adresse.js';
 import { zeigt } from './zustand.js';
-import { gesehen } from './lektionen/fortschritt.js';
+import { besucht, gesehen } from './lektionen/fortschritt.js';
 import { uebergaenge as laeufe } from './uebergaenge/laeufe.js';
 import { uebergaenge as uebungssatz } from './uebergaenge/uebungssatz.js';
 import { uebergaenge as lektionswege } from './uebergaenge/lektionswege.js';
@@ -35,12 +36,13 @@ import { begleitend, uebergaenge as algorithmus } from './uebergaenge/algorithmu
 
 const uebergaenge = { ...laeufe, ...uebungssatz, ...lektionswege, ...aufruf, ...algorithmus };
 
-// A lesson's screen that is shown is seen: kept as its progress. It shows
-// once the lessons are there and its run or set is.
+// A lesson's screen that is shown is seen, and the one to go on from:
+// kept as its progress. It shows once the lessons are there and its run
+// or set is.
 function gesehenIn([neu, wirkungen]) {
   const l = neu.lektion;
   if (!l || l.nr === 0 || !neu.lektionen || neu.wartet !== null) return [neu, wirkungen];
-  const fortschritt = gesehen(neu.fortschritt, l.nr, l.bildschirm);
+  const fortschritt = besucht(gesehen(neu.fortschritt, l.nr, l.bildschirm), l.nr, l.bildschirm);
   if (fortschritt === neu.fortschritt) return [neu, wirkungen];
   return [{ ...neu, fortschritt }, [...wirkungen, { art: 'speichere', fortschritt }]];
 }
@@ -54,7 +56,7 @@ function vergeht(alt, neu, n) {
   const andereBaeume = z.position !== alt.position || z.modelle !== alt.modelle || z.aufgabensatz !== alt.aufgabensatz;
   if (z.baumStand !== null && andereBaeume) z = { ...z, baumStand: null };
   if (z.kopie !== null && z !== alt && n.art !== 'kopiere' && n.art !== 'kopiert') z = { ...z, kopie: null };
-  if (z.frageZahl !== '' && (z.position !== alt.position || z.modelle !== alt.modelle || z.antworten !== alt.antworten)) z = { ...z, frageZahl: '' };
+  if (z.frageZahl !== '' && (z.position !== alt.position || z.modelle !== alt.modelle || z.antworten !== alt.antworten)) z = { ...z, frageZahl: '', keineZahl: false };
   if (z.gesucht !== null && !z.glossar) z = { ...z, gesucht: null };
   return z;
 }

@@ -27,7 +27,7 @@ export function status(m) {
 // character of that number: a character typed as UTF-8 ('€') comes back as
 // its bytes, and is shown as typed where they decode.
 const utf8 = new TextDecoder('utf-8', { fatal: true });
-function wieGetippt(text) {
+export function wieGetippt(text) {
   if (!/[\u0080-\u00ff]/.test(text) || /[^\u0000-\u00ff]/.test(text)) return text;
   try {
     return utf8.decode(Uint8Array.from(text, (c) => c.charCodeAt(0)));

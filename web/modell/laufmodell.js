@@ -84,6 +84,12 @@ function vorbehalt(schritte) {
   return { unbenutzt, uebergangen, warnung: warnung ? warnung.roh.grund || warnung.roh.vorgang : null };
 }
 
+// Whether a run may need help beside it (modell/hilfe.js, in a script of
+// its own): it came to no result, or stands on something, or a row warns
+// or supplied an operand. A run that went clean needs none.
+export const brauchtHilfe = (m) => m.programm !== 'postrech' &&
+  (m.wert === null || m.vorbehalt !== null || m.schritte.some((s) => s.roh.warnung || s.roh.regel === regelOperandFehlt));
+
 // The model of a run of programm on zeile; r is what lauf.js gives back.
 // Each step: { roh: the program's row as written, stufe, abschnitt, vorher:
 // { stapel: Map of what each stack held the last time a step showed it (a

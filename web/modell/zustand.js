@@ -26,6 +26,7 @@ export function grundzustand() {
     antworten: new Map(),  // "Selbst rechnen": step index -> { antwort, richtig }
     ratenAb: 0,        // the step index from which it asks; those before it are given
     frageZahl: '',     // the number typed for the open question, until it is answered
+    keineZahl: false,  // whether what was checked of it is no number (and so cost no try)
     // The set of exercises: its kind ('' a mix), level, seed (null: none
     // drawn yet), size and pass mark in percent; the learner whose tasks of
     // their own it is (person, their id in a course platform, or null);
@@ -37,6 +38,8 @@ export function grundzustand() {
     uebenWahl: { aufgabe: '', niveau: '1', anzahl: '10', saat: '', bestehen: String(grundBestehen) },
     abgaben: new Map(),    // the exercises: task index -> the answer typed or chosen
     bewertet: false,   // whether "Auswerten" graded the answers
+    versuche: new Map(), // the exercises: task index -> { antworten: the tries "Auswerten" took, form: why the last was of no asked form }
+    tipps: new Map(),  // the exercises: task index -> the hint to its first wrong answer
     urteile: [],       // once graded, each task's verdict (true: right), as graded
     versuch: 0,        // how often the set was graded on this page
     // The best round of this attempt: { richtig (tasks right, null where
@@ -56,9 +59,9 @@ export function grundzustand() {
     tempo: grundTempo, // "Abspielen": steps a second
     spielt: false,     // whether it plays now; never in a link
     modelle: [],       // the run models of the run shown: one, or two side by side
-    // Beside a line refused for want of brackets: the run model refused and
-    // direktrech's bracketed form of its line (undefined while it is made,
-    // null where there is none).
+    // The help beside a line a program refused, warned about or read in
+    // part (modell/hilfe.js): the run model, what went wrong, and the
+    // corrected lines (korrektur).
     angebot: null,
     // Where the keyboard stands in a Termbaum and which of its nodes are
     // folded: { wo (the place of the tree), nr (a node), zugeklappt (nodes) }.
@@ -76,9 +79,11 @@ export function grundzustand() {
     lektion: null,
     glossar: false,
     gesucht: null,
+    glossarVon: null,  // the lesson's screen ({ nr, bildschirm }) the glossary was opened from, to lead back to
     stelle: null,      // with two programs in a lesson: { haelfte, schritt } the screen speaks of, for its tick
     fortschritt: {},   // what was seen and scored in each lesson (fortschritt.js); never in a link
     lektionen: null,   // the lessons, once their script is there
+    handzettel: null,  // a lesson's runs for its handout: { nr, modelle }
     // The panel "Algorithmus": the form it shows a step's stage in, or null
     // while it is folded; and what its script brought, once it is there
     // ({ fehlt } where it did not come).
@@ -155,12 +160,13 @@ export const ausFormular = (z, programme, zeile) =>
   bereinigt({ ...z, programme, zeile: liestEine(programme) ? zeile : '', position: 1 });
 
 // What stays with the page whatever it shows: the form's choices, the
-// progress, the lessons, the course platform and what it has not yet
-// taken, how often a set was graded here, the teacher's choices for a
-// package, and the panel's script.
+// progress, the lessons (and a lesson's runs for its handout), the course
+// platform and what it has not yet taken, how often a set was graded here,
+// the teacher's choices for a package, and the panel's script.
 export const bleibend = (z) => ({
   formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen, lernplattform: z.lernplattform, versuch: z.versuch,
   plattformStand: z.plattformStand, paketWahl: z.paketWahl, personWahl: z.personWahl, algorithmen: z.algorithmen,
+  handzettel: z.handzettel,
 });
 
 // A fresh tally, asking from step index ab.

@@ -8,13 +8,14 @@ import { regelSatz } from '../../modell/regelsatz.js';
 
 export const pfad = (z) => (zeigt(z) === 'pfad' && z.lektionen ? { lektionen: z.lektionen, fortschritt: z.fortschritt } : null);
 
-export const glossar = (z) => (zeigt(z) === 'glossar' ? { fest: z.fest, gesucht: z.gesucht } : null);
+export const glossar = (z) => (zeigt(z) === 'glossar' ? { fest: z.fest, gesucht: z.gesucht, von: z.glossarVon } : null);
 
 // A lesson's screen, beside its run, its "Jetzt du" or its set.
 export function lektion(z) {
   if (!z.lektion || z.lektion.nr === 0 || z.glossar || !z.lektionen) return null;
   return {
     lektionen: z.lektionen, nr: z.lektion.nr, bildschirm: z.lektion.bildschirm, modelle: z.modelle, position: z.position,
+    handzettel: z.handzettel && z.handzettel.nr === z.lektion.nr ? z.handzettel.modelle : null,
     ziel: lektionsPosition(z), glossar: glossarAdresse(z), regelSatz, algorithmen: z.algorithmen,
   };
 }

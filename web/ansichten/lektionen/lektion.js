@@ -13,41 +13,53 @@ import { bildschirmZahl } from '../../modell/lektionen/bildschirme.js';
 import { gleich } from '../../modell/gleich.js';
 import { stufen } from '../../modell/programme.js';
 
-// The model and step a screen's words speak of: with two programs side by
-// side, the one the screen names.
-function laufZu(p, l, s) {
-  const name = s.programm || l.programm;
-  const m = p.modelle.find((x) => x.programm === name) || p.modelle[0];
-  return m ? [m, s.schritt] : [null, 0];
+// The model of a run of programm on zeile: among the runs shown (with two
+// side by side, the one a screen names), else among the lesson's runs made
+// for its handout; null while there is none.
+function modellVon(p, programm, zeile) {
+  const passt = (m) => m.programm === programm && m.zeile === zeile;
+  return p.modelle.find(passt) || (p.handzettel || []).find(passt) || null;
 }
+
+// The model a screen's words speak of.
+const laufZu = (p, l, s) => modellVon(p, s.programm || l.programm, s.zeile ?? l.zeile);
 
 // The words of screen k (1-based) of lesson l, as nodes.
 function worte(p, l, k) {
   const n = l.bildschirme.length;
   const schon = new Set();
   const mit = (text) => mitBegriffen(text, schon, p.glossar);
-  if (k === n + 1) {
-    const j = l.jetztDu;
-    return [element('p', {}, ...mit(`Jetzt du. ${j.programm} rechnet ${j.zeile || 'seinen eingebauten Ausdruck'}: ` +
-      'Wo die Seite fragt, sag den Schritt voraus, bevor du ihn siehst. Das ist „Selbst rechnen“: die Seite fragt, ' +
-      'du wählst eine Antwort, und das Programm zeigt, was es wirklich tut.'))];
-  }
+  if (k === n + 1) return jetztDuWorte(p, l.jetztDu, mit);
   if (k === n + 2) {
     return [element('p', {}, ...mit(`Zum Schluss ${l.aufgaben.anzahl} Aufgaben. Die Programme selbst ` +
       'rechnen sie nach: tippe deine Antworten und lass sie bewerten.' + (l.zuDenAufgaben ? ' ' + l.zuDenAufgaben : '')))];
   }
   const s = l.bildschirme[k - 1];
-  const [m, schritt] = laufZu(p, l, s);
-  const teile = m && fuelle(s.text, m, schritt, p.regelSatz);
+  const m = laufZu(p, l, s);
+  const teile = m && fuelle(s.text, m, s.schritt, p.regelSatz);
   if (!teile) return [element('p', {}, 'Dieser Bildschirm wartet auf seinen Lauf.')];
   return [element('p', {}, ...teile.flatMap((t) => (typeof t === 'string' ? mit(t) : [element('q', { class: 'aus-lauf' }, t.text)])))];
+}
+
+// The words of "Jetzt du": its own, filled from its run at its step, or
+// the words every lesson's has.
+function jetztDuWorte(p, j, mit) {
+  const schluss = 'Das ist „Selbst rechnen“: die Seite fragt, du wählst eine Antwort, und das Programm zeigt, was es wirklich tut.';
+  const m = modellVon(p, j.programm, j.zeile);
+  const teile = j.text && m ? fuelle(j.text, m, j.schritt, p.regelSatz) : null;
+  if (teile) {
+    return [element('p', {}, ...teile.flatMap((t) => (typeof t === 'string' ? mit(t) : [element('q', { class: 'aus-lauf' }, t.text)])), ' ', ...mit(schluss))];
+  }
+  return [element('p', {}, ...mit(`Jetzt du. ${j.programm} rechnet ${j.zeile}: ` +
+    `Wo die Seite fragt, sag den Schritt voraus, bevor du ihn siehst. ${schluss}`))];
 }
 
 // Under the words of screen s, the part of its step's algorithm it points
 // at, as the panel beside the run marks it; null where it points at none
 // or the panel's script is not there.
 function zeigerZeile(p, l, s) {
-  const [m, schritt] = laufZu(p, l, s);
+  const m = laufZu(p, l, s);
+  const schritt = s.schritt;
   const roh = s.teil && m && p.algorithmen && p.algorithmen.zeiger && m.schritte[schritt - 1] && m.schritte[schritt - 1].roh;
   const text = roh && p.algorithmen.zeiger(m.programm, roh.stufe, s.teil);
   return text ? element('p', {}, 'Im Algorithmus neben den Stapeln ist das der markierte Teil: ',
@@ -63,16 +75,11 @@ function ueberschrift(l, k) {
   return `Bildschirm ${von}`;
 }
 
-// The lesson as a handout: every screen whose run is the one shown, its
-// words filled from that run (the table of the run prints below it), and
-// the Struktogramm of the lesson's stage.
+// The lesson as a handout: every screen in order, the one shown among
+// them, each in the words of its own run (the table of the run shown
+// prints below it), and the Struktogramm of the lesson's stage.
 function handzettel(p, l) {
-  const bildschirme = l.bildschirme.flatMap((s, i) => {
-    const [m] = laufZu(p, l, s);
-    const zeile = s.zeile ?? l.zeile;
-    if (!m || m.programm !== (s.programm || l.programm) || m.zeile !== zeile || i + 1 === p.bildschirm) return [];
-    return [element('h3', {}, ueberschrift(l, i + 1)), ...worte(p, l, i + 1)];
-  });
+  const bildschirme = Array.from({ length: bildschirmZahl(l) }, (_, i) => [element('h3', {}, ueberschrift(l, i + 1)), ...worte(p, l, i + 1)]).flat();
   const bild = l.struktogramm && p.algorithmen && p.algorithmen.struktogramm && p.algorithmen.struktogramm(l.programm, l.struktogramm, p.glossar);
   if (!bild) return bildschirme;
   return [...bildschirme, element('section', { class: 'handzettel-struktogramm', 'aria-label': 'Struktogramm' },
@@ -151,14 +158,15 @@ function zeigeAbseits(p, sende) {
 // What the screen's words, heading, buttons and handout are drawn from,
 // and the word when the run has moved away.
 const bildschirmVon = (p) => ({
-  lektionen: p.lektionen, nr: p.nr, bildschirm: p.bildschirm, modelle: p.modelle, glossar: p.glossar, regelSatz: p.regelSatz,
+  lektionen: p.lektionen, nr: p.nr, bildschirm: p.bildschirm, modelle: p.modelle, handzettel: p.handzettel, glossar: p.glossar, regelSatz: p.regelSatz,
   algorithmen: p.algorithmen,
 });
 const abseitsVon = (p) => ({ modelle: p.modelle, position: p.position, ziel: p.ziel });
 
-// p: { lektionen, nr, bildschirm, modelle, position, ziel, glossar,
-// regelSatz: the sentence of a step's rule, from the page's own rules,
-// algorithmen: what the panel's script brought, or null }.
+// p: { lektionen, nr, bildschirm, modelle, handzettel (the lesson's runs
+// for its handout), position, ziel, glossar, regelSatz: the sentence of a
+// step's rule, from the page's own rules, algorithmen: what the panel's
+// script brought, or null }.
 export function zeichne(p, sende) {
   baueEinmal(sende);
   const bildschirm = bildschirmVon(p);

@@ -7,8 +7,19 @@ import { bildschirmZahl } from '../../modell/lektionen/bildschirme.js';
 function fortschrittText(l, f) {
   const e = f[l.nr];
   if (!e || e.gesehen.length === 0) return 'Noch nicht begonnen.';
-  const gesehen = `${e.gesehen.length} von ${bildschirmZahl(l)} Bildschirmen gesehen`;
-  return e.von === null ? gesehen + '.' : `${gesehen}, Aufgaben: ${e.richtig} von ${e.von} richtig.`;
+  const teile = [`${e.gesehen.length} von ${bildschirmZahl(l)} Bildschirmen gesehen`,
+    e.raten ? `Jetzt du: ${e.raten.richtig} von ${e.raten.von} richtig` : null,
+    e.von === null ? null : `Aufgaben: ${e.richtig} von ${e.von} richtig`];
+  return teile.filter(Boolean).join(', ') + '.';
+}
+
+// Where the learner stopped last, to go on from.
+function weiterLink(p) {
+  const z = p.fortschritt.zuletzt;
+  const l = z && p.lektionen[z.nr - 1];
+  if (!l) return null;
+  return element('p', { class: 'weiter-wo' }, element('a', { href: `?lektion=${z.nr}&bildschirm=${z.bildschirm}` },
+    `Weiter, wo du aufgehört hast: Lektion ${z.nr} (${l.titel}), Bildschirm ${z.bildschirm}`));
 }
 
 // p: { lektionen, fortschritt }.
@@ -20,6 +31,7 @@ export function zeichne(p, sende) {
     element('h2', { id: 'pfad-titel' }, 'Von null an: Lektionen'),
     element('p', {}, 'Jede Lektion zeigt in ein paar kurzen Bildschirmen, wie ein Programm rechnet, ' +
       'immer neben seinem echten Lauf. Am Ende rechnest du selbst. Fang bei 1 an.'),
+    weiterLink(p),
     element('ol', { class: 'pfad' }, ...p.lektionen.map((l) => element('li', {},
       element('a', { href: `?lektion=${l.nr}` }, l.titel),
       element('p', { class: 'ziel' }, l.ziel),

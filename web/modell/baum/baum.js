@@ -8,6 +8,7 @@
 
 import { stapelOt } from '../../fakten.js';
 import { wertStapel } from '../stapelnamen.js';
+import { klammerTeile, zeilenform } from './klammern.js';
 
 // direktrech's stack of operators waiting to be applied.
 const operatorStapel = stapelOt;
@@ -149,8 +150,6 @@ export function bisSchritt(b, i) {
   return { da, wurzeln: stapel.filter(da) };
 }
 
-const istZahl = (n) => n.kinder.length === 0;
-
 // The three orders, each as a list of pieces { text, nr }: the node a piece
 // belongs to, so that the page can link every token to its node; a
 // bracket belongs to the operation it closes round.
@@ -168,19 +167,10 @@ export function postorderTeile(b, k) {
   return [...n.kinder.flatMap((c) => postorderTeile(b, c)), { text: n.postfix, nr: n.nr }];
 }
 
-// Inorder, fully bracketed, in the form funkrech reads: every operation in
-// brackets of its own, a function's argument too ((2*(3+4)), (3!),
-// (sin(0))).
-export function inorderTeile(b, k) {
-  const n = b.knoten[k];
-  const teil = (text) => ({ text, nr: n.nr });
-  if (istZahl(n)) return [teil(n.token)];
-  const kinder = n.kinder.map((c) => inorderTeile(b, c));
-  if (kinder.length === 2) return [teil('('), ...kinder[0], teil(n.token), ...kinder[1], teil(')')];
-  if (n.token === '!') return [teil('('), ...kinder[0], teil('!'), teil(')')];
-  const argument = istZahl(b.knoten[n.kinder[0]]) ? [teil('('), ...kinder[0], teil(')')] : kinder[0];
-  return [teil('('), teil(n.token), ...argument, teil(')')];
-}
+// Inorder, fully bracketed, in the form funkrech reads (klammern.js):
+// every operation in brackets of its own, a function's call brackets its
+// pair ((2*(3+4)), (3!), sin(0), (sin(pi/2))).
+export const inorderTeile = klammerTeile;
 
 // The same as texts: the preorder's tokens set apart by blanks.
 const text = (teile, trenner = '') => teile.map((t) => t.text).join(trenner);
@@ -188,14 +178,6 @@ export const preorder = (b, k) => text(preorderTeile(b, k), ' ');
 export const postorder = (b, k) => text(postorderTeile(b, k));
 export const inorder = (b, k) => text(inorderTeile(b, k));
 
-// The fully bracketed form of direktrech's run m2, or null where its tree
-// is not one tree (what it left unused has no place in it) or it refused
-// the line. A lone number gets brackets of its own, as funkrech wants one
-// first.
-export function geklammert(m2) {
-  const b = baum(m2);
-  if (b.wurzeln.length !== 1) return null;
-  const k = b.wurzeln[0];
-  const text = inorder(b, k);
-  return b.knoten[k].kinder.length === 0 ? `(${text})` : text;
-}
+// The fully bracketed line of direktrech's run m2 ({ text, grund }, see
+// klammern.js: zeilenform).
+export const geklammert = (m2) => zeilenform(baum(m2));

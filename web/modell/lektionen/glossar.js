@@ -48,6 +48,7 @@ export const eintraege = Object.freeze([
   { id: 'exit-status', begriff: 'Exit-Status', namen: ['Exit-Status'] },
   { id: 'gleitkommafehler', begriff: 'Gleitkommafehler', namen: ['Gleitkommafehler', 'Overflow', 'Divide by 0', 'Domain'] },
   { id: 'einfache-genauigkeit', begriff: 'einfache Genauigkeit', namen: ['einfache Genauigkeit', 'float'] },
+  { id: 'takt', begriff: 'Takt', namen: ['Takt'] },
   { id: 'dialog', begriff: 'Dialog', namen: ['Dialog', 'Terminal', 'Konsole'] },
   { id: 'algorithmus', begriff: 'Algorithmus', namen: ['Algorithmus'] },
   { id: 'pseudocode', begriff: 'Pseudocode', namen: ['Pseudocode'] },

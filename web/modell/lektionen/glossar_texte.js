@@ -9,12 +9,20 @@ import { statusGleitkomma, statusNormal } from '../../fakten.js';
 import { ergebnisKopf } from '../ausgabe.js';
 import { mitFunktionen, rangFolge, zeichenOhneWorte } from '../raenge.js';
 import { aufgezaehlt } from '../worte.js';
+import { klammerRegel } from '../baum/klammern.js';
 
 // "! und die Funktionen haben Rang 3, * und / Rang 2, + und - Rang 1".
 const raenge = rangFolge.map((rang, i) => {
   const wer = aufgezaehlt([...zeichenOhneWorte(rang), ...(mitFunktionen(rang) ? ['die Funktionen'] : [])]);
   return `${wer} ${i === 0 ? 'haben ' : ''}Rang ${rang}`;
 }).join(', ');
+
+// The lines the entries name, each as a program runs it and what the
+// entry says it gives (the glossary's test runs them): an example that
+// warned, or gave another value, would teach what is not so.
+const floatBeispiel = Object.freeze({ programm: 'funkrech', zeile: '(0.1*208)', ergebnis: '20.800001' });
+const bogenBeispiel = Object.freeze({ programm: 'direktrech', zeile: 'sin(pi/2)', ergebnis: '1' });
+export const beispielZeilen = Object.freeze([floatBeispiel, bogenBeispiel]);
 
 export const texte = Object.freeze({
   'stapel':
@@ -59,7 +67,7 @@ export const texte = Object.freeze({
       'Rechnung fak.',
   'bogenmass':
     'Winkel als Länge auf dem Einheitskreis: ein halber Kreis (180°) ist pi, ein rechter ' +
-      'Winkel pi/2. Darum ist sin(pi/2) gleich 1.',
+      `Winkel pi/2. Darum ist ${bogenBeispiel.zeile} gleich ${bogenBeispiel.ergebnis}.`,
   'vorrang':
     'Welcher Operator zuerst gerechnet wird, wenn keine Klammer es sagt: Punkt vor Strich. ' +
       'Nur direktrech kennt Vorrang; infrech und funkrech brauchen dafür Klammern.',
@@ -102,7 +110,8 @@ export const texte = Object.freeze({
       'Jeder Knoten mit allem unter ihm ist ein Teilbaum.',
   'ordnungen':
     'Drei Arten, einen Termbaum der Reihe nach zu lesen. Preorder: erst der Knoten, dann seine ' +
-      'Kinder. Inorder: das linke Kind, der Knoten, das rechte Kind, jede Rechnung in Klammern. ' +
+      'Kinder. Inorder: das linke Kind, der Knoten, das rechte Kind, vollständig geklammert, so wie ' +
+      `infrech und funkrech es lesen: ${klammerRegel}. ` +
       'Postorder: erst die Kinder, dann der Knoten; das ist Postfix.',
   'stufe':
     'Ein Teil eines Programms, der eine Aufgabe erledigt, eine nach der anderen: ' +
@@ -126,7 +135,12 @@ export const texte = Object.freeze({
       '(Divide by 0, etwa cot(0)) oder ungültig (Domain). Das Programm bricht dann sofort ab.',
   'einfache-genauigkeit':
     'Die Programme rechnen mit float: etwa sieben gültige Stellen. Viele Dezimalzahlen ' +
-      'sind darin nicht genau darstellbar: funkrech schreibt für (20.8) das Ergebnis 20.799999.',
+      `sind darin nicht genau darstellbar: ${floatBeispiel.programm} schreibt für ${floatBeispiel.zeile} ` +
+      `das Ergebnis ${floatBeispiel.ergebnis}, denn 0.1 ist als float nur fast 0.1.`,
+  'takt':
+    'Wenn zwei Programme nebeneinander rechnen, bewegt ein Takt beide: jedes geht einen Schritt ' +
+      'in dem Abschnitt weiter, in dem beide gerade sind. Wer dort weniger Schritte hat, wartet, ' +
+      'bis der andere nachkommt.',
   'dialog':
     'Was ein Programm an der Konsole schreibt und liest, Zeichen für Zeichen: die ' +
       'Überschrift, die Aufforderung, die getippte Zeile, das Ergebnis oder eine Meldung.',

@@ -5,7 +5,8 @@ import { bereinigt, grundzustand, positionMit } from '../zustand.js';
 
 // The state of screen k of lesson nr (an unknown lesson: the path; a
 // screen past the last: the last): the run its words speak of at their
-// step, "Jetzt du" as "Selbst rechnen" from the first step, the
+// step, "Jetzt du" as "Selbst rechnen" from its step (the steps before
+// it given), the
 // exercises as a set with the lesson's own seed, so that a class sees
 // the same tasks. With two programs the step is that of the program the
 // screen names (stelle): the tick is found when both runs are there.
@@ -21,7 +22,7 @@ export function lektionsZiel(z, nr, k) {
   }
   if (b === n + 1) {
     const j = l.jetztDu;
-    return bereinigt({ ...ohne, lektion, modus: 'raten', programme: [j.programm], zeile: j.zeile });
+    return bereinigt({ ...ohne, lektion, modus: 'raten', programme: [j.programm], zeile: j.zeile, position: j.schritt || 1 });
   }
   const s = l.bildschirme[b - 1];
   const p = s.programm || l.programm;
@@ -45,6 +46,30 @@ export function lektionsPosition(z) {
 // In a lesson before the one that teaches the tree: its words would come
 // before their time, so the tree is folded.
 export const vorDemBaum = (z) => Boolean(z.lektion && z.lektion.nr > 0 && z.lektionen && !z.lektionen[z.lektion.nr - 1].baum);
+
+// Whether the state shows a lesson's "Jetzt du", which is "Selbst rechnen".
+export function jetztDu(z) {
+  if (!z.lektion || z.lektion.nr === 0 || !z.lektionen) return false;
+  const l = z.lektionen[z.lektion.nr - 1];
+  return Boolean(l) && z.lektion.bildschirm === l.bildschirme.length + 1;
+}
+
+// The picture the words of the screen shown speak of ('stapel', 'baum'),
+// which the lesson's layout brings beside them; null for none.
+export function bildDesBildschirms(z) {
+  if (!z.lektion || z.lektion.nr === 0 || !z.lektionen) return null;
+  const l = z.lektionen[z.lektion.nr - 1];
+  const s = l && l.bildschirme[z.lektion.bildschirm - 1];
+  return (s && s.bild) || null;
+}
+
+// The runs a lesson's screens and its "Jetzt du" speak of, each once:
+// [[programm, zeile], ...].
+export function lektionsLaeufe(l) {
+  const alle = [...l.bildschirme.map((s) => [s.programm || l.programm, s.zeile ?? l.zeile]),
+    ...(l.vergleich ? [[l.vergleich, l.zeile]] : []), [l.jetztDu.programm, l.jetztDu.zeile]];
+  return alle.filter(([p, z], i) => alle.findIndex(([q, y]) => q === p && y === z) === i);
+}
 
 // The part of the algorithm that the lesson's screen shown points at (its
 // teil), while the run stands where the screen speaks of; else null.

@@ -9,7 +9,7 @@
 import { istWert, oben } from '../laufmodell.js';
 import { teile } from '../lesestelle.js';
 import { abschnittVon, ebene } from '../programme.js';
-import { regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck } from '../../fakten.js';
+import { regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck, wortNan, wortUnendlich } from '../../fakten.js';
 
 // What a step does, in the order the choices are offered. A key names
 // the stacks too: "ablegen:op", "entnehmen:st", "umlegen:op:ausdr".
@@ -135,6 +135,26 @@ export const entscheidungen = Object.freeze({
 });
 const antwortNachRegel = { [regelOperatorWartet]: 'ja', [regelErstAnwenden]: 'nein' };
 
+// The hint a first wrong answer gets: the step's rule and the values it
+// works on, never the answer. An operator: what it takes from its stack;
+// which rule applies: the token read and the tops of the stacks before;
+// else the rule's sentence, which says what such a step does.
+function tippZu(s, art, stapel, regeln) {
+  const r = s.roh;
+  const werte = r.operanden || [];
+  if (art === 'zahl' && werte.length > 0) {
+    const fehlen = r.ergaenzt > 0 ? ` (${r.ergaenzt === 1 && werte.length === 2 ? 'der linke fehlt und zählt' : 'was fehlt, zählt'} als 0)` : '';
+    const was = werte.length === 2 ? `die zwei obersten Werte von ${stapel}: ${werte[0]} und ${werte[1]}` : `den obersten Wert von ${stapel}: ${werte[0]}`;
+    return `'${r.token}' nimmt ${was}${fehlen}.`;
+  }
+  if (art === 'regel') {
+    const stapel = s.stapel.map((a) => (a.vorher.length > 0 ? `oben auf ${a.name} liegt '${oben(a.vorher)}'` : `${a.name} ist leer`));
+    return `Gelesen wird '${token(s)}'; ${stapel.join(', ')}.`;
+  }
+  const regel = regeln.find(([id]) => id === r.regel);
+  return regel ? `Die Regel dieses Schritts: „${regel[1]}“` : '';
+}
+
 // The question for a step, or null; regeln: its stage's rules, [[id,
 // Satz], ...]; teile: the parts of its stage's algorithm to choose among
 // ([{ nr, text, regeln }], or null where the panel shows none). A decision
@@ -142,8 +162,14 @@ const antwortNachRegel = { [regelOperatorWartet]: 'ja', [regelErstAnwenden]: 'ne
 // decides otherwise (a bracket in the conversion), which rule of its stage
 // applies; a computed value is typed; where an entry moves or several come
 // at once, its top is chosen; otherwise what the step does, among what
-// steps of its section of the work do in this run.
+// steps of its section of the work do in this run. Each question carries
+// the hint to a first wrong answer.
 function frageZu(s, h, angebot, regeln, teile) {
+  const f = frageOhneTipp(s, h, angebot, regeln, teile);
+  return { ...f, tipp: tippZu(s, f.art, f.stapel, regeln) };
+}
+
+function frageOhneTipp(s, h, angebot, regeln, teile) {
   const warum = erklaere(s) + (s.roh.grund ? ` Warum: ${s.roh.grund}.` : '');
   const entscheidung = antwortNachRegel[s.roh.regel];
   const operator = token(s);
@@ -222,11 +248,22 @@ export const rundungsHinweisAufPapier = rundung('schreibe');
 // counts alike: the exact value of a line ([zaehler, nenner], BigInt),
 // for a result that single precision alone sets apart from it. The
 // numbers are compared as the decimals they are written as, exactly.
+const zahlMuster = /^([+-]?)(?:([0-9]+)\.?([0-9]*)|\.([0-9]+))(?:e([+-]?[0-9]+))?$/i;
+const alsZahlText = (getippt) => String(getippt).trim().replace(',', '.').replace(/\u2212/g, '-');
+
+// Whether a text typed is a number at all, in the forms passtZahl reads
+// (a comma for the point, the minus sign), or a word of the programs for a
+// value that has none: letters are no answer to a number's question.
+export function istZahlText(getippt) {
+  const t = alsZahlText(getippt);
+  return zahlMuster.test(t) || [wortNan, wortUnendlich].some((w) => t.replace(/^-/, '').toLowerCase() === w.toLowerCase());
+}
+
 export function passtZahl(getippt, eintrag, genau = null) {
-  const t = String(getippt).trim().replace(',', '.').replace(/\u2212/g, '-');
+  const t = alsZahlText(getippt);
   if (t.toLowerCase() === eintrag.toLowerCase()) return true;
   const lies = (s) => {
-    const m = /^([+-]?)(?:([0-9]+)\.?([0-9]*)|\.([0-9]+))(?:e([+-]?[0-9]+))?$/i.exec(s);
+    const m = zahlMuster.exec(s);
     // An exponent beyond any float's would only make the number huge.
     if (!m || Math.abs(Number(m[5] || 0)) > 99) return null;
     const nach = m[3] ?? m[4];

@@ -50,14 +50,26 @@ export function ersteOffene(z, m) {
 
 export const fertig = (z, m) => ersteOffene(z, m) === Infinity;
 
+// The tally in words: "Weiß nicht" is no answer, and is counted apart as
+// not answered.
 export function treffer(z) {
   const alle = [...z.antworten.values()].filter((a) => !a.nochmal);
-  const n = alle.length;
-  const richtig = alle.filter((a) => a.richtig).length;
-  // A first wrong try is an answer given: the tally says that it waits.
-  const zweiter = z.antworten.size > n ? 'ein zweiter Versuch offen' : '';
-  if (n === 0) return zweiter || 'noch keine Antwort';
-  return `${richtig} von ${n} richtig` + (zweiter && `, ${zweiter}`);
+  const gegeben = alle.filter((a) => a.antwort !== null);
+  const richtig = gegeben.filter((a) => a.richtig).length;
+  const nicht = alle.length - gegeben.length;
+  const teile = [
+    gegeben.length > 0 ? `${richtig} von ${gegeben.length} richtig` : '',
+    nicht > 0 ? `${nicht} nicht beantwortet` : '',
+    // A first wrong try is an answer given: the tally says that it waits.
+    z.antworten.size > alle.length ? 'ein zweiter Versuch offen' : '',
+  ].filter(Boolean);
+  return teile.length > 0 ? teile.join(', ') : 'noch keine Antwort';
+}
+
+// The tally as numbers, for the progress of a lesson: right of answered.
+export function zaehlung(z) {
+  const gegeben = [...z.antworten.values()].filter((a) => !a.nochmal && a.antwort !== null);
+  return { richtig: gegeben.filter((a) => a.richtig).length, von: gegeben.length };
 }
 
 // The answer tried first, where a wrong one waits for its second try.
@@ -109,12 +121,15 @@ export function frageTeile(f) {
   return f.art === 'zahl' ? ['Welche Zahl liegt nach diesem Schritt', ...wo] : ['Was liegt nach diesem Schritt', ...wo];
 }
 
-// The word on a first wrong try, which stays for the second:
-// { kopf, text }.
+// The word on a first wrong try, which stays for the second: { kopf,
+// text, tipp }, the hint made from the step's rule and values.
 export function versuchWort(f, wert) {
   return { kopf: '✗ Noch nicht', text: ` (deine Antwort: ${lesbar(f, wert, true)}). ` +
-    'Versuch es noch einmal; der zweite Versuch zählt nicht mehr als richtig, zeigt dir aber den Weg.' };
+    'Versuch es noch einmal; der zweite Versuch zählt nicht mehr als richtig, zeigt dir aber den Weg.', tipp: f.tipp ? 'Tipp: ' + f.tipp : '' };
 }
+
+// What a typed number that is none gets said, at no cost of a try.
+export const keineZahlWort = (text) => `„${text.trim()}“ ist keine Zahl. Tippe eine Zahl, etwa 2.5 oder 0,67; das kostet keinen Versuch.`;
 
 // The verdict on step i's answer in one line, or null if it was not asked
 // or waits for a second try: { art, kopf, mitte, richtig: { text, code },

@@ -3,6 +3,7 @@
 // platform and a page around a frame are told of it.
 import { richtig } from './loesung.js';
 import { ausSicherung, sicherung } from '../lernplattform/sicherung.js';
+import { formFehler } from './form.js';
 import { anteil } from '../lernplattform/meldung.js';
 import { satzSaat } from './person.js';
 
@@ -13,6 +14,54 @@ export const operatoren = (a) => (a.loesung ? a.loesung.entscheidungen : []);
 // Whether answer antwort solves task a; a task whose program could not
 // run cannot be answered right.
 export const stimmt = (a, antwort) => Boolean(a.loesung && richtig(a, a.loesung, antwort));
+
+// Whether task i is right: with the tries "Auswerten" took (versuche),
+// right at the first; a second try's right answer counts as not right, as
+// in "Selbst rechnen".
+function rechtZuerst(a, i, abgaben, versuche) {
+  const v = versuche && versuche.get(i);
+  return v && v.antworten.length > 0 ? stimmt(a, v.antworten[0]) : stimmt(a, abgaben.get(i));
+}
+
+// Where a task stands after the tries "Auswerten" took of it (v: {
+// antworten, form }, or none): 'offen' (none yet), 'tipp' (a first wrong
+// one, with its hint, a second to come), 'richtig', 'zweiter' (right at
+// the second), 'falsch' (done, and wrong). Without hints (mitTipps false:
+// a course platform grades the one attempt) the first try is the last, as
+// it is for a task whose program could not run.
+export function aufgabenStand(a, v, mitTipps) {
+  const antworten = v ? v.antworten : [];
+  if (antworten.length === 0) return 'offen';
+  // A task whose program could not run has no hint to give.
+  if (!a.loesung) return 'falsch';
+  const letzte = antworten[antworten.length - 1];
+  if (stimmt(a, letzte)) return antworten.length === 1 ? 'richtig' : 'zweiter';
+  return antworten.length >= (mitTipps ? 2 : 1) ? 'falsch' : 'tipp';
+}
+
+const fertigStand = ['richtig', 'zweiter', 'falsch'];
+
+// Whether the set of state z hints at a first wrong answer and gives a
+// second try: not where a course platform grades it or it came from a
+// package for one, which grade a round as it is handed in.
+export const mitTipps = (z) => z.lernplattform === null && !z.ueben.paket;
+
+// "Auswerten" on the answers: each task not done takes its answer as a
+// try, but an answer of no asked form, which is named (form) and costs
+// none. Gives the tries, and whether every task is done (the set graded).
+export function pruefe(aufgabensatz, abgaben, versuche, mitTipps) {
+  const neu = new Map(versuche);
+  const alle = alleAbgaben(aufgabensatz, abgaben);
+  aufgabensatz.forEach((a, i) => {
+    const v = neu.get(i) || { antworten: [], form: null };
+    if (fertigStand.includes(aufgabenStand(a, v, mitTipps))) return;
+    const antwort = alle.get(i);
+    const form = mitTipps ? formFehler(a, antwort) : null;
+    neu.set(i, form ? { ...v, form } : { antworten: [...v.antworten, antwort], form: null });
+  });
+  const fertig = aufgabensatz.every((a, i) => fertigStand.includes(aufgabenStand(a, neu.get(i), mitTipps)));
+  return { versuche: neu, fertig };
+}
 
 // Every task's answer as "Auswerten" takes it: what was typed ('' where
 // nothing), for a decision one choice per operator (null where none).
@@ -45,11 +94,14 @@ export function loesungAlsText(a) {
   if (a.art === 'postfix') return l.postfix ?? '';
   if (a.art === 'ergebnis') return l.ergebnis ?? 'Fehler';
   if (a.art === 'baum') return (a.form === 'inorder' ? l.geklammert : l.postfix) ?? '';
+  if (a.art === 'stapel') return l.stapel ? l.stapel.join(' ') : '';
+  if (a.art === 'folge') return l.ergebnis ?? '';
   return l.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')).join(',');
 }
 
-// Each task's verdict on the answers given, as "Auswerten" grades them.
-export const urteileVon = (aufgabensatz, abgaben) => aufgabensatz.map((a, i) => stimmt(a, abgaben.get(i)));
+// Each task's verdict on the answers given, as "Auswerten" grades them
+// (with the tries it took, versuche, where a set gives a second try).
+export const urteileVon = (aufgabensatz, abgaben, versuche = null) => aufgabensatz.map((a, i) => rechtZuerst(a, i, abgaben, versuche));
 export const richtige = (urteile) => urteile.filter(Boolean).length;
 
 // Which set a state saved in a course platform belongs to: with tasks of

@@ -2,7 +2,7 @@
 // the settings, the set's head and a course platform's package title name
 // them, the most tasks it holds, its largest seed, and the share that
 // passes it.
-export const arten = Object.freeze(['postfix', 'ergebnis', 'entscheidung', 'baum']);
+export const arten = Object.freeze(['postfix', 'ergebnis', 'entscheidung', 'baum', 'stapel', 'folge']);
 export const niveaus = Object.freeze([1, 2, 3]);
 export const hoechstens = 30;
 export const groessteSaat = 999999999;
@@ -13,6 +13,7 @@ export const grundBestehen = 50;
 // '' is a mix of the kinds.
 export const artNamen = Object.freeze({
   '': 'gemischt', postfix: 'Postfix-Form', ergebnis: 'Ergebnis', entscheidung: 'Wartet der Operator?', baum: 'Termbaum lesen',
+  stapel: 'Was liegt auf st?', folge: 'Postfix-Folge auswerten',
 });
 export const niveauNamen = Object.freeze({
   1: 'Stufe 1: zwei oder drei Operatoren, Zahlen 0–9', 2: 'Stufe 2: Klammern, !, Dezimalzahlen', 3: 'Stufe 3: Fallen, Funktionen, Ablehnungen',

@@ -7,7 +7,10 @@
 // postfix text of a fully bracketed line), 'ergebnis' (type the result) or
 // 'entscheidung' (at each operator: does it wait?) or 'baum' (read the tree
 // a program's run of the line makes: form 'postorder' for an infrech or
-// funkrech line, 'inorder' fully bracketed for a direktrech one). Lines are built so that
+// funkrech line, 'inorder' fully bracketed for a direktrech one), or on
+// the stack itself, shown only the postfix sequence of a line: 'folge'
+// (what it gives) and 'stapel' (what lies on st after its token nach,
+// counted from 1). Lines are built so that
 // their program accepts them, but for the level 3 lines made to be refused
 // or to end in a fault (ablehnung: true), whose answer is what the program
 // says instead of a result.
@@ -121,9 +124,22 @@ function abgelehnt(r) {
   ])();
 }
 
+// The tokens of a fully bracketed line's postfix sequence: its numbers
+// and constants, its operators and functions (brackets make none).
+const tokenZahl = (zeile) => (zeile.match(/[0-9]+(?:\.[0-9]*)?|pi|e|sin|cos|tan|cot|[-+*/!]/g) || []).length;
+
 // One task of kind art at level stufe.
 export function aufgabe(r, art, niveau) {
   const ops = niveau === 1 ? 2 + r.bis(2) : 3 + r.bis(2);
+  if (art === 'folge' || art === 'stapel') {
+    // The postfix sequence infrech (level 3: funkrech) makes of the line;
+    // the stack is asked for after a token between the second and the
+    // last, where something lies on it that is not the result.
+    const programm = niveau === 3 ? 'funkrech' : 'infrech';
+    const zeile = niveau === 3 && r.bis(3) !== 0 ? mitFunktion(r) : geklammert(r, ops, niveau);
+    if (art === 'folge') return { art, programm, zeile, niveau, ablehnung: false };
+    return { art, programm, zeile, niveau, ablehnung: false, nach: 2 + r.bis(tokenZahl(zeile) - 2) };
+  }
   if (art === 'postfix') {
     const programm = niveau === 3 ? 'funkrech' : 'infrech';
     const zeile = niveau === 3 && r.bis(3) !== 0 ? mitFunktion(r) : geklammert(r, ops, niveau);

@@ -4,11 +4,14 @@
 // line the decision its rows record. r: { dialog: [{ art, text }],
 // schritte, status }, as a run in the page (lauf.js) gives it.
 import { passtZahl } from '../raten/fragen.js';
+import { ersterUnterschied } from './unterschied.js';
 import { laufModell } from '../laufmodell.js';
 import { geklammert } from '../baum/baum.js';
 import { alsFloatGenau, imProgrammFormat, lesbar, nurEinfacheGenauigkeit, wertDerZeile } from './genau.js';
 import { ergebnisKopf, postfixKopf } from '../ausgabe.js';
-import { statusNormal, stufeCalcAusdruck, stufeOneStep, regelOperatorWartet, regelErstAnwenden } from '../../fakten.js';
+import {
+  statusNormal, stufeCalcAusdruck, stufeOneStep, regelOperatorWartet, regelErstAnwenden, stapelOt, stapelSt, zaehlerWartend,
+} from '../../fakten.js';
 
 // The program's own lines after the typed one, the prompt left out.
 function ausgabeZeilen(dialog) {
@@ -30,7 +33,8 @@ function wertNach(zeilen, kopf) {
 const entscheidend = (s) => s.stufe === stufeCalcAusdruck && (s.regel === regelOperatorWartet || s.regel === regelErstAnwenden);
 
 // One entry per operator of the line, in reading order: { stelle, zeichen,
-// wartet, grund, zuerst: the steps applied before it could wait }.
+// wartet, grund, zuerst: the steps applied before it could wait, oben:
+// what lay on top of ot on its level when it came (null: nothing) }.
 function entscheidungen(zeile, schritte) {
   const liste = [];
   let zuerstFuer = null;  // the operator whose steps-first are being gathered
@@ -39,7 +43,7 @@ function entscheidungen(zeile, schritte) {
       const stelle = s.eingabe.von;
       let e = liste.find((x) => x.stelle === stelle);
       if (!e) {
-        e = { stelle, zeichen: zeile.slice(stelle, s.eingabe.bis), wartet: s.regel === regelOperatorWartet, grund: s.grund || '', zuerst: [] };
+        e = { stelle, zeichen: zeile.slice(stelle, s.eingabe.bis), wartet: s.regel === regelOperatorWartet, grund: s.grund || '', zuerst: [], oben: obenAufOt(s) };
         liste.push(e);
       }
       zuerstFuer = s.regel === regelErstAnwenden ? e : null;
@@ -52,6 +56,23 @@ function entscheidungen(zeile, schritte) {
   return liste;
 }
 
+// What lay on top of ot on the operator's level when it came: a row that
+// lets it wait shows it on top already, one that does not shows what was.
+function obenAufOt(s) {
+  const ot = s.stapel.find((x) => x.name === stapelOt);
+  const wartend = s.zaehler.find((z) => z.name === zaehlerWartend);
+  const liste = ot ? ot.eintraege.slice(0, s.regel === regelOperatorWartet ? -1 : undefined) : [];
+  const aufEbene = wartend ? wartend.wert - (s.regel === regelOperatorWartet ? 1 : 0) : liste.length;
+  return aufEbene > 0 && liste.length > 0 ? liste[liste.length - 1] : null;
+}
+
+// The first operation the run computes, { token, operanden }, or null:
+// its rows in the evaluation (direktrech's one_step) that take operands.
+function ersteRechnung(schritte) {
+  const s = schritte.find((x) => (x.stufe === stufeCalcAusdruck || x.stufe === stufeOneStep) && Array.isArray(x.operanden));
+  return s ? { token: s.token, operanden: s.operanden } : null;
+}
+
 // The exact value of the line where the program's result differs from it
 // by single precision alone, as a second answer that counts (genau); and
 // where the program's digits are not those of the exact value, what the
@@ -62,9 +83,13 @@ function genauigkeit(zeile, ergebnis) {
   if (!z || !nurEinfacheGenauigkeit(ergebnis, z)) return { genau: null, abweichung: null };
   if (imProgrammFormat(z.wert) === ergebnis) return { genau: z.wert, abweichung: null };
   const ungenau = [...z.zahlen, ...z.werte, z.wert].find((x) => !alsFloatGenau(x));
+  // A partial result that is the line's value is the result itself, its
+  // sign and all: a number of the line is named by its digits.
+  const istErgebnis = ungenau && ungenau[0] * z.wert[1] === z.wert[0] * ungenau[1];
+  const betrag = (x) => [x[0] < 0n ? -x[0] : x[0], x[1]];
   return {
     genau: z.wert,
-    abweichung: { genau: lesbar(z.wert), ungenau: ungenau ? lesbar([ungenau[0] < 0n ? -ungenau[0] : ungenau[0], ungenau[1]]) : null },
+    abweichung: { genau: lesbar(z.wert), ungenau: !ungenau ? null : lesbar(istErgebnis ? z.wert : betrag(ungenau)) },
   };
 }
 
@@ -78,23 +103,29 @@ export function loesung(aufgabe, r) {
     // What the program says where it gives no result.
     meldung: ergebnis === null ? zeilen.join(' ') + (r.status !== statusNormal ? ` (Exit-Status ${r.status})` : '') : null,
     entscheidungen: aufgabe.programm === 'direktrech' ? entscheidungen(aufgabe.zeile, r.schritte) : [],
+    erste: ersteRechnung(r.schritte),
     ...(aufgabe.art === 'baum' ? baumLoesung(aufgabe, r) : {}),
+    ...(aufgabe.art === 'stapel' ? stapelNach(aufgabe.nach, r.schritte) : {}),
   };
+}
+
+// What lies on the evaluation's value stack after the row that reads its
+// token nach (counted from 1), bottom to top, and that token: { token,
+// stapel }; null each where the run has no such row.
+function stapelNach(nach, schritte) {
+  const gelesen = schritte.filter((s) => s.stufe === stufeCalcAusdruck && s.eingabe && s.eingabe.von !== undefined);
+  const s = gelesen[nach - 1];
+  const st = s && s.stapel.find((x) => x.name === stapelSt);
+  return { token: s ? s.eingabe.text.slice(s.eingabe.von, s.eingabe.bis) : null, stapel: st ? st.eintraege : null };
 }
 
 // A tree to read: the run's model, which draws it, and direktrech's tree
 // fully bracketed (the postorder is the program's postfix text).
 function baumLoesung(aufgabe, r) {
   const modell = laufModell(aufgabe.programm, aufgabe.zeile, r);
-  return { modell, geklammert: aufgabe.form === 'inorder' ? geklammert(modell) : null };
+  return { modell, geklammert: aufgabe.form === 'inorder' ? geklammert(modell).text : null };
 }
 
-// The first place where a typed postfix text leaves the program's, or -1.
-export function ersterUnterschied(getippt, richtig) {
-  const n = Math.min(getippt.length, richtig.length);
-  for (let i = 0; i < n; i++) if (getippt[i] !== richtig[i]) return i;
-  return getippt.length === richtig.length ? -1 : n;
-}
 
 // Whether an answer is right. postfix: the text, character for character
 // (blanks around it aside); ergebnis: the result, right to the places
@@ -108,6 +139,13 @@ export function richtig(aufgabe, l, antwort) {
   }
   if (aufgabe.art === 'baum') return l.postfix !== null && ersterUnterschied(String(antwort).trim(), l.postfix) < 0;
   if (aufgabe.art === 'postfix') return l.postfix !== null && ersterUnterschied(String(antwort).trim(), l.postfix) < 0;
+  // stapel: the entries bottom to top, blanks between, each right to the
+  // places typed; folge: the result, as for a line's.
+  if (aufgabe.art === 'stapel') {
+    const teile = String(antwort).trim().split(/\s+/).filter(Boolean);
+    return l.stapel !== null && teile.length === l.stapel.length && teile.every((t, i) => passtZahl(t, l.stapel[i]));
+  }
+  if (aufgabe.art === 'folge') return l.ergebnis !== null && passtZahl(antwort, l.ergebnis, l.genau);
   if (aufgabe.art === 'ergebnis') {
     if (l.ergebnis === null) return String(antwort).trim().toLowerCase() === 'fehler';
     return passtZahl(antwort, l.ergebnis, l.genau);

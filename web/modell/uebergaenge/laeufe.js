@@ -1,15 +1,16 @@
 // The transitions of a run and its steps: a run asked for and shown, the
 // controls that move through it, playing, the table, "Selbst rechnen" and
-// its answers, the form, printing, "Link kopieren", and the offer beside a
+// its answers, the form, printing, "Link kopieren", and the help beside a
 // refused line. Each takes the state and the message and gives [the new
 // state, the effects it asks for] (see aktualisiere.js).
 import {
   anzahl, ausFormular, bereinigt, bleibend, frisch, gleicherLauf, liestEine, positionMit, sichtbarBis, spieltWeiter, steuert, tempi,
 } from '../zustand.js';
 import { adresse } from '../adresse.js';
-import { istAn, mitAntwort, offen } from '../raten/raten.js';
-import { klammerform, ohneKlammer } from '../klammerform.js';
-import { lektionsPosition } from '../lektionen/lektionsziel.js';
+import { fertig, istAn, mitAntwort, offen, zaehlung } from '../raten/raten.js';
+import { geraten } from '../lektionen/fortschritt.js';
+import { istZahlText } from '../raten/fragen.js';
+import { jetztDu, lektionsPosition } from '../lektionen/lektionsziel.js';
 
 // The form's choices for a run: the programs, and the line where one of
 // them reads it (else the line typed stays for when one is chosen again).
@@ -23,12 +24,9 @@ function ziel(z, wohin) {
   return wohin in zuege ? zuege[wohin] : Number(wohin);
 }
 
-// The runs shown, with the offer beside a line refused for want of
-// brackets, which needs a run of direktrech of its own.
-function mitAngebot(z, modelle) {
-  if (modelle.length !== 1 || !ohneKlammer(modelle[0])) return [{ ...z, angebot: null }, []];
-  return [{ ...z, angebot: { modell: modelle[0], text: undefined, programm: null } }, [{ art: 'angebot', modell: modelle[0] }]];
-}
+// The runs shown, with the help beside a line that a program refused,
+// warned about or read in part (made with the runs, wirkungen/hilfeskript.js).
+const mitAngebot = (z, modelle, angebot) => ({ ...z, angebot: angebot && angebot.modell === modelle[0] ? angebot : null });
 
 // A run from the form, an example, the address or the history. The
 // same run as shown only moves within it; another one is made first,
@@ -51,13 +49,12 @@ export const uebergaenge = {
 
   // The runs asked for last are there: a fresh tally, asking from the
   // step the run opens at.
-  geladen(z, { nr, modelle }) {
+  geladen(z, { nr, modelle, angebot = null }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, imVerlauf } = z.wartet;
     const position = positionMit(neu, modelle);
     const gezeigt = bereinigt({ ...neu, ...bleibend(z), position, modelle, laufNr: nr, wartet: null });
-    const [mit, angebot] = mitAngebot(frisch(gezeigt, gezeigt.position - 1), modelle);
-    return [mit, [{ art: 'adresse', neu: imVerlauf }, { art: 'fertig', nr, zeigtStatus: true }, ...angebot]];
+    return [mitAngebot(frisch(gezeigt, gezeigt.position - 1), modelle, angebot), [{ art: 'adresse', neu: imVerlauf }, { art: 'fertig', nr, zeigtStatus: true }]];
   },
 
   // A run from the form (the programs chosen, the line typed) or from an
@@ -65,12 +62,6 @@ export const uebergaenge = {
   // the page is in, with an entry of the history of its own.
   rechne(z, { programme = z.formular.programme, zeile = z.formular.zeile }) {
     return lauf(z, { ziel: ausFormular(z, programme, zeile), imVerlauf: true });
-  },
-
-  // direktrech's run of a refused line is there (null: it did not run).
-  angebotGeladen(z, { modell, direkt }) {
-    if (!z.angebot || z.angebot.modell !== modell) return [z, []];
-    return [{ ...z, angebot: { modell, ...klammerform(modell, direkt) } }, []];
   },
 
   // The buttons, the slider and the keys of the set of controls in use
@@ -116,9 +107,10 @@ export const uebergaenge = {
 
   // "Selbst rechnen" on from the step shown (those before it are given),
   // or off; either way a fresh tally. The table would give the steps
-  // away: it goes while asking.
+  // away: it goes while asking. On a lesson's "Jetzt du", whose words ask
+  // for it, it stays on and starts afresh.
   raten(z) {
-    const an = !istAn(z);
+    const an = jetztDu(z) || !istAn(z);
     const neu = bereinigt({ ...z, modus: an ? 'raten' : 'ansehen', ansicht: { ...z.ansicht, alle: false } });
     return [frisch(neu, z.position - 1), [{ art: 'adresse' }]];
   },
@@ -131,14 +123,22 @@ export const uebergaenge = {
     if (!m || !offen(z, m, i)) return [z, []];
     const antworten = mitAntwort(z, m, i, antwort);
     if (!antworten) return [z, []];
-    return [{ ...z, antworten }, [{ art: 'fokus', ziel: 'antwort' }]];
+    const neu = { ...z, antworten };
+    // "Jetzt du" answered through: its tally goes into the lesson's progress.
+    if (jetztDu(z) && fertig(neu, m)) {
+      const fortschritt = geraten(z.fortschritt, z.lektion.nr, zaehlung(neu));
+      return [{ ...neu, fortschritt }, [{ art: 'speichere', fortschritt }, { art: 'fokus', ziel: 'antwort' }]];
+    }
+    return [neu, [{ art: 'fokus', ziel: 'antwort' }]];
   },
 
   // The number typed for the open question, and "Prüfen" (or Enter):
   // it counts once something is typed.
-  frageZahl: (z, { text }) => [{ ...z, frageZahl: text }, []],
+  // A text that is no number is named so and costs no try.
+  frageZahl: (z, { text }) => [{ ...z, frageZahl: text, keineZahl: false }, []],
   pruefeZahl(z, { i }) {
     if (z.frageZahl.trim() === '') return [z, []];
+    if (!istZahlText(z.frageZahl)) return [{ ...z, keineZahl: true }, []];
     return uebergaenge.antwort(z, { i, antwort: z.frageZahl });
   },
 

@@ -7,7 +7,8 @@
 import { bleibend, grundzustand } from '../zustand.js';
 import { personAus, uebenAusWahl, wahlVon } from '../adresse.js';
 import {
-  alleAbgaben, gespeicherterStand, mitAbgabe, plattformErgebnis, rahmenNachricht, richtige, sicherungVon, urteileVon,
+  alleAbgaben, aufgabenStand, gespeicherterStand, mitAbgabe, mitTipps, plattformErgebnis, pruefe, rahmenNachricht, richtige, sicherungVon,
+  urteileVon,
 } from '../ueben/bewertung.js';
 import { anteil, begonnen, bewertet, gesichert, zusammen } from '../lernplattform/meldung.js';
 import { einVersuch, paketWahlen } from '../ueben/einstellungen.js';
@@ -55,6 +56,7 @@ function ausDerWahl(z, neu) {
   return aufgabensatz(z, { ziel, imVerlauf: true });
 }
 
+
 export const uebergaenge = {
   aufgabensatz,
 
@@ -73,37 +75,54 @@ export const uebergaenge = {
       ...ziel, ...bleibend(z), ueben, uebenWahl: wahlVon(ueben), aufgabensatz: satz, laufNr: nr, wartet: null, antworten: new Map(),
       abgaben: stand ? stand.abgaben : new Map(), bewertet: Boolean(stand && stand.bewertet), urteile: stand && stand.bewertet ? stand.urteile : [],
       beste: bisher.length > 0 ? { richtig: null, prozent: Math.max(...bisher) } : null, paket: null,
+      versuche: new Map(), tipps: new Map(),
     };
     const wirkungen = [{ art: 'adresse', neu: imVerlauf, immer: true }, { art: 'fertig', nr }];
     if (v && !(stand && stand.bewertet) && !begonneneStati.includes(v.status)) wirkungen.push(melde(v, begonnen, true));
     return [gezeigt, wirkungen];
   },
 
-  // An answer as it is typed (text), or a decision's choice at an operator;
-  // the platform keeps it at once, and commits it soon.
+  // An answer as it is typed (text), or a decision's choice at an
+  // operator; a task done takes none, and one whose form was named is
+  // named no more. The platform keeps it at once, and commits it soon.
   abgabe(z, n) {
     if (z.bewertet) return [z, []];
-    const neu = { ...z, abgaben: mitAbgabe(z.aufgabensatz, z.abgaben, n) };
+    const a = z.aufgabensatz[n.i];
+    const alt = z.versuche.get(n.i);
+    if (a && !['offen', 'tipp'].includes(aufgabenStand(a, alt, mitTipps(z)))) return [z, []];
+    const versuche = alt && alt.form ? new Map(z.versuche).set(n.i, { ...alt, form: null }) : z.versuche;
+    const neu = { ...z, abgaben: mitAbgabe(z.aufgabensatz, z.abgaben, n), versuche };
     const v = verbunden(z);
     if (!v || neu.abgaben === z.abgaben) return [neu, []];
     return [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(sicherungVon(neu)), false)]];
   },
 
-  // "Auswerten": the answers graded, a new round; its score goes to the
-  // page around a frame and to the course platform, in a lesson into its
-  // progress; the keyboard to the score. In a package saved as "Prüfung"
-  // it ends the attempt: its round is reported, once. Elsewhere the best
-  // round counts: a round below it reports nothing but the answers.
+  // "Auswerten": each task not done takes its answer as a try; a first
+  // wrong one gets a hint and a second try (not in a package or with a
+  // course platform, which grade the one attempt). Once every task is done
+  // the set is graded, a new round: its score goes to the page around a
+  // frame and to the course platform, in a lesson into its progress; the
+  // keyboard to the score. In a package saved as "Prüfung" it ends the
+  // attempt: its round is reported, once. Elsewhere the best round counts:
+  // a round below it reports nothing but the answers.
   auswerten(z) {
     if (z.modus !== 'ueben' || z.bewertet) return [z, []];
+    const { versuche, fertig } = pruefe(z.aufgabensatz, z.abgaben, z.versuche, mitTipps(z));
+    if (!fertig) {
+      // The hints to the first wrong answers come with the help's script.
+      const aufgaben = z.aufgabensatz.flatMap((aufgabe, i) => (aufgabenStand(aufgabe, versuche.get(i), true) === 'tipp' && !z.tipps.has(i)
+        ? [{ i, aufgabe, antwort: versuche.get(i).antworten[0] }] : []));
+      const tipps = aufgaben.length > 0 ? [{ art: 'tipps', aufgabensatz: z.aufgabensatz, aufgaben }] : [];
+      return [{ ...z, versuche }, [...tipps, { art: 'fokus', ziel: 'wertung' }]];
+    }
     const abgaben = alleAbgaben(z.aufgabensatz, z.abgaben);
-    const urteile = urteileVon(z.aufgabensatz, abgaben);
+    const urteile = urteileVon(z.aufgabensatz, abgaben, versuche);
     const richtig = richtige(urteile);
     const prozent = anteil(richtig, z.aufgabensatz.length);
     const meldet = einVersuch(z.ueben) || !z.beste || prozent > z.beste.prozent;
     const beste = meldet ? { richtig, prozent } : z.beste;
     const versuch = z.versuch + 1;
-    let neu = { ...z, abgaben, urteile, bewertet: true, versuch, beste };
+    let neu = { ...z, abgaben, versuche, urteile, bewertet: true, versuch, beste };
     const wirkungen = [{ art: 'rahmen',
       nachricht: rahmenNachricht(z.ueben, z.aufgabensatz, abgaben, urteile, versuch, Math.max(richtig, beste.richtig ?? 0)) }];
     const v = verbunden(z);
@@ -119,11 +138,18 @@ export const uebergaenge = {
     return [neu, [...wirkungen, { art: 'fokus', ziel: 'wertung' }]];
   },
 
+  // The hints to first wrong answers are there ([i, text] pairs), for the
+  // set they were asked for.
+  tippsGeladen(z, { aufgabensatz: satz, tipps }) {
+    if (satz !== z.aufgabensatz || tipps.length === 0) return [z, []];
+    return [{ ...z, tipps: new Map([...z.tipps, ...tipps]) }, []];
+  },
+
   // "Noch einmal": the answers cleared, for the next round; not in a
   // package saved as "Prüfung", whose attempt is over once graded.
   neuerVersuch(z) {
     if (!z.bewertet || einVersuch(z.ueben)) return [z, []];
-    const neu = { ...z, abgaben: new Map(), urteile: [], bewertet: false };
+    const neu = { ...z, abgaben: new Map(), urteile: [], versuche: new Map(), tipps: new Map(), bewertet: false };
     const v = verbunden(z);
     return v ? [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(sicherungVon(neu)), false)]] : [neu, []];
   },
