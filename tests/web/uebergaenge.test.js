@@ -142,6 +142,17 @@ test('"Jetzt du" keeps asking when its button is pressed, and its tally goes int
   const starte = start.wirkungen[0].find((w) => w.art === 'starte');
   let { z } = nach(start.z, { art: 'geladen', nr: starte.nr, modelle: [modellVon(starte.programm || starte.programme[0], starte.zeile)] });
   assert.deepEqual([z.modus, z.position, z.ratenAb], ['raten', l.jetztDu.schritt, l.jetztDu.schritt - 1]);
+  // Reached by "Weiter" from the screen before, whose run (postrech's) is
+  // shorter than its step: it opens there all the same, not at the end of
+  // the run shown before it.
+  const vorher = nach({ ...grundzustand(), lektionen }, { art: 'aufruf', ziel: ausAdresse(`?lektion=1&bildschirm=${l.bildschirme.length}`) });
+  const alt = vorher.wirkungen[0].find((w) => w.art === 'starte');
+  const davor = nach(vorher.z, { art: 'geladen', nr: alt.nr, modelle: alt.programme.map((p) => modellVon(p, alt.zeile)) }).z;
+  assert.ok(davor.modelle[0].schritte.length < l.jetztDu.schritt);
+  const weiter = nach(davor, { art: 'blaettere', um: 1 });
+  const neu = weiter.wirkungen[0].find((w) => w.art === 'starte');
+  const dort = nach(weiter.z, { art: 'geladen', nr: neu.nr, modelle: neu.programme.map((p) => modellVon(p, neu.zeile)) }).z;
+  assert.deepEqual([dort.modus, dort.position, dort.ratenAb], ['raten', l.jetztDu.schritt, l.jetztDu.schritt - 1]);
   ({ z } = nach({ ...z, antworten: new Map([[30, { antwort: null, richtig: false }]]) }, { art: 'raten' }));
   assert.deepEqual([z.modus, z.antworten.size], ['raten', 0]);
   // Answered through, one wrong and one not known, the rest right.
