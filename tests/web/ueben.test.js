@@ -311,13 +311,22 @@ for (const motor of browser.motoren) {
         (f) => f.readOnly || f.disabled), true);
       assert.deepEqual(await barrieren(seite), []);
       await seite.screenshot({ path: path.join(bilder, `ueben-tipp-${motor}.png`), fullPage: true });
-      // The second try of the postfix form is its last; the field of no
-      // form, emptied, is a try of its own, and a second one ends it.
-      await seite.$eval(`#aufgabe-${e + 1}-feld`, (f) => { f.value = ''; f.dispatchEvent(new Event('input')); });
+      // The field of no form keeps the keyboard while the learner mends
+      // it, though its note goes with the first key.
+      await seite.focus(`#aufgabe-${e + 1}-feld`);
+      await seite.keyboard.press('End');
+      for (let n = 0; n < 20; n++) await seite.keyboard.press('Backspace');
+      assert.deepEqual(await seite.evaluate(() => [document.activeElement.id, document.activeElement.value]), [`aufgabe-${e + 1}-feld`, '']);
+      // The second try of the postfix form is its last; the field emptied
+      // is no answer yet, and costs no try either; a wrong number is a
+      // try, and a second one ends it.
+      await seite.click('#ueben-auswerten');
+      assert.match(await urteil(p), /^✗ Nicht richtig\./);
+      assert.match(await urteil(e), /^Keine Antwort der gefragten Form: das Feld ist leer\. Das kostet keinen Versuch\.$/);
+      await seite.type(`#aufgabe-${e + 1}-feld`, '123456789');
       await seite.click('#ueben-auswerten');
       await seite.waitForSelector(`#aufgabe-${e + 1} ~ .urteil .tipp`);
-      assert.match(await urteil(p), /^✗ Nicht richtig\./);
-      assert.match(await urteil(e), /^✗ Noch nicht\. .*Tipp: Du hast noch nichts eingetragen\./);
+      assert.match(await urteil(e), /^✗ Noch nicht\. /);
       await seite.click('#ueben-auswerten');
       assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '8 von 10 richtig');
       const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
