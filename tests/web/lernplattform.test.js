@@ -192,6 +192,8 @@ test('what the platform is told stays within its limits, and what it gives back 
   const kurz = [{ operatoren: null }, { operatoren: 3 }];
   const gut = sicherung({ kennung: 'a', abgaben: ['[1][2]+', ['wartet', null, 'zuerst']] });
   assert.deepEqual([...ausSicherung(gut, 'a', kurz).abgaben], [[0, '[1][2]+'], [1, ['wartet', null, 'zuerst']]]);
+  // A row of decisions not yet touched leaves the answers beside it whole.
+  assert.deepEqual([...ausSicherung(sicherung({ kennung: 'a', abgaben: ['[1][2]+', undefined] }), 'a', kurz).abgaben], [[0, '[1][2]+']]);
   // Answers a page before this one kept, without verdicts, come back graded.
   assert.equal(ausSicherung('{"satz":"a","antworten":["1","wzw"]}', 'a', kurz).bewertet, true);
   // Another set's answers, a wrong number of them, broken or foreign data:
