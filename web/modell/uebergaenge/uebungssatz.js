@@ -13,6 +13,7 @@ import {
 import { anteil, begonnen, bewertet, gesichert, zusammen } from '../lernplattform/meldung.js';
 import { einVersuch, paketWahlen } from '../ueben/einstellungen.js';
 import { gewertet } from '../lektionen/fortschritt.js';
+import { gleich } from '../gleich.js';
 
 // The course platform to tell, where the page is connected to one.
 const verbunden = (z) => (z.lernplattform && z.lernplattform.bereit ? z.lernplattform : null);
@@ -71,9 +72,14 @@ export const uebergaenge = {
     const v = verbunden(z);
     const stand = gespeicherterStand(v, ueben, satz);
     const bisher = [stand && stand.beste, bisherGemeldet(v)].filter((p) => p !== null);
+    // In a package saved as "Prüfung", an attempt the platform holds as
+    // graded is over, though what it kept of the answers was lost: no
+    // second graded round, its verdicts unknown (urteile null).
+    const vorbei = !(stand && stand.bewertet) && einVersuch(ueben) && v !== null && ['passed', 'failed'].includes(v.status);
     const gezeigt = {
       ...ziel, ...bleibend(z), ueben, uebenWahl: wahlVon(ueben), aufgabensatz: satz, laufNr: nr, wartet: null, antworten: new Map(),
-      abgaben: stand ? stand.abgaben : new Map(), bewertet: Boolean(stand && stand.bewertet), urteile: stand && stand.bewertet ? stand.urteile : [],
+      abgaben: stand ? stand.abgaben : new Map(), bewertet: Boolean(stand && stand.bewertet) || vorbei,
+      urteile: stand && stand.bewertet ? stand.urteile : vorbei ? null : [],
       beste: bisher.length > 0 ? { richtig: null, prozent: Math.max(...bisher) } : null, paket: null,
       versuche: new Map(), tipps: new Map(),
     };
@@ -189,7 +195,14 @@ export const uebergaenge = {
   // "Für die Lernplattform speichern": the package of the set shown, with
   // the choices made for it, and what became of it (name: the file saved;
   // fehler: why not).
-  paket: (z) => [{ ...z, paket: { text: 'Das Paket wird gepackt …' } }, [{ art: 'paket', ueben: z.ueben, wahl: z.paketWahl }]],
+  // The package holds the set shown: settings typed but not yet shown
+  // (a pass mark changed alone shows nothing new) are not taken unseen.
+  paket(z) {
+    if (!gleich(wahlVon(uebenAusWahl(z.uebenWahl)), wahlVon(z.ueben))) {
+      return [{ ...z, paket: { text: 'Erst „Satz zeigen“: Die Einstellungen darüber sind noch nicht übernommen, und das Paket nimmt den Satz, der hier steht.' } }, []];
+    }
+    return [{ ...z, paket: { text: 'Das Paket wird gepackt …' } }, [{ art: 'paket', ueben: z.ueben, wahl: z.paketWahl }]];
+  },
   paketGespeichert(z, { ueben, name, fehler }) {
     if (ueben !== z.ueben) return [z, []];
     return [{ ...z, paket: { text: fehler ?? `Gespeichert: ${name}` } }, []];
