@@ -408,6 +408,30 @@ for (const motor of browser.motoren) {
       }
     });
 
+    // One attempt open in two windows: the verdicts seen in one cannot
+    // raise the grade from the other, which locks once the first is graded
+    // and sends no score of its own.
+    test('Prüfung in two windows: the first graded is the grade', async () => {
+      const [a, b] = [await neueSeite(), await neueSeite()];
+      const rahmenA = await inDerPlattform(a, { id: 'l-7' }, { ablauf: 'pruefung', zeigen: 'loesung' });
+      const rahmenB = await inDerPlattform(b, { id: 'l-7' }, { ablauf: 'pruefung', zeigen: 'loesung' });
+      await tippe(rahmenB, ['99999']);
+      await a.bringToFront();
+      await beantworte(rahmenA, [richtigeAntwort(0), '99999', richtigeAntwort(2)]);
+      await b.bringToFront();
+      await rahmenB.waitForFunction(() => document.getElementById('ueben-wertung').textContent !== '', { polling: 100 });
+      assert.equal(await rahmenB.$eval('#ueben-wertung', (w) => w.textContent), 'Dieser Versuch ist schon bewertet: 66 %.');
+      assert.equal(await rahmenB.$('#ueben-auswerten'), null);
+      assert.deepEqual(await rahmenB.$$eval('.ueben-feld', (l) => l.map((f) => f.readOnly)), [true, true, true]);
+      assert.ok(!(await aufrufe(b)).some((r) => r[0] === 'LMSSetValue' && ['cmi.core.score.raw', 'cmi.core.lesson_status'].includes(r[1]) &&
+        r[2] !== 'incomplete'));
+      // Another learner's window of the same set is another attempt.
+      const rahmenC = await inDerPlattform(b, { id: 'l-8' }, { ablauf: 'pruefung', zeigen: 'loesung' });
+      assert.ok(await rahmenC.$('#ueben-auswerten'));
+      await a.close();
+      await b.close();
+    });
+
     // Rounds in a package saved as "Übung": each offers another, and the
     // score reported is the best so far, from this session and those
     // before, never a lower one, whatever a round scores.

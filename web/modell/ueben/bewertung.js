@@ -106,7 +106,7 @@ export const richtige = (urteile) => urteile.filter(Boolean).length;
 
 // Which set a state saved in a course platform belongs to: with tasks of
 // one's own, the seed they are drawn from.
-const kennung = (u) => `${u.aufgabe}/${u.niveau}/${satzSaat(u)}/${u.anzahl}`;
+export const kennung = (u) => `${u.aufgabe}/${u.niveau}/${satzSaat(u)}/${u.anzahl}`;
 
 // The state the course platform (its connection v) kept for the set u,
 // as ausSicherung gives it, the verdicts found again where it kept none;

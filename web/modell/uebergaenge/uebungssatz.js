@@ -7,7 +7,7 @@
 import { bleibend, grundzustand } from '../zustand.js';
 import { personAus, uebenAusWahl, wahlVon } from '../adresse.js';
 import {
-  alleAbgaben, aufgabenStand, gespeicherterStand, mitAbgabe, mitTipps, plattformErgebnis, pruefe, rahmenNachricht, richtige, sicherungVon,
+  alleAbgaben, aufgabenStand, gespeicherterStand, kennung, mitAbgabe, mitTipps, plattformErgebnis, pruefe, rahmenNachricht, richtige, sicherungVon,
   urteileVon,
 } from '../ueben/bewertung.js';
 import { anteil, begonnen, bewertet, gesichert, zusammen } from '../lernplattform/meldung.js';
@@ -34,6 +34,13 @@ const begonneneStati = ['incomplete', 'passed', 'failed', 'completed'];
 const melde = (v, werte, festschreiben) => ({ art: 'melde', verbindung: v, werte, festschreiben });
 
 const mitStand = (z, teil) => ({ ...z, plattformStand: { ...z.plattformStand, ...teil } });
+
+// One attempt of a package's "Prüfung" may be open in two windows at
+// once, each with its own session, and the platform keeps what comes
+// last: the verdicts seen in one would raise the grade sent from the
+// other. So the windows of one attempt (one set, one learner) hear of
+// each other: the first graded is the grade, the others lock.
+const versuchskanal = (v, u) => `rechner-versuch:${kennung(u)}:${v.id ?? ''}`;
 
 // A set of exercises; one without a seed gets one when it is made. Launched
 // from a package whose learners each get tasks of their own, they are the
@@ -85,7 +92,18 @@ export const uebergaenge = {
     };
     const wirkungen = [{ art: 'adresse', neu: imVerlauf, immer: true }, { art: 'fertig', nr }];
     if (v && !(stand && stand.bewertet) && !begonneneStati.includes(v.status)) wirkungen.push(melde(v, begonnen, true));
+    if (v && einVersuch(ueben) && !gezeigt.bewertet) wirkungen.push({ art: 'versuchskanal', name: versuchskanal(v, ueben) });
     return [gezeigt, wirkungen];
+  },
+
+  // Another window of this attempt graded it (prozent, as it reported):
+  // this one sends nothing of its own, and says so. What comes from the
+  // other window is checked as any outside input.
+  anderswoBewertet(z, { name, prozent }) {
+    const v = verbunden(z);
+    if (!v || z.bewertet || z.modus !== 'ueben' || !einVersuch(z.ueben) || name !== versuchskanal(v, z.ueben)) return [z, []];
+    const p = Number.isInteger(prozent) && prozent >= 0 && prozent <= 100 ? prozent : null;
+    return [{ ...z, bewertet: true, urteile: null, beste: p === null ? z.beste : { richtig: null, prozent: p } }, []];
   },
 
   // An answer as it is typed (text), or a decision's choice at an
@@ -136,6 +154,7 @@ export const uebergaenge = {
       const runde = meldet ? bewertet(plattformErgebnis(z.ueben, z.aufgabensatz, abgaben, urteile)) : [];
       neu = mitStand(neu, { festzuschreiben: false });
       wirkungen.push(melde(v, [...runde, ...gesichert(sicherungVon(neu))], true));
+      if (einVersuch(z.ueben)) wirkungen.push({ art: 'verkuende', name: versuchskanal(v, z.ueben), prozent });
     }
     if (z.lektion && z.lektion.nr > 0) {
       neu = { ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, richtig, z.aufgabensatz.length) };
