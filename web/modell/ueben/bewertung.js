@@ -56,7 +56,9 @@ export function pruefe(aufgabensatz, abgaben, versuche, mitTipps) {
     const v = neu.get(i) || { antworten: [], form: null };
     if (fertigStand.includes(aufgabenStand(a, v, mitTipps))) return;
     const antwort = alle.get(i);
-    const form = mitTipps ? formFehler(a, antwort) : null;
+    // A task whose program could not run cannot be answered right: any
+    // answer, none too, is its one try.
+    const form = mitTipps && a.loesung ? formFehler(a, antwort) : null;
     neu.set(i, form ? { ...v, form } : { antworten: [...v.antworten, antwort], form: null });
   });
   const fertig = aufgabensatz.every((a, i) => fertigStand.includes(aufgabenStand(a, neu.get(i), mitTipps)));
