@@ -389,6 +389,7 @@ for (const motor of browser.motoren) {
         const rahmen2 = await wieder(seite, await verlasse(seite), {}, { ablauf: 'pruefung', zeigen });
         assert.deepEqual(await felder(rahmen2), abgaben);
         assert.equal(await rahmen2.$eval('#ueben-wertung', (w) => w.textContent), '2 von 3 richtig');
+        assert.deepEqual(await rahmen2.$$eval('.urteil', (l) => l.map((u) => u.textContent)), urteile, zeigen);
         assert.equal(await rahmen2.$('#ueben-auswerten'), null);
         await rahmen2.type('#aufgabe-2-feld', '1');
         const danach = await verlasse(seite);

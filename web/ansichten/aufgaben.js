@@ -184,7 +184,9 @@ function nachVersuch(a, antwort, v, stand, tipp, recht, zeigen) {
       tipp ? element('span', { class: 'tipp' }, ...mitZitaten('Tipp: ' + tipp)) : null);
   }
   if (stand === 'zweiter') return element('p', { class: 'urteil zweiter' }, element('b', {}, '✓ Im zweiten Versuch richtig'), ' (zählt als nicht richtig)');
-  return stand === 'offen' ? null : urteil(a, antwort, recht ?? stand === 'richtig', zeigen);
+  // Graded in a session before, a task has its verdict and no tries.
+  if (stand === 'offen' && typeof recht !== 'boolean') return null;
+  return urteil(a, antwort, recht ?? stand === 'richtig', zeigen);
 }
 
 // The verdict on task i as graded (recht): right, or with zeigen
