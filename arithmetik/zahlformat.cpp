@@ -13,7 +13,17 @@
 namespace arith {
 namespace {
 
-constexpr u64 million = 1000000;
+constexpr u64 zehn_hoch(int n) {
+    u64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// The value times million, rounded half up, holds the text's digits: its
+// last nachkommastellen are the decimals.
+constexpr u64 million = zehn_hoch(nachkommastellen);
+static_assert(million == 1000000, "the digits below are cut for six decimals");
 
 struct zerlegt {
     u64 m;  // significand, implicit bit included

@@ -5,6 +5,10 @@
 
 namespace arith {
 
+// The decimals a text has at most: a reader of it (the page grading a
+// typed number) knows the value to so many places and no further.
+inline constexpr int nachkommastellen = 6;
+
 // Longest text: "-1.234567e+38" and the like, plus the NUL.
 inline constexpr std::size_t zahl_text_groesse = 16;
 

@@ -16,6 +16,7 @@ import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
 import { ladeAlgorithmus } from './wirkungen/algorithmusskript.js';
 import { speicherePaket } from './wirkungen/herunterladen.js';
 import { beende, melde, verbinde } from './wirkungen/scorm.js';
+import { lausche, verkuende } from './wirkungen/versuchskanal.js';
 import { nachOben } from './wirkungen/rahmen.js';
 import { liesFortschritt, schreibeFortschritt } from './wirkungen/speicher.js';
 import { folge, fragment, zurueck } from './wirkungen/verlauf.js';
@@ -148,6 +149,8 @@ const wirkungen = {
   verbinde: () => sende({ art: 'lernplattform', verbindung: verbinde() }),
   melde: (w) => sende({ art: 'gemeldet', werte: w.werte, angenommen: melde(w.verbindung, w.werte, w.festschreiben) }),
   beende: (w) => beende(w.verbindung, w.werte),
+  versuchskanal: (w) => lausche(w.name, (d) => sende({ art: 'anderswoBewertet', name: w.name, prozent: d && d.prozent })),
+  verkuende: (w) => verkuende(w.name, { prozent: w.prozent }),
   rahmen: (w) => nachOben(w.nachricht),
   paket: (w) => speicherePaket({ ...w.ueben, person: null, paket: w.wahl }).then((name) => sende({ art: 'paketGespeichert', ueben: w.ueben, name }),
     (e) => sende({ art: 'paketGespeichert', ueben: w.ueben, fehler: e.message })),

@@ -145,6 +145,39 @@ for (const motor of browser.motoren) {
       });
     }
 
+    // A run that plays by itself moves nothing either: the step's picture
+    // keeps the room of the run's tallest while it plays (the stages'
+    // rules differ in length, the tree grows), so that the legend, the
+    // result and the footer stay where they are. What follows the click
+    // that starts it is not counted, as a browser's score does not.
+    test('nothing moves while a run plays', async (t) => {
+      for (const [breite, fenster] of breiten) {
+        await t.test(breite, async () => {
+          const seite = await sitzung.neueSeite(fenster);
+          try {
+            await seite.evaluateOnNewDocument(beobachte);
+            await seite.goto(sitzung.umgebung.url + 'index.html?programm=direktrech&zeile=2*(3%2B4)-3!&tempo=4');
+            await seite.waitForSelector('body[data-fertig]');
+            await seite.click('#abspielen');
+            await new Promise((fertig) => setTimeout(fertig, 600));
+            await seite.evaluate(() => {
+              const m = window.rechnerMessung;
+              m.verschiebungen.length = 0;
+              m.bewegt.length = 0;
+              m.boxwert = 0;
+            });
+            await seite.waitForFunction(() => document.getElementById('abspielen').getAttribute('aria-pressed') === 'false', { timeout: 15000 });
+            const m = await seite.evaluate(() => window.rechnerMessung);
+            const wert = motor === 'chromium' ? m.verschiebungen.reduce((s, v) => s + v.wert, 0) : m.boxwert;
+            const was = motor === 'chromium' ? m.verschiebungen.flatMap((v) => v.quellen) : m.bewegt;
+            assert.equal(wert, 0, `${wert.toFixed(4)}: ${was.slice(0, 12).join('; ')}`);
+          } finally {
+            await seite.close();
+          }
+        });
+      }
+    });
+
     test('no page had an error', () => {
       assert.deepEqual(sitzung.fehler.flat(), []);
     });

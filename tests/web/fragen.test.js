@@ -135,7 +135,11 @@ test('a typed number counts if it is the entry, or the exact value, rounded to t
     // One place at least, and then as many as typed: 6.6 and 6.58 for
     // 6.575, not 7 or 6.5; 8.3 for 8.333333, not 8.30 or 8.34.
     ['6.6', '6.575', true], ['6.58', '6.575', true], ['7', '6.575', false], ['6.5', '6.575', false],
-    ['8.3', '8.333333', true], ['8.30', '8.333333', false], ['8.34', '8.333333', false], ['8.333333333', '8.333333', false],
+    ['8.3', '8.333333', true], ['8.30', '8.333333', false], ['8.34', '8.333333', false],
+    // More places than the programs write count where they round to the
+    // entry at its six: as a teacher marks them by hand.
+    ['8.333333333', '8.333333', true], ['8.3333339', '8.333333', false], ['15.8000002', '15.8', true], ['15.8000009', '15.8', false],
+    ['15.84', '15.8', false], ['-2.6666667', '-2.666667', true], ['-2.6666676', '-2.666667', false],
   ];
   for (const [getippt, eintrag, soll] of faelle) {
     assert.equal(Fragen.passtZahl(getippt, eintrag), soll, `${getippt} für ${eintrag}`);
@@ -155,7 +159,7 @@ test('a typed number counts if it is the entry, or the exact value, rounded to t
     ['-20.800000', '-20.800001', [-104n, 5n], true], ['-20,8', '-20.800001', [-104n, 5n], true],
     ['-21', '-20.800001', [-104n, 5n], false], ['-20.800002', '-20.800001', [-104n, 5n], false],
     ['20', '19.999998', [20n, 1n], true], ['20.000000', '19.999998', [20n, 1n], true], ['19.9', '19.999998', [20n, 1n], false],
-    ['0.6666667', '0.666667', [2n, 3n], true], ['0.6666667', '0.666667', null, false],
+    ['0.6666667', '0.666667', [2n, 3n], true], ['0.6666667', '0.666667', null, true], ['0.6666662', '0.666667', null, false],
     ['1.2e+08', '1.2e+08', [120000001n, 1n], true], ['120000001', '1.2e+08', [120000001n, 1n], true],
   ];
   for (const [getippt, eintrag, wert, soll] of genau) {

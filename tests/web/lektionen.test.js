@@ -339,7 +339,12 @@ for (const motor of browser.motoren) {
       // The postfix text as the native program writes it.
       const aus = spawnSync(path.join(nativ, programm, programm), [], { input: zeile + '\n' }).stdout.toString('latin1');
       await seite.type('#aufgabe-1-feld', / *Postfix-Notation *: ?(.*)/.exec(aus)[1]);
-      // The three left empty get their hint first, then the set is graded.
+      // The three left empty cost no try; answered wrong, they get their
+      // hint first, then the set is graded.
+      await seite.click('#ueben-auswerten');
+      assert.match(await text(seite, '#ueben-wertung'), /^Noch nicht fertig: 3 Aufgaben warten/);
+      assert.match(await text(seite, '#aufgabe-2 ~ .urteil'), /das Feld ist leer\. Das kostet keinen Versuch\.$/);
+      for (let i = 2; i <= l.aufgaben.anzahl; i++) await seite.type(`#aufgabe-${i}-feld`, '[0]');
       await seite.click('#ueben-auswerten');
       assert.match(await text(seite, '#ueben-wertung'), /^Noch nicht fertig: 3 Aufgaben warten/);
       await seite.click('#ueben-auswerten');
@@ -650,6 +655,10 @@ for (const motor of browser.motoren) {
           }
           assert.match(gedruckt, /Alle Schritte|Schritt/);
           assert.doesNotMatch(gedruckt, /Weiter ›/);
+          // A sentence the words already quote is quoted once; nothing on
+          // paper asks to type, nor points beside the stacks.
+          assert.doesNotMatch(gedruckt, /„„|““/);
+          assert.doesNotMatch(gedruckt, /tippe|neben den Stapeln/);
           // Paper cannot fold or unfold: no fold marks.
           assert.doesNotMatch(gedruckt, /[▸▾]/);
         } finally {

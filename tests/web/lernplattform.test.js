@@ -116,7 +116,7 @@ test('every package, for every choice: a manifest valid against ADL\'s schemas, 
   }
   // Each package of a set has a file name of its own, the defaults' too.
   assert.equal(namen.size, wahlen.length);
-  assert.ok(namen.has('rechner-uebung-gemischt-stufe2-satz1-10-pruefung-urteile-gleich-scorm12.zip'));
+  assert.ok(namen.has('rechner-uebung-gemischt-stufe2-satz1-10-ab50-pruefung-urteile-gleich-scorm12.zip'));
 });
 
 // A package's title names its set (the kind as the settings name it, a
@@ -192,6 +192,8 @@ test('what the platform is told stays within its limits, and what it gives back 
   const kurz = [{ operatoren: null }, { operatoren: 3 }];
   const gut = sicherung({ kennung: 'a', abgaben: ['[1][2]+', ['wartet', null, 'zuerst']] });
   assert.deepEqual([...ausSicherung(gut, 'a', kurz).abgaben], [[0, '[1][2]+'], [1, ['wartet', null, 'zuerst']]]);
+  // A row of decisions not yet touched leaves the answers beside it whole.
+  assert.deepEqual([...ausSicherung(sicherung({ kennung: 'a', abgaben: ['[1][2]+', undefined] }), 'a', kurz).abgaben], [[0, '[1][2]+']]);
   // Answers a page before this one kept, without verdicts, come back graded.
   assert.equal(ausSicherung('{"satz":"a","antworten":["1","wzw"]}', 'a', kurz).bewertet, true);
   // Another set's answers, a wrong number of them, broken or foreign data:
@@ -265,7 +267,7 @@ for (const motor of browser.motoren) {
           return { name: window.heruntergeladen.name, bytes: btoa(roh) };
         });
         const { ablauf = 'pruefung', zeigen = 'urteile', verteilung = 'gleich' } = mit;
-        assert.equal(name, `rechner-uebung-gemischt-stufe2-satz1-10-${ablauf}-${zeigen}-${verteilung}-scorm12.zip`, von);
+        assert.equal(name, `rechner-uebung-gemischt-stufe2-satz1-10-ab70-${ablauf}-${zeigen}-${verteilung}-scorm12.zip`, von);
         assert.ok(Buffer.from(bytes, 'base64').equals(soll), von);
         assert.equal(await skripte(), 1, von);
         // Firefox tells no requests of a page from disk.
@@ -387,13 +389,48 @@ for (const motor of browser.motoren) {
         const rahmen2 = await wieder(seite, await verlasse(seite), {}, { ablauf: 'pruefung', zeigen });
         assert.deepEqual(await felder(rahmen2), abgaben);
         assert.equal(await rahmen2.$eval('#ueben-wertung', (w) => w.textContent), '2 von 3 richtig');
+        assert.deepEqual(await rahmen2.$$eval('.urteil', (l) => l.map((u) => u.textContent)), urteile, zeigen);
         assert.equal(await rahmen2.$('#ueben-auswerten'), null);
         await rahmen2.type('#aufgabe-2-feld', '1');
         const danach = await verlasse(seite);
         assert.deepEqual((await aufrufe(seite)).filter((a) => a[0] === 'LMSSetValue').map((a) => a[1]), ['cmi.core.session_time', 'cmi.core.exit']);
         assert.deepEqual(kern(danach.cmi), ['66', 'passed']);
         assert.equal(danach.cmi.core.exit, 'suspend');
+        // A platform that kept the grade but lost the answers: the attempt
+        // is over all the same, locked, and no second round is graded.
+        const ohneDaten = structuredClone(danach);
+        ohneDaten.cmi.suspend_data = '';
+        const rahmen3 = await wieder(seite, ohneDaten, {}, { ablauf: 'pruefung', zeigen });
+        assert.equal(await rahmen3.$eval('#ueben-wertung', (w) => w.textContent), 'Dieser Versuch ist schon bewertet: 66 %.');
+        assert.equal(await rahmen3.$('#ueben-auswerten'), null);
+        assert.deepEqual(await rahmen3.$$eval('.ueben-feld', (l) => l.map((f) => f.readOnly)), [true, true, true]);
+        assert.deepEqual(await rahmen3.$$eval('.urteil', (l) => l.length), 0);
+        assert.deepEqual(kern((await verlasse(seite)).cmi), ['66', 'passed']);
       }
+    });
+
+    // One attempt open in two windows: the verdicts seen in one cannot
+    // raise the grade from the other, which locks once the first is graded
+    // and sends no score of its own.
+    test('Prüfung in two windows: the first graded is the grade', async () => {
+      const [a, b] = [await neueSeite(), await neueSeite()];
+      const rahmenA = await inDerPlattform(a, { id: 'l-7' }, { ablauf: 'pruefung', zeigen: 'loesung' });
+      const rahmenB = await inDerPlattform(b, { id: 'l-7' }, { ablauf: 'pruefung', zeigen: 'loesung' });
+      await tippe(rahmenB, ['99999']);
+      await a.bringToFront();
+      await beantworte(rahmenA, [richtigeAntwort(0), '99999', richtigeAntwort(2)]);
+      await b.bringToFront();
+      await rahmenB.waitForFunction(() => document.getElementById('ueben-wertung').textContent !== '', { polling: 100 });
+      assert.equal(await rahmenB.$eval('#ueben-wertung', (w) => w.textContent), 'Dieser Versuch ist schon bewertet: 66 %.');
+      assert.equal(await rahmenB.$('#ueben-auswerten'), null);
+      assert.deepEqual(await rahmenB.$$eval('.ueben-feld', (l) => l.map((f) => f.readOnly)), [true, true, true]);
+      assert.ok(!(await aufrufe(b)).some((r) => r[0] === 'LMSSetValue' && ['cmi.core.score.raw', 'cmi.core.lesson_status'].includes(r[1]) &&
+        r[2] !== 'incomplete'));
+      // Another learner's window of the same set is another attempt.
+      const rahmenC = await inDerPlattform(b, { id: 'l-8' }, { ablauf: 'pruefung', zeigen: 'loesung' });
+      assert.ok(await rahmenC.$('#ueben-auswerten'));
+      await a.close();
+      await b.close();
     });
 
     // Rounds in a package saved as "Übung": each offers another, and the
@@ -473,7 +510,8 @@ for (const motor of browser.motoren) {
         const satz = await nativerSatz(saat, werte.aufgabe, werte.stufe, werte.anzahl);
         assert.deepEqual(gezeigt, satz.map((a) => a.zeile), id);
         const kopf = await rahmen.$eval('.ueben-kopf', (k) => k.textContent);
-        assert.equal(kopf, `Ergebnis · Stufe 1 · Satz Nr. 5 · 3 Aufgaben · deine eigenen Aufgaben: Nr. ${saat}`);
+        // Their seed is not shown: with it the page prints their solutions.
+        assert.equal(kopf, 'Ergebnis · Stufe 1 · Satz Nr. 5 · 3 Aufgaben · deine eigenen Aufgaben');
         assert.ok(!(await rahmen.$eval('#ueben-bereich', (b) => b.textContent)).includes(id), id);
         // Typed, an answer stays whole: the set is not built anew per key.
         await beantworte(rahmen, ['1,25', 'Привет 😀', '33']);
@@ -496,7 +534,10 @@ for (const motor of browser.motoren) {
     // Launched from a package and no platform found (none at all, or one
     // of another origin), or one whose LMSInitialize fails: the set says so
     // at its top, before the first answer, and grades as ever.
-    test('no platform: the notice, and the set still grades', async () => {
+    // Without a platform to hear it, a graded attempt grades nothing: its
+    // verdicts, in a tab of its own, would tell what to mend in the real
+    // attempt. The notice says so before the first answer.
+    test('no platform: the notice, and a graded attempt shows no verdict', async () => {
       const seite = await neueSeite();
       for (const [wie, einstellungen] of [['ohne', { ohne: '1' }], ['start', { stoerung: 'start' }], ['fremd', {}]]) {
         const q = new URLSearchParams({ start: await start(), ...einstellungen });
@@ -511,7 +552,8 @@ for (const motor of browser.motoren) {
         assert.ok(await rahmen.$eval('#ueben-lernplattform', (p) =>
           p.compareDocumentPosition(document.querySelector('.aufgabe')) & Node.DOCUMENT_POSITION_FOLLOWING), wie);
         await beantworte(rahmen, [richtigeAntwort(0), '99999', richtigeAntwort(2)]);
-        assert.equal(await rahmen.$eval('#ueben-wertung', (s) => s.textContent), '2 von 3 richtig', wie);
+        assert.equal(await rahmen.$eval('#ueben-wertung', (s) => s.textContent), 'Nicht bewertet: ohne Lernplattform zählt dieser Versuch nicht.', wie);
+        assert.equal(await rahmen.$$eval('.urteil', (l) => l.length), 0, wie);
         assert.ok(await rahmen.$('#ueben-lernplattform'), wie);
       }
       assert.deepEqual(await barrieren((await (await seite.$('iframe')).contentFrame())), []);
@@ -528,6 +570,9 @@ for (const motor of browser.motoren) {
         assert.equal(await rahmen.$eval('#ueben-wertung', (s) => s.textContent), '2 von 3 richtig', stoerung);
         assert.equal(await rahmen.$eval('#ueben-lernplattform', (p) => p.textContent),
           'Die Lernplattform hat dein Ergebnis nicht angenommen: es ist noch nicht gespeichert. Erneut senden', stoerung);
+        // Said under the score, where the keyboard went with it.
+        assert.ok(await rahmen.$eval('#ueben-wertung', (w) =>
+          w.compareDocumentPosition(document.getElementById('ueben-lernplattform')) & Node.DOCUMENT_POSITION_FOLLOWING), stoerung);
         await seite.evaluate(() => window.stoerungAus());
         await rahmen.click('#ueben-erneut');
         await rahmen.waitForFunction(() => !document.getElementById('ueben-lernplattform'));

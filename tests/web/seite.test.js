@@ -354,22 +354,31 @@ for (const motor of browser.motoren) {
       assert.ok(faelle > 400);
     });
 
-    // postrech reads no line: the field shows its expression instead, and the
-    // line typed for the others comes back with them.
-    test('the field takes a line of 99 characters, and none for postrech', async () => {
+    // A line longer than the console reads is not cut unseen: the field
+    // keeps it, the hint names what the program will not read, and the run
+    // has its first 99 characters, as the console gives them. postrech
+    // reads no line: the field shows its expression instead, and the line
+    // typed for the others comes back with them.
+    test('the field says what of a longer line the console reads, and shows none for postrech', async () => {
       const seite = await neueSeite();
       await seite.goto(umgebung.url + 'index.html');
       await seite.click('input[value="infrech"]');
       await seite.$eval('#zeile', (e) => { e.value = ''; });
-      await seite.type('#zeile', lang + '+1');
-      assert.equal(await feldWert(seite, '#zeile'), lang);
+      await seite.type('#zeile', lang);
       assert.match(await text(seite, '#zeile-hinweis'), /^Höchstens 99 Zeichen/);
+      await seite.type('#zeile', '+1');
+      assert.equal(await feldWert(seite, '#zeile'), lang + '+1');
+      assert.match(await text(seite, '#zeile-hinweis'), /^Die Konsole liest nur die ersten 99 Zeichen: die letzten 2 liest das Programm nicht\./);
+      await seite.keyboard.press('Enter');
+      await seite.waitForSelector('body[data-fertig]');
+      assert.equal(await seite.evaluate(() => new URLSearchParams(location.search).get('zeile')), lang);
+      assert.equal(await feldWert(seite, '#zeile'), lang + '+1');
       await seite.click('input[value="postrech"]');
       assert.equal(await feldWert(seite, '#zeile'), '598+46**7+*');
       assert.equal(await seite.$eval('#zeile', (e) => e.disabled), true);
       assert.match(await text(seite, '#zeile-hinweis'), /^postrech liest keine Eingabe/);
       await seite.click('input[value="direktrech"]');
-      assert.equal(await feldWert(seite, '#zeile'), lang);
+      assert.equal(await feldWert(seite, '#zeile'), lang + '+1');
       assert.equal(await seite.$eval('#zeile', (e) => e.disabled), false);
     });
 

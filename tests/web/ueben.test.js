@@ -311,13 +311,22 @@ for (const motor of browser.motoren) {
         (f) => f.readOnly || f.disabled), true);
       assert.deepEqual(await barrieren(seite), []);
       await seite.screenshot({ path: path.join(bilder, `ueben-tipp-${motor}.png`), fullPage: true });
-      // The second try of the postfix form is its last; the field of no
-      // form, emptied, is a try of its own, and a second one ends it.
-      await seite.$eval(`#aufgabe-${e + 1}-feld`, (f) => { f.value = ''; f.dispatchEvent(new Event('input')); });
+      // The field of no form keeps the keyboard while the learner mends
+      // it, though its note goes with the first key.
+      await seite.focus(`#aufgabe-${e + 1}-feld`);
+      await seite.keyboard.press('End');
+      for (let n = 0; n < 20; n++) await seite.keyboard.press('Backspace');
+      assert.deepEqual(await seite.evaluate(() => [document.activeElement.id, document.activeElement.value]), [`aufgabe-${e + 1}-feld`, '']);
+      // The second try of the postfix form is its last; the field emptied
+      // is no answer yet, and costs no try either; a wrong number is a
+      // try, and a second one ends it.
+      await seite.click('#ueben-auswerten');
+      assert.match(await urteil(p), /^✗ Nicht richtig\./);
+      assert.match(await urteil(e), /^Keine Antwort der gefragten Form: das Feld ist leer\. Das kostet keinen Versuch\.$/);
+      await seite.type(`#aufgabe-${e + 1}-feld`, '123456789');
       await seite.click('#ueben-auswerten');
       await seite.waitForSelector(`#aufgabe-${e + 1} ~ .urteil .tipp`);
-      assert.match(await urteil(p), /^✗ Nicht richtig\./);
-      assert.match(await urteil(e), /^✗ Noch nicht\. .*Tipp: Du hast noch nichts eingetragen\./);
+      assert.match(await urteil(e), /^✗ Noch nicht\. /);
       await seite.click('#ueben-auswerten');
       assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '8 von 10 richtig');
       const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
@@ -422,7 +431,7 @@ for (const motor of browser.motoren) {
       await beantworte(rahmen, [richtigeAntwort(aufgabensatz[0]), '1', richtigeAntwort(aufgabensatz[2])]);
       // The score goes once the set is graded, after the second try.
       await rahmen.click('#ueben-auswerten');
-      await rahmen.waitForSelector('#aufgabe-2 ~ .urteil');
+      await rahmen.waitForSelector('#aufgabe-2 ~ .urteil .tipp');
       assert.deepEqual(await seite.evaluate(() => window.post), []);
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 0);
@@ -431,10 +440,11 @@ for (const motor of browser.motoren) {
         antworten: [{ antwort: richtigeAntwort(aufgabensatz[0]), richtig: true }, { antwort: '1', richtig: false }, { antwort: richtigeAntwort(aufgabensatz[2]), richtig: true }],
       }]);
       // Another round, worse: its own count, and the best kept beside it
-      // (its empty answers graded at their second try).
+      // (its wrong answers graded at their second try).
       await rahmen.click('#ueben-auswerten');
+      await beantworte(rahmen, ['1', '1', '1']);
       await rahmen.click('#ueben-auswerten');
-      await rahmen.waitForSelector('#aufgabe-1 ~ .urteil');
+      await rahmen.waitForSelector('#aufgabe-1 ~ .urteil .tipp');
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 1);
       assert.deepEqual(await seite.evaluate(() => [window.post[1].richtig, window.post[1].beste, window.post[1].versuch]), [0, 2, 2]);
@@ -592,6 +602,12 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
       if (Array.isArray(antwort)) antwort.forEach((wahl, operator) => sende({ art: 'abgabe', i, operator, wahl }));
       else for (let n = 1; n <= antwort.length; n++) sende({ art: 'abgabe', i, text: antwort.slice(0, n) });
     });
+    // An answer of each task's form that is not right.
+    const falschAntworten = () => aufgabensatz.forEach((a, i) => {
+      const richtig = richtigeAntwort(a);
+      if (Array.isArray(richtig)) richtig.forEach((w, operator) => sende({ art: 'abgabe', i, operator, wahl: w === 'wartet' ? 'zuerst' : 'wartet' }));
+      else sende({ art: 'abgabe', i, text: { postfix: '[1]', baum: a.form === 'inorder' ? '(1+1)' : '[1]' }[a.art] ?? '123456' });
+    });
     // Each change kept in the platform at once, committed later.
     const erste = sende({ art: 'abgabe', i: 1, text: '1' });
     assert.deepEqual(erste.map((w) => [w.art, w.festschreiben, w.werte.map(([f]) => f)]),
@@ -604,11 +620,15 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
     // hint and a second try: the set is graded once every task is done.
     const mitTipps = lernplattform === null && !paket;
     if (mitTipps) {
+      // A field left empty costs no try: only an answer is one.
+      assert.deepEqual(sende({ art: 'auswerten' }).map((w) => w.art), ['fokus'], wie);
+      assert.deepEqual([z.versuche.get(0).antworten, z.versuche.get(0).form], [[], 'das Feld ist leer'], wie);
+      sende({ art: 'abgabe', i: 0, text: '[1]' });
       // The hint to the one wrong answer is asked for, to come with the
       // help's script.
       const tippWunsch = sende({ art: 'auswerten' });
       assert.deepEqual(tippWunsch.map((w) => w.art), ['tipps', 'fokus'], wie);
-      assert.deepEqual(tippWunsch[0].aufgaben.map((x) => [x.i, x.antwort]), [[0, '']], wie);
+      assert.deepEqual(tippWunsch[0].aufgaben.map((x) => [x.i, x.antwort]), [[0, '[1]']], wie);
       sende({ art: 'tippsGeladen', aufgabensatz, tipps: [[0, 'ein Tipp']] });
       assert.equal(z.tipps.get(0), 'ein Tipp');
       assert.deepEqual([z.bewertet, z.versuche.get(0).antworten.length, z.versuche.get(1).antworten.length], [false, 1, 1]);
@@ -616,7 +636,9 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
       assert.deepEqual(sende({ art: 'abgabe', i: 1, text: 'x' }), []);
     }
     let wirkungen = sende({ art: 'auswerten' });
-    assert.deepEqual(wirkungen.map((w) => w.art), lernplattform ? ['rahmen', 'melde', 'fokus'] : ['rahmen', 'fokus'], wie);
+    // A Prüfung tells the other windows of its attempt that it is graded.
+    assert.deepEqual(wirkungen.map((w) => w.art), !lernplattform ? ['rahmen', 'fokus']
+      : wie === 'Prüfung' ? ['rahmen', 'melde', 'verkuende', 'fokus'] : ['rahmen', 'melde', 'fokus'], wie);
     assert.deepEqual([z.bewertet, z.urteile], [true, [false, true, true, true, true, true]]);
     const { nachricht } = wirkungen[0];
     assert.deepEqual({ ...nachricht, antworten: undefined },
@@ -645,7 +667,12 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
       continue;
     }
     assert.deepEqual([z.bewertet, z.abgaben.size], [false, 0]);
-    if (mitTipps) sende({ art: 'auswerten' });
+    // Where a field left empty costs no try, every task gets a wrong
+    // answer of its form, twice.
+    if (mitTipps) {
+      falschAntworten();
+      sende({ art: 'auswerten' });
+    }
     wirkungen = sende({ art: 'auswerten' });
     assert.deepEqual([wirkungen[0].nachricht.versuch, wirkungen[0].nachricht.richtig, wirkungen[0].nachricht.beste], [2, 0, 5], wie);
     assert.deepEqual(z.beste, { richtig: 5, prozent: 83 });
@@ -677,7 +704,8 @@ test('the platform\'s attempt as the set begins, what it refuses, and the end of
     [{ status: '', roh: '', gespeichert: null }, ['melde'], false, [], null],
     [{ status: 'incomplete', roh: '', gespeichert: offen }, [], false, ['1', '', ''], null],
     [{ status: 'failed', roh: '33', gespeichert: bewertet }, [], true, ['1', '2', '3'], 33],
-    [{ status: 'passed', roh: '90', gespeichert: null }, [], false, [], 90],
+    // Graded, with what it kept of the answers lost: over all the same.
+    [{ status: 'passed', roh: '90', gespeichert: null }, [], true, [], 90],
   ];
   for (const [gegeben, start, graded, antworten, beste] of faelle) {
     const verbindung = { api: {}, beginn: 0, bereit: true, name: null, id: 'l-1', ...gegeben };

@@ -142,6 +142,17 @@ test('"Jetzt du" keeps asking when its button is pressed, and its tally goes int
   const starte = start.wirkungen[0].find((w) => w.art === 'starte');
   let { z } = nach(start.z, { art: 'geladen', nr: starte.nr, modelle: [modellVon(starte.programm || starte.programme[0], starte.zeile)] });
   assert.deepEqual([z.modus, z.position, z.ratenAb], ['raten', l.jetztDu.schritt, l.jetztDu.schritt - 1]);
+  // Reached by "Weiter" from the screen before, whose run (postrech's) is
+  // shorter than its step: it opens there all the same, not at the end of
+  // the run shown before it.
+  const vorher = nach({ ...grundzustand(), lektionen }, { art: 'aufruf', ziel: ausAdresse(`?lektion=1&bildschirm=${l.bildschirme.length}`) });
+  const alt = vorher.wirkungen[0].find((w) => w.art === 'starte');
+  const davor = nach(vorher.z, { art: 'geladen', nr: alt.nr, modelle: alt.programme.map((p) => modellVon(p, alt.zeile)) }).z;
+  assert.ok(davor.modelle[0].schritte.length < l.jetztDu.schritt);
+  const weiter = nach(davor, { art: 'blaettere', um: 1 });
+  const neu = weiter.wirkungen[0].find((w) => w.art === 'starte');
+  const dort = nach(weiter.z, { art: 'geladen', nr: neu.nr, modelle: neu.programme.map((p) => modellVon(p, neu.zeile)) }).z;
+  assert.deepEqual([dort.modus, dort.position, dort.ratenAb], ['raten', l.jetztDu.schritt, l.jetztDu.schritt - 1]);
   ({ z } = nach({ ...z, antworten: new Map([[30, { antwort: null, richtig: false }]]) }, { art: 'raten' }));
   assert.deepEqual([z.modus, z.antworten.size], ['raten', 0]);
   // Answered through, one wrong and one not known, the rest right.
@@ -173,4 +184,23 @@ test('a run of two steps plays', () => {
   const r = nach(z, { art: 'spiele' });
   assert.equal(r.z.spielt, true);
   assert.equal(nach(r.z, { art: 'weiterSpielen' }).z.position, 2);
+});
+
+// A package holds the set shown: a pass mark typed and not yet taken by
+// "Satz zeigen" (which alone changes nothing one sees) saves nothing, and
+// says why; taken, it saves the set with it.
+test('a package is saved from the set shown, not from settings typed since', () => {
+  const start = nach(grundzustand(), { art: 'aufruf', ziel: ausAdresse('?modus=ueben&stufe=1&saat=3') });
+  const { nr, ueben } = start.wirkungen[0].find((w) => w.art === 'aufgabensatz');
+  const gezeigt = nach(start.z, { art: 'aufgabensatzGeladen', nr, ueben, aufgabensatz: [] }).z;
+  assert.equal(nach(gezeigt, { art: 'paket' }).wirkungen[0][0].art, 'paket');
+  const getippt = nach(gezeigt, { art: 'wahl', feld: 'bestehen', wert: '80' });
+  const versucht = nach(getippt.z, { art: 'paket' });
+  assert.deepEqual(versucht.wirkungen, [[]]);
+  assert.match(versucht.z.paket.text, /^Erst „Satz zeigen“/);
+  const gezeigt2 = nach(getippt.z, { art: 'satzZeigen' });
+  const { nr: nr2, ueben: ueben2 } = gezeigt2.wirkungen[0].find((w) => w.art === 'aufgabensatz');
+  const danach = nach(gezeigt2.z, { art: 'aufgabensatzGeladen', nr: nr2, ueben: ueben2, aufgabensatz: [] });
+  const [w] = nach(danach.z, { art: 'paket' }).wirkungen[0];
+  assert.deepEqual([w.art, w.ueben.bestehen], ['paket', 80]);
 });

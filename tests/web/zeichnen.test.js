@@ -332,8 +332,10 @@ for (const motor of browser.motoren) {
       const seite = await neueSeite();
       for (const [programm, zeile, soll] of [
         ['funkrech', '((2+3)*4)', ['Exit-Status 0 (normales Ende)', 'status gut']],
-        ['infrech', '(1/0)', ['Exit-Status 0 (normales Ende, aber ohne Ergebnis)', 'status ohne']],
-        ['infrech', '-3+4', ['Exit-Status 0 (normales Ende, aber ohne Ergebnis)', 'status ohne']],
+        ['infrech', '(1/0)', ['Exit-Status 0 (normales Ende, aber ohne berechnetes Ergebnis)', 'status ohne']],
+        ['infrech', '-3+4', ['Exit-Status 0 (normales Ende, aber ohne berechnetes Ergebnis)', 'status ohne']],
+        // It writes "Ergebnis der Berechnung :0", which it did not compute.
+        ['direktrech', '', ['Exit-Status 0 (normales Ende, aber ohne berechnetes Ergebnis)', 'status ohne']],
         ['infrech', '(2*3+4)', ['Exit-Status 0 (normales Ende)', 'status vorbehalt']],
         ['funkrech', '(cot(0))', ['Exit-Status 3 (Gleitkommafehler)', 'status schlecht']],
       ]) {

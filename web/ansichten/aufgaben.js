@@ -43,6 +43,10 @@ export function auswahl(z) {
     zeigen: u.paket ? u.paket.zeigen : 'loesung',
     nochEinmal: !einVersuch(u),
     plattform: z.plattformStand.nichtAngenommen ? 'nichtAngenommen' : u.paket && !(v && v.bereit) ? 'keine' : null,
+    // A package's one graded attempt with no platform to hear it grades
+    // nothing: its verdicts, in a tab of its own beside the real attempt,
+    // would tell which answers to mend there.
+    ohneNote: Boolean(u.paket) && einVersuch(u) && !(v && v.bereit),
     besteProzent: z.beste ? z.beste.prozent : null,
     // Tasks of a person's own: the seed they are drawn from, and whose
     // they are where the teacher asked for them (a learner's own id is
@@ -180,7 +184,9 @@ function nachVersuch(a, antwort, v, stand, tipp, recht, zeigen) {
       tipp ? element('span', { class: 'tipp' }, ...mitZitaten('Tipp: ' + tipp)) : null);
   }
   if (stand === 'zweiter') return element('p', { class: 'urteil zweiter' }, element('b', {}, '✓ Im zweiten Versuch richtig'), ' (zählt als nicht richtig)');
-  return stand === 'offen' ? null : urteil(a, antwort, recht ?? stand === 'richtig', zeigen);
+  // Graded in a session before, a task has its verdict and no tries.
+  if (stand === 'offen' && typeof recht !== 'boolean') return null;
+  return urteil(a, antwort, recht ?? stand === 'richtig', zeigen);
 }
 
 // The verdict on task i as graded (recht): right, or with zeigen
@@ -233,9 +239,12 @@ function einstellungen(w, sende) {
 
 // The set's head: its words, and where its tasks are a person's own,
 // whose and the seed they come from.
+// A learner in a package is not told the seed: with it, the page would
+// print their own tasks with the solution sheet.
 function kopf(p) {
   const nr = p.eigeneSaat;
-  const eigen = nr === null ? [] : [p.eigenePerson === null ? `deine eigenen Aufgaben: Nr. ${nr}` : `die eigenen Aufgaben von „${p.eigenePerson}“: Nr. ${nr}`];
+  const eigen = nr === null ? [] : [p.eigenePerson !== null ? `die eigenen Aufgaben von „${p.eigenePerson}“: Nr. ${nr}`
+    : p.imPaket ? 'deine eigenen Aufgaben' : `deine eigenen Aufgaben: Nr. ${nr}`];
   return element('p', { class: 'ueben-kopf' }, [...satzWorte(p.ueben), ...eigen].join(' · '));
 }
 
@@ -251,7 +260,8 @@ const paar = (id, text, feld) => element('span', { class: 'feldpaar' }, element(
 
 // What the course platform does not keep, said at the top of the set,
 // before the first answer: nothing at all, or what it refused, with the
-// way to send it again.
+// way to send it again; once graded, under the score, where the keyboard
+// and the eye are then.
 function plattformHinweis(p, sende) {
   if (p.plattform === 'keine') {
     return element('p', { id: 'ueben-lernplattform', class: 'plattform-hinweis', role: 'alert' },
@@ -268,7 +278,9 @@ function plattformHinweis(p, sende) {
 // Under the button, in a package: what "Auswerten" does to the grade.
 function paketSatz(p) {
   if (!p.imPaket) return null;
-  const text = !p.nochEinmal ? (p.bewertet ? 'Der Versuch ist beendet. Einen neuen Versuch gibt die Lernplattform, wo die Lehrkraft ihn erlaubt.'
+  const text = p.ohneNote ? 'Ohne Verbindung zur Lernplattform gibt „Auswerten“ keine Note und zeigt nichts: ' +
+      'öffne die Übung aus der Lernplattform heraus.'
+    : !p.nochEinmal ? (p.bewertet ? 'Der Versuch ist beendet. Einen neuen Versuch gibt die Lernplattform, wo die Lehrkraft ihn erlaubt.'
     : '„Auswerten“ beendet den Versuch und gibt die Note; danach lassen sich die Antworten nicht mehr ändern. ' +
       'Ohne „Auswerten“ bleibt der Versuch offen, und deine Antworten bleiben gespeichert.')
     : 'Erst „Auswerten“ gibt eine Note. Mit „Noch einmal“ geht es weiter; es zählt deine beste Runde.';
@@ -278,6 +290,10 @@ function paketSatz(p) {
 // The score of the round graded; where a better round counts, that too.
 function wertungText(p) {
   if (!p.bewertet) return '';
+  if (p.ohneNote) return 'Nicht bewertet: ohne Lernplattform zählt dieser Versuch nicht.';
+  // Graded in the platform, with what it kept of the answers lost: the
+  // verdicts are not known again, the score the platform holds is.
+  if (p.urteile === null) return `Dieser Versuch ist schon bewertet${p.besteProzent === null ? '' : `: ${p.besteProzent} %`}.`;
   const richtig = richtige(p.urteile);
   const n = p.aufgabensatz.length;
   const besser = p.imPaket && p.besteProzent !== null && p.besteProzent > anteil(richtig, n);
@@ -298,7 +314,7 @@ function amSchirm(p, sende) {
     element('p', {}, frage(a)),
     vorlagen[i],
     ...aufgaben[i].knoten,
-    nachVersuch(a, p.abgaben.get(i), p.versuche.get(i), stand[i], p.tipps.get(i), p.bewertet ? p.urteile[i] : null, p.zeigen))));
+    nachVersuch(a, p.abgaben.get(i), p.versuche.get(i), stand[i], p.tipps.get(i), p.bewertet && p.urteile ? p.urteile[i] : null, p.ohneNote ? 'punkte' : p.zeigen))));
   const offen = stand.filter((x) => x === 'tipp').length + p.aufgabensatz.filter((_, i) => (p.versuche.get(i) || {}).form).length;
   const wertung = element('p', { id: 'ueben-wertung', class: 'wertung', role: 'status', tabindex: -1 },
     p.bewertet || offen === 0 ? wertungText(p)
@@ -313,7 +329,7 @@ function amSchirm(p, sende) {
     wahl && wahl.form,
     kopf(p),
     p.lernende ? element('p', { class: 'ueben-kopf', id: 'ueben-name' }, 'Angemeldet als: ', p.lernende) : null,
-    plattformHinweis(p, sende),
+    p.bewertet ? null : plattformHinweis(p, sende),
     p.fest ? null : element('p', { class: 'klein' }, 'Derselbe Link gibt jedem dieselben Aufgaben: ',
       element('a', { href: p.adresse, id: 'ueben-link' }, 'Link zu diesem Satz'), ' · ',
       element('a', { href: p.alsBlatt }, 'für Lehrkräfte: als Arbeitsblatt mit Lösungsblatt'), ' · ',
@@ -322,6 +338,7 @@ function amSchirm(p, sende) {
     paket && paket.knoten,
     liste,
     element('div', { class: 'ueben-ende' }, auswerten, wertung),
+    p.bewertet ? plattformHinweis(p, sende) : null,
     paketSatz(p),
   ];
   // A tree to read is drawn again where the keyboard moves in it.
@@ -350,7 +367,7 @@ function amSchirm(p, sende) {
 const gestaltVon = (p) => ({
   aufgabensatz: p.aufgabensatz, ueben: p.ueben, bewertet: p.bewertet, urteile: p.urteile, versuche: p.versuche, tipps: p.tipps, mitTipps: p.mitTipps,
   blatt: p.blatt, fest: p.fest, lernende: p.lernende,
-  imPaket: p.imPaket, zeigen: p.zeigen, nochEinmal: p.nochEinmal, plattform: p.plattform, besteProzent: p.besteProzent,
+  imPaket: p.imPaket, zeigen: p.zeigen, ohneNote: p.ohneNote, nochEinmal: p.nochEinmal, plattform: p.plattform, besteProzent: p.besteProzent,
   eigeneSaat: p.eigeneSaat, eigenePerson: p.eigenePerson,
   adresse: p.adresse, alsBlatt: p.alsBlatt, amSchirm: p.amSchirm,
 });

@@ -11,9 +11,13 @@ import { liestEine } from '../modell/zustand.js';
 // The form's choices in the state: { programme, zeile }.
 export const auswahl = (z) => z.formular;
 
-function hinweis(liste) {
+function hinweis(liste, zeile) {
   const eingebaut = liste.map(programm).find((p) => p.eingebaut);
-  const liest = `Höchstens ${zeilenLaenge} Zeichen, wie die Konsole sie liest. Eingabe startet.`;
+  // A line pasted longer is not cut in the field unseen: the console
+  // reads its first characters, and the rest is named.
+  const ueber = zeile.length - zeilenLaenge;
+  const liest = ueber > 0 ? `Die Konsole liest nur die ersten ${zeilenLaenge} Zeichen: ${ueber === 1 ? 'das letzte liest' : `die letzten ${ueber} liest`} das Programm nicht. Eingabe startet.`
+    : `Höchstens ${zeilenLaenge} Zeichen, wie die Konsole sie liest. Eingabe startet.`;
   if (!eingebaut) return liest;
   const selbst = `${eingebaut.name} liest keine Eingabe: es wertet den eingebauten Ausdruck ${eingebaut.eingebaut} aus.`;
   return liestEine(liste) ? `${liest} ${selbst}` : selbst;
@@ -27,7 +31,6 @@ function baue(sende) {
     element('label', {}, wahl.get(p.name), ' ', element('b', {}, p.name), ' ',
       element('span', {}, p.eingebaut ? `${p.text} ${p.eingebaut}` : p.text))));
   $('zweites').append(...programme.map((p) => element('option', { value: p.name }, p.name)));
-  $('zeile').maxLength = zeilenLaenge;
   document.querySelector('#eingabe .beispiele').append(...beispiele.map((b) => {
     const knopf = element('button', { type: 'button' }, [b.programme.join(' + '), b.zeile].filter(Boolean).join(' '));
     knopf.addEventListener('click', () => sende({ art: 'rechne', programme: b.programme, zeile: b.zeile }));
@@ -53,5 +56,5 @@ export function zeichne(f, sende) {
   const wert = liest ? f.zeile : programm(erstes).eingebaut;
   if (feld.value !== wert) feld.value = wert;
   feld.disabled = !liest;
-  setzeText($('zeile-hinweis'), hinweis(f.programme));
+  setzeText($('zeile-hinweis'), hinweis(f.programme, liest ? f.zeile : ''));
 }

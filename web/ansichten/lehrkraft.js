@@ -9,7 +9,7 @@
 // paar, auswahlFeld, operatoren).
 import { element } from './elemente.js';
 import { paketWahlen } from '../modell/ueben/einstellungen.js';
-import { projektVersion } from '../fakten.js';
+import { nachkommastellen, projektVersion } from '../fakten.js';
 
 // The teacher's choices for a package, the button that saves it and what
 // it said; and the tasks a learner gets where each gets their own.
@@ -65,6 +65,7 @@ const regeln = {
   inorder: 'Termbaum in Inorder: jede Rechnung in eigenen Klammern wie in der Lösung; Leerzeichen zählen nicht.',
   ergebnis: 'Ergebnis: richtig ist die Zahl der Lösung, gerundet auf so viele Nachkommastellen, wie geschrieben sind, und mit ' +
     'mindestens einer, wo die Lösung welche hat (für 8.333333 zählen 8,3 und 8,33, nicht 8 und nicht 8,30); Komma oder Punkt. ' +
+    `Mehr Stellen, als das Programm schreibt (höchstens ${nachkommastellen}), zählen, wo sie auf die Lösung runden (für 15.8 zählt 15,8000002). ` +
     'Steht bei der Lösung „genau“, zählt ebenso der genaue Wert, gerundet nach derselben Regel. Gibt das Programm kein ' +
     'Ergebnis, ist „Fehler“ richtig.',
   entscheidung: 'Wartet der Operator?: jede Entscheidung muss stimmen, in der Reihenfolge der Operatoren.',

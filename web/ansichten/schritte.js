@@ -143,6 +143,35 @@ function bilanz(p, sende) {
   return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + treffer(p) + '.'), ' ', neu);
 }
 
+// The steps of run model m whose pictures are likely the tallest: of each
+// stage its first (the most text still to read) and its last (the largest
+// tree), the one with the most on one stack and on all stacks, and the one
+// with the longest words. Which one is tallest only the browser knows, and
+// the view reads nothing back: the room kept is that of all of them.
+export function hoechste(m) {
+  const last = (s) => s.stapel.map((st) => st.eintraege.length + st.weg.length + (st.fehlt || 0));
+  const worte = (s) => (s.roh.vorgang || '').length + (s.roh.grund || '').length;
+  const je = new Map();  // stage -> indices
+  m.schritte.forEach((s, i) => je.set(s.stufe, [...(je.get(s.stufe) || []), i]));
+  const groesste = (liste, wert) => liste.reduce((a, i) => (wert(m.schritte[i]) > wert(m.schritte[a]) ? i : a), liste[0]);
+  const gewaehlt = [...je.values()].flatMap((liste) => [liste[0], liste[liste.length - 1],
+    groesste(liste, (s) => Math.max(0, ...last(s))), groesste(liste, (s) => last(s).reduce((a, b) => a + b, 0)), groesste(liste, worte)]);
+  return [...new Set(gewaehlt)].sort((a, b) => a - b);
+}
+
+// While a run plays, the room of its tallest pictures is kept (drawn
+// hidden where the step is): a step that plays on by itself moves nothing
+// below it, the legend, the result, the footer. Not while asking (each
+// answer is the learner's own move) nor with all steps shown.
+const platzVon = (p) => (p.spielt && !istAn(p) && !p.alle && p.modell.schritte.length > 0 ? { ...schrittVon(p), position: null } : null);
+
+function zeigePlatz(platz, sende) {
+  if (gleich(platz, gezeigt.platz)) return;
+  gezeigt.platz = platz;
+  $('platz').replaceChildren(...(platz === null ? [] : hoechste(platz.modell).map((i) =>
+    element('div', { class: 'schritt' }, ...bild(platz.modell, i, { ...platz, wo: 'platz', sende })))));
+}
+
 // What the step shown, or its question, is drawn from.
 const schrittVon = (p) => ({
   modell: p.modell, position: p.position, kompakt: p.kompakt, modus: p.modus, antworten: p.antworten, ratenAb: p.ratenAb,
@@ -204,7 +233,7 @@ let feld = null;       // the open question's number field
 let keineZahl = null;  // where its text that is no number is named
 let tafel = null;      // the table of all steps, built when first wanted, or the worksheet
 let tafelBaum = null;  // the tree under it
-const gezeigt = { lauf: null, schritt: null, tafel: null, tafelBaum: null };
+const gezeigt = { lauf: null, schritt: null, platz: null, tafel: null, tafelBaum: null };
 
 function baueEinmal(sende) {
   if (teile) return;
@@ -318,6 +347,7 @@ export function zeichne(p, sende) {
   } else if (feld && feld.value !== p.frageZahl) {
     feld.value = p.frageZahl;
   }
+  zeigePlatz(platzVon(p), sende);
   if (keineZahl) setzeText(keineZahl, p.keineZahl ? keineZahlWort(p.frageZahl) : '');
   $('ergebnis').hidden = (n > 0 && offen(p, m, index)) || (!p.alle && index < n - 1);
   markiereZeile(index);

@@ -31,6 +31,7 @@ const konstanten = [
   ['statusEinAusgabe', 'runtime/status.h', 'rt::status', 'ein_ausgabe'],
   ['statusUnbekanntesArgument', 'runtime/status.h', 'rt::status', 'unbekanntes_argument'],
   ['statusGleitkomma', 'runtime/status.h', 'rt::status', 'gleitkomma'],
+  ['nachkommastellen', 'arithmetik/zahlformat.h', 'arith', 'nachkommastellen'],
   ['wortNan', 'arithmetik/zahlformat.h', 'arith', 'wort_nan'],
   ['wortUnendlich', 'arithmetik/zahlformat.h', 'arith', 'wort_unendlich'],
   ['zaehlerEbene', 'direktrech/zaehler.h', 'direktrech::zaehler', 'ebene'],

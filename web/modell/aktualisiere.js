@@ -20,6 +20,8 @@
 //   verbinde                         the course platform looked for, back as lernplattform
 //   melde { verbindung, werte, festschreiben }   values told to it, back as gemeldet
 //   beende { verbindung, werte }     the end of its session
+//   versuchskanal { name }           the other windows of one graded attempt listened to, heard as anderswoBewertet
+//   verkuende { name, prozent }      to them: this window graded it
 //   rahmen { nachricht }             the score to the page around a frame
 //   paket { ueben }                  a set's package saved, back as paketGespeichert
 //   drucke                           the browser's print

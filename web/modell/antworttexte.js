@@ -17,9 +17,10 @@ export function status(m) {
   if (m.beschaedigt) return `Nicht gestartet: ${m.beschaedigt.datei} ist beschädigt`;
   if (m.status === null) return 'Abgebrochen: ' + m.abbruch;
   // A normal end after the program's own message (a refused line, a
-  // division by zero it found itself) came to no result: said so, as the
-  // status alone would read as a success.
-  const ohne = m.status === statusNormal && m.wert === null ? ', aber ohne Ergebnis' : '';
+  // division by zero it found itself) came to no result it computed: said
+  // so, as the status alone would read as a success. direktrech on an
+  // empty line writes a result all the same, the 0 of its empty stack.
+  const ohne = m.status === statusNormal && m.wert === null ? ', aber ohne berechnetes Ergebnis' : '';
   return `Exit-Status ${m.status}` + (bedeutung[m.status] ? ` (${bedeutung[m.status]}${ohne})` : '');
 }
 

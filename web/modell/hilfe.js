@@ -67,6 +67,9 @@ const ohneZahlDavor = (text) => [...text.matchAll(/(?:^|[(+\-*/])\s*(-)/g)].map(
 // A comma between two digits, which the programs read as two numbers.
 const kommas = (text) => [...text.matchAll(/[0-9](,)[0-9]/g)].map((m) => m.index + 1);
 const mitPunkt = (text) => text.replace(/([0-9]),(?=[0-9])/g, '$1.');
+// A power of a number to a small whole exponent as the product the
+// programs can read, in brackets of its own (8/2^3 is 8/(2*2*2)).
+const mitProdukt = (text) => text.replace(/([0-9]+(?:\.[0-9]+)?)\^([1-9])(?![0-9.])/g, (_, basis, n) => `(${Array(Number(n)).fill(basis).join('*')})`);
 const mitNull = (text) => {
   let t = text;
   for (const i of ohneZahlDavor(text).reverse()) t = t.slice(0, i) + '0' + t.slice(i);
@@ -242,7 +245,7 @@ export function hilfe(m) {
     const punkte = [...uebrigPunkte(m, text), ...klammerAbbruch(m), ...fehlerPunkte(m)];
     if (punkte.length === 0) return null;
     const bruch = fehlerPunkte(m).length > 0 || klammerAbbruch(m).length > 0;
-    h = { punkte, probe: bruch ? null : mitPunkt(mitNull(text)) };
+    h = { punkte, probe: bruch ? null : mitProdukt(mitPunkt(mitNull(text))) };
   }
   // A probe direktrech would read as the line it already read tells nothing.
   const probe = m.programm === direktrech && h.probe === text ? null : h.probe;

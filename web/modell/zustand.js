@@ -5,7 +5,7 @@
 // models or the set of exercises, which belong to the state alone. What
 // cannot go together is taken apart here (bereinigt).
 import { grundBestehen, grundPaket } from './ueben/einstellungen.js';
-import { liestZeile } from './programme.js';
+import { liestZeile, zeilenLaenge } from './programme.js';
 import { takte } from './takte.js';
 import { ersteOffene } from './raten/raten.js';
 import { istForm } from './algorithmus/formen.js';
@@ -156,8 +156,11 @@ export const spieltWeiter = (z) => z.spielt && steuert(z) !== null && z.position
 
 // A run from the form or an example, from its first step, in the mode and
 // view the page is in.
+// The line runs as the console reads it: its first zeilenLaenge
+// characters (the form keeps what was typed or pasted, and says what is
+// left unread).
 export const ausFormular = (z, programme, zeile) =>
-  bereinigt({ ...z, programme, zeile: liestEine(programme) ? zeile : '', position: 1 });
+  bereinigt({ ...z, programme, zeile: liestEine(programme) ? zeile.slice(0, zeilenLaenge) : '', position: 1 });
 
 // What stays with the page whatever it shows: the form's choices, the
 // progress, the lessons (and a lesson's runs for its handout), the course

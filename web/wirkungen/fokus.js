@@ -43,6 +43,21 @@ const ziele = {
 
 export const fokussiere = (w) => ziele[w.ziel](w);
 
+// A field that the drawing built anew under the keyboard (a task's note
+// "Keine Antwort der gefragten Form" goes as the learner types the mend)
+// would leave it nowhere, and the next key would be the page's: the field
+// of the same id takes it, the caret where it was.
+function neuGebaut(vorher) {
+  if (!vorher || vorher.isConnected || !vorher.id || !nirgends(aktiv())) return false;
+  const neu = $(vorher.id);
+  if (!neu) return false;
+  neu.focus();
+  if (typeof vorher.selectionStart === 'number' && typeof neu.setSelectionRange === 'function') {
+    neu.setSelectionRange(vorher.selectionStart, vorher.selectionEnd);
+  }
+  return true;
+}
+
 // A button that a move has just turned off (Enter on "Weiter →" onto the
 // last step) would leave the keyboard nowhere: it goes to the button that
 // leads back the other way, or to the slider; a lesson's "Weiter" on its
@@ -50,6 +65,7 @@ export const fokussiere = (w) => ziele[w.ziel](w);
 // keyboard on (to a question).
 const gegenueber = { erster: 'letzter', zurueck: 'weiter', weiter: 'zurueck', letzter: 'erster' };
 export function fokusRetten(vorher) {
+  if (neuGebaut(vorher)) return;
   if (!vorher || !vorher.disabled || !(aktiv() === vorher || nirgends(aktiv()))) return;
   const was = vorher.dataset && vorher.dataset.gehe;
   let ersatz = null;

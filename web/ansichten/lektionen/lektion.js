@@ -24,15 +24,18 @@ function modellVon(p, programm, zeile) {
 // The model a screen's words speak of.
 const laufZu = (p, l, s) => modellVon(p, s.programm || l.programm, s.zeile ?? l.zeile);
 
-// The words of screen k (1-based) of lesson l, as nodes.
-function worte(p, l, k) {
+// The words of screen k (1-based) of lesson l, as nodes; aufPapier: for
+// the handout, where nothing is typed.
+function worte(p, l, k, aufPapier = false) {
   const n = l.bildschirme.length;
   const schon = new Set();
   const mit = (text) => mitBegriffen(text, schon, p.glossar);
   if (k === n + 1) return jetztDuWorte(p, l.jetztDu, mit);
   if (k === n + 2) {
-    return [element('p', {}, ...mit(`Zum Schluss ${l.aufgaben.anzahl} Aufgaben. Die Programme selbst ` +
-      'rechnen sie nach: tippe deine Antworten und lass sie bewerten.' + (l.zuDenAufgaben ? ' ' + l.zuDenAufgaben : '')))];
+    const wie = aufPapier ? 'auf der Seite rechnen die Programme selbst deine Antworten nach.'
+      : 'Die Programme selbst rechnen sie nach: tippe deine Antworten und lass sie bewerten.';
+    return [element('p', {}, ...mit(`Zum Schluss ${l.aufgaben.anzahl} Aufgaben${aufPapier ? ':' : '.'} ${wie}` +
+      (l.zuDenAufgaben ? ' ' + l.zuDenAufgaben : '')))];
   }
   const s = l.bildschirme[k - 1];
   const m = laufZu(p, l, s);
@@ -79,7 +82,7 @@ function ueberschrift(l, k) {
 // them, each in the words of its own run (the table of the run shown
 // prints below it), and the Struktogramm of the lesson's stage.
 function handzettel(p, l) {
-  const bildschirme = Array.from({ length: bildschirmZahl(l) }, (_, i) => [element('h3', {}, ueberschrift(l, i + 1)), ...worte(p, l, i + 1)]).flat();
+  const bildschirme = Array.from({ length: bildschirmZahl(l) }, (_, i) => [element('h3', {}, ueberschrift(l, i + 1)), ...worte(p, l, i + 1, true)]).flat();
   const bild = l.struktogramm && p.algorithmen && p.algorithmen.struktogramm && p.algorithmen.struktogramm(l.programm, l.struktogramm, p.glossar);
   if (!bild) return bildschirme;
   return [...bildschirme, element('section', { class: 'handzettel-struktogramm', 'aria-label': 'Struktogramm' },

@@ -27,7 +27,8 @@ export function zeichne(p, sende) {
   const leer = Object.keys(p.fortschritt).length === 0;
   const loeschen = element('button', { type: 'button', class: 'loeschen', disabled: leer }, 'Fortschritt löschen');
   loeschen.addEventListener('click', () => sende({ art: 'loeschen' }));
-  $('pfad-bereich').replaceChildren(
+  // replaceChildren would write a part left out (null) as the text "null".
+  $('pfad-bereich').replaceChildren(...[
     element('h2', { id: 'pfad-titel' }, 'Von null an: Lektionen'),
     element('p', {}, 'Jede Lektion zeigt in ein paar kurzen Bildschirmen, wie ein Programm rechnet, ' +
       'immer neben seinem echten Lauf. Am Ende rechnest du selbst. Fang bei 1 an.'),
@@ -38,5 +39,6 @@ export function zeichne(p, sende) {
       element('p', { class: 'fortschritt' }, fortschrittText(l, p.fortschritt))))),
     element('p', { class: 'pfad-fuss' }, loeschen, ' ',
       element('span', { class: 'hinweis' }, 'Der Fortschritt bleibt nur in diesem Browser; nichts wird verschickt.'), ' ',
-      element('a', { href: '?glossar' }, 'Glossar: alle Begriffe')));
+      element('a', { href: '?glossar' }, 'Glossar: alle Begriffe')),
+  ].filter(Boolean));
 }

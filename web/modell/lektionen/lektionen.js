@@ -41,7 +41,7 @@ export const lektionen = Object.freeze([
         text: 'Ein Stapel ist eine Ablage, an die man nur oben herankommt, wie ein Stapel Teller: ' +
           'Man legt oben etwas ab oder nimmt oben etwas weg. Das Programm postrech rechnet mit so einem ' +
           `Stapel, er heißt st. Es liest den Ausdruck ${eingebaut} von links. Zuerst liest es {token}. ` +
-          'Die Regel dazu: „{regel}“ Jetzt liegt auf st: {stapel st}.',
+          'Die Regel dazu: {regel} Jetzt liegt auf st: {stapel st}.',
       },
       {
         schritt: 3,
@@ -144,7 +144,7 @@ export const lektionen = Object.freeze([
         erwartet: { regel: 'klammer_auf' },
         text: 'infrech liest Infix, aber voll geklammert: jede Rechnung mit zwei Operanden steht in ' +
           'ihrem eigenen Klammerpaar, wie in {zeile}. Zuerst wandelt es den Ausdruck nach Postfix um ' +
-          '(cnv_ausdruck), dann rechnet es wie postrech. Eine ( trägt dabei nichts bei: „{regel}“',
+          '(cnv_ausdruck), dann rechnet es wie postrech. Eine ( trägt dabei nichts bei: {regel}',
       },
       {
         schritt: 7,

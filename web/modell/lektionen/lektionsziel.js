@@ -22,15 +22,16 @@ export function lektionsZiel(z, nr, k) {
   }
   if (b === n + 1) {
     const j = l.jetztDu;
-    return bereinigt({ ...ohne, lektion, modus: 'raten', programme: [j.programm], zeile: j.zeile, position: j.schritt || 1 });
+    return bereinigt({ ...ohne, lektion, modus: 'raten', programme: [j.programm], zeile: j.zeile, position: j.schritt || 1, modelle: [] });
   }
   const s = l.bildschirme[b - 1];
   const p = s.programm || l.programm;
   // A screen that points at a part of the algorithm opens the panel.
   const algorithmus = s.teil ? z.algorithmus || z.fortschritt.algorithmus || 'struktogramm' : z.algorithmus;
   const programme = l.vergleich ? [l.programm, l.vergleich] : [p];
-  // The screen's step is kept within the runs it gets (lauf), not within
-  // those shown now, which may be another program's or shorter.
+  // A screen's step is kept within the runs it gets (lauf), not within
+  // those shown now, which may be another program's or shorter: so is
+  // "Jetzt du"'s above (after postrech's 12 steps, infrech's step 19).
   return bereinigt({ ...ohne, lektion, programme, zeile: s.zeile ?? l.zeile, position: l.vergleich ? 1 : s.schritt, algorithmus,
     stelle: l.vergleich ? { haelfte: programme.indexOf(p), schritt: s.schritt } : null, modelle: [] });
 }

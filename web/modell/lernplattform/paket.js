@@ -46,9 +46,9 @@ export function manifest(u, namen) {
 }
 
 // The file name a teacher gets for the set u: two packages of one set
-// with other choices are told apart by it.
+// with another pass mark or other choices are told apart by it.
 export const paketName = (u) =>
-  `rechner-uebung-${u.aufgabe || 'gemischt'}-stufe${u.niveau}-satz${u.saat}-${u.anzahl}-${wahlWorte(u).join('-')}-scorm12.zip`;
+  `rechner-uebung-${u.aufgabe || 'gemischt'}-stufe${u.niveau}-satz${u.saat}-${u.anzahl}-ab${u.bestehen}-${wahlWorte(u).join('-')}-scorm12.zip`;
 
 // The package of the set u (with its choices): dateien [{ name, inhalt }],
 // the page's files;

@@ -80,7 +80,9 @@ export function ausSicherung(text, kennung, aufgaben) {
     if (typeof t !== 'string') return null;
     if (a.operatoren === null) {
       abgaben.set(i, t);
-    } else {
+    } else if (t !== '') {
+      // A row of decisions not yet touched is saved as '': it stays
+      // untouched, and the answers beside it come back.
       if (!/^[wz-]*$/.test(t) || t.length !== a.operatoren) return null;
       abgaben.set(i, [...t].map((c) => (c === 'w' ? 'wartet' : c === 'z' ? 'zuerst' : null)));
     }

@@ -9,7 +9,7 @@
 import { istWert, oben } from '../laufmodell.js';
 import { teile } from '../lesestelle.js';
 import { abschnittVon, ebene } from '../programme.js';
-import { regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck, wortNan, wortUnendlich } from '../../fakten.js';
+import { nachkommastellen, regelOperatorWartet, regelErstAnwenden, stufeCalcAusdruck, wortNan, wortUnendlich } from '../../fakten.js';
 
 // What a step does, in the order the choices are offered. A key names
 // the stacks too: "ablegen:op", "entnehmen:st", "umlegen:op:ausdr".
@@ -242,6 +242,9 @@ export const rundungsHinweisAufPapier = rundung('schreibe');
 // A typed number is right if it is the entry as written, or the entry
 // rounded to the places typed, with one at least where the entry has
 // them: 0.7 or 0.67 for 0.666667, not 1; 20 or 20.0 for 20, not 20.4;
+// written with more places than the programs write (nachkommastellen),
+// more exact than the entry, it counts where it rounds to it there:
+// 15.8000002 for 15.8, -2.6666667 for -2.666667, not 15.8000009;
 // to a millionth of it where either is written with an exponent. A comma
 // counts as the point, and the minus sign (U+2212) that phones and copied
 // text give as the minus. genau, where given, is a second value that
@@ -276,14 +279,15 @@ export function passtZahl(getippt, eintrag, genau = null) {
   const w = lies(eintrag);
   if (!x || !w) return false;
   const abs = (n) => (n < 0n ? -n : n);
-  // x against the value p/q, which has places where mitStellen.
-  const passt = (p, q, mitStellen) => {
+  // x against the value p/q, which has places where mitStellen, known to
+  // bis places (the entry's: a program's text).
+  const passt = (p, q, mitStellen, bis = Infinity) => {
     const abstand = abs(x.p * q - p * x.q);  // |x - p/q| times x.q * q
     if (x.hoch || w.hoch) return abstand * 1000000n <= abs(p) * x.q;
     if (mitStellen && x.stellen === 0) return false;
-    return 2n * 10n ** BigInt(x.stellen) * abstand <= x.q * q;
+    return 2n * 10n ** BigInt(Math.min(x.stellen, bis)) * abstand <= x.q * q;
   };
-  return passt(w.p, w.q, w.stellen > 0) || (genau !== null && passt(genau[0], genau[1], genau[1] !== 1n));
+  return passt(w.p, w.q, w.stellen > 0, nachkommastellen) || (genau !== null && passt(genau[0], genau[1], genau[1] !== 1n));
 }
 
 export function pruefe(frage, antwort) {

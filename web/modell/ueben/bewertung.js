@@ -56,7 +56,9 @@ export function pruefe(aufgabensatz, abgaben, versuche, mitTipps) {
     const v = neu.get(i) || { antworten: [], form: null };
     if (fertigStand.includes(aufgabenStand(a, v, mitTipps))) return;
     const antwort = alle.get(i);
-    const form = mitTipps ? formFehler(a, antwort) : null;
+    // A task whose program could not run cannot be answered right: any
+    // answer, none too, is its one try.
+    const form = mitTipps && a.loesung ? formFehler(a, antwort) : null;
     neu.set(i, form ? { ...v, form } : { antworten: [...v.antworten, antwort], form: null });
   });
   const fertig = aufgabensatz.every((a, i) => fertigStand.includes(aufgabenStand(a, neu.get(i), mitTipps)));
@@ -106,7 +108,7 @@ export const richtige = (urteile) => urteile.filter(Boolean).length;
 
 // Which set a state saved in a course platform belongs to: with tasks of
 // one's own, the seed they are drawn from.
-const kennung = (u) => `${u.aufgabe}/${u.niveau}/${satzSaat(u)}/${u.anzahl}`;
+export const kennung = (u) => `${u.aufgabe}/${u.niveau}/${satzSaat(u)}/${u.anzahl}`;
 
 // The state the course platform (its connection v) kept for the set u,
 // as ausSicherung gives it, the verdicts found again where it kept none;

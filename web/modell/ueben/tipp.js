@@ -7,8 +7,6 @@ import { ersterUnterschied } from './unterschied.js';
 import { klammerRegel } from '../baum/klammern.js';
 import { raenge } from '../../fakten.js';
 
-const leer = (antwort) => String(antwort ?? '').trim() === '';
-
 const rang = (z) => (raenge.find(([x]) => x === z) || [, null])[1];
 
 // An operation as it reads: '+' with 9 and 8.
@@ -20,18 +18,17 @@ function rechnung({ token, operanden }) {
 export function tipp(a, antwort) {
   const l = a.loesung;
   if (!l) return '';
-  const vorn = leer(antwort) ? 'Du hast noch nichts eingetragen. ' : '';
   const bis = (richtig) => {
     const n = ersterUnterschied(String(antwort ?? '').replace(a.art === 'baum' && a.form === 'inorder' ? /\s+/g : /^\s+|\s+$/g, ''), richtig);
     return n > 0 ? `Bis Zeichen ${n} stimmt es. ` : '';
   };
   if (a.art === 'postfix' || (a.art === 'baum' && a.form === 'postorder')) {
-    return vorn + bis(l.postfix || '') + 'Jede Zahl kommt sofort in die Folge, ein Operator erst, wenn seine ) kommt: hinter seine Operanden.';
+    return bis(l.postfix || '') + 'Jede Zahl kommt sofort in die Folge, ein Operator erst, wenn seine ) kommt: hinter seine Operanden.';
   }
-  if (a.art === 'baum') return vorn + bis(l.geklammert || '') + klammerRegel + '.';
+  if (a.art === 'baum') return bis(l.geklammert || '') + klammerRegel + '.';
   if (a.art === 'stapel') {
     const n = l.stapel ? l.stapel.length : 0;
-    return vorn + `Nach dem ${a.nach}. Token ${n === 1 ? 'liegt 1 Eintrag' : `liegen ${n} Einträge`} auf st. ` +
+    return `Nach dem ${a.nach}. Token ${n === 1 ? 'liegt 1 Eintrag' : `liegen ${n} Einträge`} auf st. ` +
       'Jede Zahl kommt oben auf st; ein Operator nimmt die zwei obersten Einträge (eine Funktion und ! den obersten) und legt sein Ergebnis ab.';
   }
   if (a.art === 'entscheidung') {
@@ -43,14 +40,14 @@ export function tipp(a, antwort) {
     return `Beim ${falsch + 1}. Operator '${e.zeichen}' an Stelle ${e.stelle + 1}: ${dort}. Ein Operator darf warten, wenn auf seiner Ebene keiner wartet oder oben einer mit kleinerem Rang liegt.`;
   }
   // A result: whether there is one at all, and where the program begins.
-  if (l.ergebnis === null) return vorn + 'Schreibt das Programm hier überhaupt ein Ergebnis? Zähle die Klammern und sieh dir jeden Teiler an.';
+  if (l.ergebnis === null) return 'Schreibt das Programm hier überhaupt ein Ergebnis? Zähle die Klammern und sieh dir jeden Teiler an.';
   if (String(antwort).trim().toLowerCase() === 'fehler') return `${a.programm} schreibt hier ein Ergebnis.`;
   if (a.art === 'folge' && l.erste) {
     const werte = l.erste.operanden;
-    return vorn + `Der erste Operator der Folge, '${l.erste.token}', nimmt ${werte.length === 2 ? `die zwei obersten Werte von st: ${werte[0]} und ${werte[1]}` : `den obersten Wert von st: ${werte[0]}`}.`;
+    return `Der erste Operator der Folge, '${l.erste.token}', nimmt ${werte.length === 2 ? `die zwei obersten Werte von st: ${werte[0]} und ${werte[1]}` : `den obersten Wert von st: ${werte[0]}`}.`;
   }
   const zuerst = l.erste ? `Zuerst rechnet ${a.programm} ${rechnung(l.erste)}. ` : '';
   const regel = a.programm === 'direktrech' ? 'Punkt vor Strich; bei gleichem Rang von links nach rechts.'
     : 'Jeder Operator nimmt, was oben auf st liegt, und legt sein Ergebnis ab.';
-  return vorn + zuerst + regel;
+  return zuerst + regel;
 }

@@ -7,14 +7,18 @@ import {
   anzahl, ausFormular, bereinigt, bleibend, frisch, gleicherLauf, liestEine, positionMit, sichtbarBis, spieltWeiter, steuert, tempi,
 } from '../zustand.js';
 import { adresse } from '../adresse.js';
+import { zeilenLaenge } from '../programme.js';
 import { fertig, istAn, mitAntwort, offen, zaehlung } from '../raten/raten.js';
 import { geraten } from '../lektionen/fortschritt.js';
 import { istZahlText } from '../raten/fragen.js';
 import { jetztDu, lektionsPosition } from '../lektionen/lektionsziel.js';
 
 // The form's choices for a run: the programs, and the line where one of
-// them reads it (else the line typed stays for when one is chosen again).
-const formularFuer = (f, programme, zeile) => ({ programme, zeile: liestEine(programme) ? zeile : f.zeile });
+// them reads it (else the line typed stays for when one is chosen again;
+// and so does a line typed longer than the console reads, of which the
+// run has the start).
+const formularFuer = (f, programme, zeile) =>
+  ({ programme, zeile: liestEine(programme) && f.zeile.slice(0, zeilenLaenge) !== zeile ? zeile : f.zeile });
 
 // Where a move of the controls leads: a step index, or one of the buttons'
 // names.

@@ -7,12 +7,13 @@
 import { bleibend, grundzustand } from '../zustand.js';
 import { personAus, uebenAusWahl, wahlVon } from '../adresse.js';
 import {
-  alleAbgaben, aufgabenStand, gespeicherterStand, mitAbgabe, mitTipps, plattformErgebnis, pruefe, rahmenNachricht, richtige, sicherungVon,
+  alleAbgaben, aufgabenStand, gespeicherterStand, kennung, mitAbgabe, mitTipps, plattformErgebnis, pruefe, rahmenNachricht, richtige, sicherungVon,
   urteileVon,
 } from '../ueben/bewertung.js';
 import { anteil, begonnen, bewertet, gesichert, zusammen } from '../lernplattform/meldung.js';
 import { einVersuch, paketWahlen } from '../ueben/einstellungen.js';
 import { gewertet } from '../lektionen/fortschritt.js';
+import { gleich } from '../gleich.js';
 
 // The course platform to tell, where the page is connected to one.
 const verbunden = (z) => (z.lernplattform && z.lernplattform.bereit ? z.lernplattform : null);
@@ -33,6 +34,13 @@ const begonneneStati = ['incomplete', 'passed', 'failed', 'completed'];
 const melde = (v, werte, festschreiben) => ({ art: 'melde', verbindung: v, werte, festschreiben });
 
 const mitStand = (z, teil) => ({ ...z, plattformStand: { ...z.plattformStand, ...teil } });
+
+// One attempt of a package's "Prüfung" may be open in two windows at
+// once, each with its own session, and the platform keeps what comes
+// last: the verdicts seen in one would raise the grade sent from the
+// other. So the windows of one attempt (one set, one learner) hear of
+// each other: the first graded is the grade, the others lock.
+const versuchskanal = (v, u) => `rechner-versuch:${kennung(u)}:${v.id ?? ''}`;
 
 // A set of exercises; one without a seed gets one when it is made. Launched
 // from a package whose learners each get tasks of their own, they are the
@@ -71,15 +79,31 @@ export const uebergaenge = {
     const v = verbunden(z);
     const stand = gespeicherterStand(v, ueben, satz);
     const bisher = [stand && stand.beste, bisherGemeldet(v)].filter((p) => p !== null);
+    // In a package saved as "Prüfung", an attempt the platform holds as
+    // graded is over, though what it kept of the answers was lost: no
+    // second graded round, its verdicts unknown (urteile null).
+    const vorbei = !(stand && stand.bewertet) && einVersuch(ueben) && v !== null && ['passed', 'failed'].includes(v.status);
     const gezeigt = {
       ...ziel, ...bleibend(z), ueben, uebenWahl: wahlVon(ueben), aufgabensatz: satz, laufNr: nr, wartet: null, antworten: new Map(),
-      abgaben: stand ? stand.abgaben : new Map(), bewertet: Boolean(stand && stand.bewertet), urteile: stand && stand.bewertet ? stand.urteile : [],
+      abgaben: stand ? stand.abgaben : new Map(), bewertet: Boolean(stand && stand.bewertet) || vorbei,
+      urteile: stand && stand.bewertet ? stand.urteile : vorbei ? null : [],
       beste: bisher.length > 0 ? { richtig: null, prozent: Math.max(...bisher) } : null, paket: null,
       versuche: new Map(), tipps: new Map(),
     };
     const wirkungen = [{ art: 'adresse', neu: imVerlauf, immer: true }, { art: 'fertig', nr }];
     if (v && !(stand && stand.bewertet) && !begonneneStati.includes(v.status)) wirkungen.push(melde(v, begonnen, true));
+    if (v && einVersuch(ueben) && !gezeigt.bewertet) wirkungen.push({ art: 'versuchskanal', name: versuchskanal(v, ueben) });
     return [gezeigt, wirkungen];
+  },
+
+  // Another window of this attempt graded it (prozent, as it reported):
+  // this one sends nothing of its own, and says so. What comes from the
+  // other window is checked as any outside input.
+  anderswoBewertet(z, { name, prozent }) {
+    const v = verbunden(z);
+    if (!v || z.bewertet || z.modus !== 'ueben' || !einVersuch(z.ueben) || name !== versuchskanal(v, z.ueben)) return [z, []];
+    const p = Number.isInteger(prozent) && prozent >= 0 && prozent <= 100 ? prozent : null;
+    return [{ ...z, bewertet: true, urteile: null, beste: p === null ? z.beste : { richtig: null, prozent: p } }, []];
   },
 
   // An answer as it is typed (text), or a decision's choice at an
@@ -130,6 +154,7 @@ export const uebergaenge = {
       const runde = meldet ? bewertet(plattformErgebnis(z.ueben, z.aufgabensatz, abgaben, urteile)) : [];
       neu = mitStand(neu, { festzuschreiben: false });
       wirkungen.push(melde(v, [...runde, ...gesichert(sicherungVon(neu))], true));
+      if (einVersuch(z.ueben)) wirkungen.push({ art: 'verkuende', name: versuchskanal(v, z.ueben), prozent });
     }
     if (z.lektion && z.lektion.nr > 0) {
       neu = { ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, richtig, z.aufgabensatz.length) };
@@ -189,7 +214,14 @@ export const uebergaenge = {
   // "Für die Lernplattform speichern": the package of the set shown, with
   // the choices made for it, and what became of it (name: the file saved;
   // fehler: why not).
-  paket: (z) => [{ ...z, paket: { text: 'Das Paket wird gepackt …' } }, [{ art: 'paket', ueben: z.ueben, wahl: z.paketWahl }]],
+  // The package holds the set shown: settings typed but not yet shown
+  // (a pass mark changed alone shows nothing new) are not taken unseen.
+  paket(z) {
+    if (!gleich(wahlVon(uebenAusWahl(z.uebenWahl)), wahlVon(z.ueben))) {
+      return [{ ...z, paket: { text: 'Erst „Satz zeigen“: Die Einstellungen darüber sind noch nicht übernommen, und das Paket nimmt den Satz, der hier steht.' } }, []];
+    }
+    return [{ ...z, paket: { text: 'Das Paket wird gepackt …' } }, [{ art: 'paket', ueben: z.ueben, wahl: z.paketWahl }]];
+  },
   paketGespeichert(z, { ueben, name, fehler }) {
     if (ueben !== z.ueben) return [z, []];
     return [{ ...z, paket: { text: fehler ?? `Gespeichert: ${name}` } }, []];
