@@ -11,6 +11,7 @@ import { modul } from './wirkungen/lader.js';
 import { laeufe } from './wirkungen/modelle.js';
 import { hilfeFuer, tippsFuer } from './wirkungen/hilfeskript.js';
 import { macheAufgabensatz } from './wirkungen/aufgabensatz.js';
+import { ladeUeben } from './wirkungen/uebenskript.js';
 import { ladeLektionen } from './wirkungen/lektionsskript.js';
 import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
 import { ladeAlgorithmus } from './wirkungen/algorithmusskript.js';
@@ -26,7 +27,7 @@ import { drucke } from './wirkungen/drucken.js';
 import { auswahl as bereiche, zeichne as zeichneBereiche } from './ansichten/bereiche.js';
 import { auswahl as formular, zeichne as zeichneFormular } from './ansichten/formular.js';
 import { auswahl as anfang, verberge as verbergeAnfang, zeichne as zeichneAnfang } from './ansichten/anfang.js';
-import { auswahl as aufgaben, nimmLehrkraft, verberge as verbergeAufgaben, zeichne as zeichneAufgaben } from './ansichten/aufgaben.js';
+import { aufgaben } from './ansichten/ueben/auswahl.js';
 import { auswahl as einzeln, verberge as verbergeEinzeln, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { auswahl as angebot } from './ansichten/angebot.js';
 import { auswahl as paar, verberge as verbergePaar, zeichne as zeichnePaar } from './ansichten/vergleich.js';
@@ -42,7 +43,8 @@ let zustand = grundzustand();
 // The views, in the order they are drawn: each takes what it shows from
 // the state (auswahl, null where it shows nothing) and is drawn again only
 // where that differs from what it was given last. The lessons' views come
-// with the lessons' script, the help's with the help's.
+// with the lessons' script, the help's with the help's, the exercises' with
+// the exercises'.
 const ansichten = [
   { auswahl: bereiche, zeichne: zeichneBereiche },
   { name: 'pfad', auswahl: pfad },
@@ -50,13 +52,14 @@ const ansichten = [
   { name: 'lektion', auswahl: lektion },
   { auswahl: formular, zeichne: zeichneFormular },
   { auswahl: anfang, zeichne: zeichneAnfang, verberge: verbergeAnfang },
-  { auswahl: aufgaben, zeichne: zeichneAufgaben, verberge: verbergeAufgaben },
+  { name: 'aufgaben', auswahl: aufgaben },
   { auswahl: einzeln, zeichne: zeichneEinzeln, verberge: verbergeEinzeln },
   { name: 'angebot', auswahl: angebot },
   { auswahl: paar, zeichne: zeichnePaar, verberge: verbergePaar },
 ].map((a) => ({ ...a, zuletzt: null }));
 
-// The views a script of the folder brings (the lessons', the help's).
+// The views a script of the folder brings (the lessons', the help's, the
+// exercises').
 function nimmAnsichten(mitgebracht) {
   for (const a of ansichten) if (a.name && !a.zeichne && mitgebracht[a.name]) Object.assign(a, mitgebracht[a.name]);
 }
@@ -109,11 +112,18 @@ const wirkungen = {
   tipps: (w) => tippsFuer(w.aufgaben).then((tipps) => sende({ art: 'tippsGeladen', aufgabensatz: w.aufgabensatz, tipps })),
   handzettel: (w) => spaeter(() => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m)))
     .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle }))),
-  // A set that shows what only teachers use is drawn once its script is
-  // there too, so that nothing comes after the first frame; without it
-  // (a folder that lacks it) the set is drawn as a learner sees it.
-  aufgabensatz: (w) => zeigtSich(Promise.all([macheAufgabensatz(w.ueben), w.lehrkraft && ladeLehrkraft().then(nimmLehrkraft, () => {})])
-    .then(([{ ueben, aufgabensatz }]) => sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz }))),
+  // A set is made with the exercises' script, which brings its view and
+  // its grading. A set that shows what only teachers use is drawn once
+  // their script is there too, so that nothing comes after the first
+  // frame; without it (a folder that lacks it) the set is drawn as a
+  // learner sees it.
+  aufgabensatz: (w) => zeigtSich(Promise.all([ladeUeben(), w.lehrkraft && ladeLehrkraft().catch(() => null)])
+    .then(async ([teil, lehrkraft]) => {
+      nimmAnsichten(teil.ansichten);
+      if (lehrkraft) teil.nimmLehrkraft(lehrkraft);
+      const { ueben, aufgabensatz } = await macheAufgabensatz(w.ueben, teil);
+      sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz, bewertung: teil.bewertung });
+    })),
   // A lesson's run shows the page when it is there, the path and the
   // glossary at once (the glossary before its entry takes the keyboard:
   // nothing hidden takes it).
@@ -126,11 +136,12 @@ const wirkungen = {
     zeigeSeite();
     throw e;
   }),
-  // The panel's script shows a page that waited for it alone.
-  algorithmusSkript: () => ladeAlgorithmus().then((teil) => sende({ art: 'algorithmusGeladen', teil }),
-    (e) => sende({ art: 'algorithmusGeladen', fehlt: e.message })).then(() => {
-    if (zustand.wartet === null && (!zustand.lektion || zustand.lektionen)) zeigeSeite();
-  }),
+  // The panel's script shows a page that waited for it alone; one that
+  // does not show the panel gets it after its first frame.
+  algorithmusSkript: (w) => (w.sofort ? (f) => f() : spaeter)(() => ladeAlgorithmus()
+    .then((teil) => sende({ art: 'algorithmusGeladen', teil }), (e) => sende({ art: 'algorithmusGeladen', fehlt: e.message })).then(() => {
+      if (zustand.wartet === null && (!zustand.lektion || zustand.lektionen)) zeigeSeite();
+    })),
   // The panel's script keeps its lit part in view.
   imBlick: () => zustand.algorithmen.imBlick(),
   adresse: (w) => folge(w.ziel, w.neu),

@@ -106,12 +106,13 @@ test('Selbst rechnen: a step after an open question stays out of reach, an answe
 });
 
 test('at the start the progress is read before anything is written; a screen is seen once it shows', async () => {
-  // A lesson asks for the panel's script too: its handout prints a Struktogramm.
+  // A lesson asks for the panel's script too: its handout prints a
+  // Struktogramm. A screen without the panel gets it after its first frame.
   const { lektionen } = await seitenModul('modell/lektionen/lektionen.js');
   const ziel = ausAdresse('?lektion=2&bildschirm=3');
   const gelesen = { 1: { gesehen: [1], richtig: null, von: null } };
   const start = nach(grundzustand(), { art: 'anfang', ziel }, { art: 'fortschritt', fortschritt: gelesen }, { art: 'aufruf', ziel });
-  assert.deepEqual(start.wirkungen, [[{ art: 'liesFortschritt' }, { art: 'algorithmusSkript' }], [],
+  assert.deepEqual(start.wirkungen, [[{ art: 'liesFortschritt' }, { art: 'algorithmusSkript', sofort: false }], [],
     [{ art: 'lektionen', ziel: { lektion: { nr: 2, bildschirm: 3 }, glossar: false }, imVerlauf: false }]]);
   const da = nach(start.z, { art: 'lektionenGeladen', lektionen, ziel: { lektion: { nr: 2, bildschirm: 3 }, glossar: false }, imVerlauf: false });
   const [starte] = da.wirkungen[0];
@@ -121,6 +122,16 @@ test('at the start the progress is read before anything is written; a screen is 
   // Seen, and the screen to go on from.
   assert.deepEqual(gespeichert.fortschritt, { ...gelesen, 2: { gesehen: [3], richtig: null, von: null }, zuletzt: { nr: 2, bildschirm: 3 } });
   assert.equal(gezeigt.z.fortschritt, gespeichert.fortschritt);
+  // A screen that points into the panel opens it: its script comes at once,
+  // while the screen's run is made, and once.
+  const zeigend = ausAdresse('?lektion=2&bildschirm=2');
+  const offen = nach(grundzustand(), { art: 'aufruf', ziel: zeigend },
+    { art: 'lektionenGeladen', lektionen, ziel: { lektion: { nr: 2, bildschirm: 2 }, glossar: false }, imVerlauf: false });
+  const lauf = offen.wirkungen[1].find((w) => w.art === 'starte');
+  const mitPanel = nach(offen.z, { art: 'geladen', nr: lauf.nr, modelle: lauf.programme.map((p) => modellVon(p, lauf.zeile)) });
+  assert.deepEqual([...offen.wirkungen, ...mitPanel.wirkungen].map((l) => l.filter((w) => w.art === 'algorithmusSkript')),
+    [[], [{ art: 'algorithmusSkript', sofort: true }], []]);
+  assert.notEqual(mitPanel.z.algorithmus, null);
   // The lesson's other runs are asked for with it, for its handout.
   assert.deepEqual(da.wirkungen[0].find((w) => w.art === 'handzettel'),
     { art: 'handzettel', nr: 2, laeufe: [['postrech', ''], ['infrech', lektionen[1].jetztDu.zeile]] });

@@ -23,7 +23,8 @@
 //   rahmen { nachricht }             the score to the page around a frame
 //   paket { ueben }                  a set's package saved, back as paketGespeichert
 //   drucke                           the browser's print
-//   algorithmusSkript                the panel "Algorithmus"'s script, back as algorithmusGeladen
+//   algorithmusSkript { sofort }     the panel "Algorithmus"'s script, back as algorithmusGeladen: at
+//                                    once, or else after the first frame
 //   imBlick                          each panel's lit part in view in its own box
 import { adresse } from './adresse.js';
 import { zeigt } from './zustand.js';
