@@ -15,6 +15,7 @@ import { ladeUeben } from './wirkungen/uebenskript.js';
 import { ladeLektionen } from './wirkungen/lektionsskript.js';
 import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
 import { ladeAlgorithmus } from './wirkungen/algorithmusskript.js';
+import { ladeKompakt } from './wirkungen/kompaktskript.js';
 import { speicherePaket } from './wirkungen/herunterladen.js';
 import { beende, melde, verbinde } from './wirkungen/scorm.js';
 import { nachOben } from './wirkungen/rahmen.js';
@@ -83,11 +84,15 @@ function zeichne(z) {
 // page too, and its error stays the page's error. What the first whole
 // frame does not need (the runs of a lesson's handout, for paper) waits
 // until it is shown, so that it takes nothing from it.
+// A page in a frame waits for its style's script too (stilKommt), without
+// which it would change its size when the style came.
 let nachDemBild = [];
-function zeigeSeite() {
+let stilKommt = null;
+function zeige() {
   document.body.classList.add('bereit');
   for (const arbeit of nachDemBild.splice(0)) setTimeout(arbeit, 0);
 }
+const zeigeSeite = () => (stilKommt ? stilKommt.then(zeige) : zeige());
 const spaeter = (arbeit) => (document.body.classList.contains('bereit') ? setTimeout(arbeit, 0) : nachDemBild.push(arbeit));
 // An open panel "Algorithmus" is part of the frame: the page waits for its
 // script too.
@@ -142,6 +147,11 @@ const wirkungen = {
     .then((teil) => sende({ art: 'algorithmusGeladen', teil }), (e) => sende({ art: 'algorithmusGeladen', fehlt: e.message })).then(() => {
       if (zustand.wartet === null && (!zustand.lektion || zustand.lektionen)) zeigeSeite();
     })),
+  // The style in a frame: without it (a folder that lacks it) the page
+  // shows as it would outside one.
+  kompaktStil: () => {
+    stilKommt = ladeKompakt().catch(() => null);
+  },
   // The panel's script keeps its lit part in view.
   imBlick: () => zustand.algorithmen.imBlick(),
   adresse: (w) => folge(w.ziel, w.neu),

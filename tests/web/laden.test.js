@@ -15,7 +15,7 @@ const { seitenModul } = require('./seitenmodule.js');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
 
 // The files that no link loads unless it needs them.
-const nachgeladen = (datei) => /\.wasm\.js$|^(lektionen|lernplattform|ueben|lehrkraft|algorithmus|hilfe)\.js$/.test(datei);
+const nachgeladen = (datei) => /\.wasm\.js$|^(lektionen|lernplattform|ueben|lehrkraft|algorithmus|hilfe|kompakt)\.js$/.test(datei);
 
 // Runs in the page before its own scripts: the name of every file it adds
 // an element for.
@@ -78,7 +78,7 @@ for (const motor of browser.motoren) {
     // What each link loads before its first frame, and what after it
     // (the panel's script for a lesson's handout, where its screen shows no
     // panel): a link to a run none of the scripts of lessons, exercises,
-    // teachers, the panel or the help.
+    // teachers, the panel, the help or the frame's style.
     test("a link loads the programs it runs and no other program's file, nor a script it does not show", async (t) => {
       const { zieheAufgabensatz } = await seitenModul('modell/ueben/generator.js');
       const mischung = [...new Set(zieheAufgabensatz(4711, '', 2, 10).map((a) => a.programm))];
@@ -91,6 +91,7 @@ for (const motor of browser.motoren) {
         ['?programm=direktrech&zeile=2*(3%2B4)-3!', wasm('direktrech')],
         ['?programm=funkrech,direktrech&zeile=((2%2B3)*4)', wasm('direktrech', 'funkrech')],
         ['?programm=direktrech&zeile=2*(3%2B4)-3!&modus=raten', wasm('direktrech')],
+        ['?programm=direktrech&zeile=2*(3%2B4)-3!&ansicht=kompakt', ['direktrech.wasm.js', 'kompakt.js']],
         ['?programm=direktrech&zeile=2*(3%2B4)-3!&algorithmus=pseudocode', ['algorithmus.js', ...wasm('direktrech')]],
         ['?programm=direktrech&zeile=2*(3%2B4', ['direktrech.wasm.js', 'hilfe.js']],
         ['?lektion=6', [...wasm('direktrech', 'funkrech'), 'lektionen.js'], ['algorithmus.js']],

@@ -67,9 +67,11 @@ test('a run shown, and the steps: the address follows, a step on slides, an entr
     assert.deepEqual(r.wirkungen[0].map((w) => w.art), arten, JSON.stringify(n));
   }
   assert.equal(z.tempo, 1);
-  // In a frame a run replaces the address, as a step does.
+  // In a frame a run replaces the address, as a step does; the frame's
+  // style is asked for once, as the page is first shown so.
   const kompakt = gezeigt(`?programm=direktrech&zeile=${encodeURIComponent(zeile)}&ansicht=kompakt`);
-  assert.equal(kompakt.wirkungen[0][0].neu, false);
+  assert.equal(kompakt.wirkungen[0].find((w) => w.art === 'adresse').neu, false);
+  assert.equal(kompakt.wirkungen.flat().filter((w) => w.art === 'kompaktStil').length, 1);
   // What "Link kopieren" said goes with the next move.
   const kopiert = nach(z, { art: 'kopiere' }, { art: 'kopiert', adresse: '?programm=direktrech&zeile=2-3*4%2B5&schritt=5', text: 'x', kopiert: false });
   assert.deepEqual(kopiert.wirkungen, [[{ art: 'kopiere', adresse: '?programm=direktrech&zeile=2-3*4%2B5&schritt=5' }], [{ art: 'fokus', ziel: 'kopie' }]]);
