@@ -7,7 +7,6 @@
 import { lektionen } from './modell/lektionen/lektionen.js';
 import { zeichne as zeichnePfad } from './ansichten/lektionen/pfad.js';
 import { verberge as verbergeLektion, zeichne as zeichneLektion } from './ansichten/lektionen/lektion.js';
-import { zeichne as zeichneGlossar } from './ansichten/lektionen/glossarseite.js';
 import { nimmStil } from './wirkungen/stil.js';
 import { stil } from './lektionen_stil.js';
 
@@ -18,6 +17,5 @@ document.currentScript.lektionen = {
   ansichten: {
     pfad: { zeichne: zeichnePfad },
     lektion: { zeichne: zeichneLektion, verberge: verbergeLektion },
-    glossar: { zeichne: zeichneGlossar },
   },
 };

@@ -12,7 +12,7 @@ import { laeufe } from './wirkungen/modelle.js';
 import { hilfeFuer, tippsFuer } from './wirkungen/hilfeskript.js';
 import { macheAufgabensatz } from './wirkungen/aufgabensatz.js';
 import { ladeUeben } from './wirkungen/uebenskript.js';
-import { ladeLektionen } from './wirkungen/lektionsskript.js';
+import { ladeGlossar, ladeLektionen } from './wirkungen/lektionsskript.js';
 import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
 import { ladeAlgorithmus } from './wirkungen/algorithmusskript.js';
 import { ladeKompakt } from './wirkungen/kompaktskript.js';
@@ -38,6 +38,11 @@ import { ausAdresse } from './modell/adresse.js';
 import { aktualisiere } from './modell/aktualisiere.js';
 import { grundzustand, spieltWeiter } from './modell/zustand.js';
 import { gleich } from './modell/gleich.js';
+import { geteilt } from './geteilt.js';
+
+// The scripts the page loads later take the modules they share with it
+// from here (geteilt.js).
+document.currentScript.geteilt = geteilt;
 
 let zustand = grundzustand();
 
@@ -83,17 +88,24 @@ function zeichne(z) {
 // showed before them would move when they came. A run that fails shows the
 // page too, and its error stays the page's error. What the first whole
 // frame does not need (the runs of a lesson's handout, for paper) waits
-// until it is shown, so that it takes nothing from it.
+// until it is shown, so that it takes nothing from it, and a moment more
+// (nachDemBildNach), so that what it loads does not share a phone's slow
+// line with the first picture, whose paint comes a little after the frame.
 // A page in a frame waits for its style's script too (stilKommt), without
 // which it would change its size when the style came.
 let nachDemBild = [];
 let stilKommt = null;
+const nachDemBildNach = 300;
+let gezeigt = false;
 function zeige() {
   document.body.classList.add('bereit');
-  for (const arbeit of nachDemBild.splice(0)) setTimeout(arbeit, 0);
+  setTimeout(() => {
+    gezeigt = true;
+    for (const arbeit of nachDemBild.splice(0)) arbeit();
+  }, nachDemBildNach);
 }
 const zeigeSeite = () => (stilKommt ? stilKommt.then(zeige) : zeige());
-const spaeter = (arbeit) => (document.body.classList.contains('bereit') ? setTimeout(arbeit, 0) : nachDemBild.push(arbeit));
+const spaeter = (arbeit) => (gezeigt ? setTimeout(arbeit, 0) : nachDemBild.push(arbeit));
 // An open panel "Algorithmus" is part of the frame: the page waits for its
 // script too.
 const ohnePanel = (z) => z.algorithmus !== null && z.algorithmen === null;
@@ -115,8 +127,10 @@ const wirkungen = {
     for (const p of w.programme) modul(p);
   },
   tipps: (w) => tippsFuer(w.aufgaben).then((tipps) => sende({ art: 'tippsGeladen', aufgabensatz: w.aufgabensatz, tipps })),
-  handzettel: (w) => spaeter(() => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m)))
-    .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle }))),
+  // A run of the handout that could not be made (its program's file did
+  // not come) leaves its screen waiting on paper, not the handout broken.
+  handzettel: (w) => spaeter(() => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m, () => null)))
+    .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle: modelle.filter(Boolean) }))),
   // A set is made with the exercises' script, which brings its view and
   // its grading. A set that shows what only teachers use is drawn once
   // their script is there too, so that nothing comes after the first
@@ -131,9 +145,10 @@ const wirkungen = {
     })),
   // A lesson's run shows the page when it is there, the path and the
   // glossary at once (the glossary before its entry takes the keyboard:
-  // nothing hidden takes it).
-  lektionen: (w) => ladeLektionen().then((teil) => {
+  // nothing hidden takes it), the glossary with its own script.
+  lektionen: (w) => Promise.all([ladeLektionen(), w.ziel.glossar && ladeGlossar()]).then(([teil, glossarTeil]) => {
     nimmAnsichten(teil.ansichten);
+    if (glossarTeil) nimmAnsichten(glossarTeil.ansichten);
     if (w.ziel.glossar) zeigeSeite();
     sende({ art: 'lektionenGeladen', lektionen: teil.lektionen, ziel: w.ziel, imVerlauf: w.imVerlauf, gesucht: fragment() });
     if (zustand.wartet === null && !ohnePanel(zustand)) zeigeSeite();

@@ -15,7 +15,7 @@ const { seitenModul } = require('./seitenmodule.js');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
 
 // The files that no link loads unless it needs them.
-const nachgeladen = (datei) => /\.wasm\.js$|^(lektionen|lernplattform|ueben|lehrkraft|algorithmus|hilfe|kompakt)\.js$/.test(datei);
+const nachgeladen = (datei) => /\.wasm\.js$|^(lektionen|lernplattform|ueben|lehrkraft|algorithmus|hilfe|kompakt|glossar)\.js$/.test(datei);
 
 // Runs in the page before its own scripts: the name of every file it adds
 // an element for.
@@ -96,7 +96,7 @@ for (const motor of browser.motoren) {
         ['?programm=direktrech&zeile=2*(3%2B4', ['direktrech.wasm.js', 'hilfe.js']],
         ['?lektion=6', [...wasm('direktrech', 'funkrech'), 'lektionen.js'], ['algorithmus.js']],
         ['?lektion=2&bildschirm=2', ['algorithmus.js', 'lektionen.js', ...wasm('postrech')], wasm('infrech')],
-        ['?glossar', ['lektionen.js']],
+        ['?glossar', ['glossar.js', 'lektionen.js']],
         ['?modus=ueben&aufgabe=postfix&stufe=1&saat=1', uebenFuer('infrech')],
         ['?modus=ueben&stufe=2&saat=4711', uebenFuer(...mischung)],
         ['?modus=ueben&stufe=1&saat=4711&fest=1', [...wasm(...new Set(zieheAufgabensatz(4711, '', 1, 10).map((a) => a.programm))), 'ueben.js'].sort()],

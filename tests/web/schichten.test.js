@@ -64,7 +64,10 @@ test('the build\'s scripts take from the page\'s model alone', () => {
 
 test('no circle of imports, and only views build the document', () => {
   const helfer = path.join(web, 'ansichten/elemente.js');
-  const fremd = seite.filter((d) => ordnerVon(d) !== 'ansichten' && importe(d).includes(helfer));
+  // geteilt.js builds nothing: it hands the helper on to the later
+  // scripts' views.
+  const weiter = path.join(web, 'geteilt.js');
+  const fremd = seite.filter((d) => ordnerVon(d) !== 'ansichten' && d !== weiter && importe(d).includes(helfer));
   assert.deepEqual(fremd.map((d) => path.relative(web, d)), []);
   // Depth first: a module met again on the way down closes a circle.
   const fertig = new Set();
