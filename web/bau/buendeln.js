@@ -68,15 +68,19 @@ for (const a of erzeugt) {
 }
 
 // The modules the page's script hands on, each replaced in that folder by
-// one that takes the names handed on from there.
+// one that takes the names handed on from there, through one module that
+// finds the page's script element (once, not once per module).
 const seitenSkript = 'seite.js';
 if (liste) {
   const text = fs.readFileSync(path.join(ordner, liste), 'utf8');
   const geteilt = [...text.matchAll(/^import \{ ([^}]+) \} from '\.\/([^']+)';$/gm)];
   if (geteilt.length === 0) halt(`${liste} gibt nichts weiter`);
+  const von = '.von_der_seite.js';
+  fs.writeFileSync(path.join(ordner, von), `export const geteilt = document.querySelector('script[src="${seitenSkript}"]').geteilt;\n`);
   for (const [, namen, m] of geteilt) {
-    fs.writeFileSync(path.join(ordner, m), `export const { ${namen} } = ` +
-      `document.querySelector('script[src="${seitenSkript}"]').geteilt[${JSON.stringify(m)}];\n`);
+    const zu = path.relative(path.dirname(path.join(ordner, m)), path.join(ordner, von));
+    fs.writeFileSync(path.join(ordner, m), `import { geteilt } from './${zu.split(path.sep).join('/')}';\n` +
+      `export const { ${namen} } = geteilt[${JSON.stringify(m)}];\n`);
   }
 }
 
@@ -120,7 +124,8 @@ if (skript && /(^|[^\w$.])import\s*\(/.test(text)) halt('ein Modul lädt ein and
 
 fs.writeFileSync(aus, !skript && aus.endsWith('.js') ? `export const stil = ${JSON.stringify(text.trim())};\n` : text);
 const leer = (p) => p.replace(/ /g, '\\ ');
-// What the page hands on decides what the script holds: the list is read too.
+// What the page hands on decides what the script holds: the list is read
+// too; the module that finds the page's script is the build's own.
 const gelesen = [...Object.keys(inputs).map((d) => herkunft.get(path.normalize(d)) || path.resolve(quellen, d)),
-  ...(liste ? [path.resolve(quellen, liste)] : [])];
+  ...(liste ? [path.resolve(quellen, liste)] : [])].filter((d) => fs.existsSync(d));
 fs.writeFileSync(abhaengig, `${leer(path.resolve(aus))}: ${gelesen.map(leer).join(' ')}\n`);
