@@ -8,10 +8,9 @@
 // what keeps the lit part in view to its own script element.
 import { ansage, struktogramm, teile, zeichne, zeiger } from './ansichten/algorithmus/darstellung.js';
 import { imBlick } from './wirkungen/imblick.js';
+import { nimmStil } from './wirkungen/stil.js';
 import { stil } from './algorithmus_stil.js';
 
-const blatt = new CSSStyleSheet();
-blatt.replaceSync(stil);
-document.adoptedStyleSheets = [...document.adoptedStyleSheets, blatt];
+nimmStil(stil);
 
 document.currentScript.algorithmus = { zeichne, ansage, struktogramm, zeiger, teile, imBlick };

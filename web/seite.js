@@ -11,9 +11,11 @@ import { modul } from './wirkungen/lader.js';
 import { laeufe } from './wirkungen/modelle.js';
 import { hilfeFuer, tippsFuer } from './wirkungen/hilfeskript.js';
 import { macheAufgabensatz } from './wirkungen/aufgabensatz.js';
-import { ladeLektionen } from './wirkungen/lektionsskript.js';
+import { ladeUeben } from './wirkungen/uebenskript.js';
+import { ladeGlossar, ladeLektionen } from './wirkungen/lektionsskript.js';
 import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
 import { ladeAlgorithmus } from './wirkungen/algorithmusskript.js';
+import { ladeKompakt } from './wirkungen/kompaktskript.js';
 import { speicherePaket } from './wirkungen/herunterladen.js';
 import { beende, melde, verbinde } from './wirkungen/scorm.js';
 import { lausche, verkuende } from './wirkungen/versuchskanal.js';
@@ -27,7 +29,7 @@ import { drucke } from './wirkungen/drucken.js';
 import { auswahl as bereiche, zeichne as zeichneBereiche } from './ansichten/bereiche.js';
 import { auswahl as formular, zeichne as zeichneFormular } from './ansichten/formular.js';
 import { auswahl as anfang, verberge as verbergeAnfang, zeichne as zeichneAnfang } from './ansichten/anfang.js';
-import { auswahl as aufgaben, nimmLehrkraft, verberge as verbergeAufgaben, zeichne as zeichneAufgaben } from './ansichten/aufgaben.js';
+import { aufgaben } from './ansichten/ueben/auswahl.js';
 import { auswahl as einzeln, verberge as verbergeEinzeln, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { auswahl as angebot } from './ansichten/angebot.js';
 import { auswahl as paar, verberge as verbergePaar, zeichne as zeichnePaar } from './ansichten/vergleich.js';
@@ -37,13 +39,19 @@ import { ausAdresse } from './modell/adresse.js';
 import { aktualisiere } from './modell/aktualisiere.js';
 import { grundzustand, spieltWeiter } from './modell/zustand.js';
 import { gleich } from './modell/gleich.js';
+import { geteilt } from './geteilt.js';
+
+// The scripts the page loads later take the modules they share with it
+// from here (geteilt.js).
+document.currentScript.geteilt = geteilt;
 
 let zustand = grundzustand();
 
 // The views, in the order they are drawn: each takes what it shows from
 // the state (auswahl, null where it shows nothing) and is drawn again only
 // where that differs from what it was given last. The lessons' views come
-// with the lessons' script, the help's with the help's.
+// with the lessons' script, the help's with the help's, the exercises' with
+// the exercises'.
 const ansichten = [
   { auswahl: bereiche, zeichne: zeichneBereiche },
   { name: 'pfad', auswahl: pfad },
@@ -51,13 +59,14 @@ const ansichten = [
   { name: 'lektion', auswahl: lektion },
   { auswahl: formular, zeichne: zeichneFormular },
   { auswahl: anfang, zeichne: zeichneAnfang, verberge: verbergeAnfang },
-  { auswahl: aufgaben, zeichne: zeichneAufgaben, verberge: verbergeAufgaben },
+  { name: 'aufgaben', auswahl: aufgaben },
   { auswahl: einzeln, zeichne: zeichneEinzeln, verberge: verbergeEinzeln },
   { name: 'angebot', auswahl: angebot },
   { auswahl: paar, zeichne: zeichnePaar, verberge: verbergePaar },
 ].map((a) => ({ ...a, zuletzt: null }));
 
-// The views a script of the folder brings (the lessons', the help's).
+// The views a script of the folder brings (the lessons', the help's, the
+// exercises').
 function nimmAnsichten(mitgebracht) {
   for (const a of ansichten) if (a.name && !a.zeichne && mitgebracht[a.name]) Object.assign(a, mitgebracht[a.name]);
 }
@@ -80,13 +89,24 @@ function zeichne(z) {
 // showed before them would move when they came. A run that fails shows the
 // page too, and its error stays the page's error. What the first whole
 // frame does not need (the runs of a lesson's handout, for paper) waits
-// until it is shown, so that it takes nothing from it.
+// until it is shown, so that it takes nothing from it, and a moment more
+// (nachDemBildNach), so that what it loads does not share a phone's slow
+// line with the first picture, whose paint comes a little after the frame.
+// A page in a frame waits for its style's script too (stilKommt), without
+// which it would change its size when the style came.
 let nachDemBild = [];
-function zeigeSeite() {
+let stilKommt = null;
+const nachDemBildNach = 300;
+let gezeigt = false;
+function zeige() {
   document.body.classList.add('bereit');
-  for (const arbeit of nachDemBild.splice(0)) setTimeout(arbeit, 0);
+  setTimeout(() => {
+    gezeigt = true;
+    for (const arbeit of nachDemBild.splice(0)) arbeit();
+  }, nachDemBildNach);
 }
-const spaeter = (arbeit) => (document.body.classList.contains('bereit') ? setTimeout(arbeit, 0) : nachDemBild.push(arbeit));
+const zeigeSeite = () => (stilKommt ? stilKommt.then(zeige) : zeige());
+const spaeter = (arbeit) => (gezeigt ? setTimeout(arbeit, 0) : nachDemBild.push(arbeit));
 // An open panel "Algorithmus" is part of the frame: the page waits for its
 // script too.
 const ohnePanel = (z) => z.algorithmus !== null && z.algorithmen === null;
@@ -108,18 +128,28 @@ const wirkungen = {
     for (const p of w.programme) modul(p);
   },
   tipps: (w) => tippsFuer(w.aufgaben).then((tipps) => sende({ art: 'tippsGeladen', aufgabensatz: w.aufgabensatz, tipps })),
-  handzettel: (w) => spaeter(() => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m)))
-    .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle }))),
-  // A set that shows what only teachers use is drawn once its script is
-  // there too, so that nothing comes after the first frame; without it
-  // (a folder that lacks it) the set is drawn as a learner sees it.
-  aufgabensatz: (w) => zeigtSich(Promise.all([macheAufgabensatz(w.ueben), w.lehrkraft && ladeLehrkraft().then(nimmLehrkraft, () => {})])
-    .then(([{ ueben, aufgabensatz }]) => sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz }))),
+  // A run of the handout that could not be made (its program's file did
+  // not come) leaves its screen waiting on paper, not the handout broken.
+  handzettel: (w) => spaeter(() => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m, () => null)))
+    .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle: modelle.filter(Boolean) }))),
+  // A set is made with the exercises' script, which brings its view and
+  // its grading. A set that shows what only teachers use is drawn once
+  // their script is there too, so that nothing comes after the first
+  // frame; without it (a folder that lacks it) the set is drawn as a
+  // learner sees it.
+  aufgabensatz: (w) => zeigtSich(Promise.all([ladeUeben(), w.lehrkraft && ladeLehrkraft().catch(() => null)])
+    .then(async ([teil, lehrkraft]) => {
+      nimmAnsichten(teil.ansichten);
+      if (lehrkraft) teil.nimmLehrkraft(lehrkraft);
+      const { ueben, aufgabensatz } = await macheAufgabensatz(w.ueben, teil);
+      sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz, bewertung: teil.bewertung });
+    })),
   // A lesson's run shows the page when it is there, the path and the
   // glossary at once (the glossary before its entry takes the keyboard:
-  // nothing hidden takes it).
-  lektionen: (w) => ladeLektionen().then((teil) => {
+  // nothing hidden takes it), the glossary with its own script.
+  lektionen: (w) => Promise.all([ladeLektionen(), w.ziel.glossar && ladeGlossar()]).then(([teil, glossarTeil]) => {
     nimmAnsichten(teil.ansichten);
+    if (glossarTeil) nimmAnsichten(glossarTeil.ansichten);
     if (w.ziel.glossar) zeigeSeite();
     sende({ art: 'lektionenGeladen', lektionen: teil.lektionen, ziel: w.ziel, imVerlauf: w.imVerlauf, gesucht: fragment() });
     if (zustand.wartet === null && !ohnePanel(zustand)) zeigeSeite();
@@ -127,11 +157,17 @@ const wirkungen = {
     zeigeSeite();
     throw e;
   }),
-  // The panel's script shows a page that waited for it alone.
-  algorithmusSkript: () => ladeAlgorithmus().then((teil) => sende({ art: 'algorithmusGeladen', teil }),
-    (e) => sende({ art: 'algorithmusGeladen', fehlt: e.message })).then(() => {
-    if (zustand.wartet === null && (!zustand.lektion || zustand.lektionen)) zeigeSeite();
-  }),
+  // The panel's script shows a page that waited for it alone; one that
+  // does not show the panel gets it after its first frame.
+  algorithmusSkript: (w) => (w.sofort ? (f) => f() : spaeter)(() => ladeAlgorithmus()
+    .then((teil) => sende({ art: 'algorithmusGeladen', teil }), (e) => sende({ art: 'algorithmusGeladen', fehlt: e.message })).then(() => {
+      if (zustand.wartet === null && (!zustand.lektion || zustand.lektionen)) zeigeSeite();
+    })),
+  // The style in a frame: without it (a folder that lacks it) the page
+  // shows as it would outside one.
+  kompaktStil: () => {
+    stilKommt = ladeKompakt().catch(() => null);
+  },
   // The panel's script keeps its lit part in view.
   imBlick: () => zustand.algorithmen.imBlick(),
   adresse: (w) => folge(w.ziel, w.neu),

@@ -11,6 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const vm = require('vm');
+const { seitenModul } = require('./seitenmodule.js');
 
 const wurzel = path.resolve(__dirname, '../..');
 
@@ -84,5 +85,50 @@ test('a module cycle, a dynamic import or a build script imported stops the buil
     const r = buendle(quellen(dateien), 'start.js');
     assert.equal(r.status, 1, fall);
     assert.match(r.fehler, meldung, fall);
+  }
+});
+
+// A script the page loads after its own takes the modules the page's
+// script hands on from it: one instance of each, with one state, and none
+// of their code in the later script; a name it imports that is not handed
+// on stops the build.
+test('a later script takes the modules the page hands on from the page, not a copy', () => {
+  const dateien = {
+    'seite.js': "import { geteilt } from './geteilt.js';\nimport { zaehle } from './zaehler.js';\n" +
+      'document.currentScript.geteilt = geteilt;\nzaehle();\n',
+    'geteilt.js': "import { stand, zaehle } from './zaehler.js';\n\nexport const geteilt = {\n  'zaehler.js': { stand, zaehle },\n};\n",
+    'zaehler.js': 'let n = 0;\nexport function zaehle() { n += 1; }\nexport const stand = () => `Stand ${n}`;\nexport const ungeteilt = 1;\n',
+    'spaeter.js': "import { stand, zaehle } from './zaehler.js';\nzaehle();\ndocument.currentScript.ergebnis = stand();\n",
+    'falsch.js': "import { ungeteilt } from './zaehler.js';\ndocument.currentScript.ergebnis = ungeteilt;\n",
+  };
+  const ordner = quellen(dateien);
+  const seiteR = buendle(ordner, 'seite.js');
+  const spaeter = buendle(ordner, 'spaeter.js', '@geteilt.js');
+  assert.equal(seiteR.status, 0, seiteR.fehler);
+  assert.equal(spaeter.status, 0, spaeter.fehler);
+  assert.ok(!spaeter.skript.includes('Stand'), spaeter.skript);
+  const seitenElement = {};
+  const spaeterElement = {};
+  const document = { currentScript: seitenElement, querySelector: (s) => (s === 'script[src="seite.js"]' ? seitenElement : null) };
+  const welt = vm.createContext({ document });
+  vm.runInContext(seiteR.skript, welt);
+  document.currentScript = spaeterElement;
+  vm.runInContext(spaeter.skript, welt);
+  assert.equal(spaeterElement.ergebnis, 'Stand 2');
+  const falsch = buendle(ordner, 'falsch.js', '@geteilt.js');
+  assert.equal(falsch.status, 1);
+  assert.match(falsch.fehler, /ungeteilt/);
+});
+
+// What the page's script hands on is, for each module, just the names its
+// line imports: the later scripts take those, and no other.
+test('the page hands on each module under its path with the names imported for it', async () => {
+  const text = fs.readFileSync(path.join(wurzel, 'web/geteilt.js'), 'utf8');
+  const zeilen = [...text.matchAll(/^import \{ ([^}]+) \} from '\.\/([^']+)';$/gm)].map(([, namen, ort]) => [ort, namen.split(', ').sort()]);
+  const { geteilt } = await seitenModul('geteilt.js');
+  assert.deepEqual(Object.entries(geteilt).map(([ort, teil]) => [ort, Object.keys(teil).sort()]).sort(), zeilen.sort());
+  for (const [ort, teil] of Object.entries(geteilt)) {
+    const modul = await seitenModul(ort);
+    for (const [name, wert] of Object.entries(teil)) assert.equal(wert, modul[name], `${ort}: ${name}`);
   }
 });

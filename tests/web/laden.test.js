@@ -15,7 +15,7 @@ const { seitenModul } = require('./seitenmodule.js');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
 
 // The files that no link loads unless it needs them.
-const nachgeladen = (datei) => /\.wasm\.js$|^lektionen\.js$|^lernplattform\.js$/.test(datei);
+const nachgeladen = (datei) => /\.wasm\.js$|^(lektionen|lernplattform|ueben|lehrkraft|algorithmus|hilfe|kompakt|glossar)\.js$/.test(datei);
 
 // Runs in the page before its own scripts: the name of every file it adds
 // an element for.
@@ -75,9 +75,14 @@ for (const motor of browser.motoren) {
       return vorher;
     }
 
-    test("a link loads the programs it runs and no other program's file", async (t) => {
+    // What each link loads before its first frame, and what after it
+    // (the panel's script for a lesson's handout, where its screen shows no
+    // panel): a link to a run none of the scripts of lessons, exercises,
+    // teachers, the panel, the help or the frame's style.
+    test("a link loads the programs it runs and no other program's file, nor a script it does not show", async (t) => {
       const { zieheAufgabensatz } = await seitenModul('modell/ueben/generator.js');
       const mischung = [...new Set(zieheAufgabensatz(4711, '', 2, 10).map((a) => a.programm))];
+      const uebenFuer = (...programme) => [...wasm(...programme), 'lehrkraft.js', 'ueben.js'].sort();
       const links = [
         ['', []],
         ['?programm=postrech', wasm('postrech')],
@@ -86,17 +91,25 @@ for (const motor of browser.motoren) {
         ['?programm=direktrech&zeile=2*(3%2B4)-3!', wasm('direktrech')],
         ['?programm=funkrech,direktrech&zeile=((2%2B3)*4)', wasm('direktrech', 'funkrech')],
         ['?programm=direktrech&zeile=2*(3%2B4)-3!&modus=raten', wasm('direktrech')],
-        ['?lektion=6', [...wasm('direktrech', 'funkrech'), 'lektionen.js']],
-        ['?glossar', ['lektionen.js']],
-        ['?modus=ueben&aufgabe=postfix&stufe=1&saat=1', wasm('infrech')],
-        ['?modus=ueben&stufe=2&saat=4711', wasm(...mischung).sort()],
+        ['?programm=direktrech&zeile=2*(3%2B4)-3!&ansicht=kompakt', ['direktrech.wasm.js', 'kompakt.js']],
+        ['?programm=direktrech&zeile=2*(3%2B4)-3!&algorithmus=pseudocode', ['algorithmus.js', ...wasm('direktrech')]],
+        ['?programm=direktrech&zeile=2*(3%2B4', ['direktrech.wasm.js', 'hilfe.js']],
+        ['?lektion=6', [...wasm('direktrech', 'funkrech'), 'lektionen.js'], ['algorithmus.js']],
+        ['?lektion=2&bildschirm=2', ['algorithmus.js', 'lektionen.js', ...wasm('postrech')], wasm('infrech')],
+        ['?glossar', ['glossar.js', 'lektionen.js']],
+        ['?modus=ueben&aufgabe=postfix&stufe=1&saat=1', uebenFuer('infrech')],
+        ['?modus=ueben&stufe=2&saat=4711', uebenFuer(...mischung)],
+        ['?modus=ueben&stufe=1&saat=4711&fest=1', [...wasm(...new Set(zieheAufgabensatz(4711, '', 1, 10).map((a) => a.programm))), 'ueben.js'].sort()],
       ];
       for (const wo of Object.keys(herkuenfte)) {
         await t.test(wo, async () => {
-          for (const [suche, soll] of links) {
+          for (const [suche, soll, danach = []] of links) {
             const seite = await tab();
             const vorher = await oeffne(seite, wo, suche);
-            assert.deepEqual(await geladen(seite, wo, vorher), soll, suche || 'ohne Lauf');
+            const vorDemBild = (await seite.evaluate(() => window.rechnerVorDemBild)).filter(nachgeladen).sort();
+            assert.deepEqual(vorDemBild, soll, suche || 'ohne Lauf');
+            for (const d of danach) await seite.waitForFunction((x) => window.rechnerDateien.includes(x), {}, d);
+            assert.deepEqual(await geladen(seite, wo, vorher), [...soll, ...danach].sort(), suche || 'ohne Lauf');
             await seite.close();
           }
         });
@@ -135,17 +148,19 @@ for (const motor of browser.motoren) {
 
           // Lesson 7 runs direktrech up to its third screen, funkrech on its
           // fourth: the first frame needs direktrech alone, and the handout,
-          // which prints every screen, funkrech after it.
+          // which prints every screen, funkrech and its Struktogramm (the
+          // panel's script) after it.
           const lektion = await tab();
           const anfang = await oeffne(lektion, wo, '?lektion=7&bildschirm=3');
           const vorDemBild = (await lektion.evaluate(() => window.rechnerVorDemBild)).filter(nachgeladen).sort();
           assert.deepEqual(vorDemBild, [...wasm('direktrech'), 'lektionen.js']);
-          await lektion.waitForFunction(() => window.rechnerDateien.includes('funkrech.wasm.js'));
-          assert.deepEqual(await geladen(lektion, wo, anfang), [...wasm('direktrech', 'funkrech'), 'lektionen.js']);
+          await lektion.waitForFunction(() => ['funkrech.wasm.js', 'algorithmus.js'].every((d) => window.rechnerDateien.includes(d)));
+          const handzettel = ['algorithmus.js', ...wasm('direktrech', 'funkrech'), 'lektionen.js'];
+          assert.deepEqual(await geladen(lektion, wo, anfang), handzettel);
           const fertig = await lektion.$eval('body', (b) => Number(b.dataset.fertig));
           await lektion.click('.lektion-weiter');
           await lektion.waitForFunction((n) => Number(document.body.dataset.fertig) > n, {}, fertig);
-          assert.deepEqual(await geladen(lektion, wo, anfang), [...wasm('direktrech', 'funkrech'), 'lektionen.js']);
+          assert.deepEqual(await geladen(lektion, wo, anfang), handzettel);
           await lektion.close();
         });
       }

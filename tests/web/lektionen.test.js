@@ -602,7 +602,12 @@ for (const motor of browser.motoren) {
         const unten = (sel) => document.querySelector(sel).getBoundingClientRect().bottom;
         return [unten('#weiter'), unten('#schritt .warum-kurz')].every((u) => u > 0 && u <= innerHeight);
       });
+      // What a lesson loads after its first picture (its handout's runs, the
+      // panel's script for its Struktogramm) is there before it is left.
+      const ganz = () => seite.waitForFunction(() => document.querySelector('.handzettel-struktogramm') &&
+        !document.querySelector('.handzettel').textContent.includes('wartet auf seinen Lauf'));
       await browser.oeffne(umgebung, seite, '?lektion=5&bildschirm=3');
+      await ganz();
       assert.ok(await seite.evaluate(() => {
         const weiter = document.querySelector('.lektion-weiter').getBoundingClientRect().bottom;
         const text = document.querySelector('.lektion-text');
@@ -617,6 +622,7 @@ for (const motor of browser.motoren) {
       const breit = await seite.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(breit <= 390, `${breit} px breit`);
       await seite.screenshot({ path: path.join(bilder, `lektion-390-${motor}.png`) });
+      await ganz();
       // Printed from any screen, a lesson is whole: every screen in order,
       // the one shown once, each in its own run's words (screens 6 and 7 of
       // lesson 5 have a run of their own), "Jetzt du", the exercises, and
@@ -627,8 +633,8 @@ for (const motor of browser.motoren) {
         const l = lektionen[nr - 1];
         const n = l.bildschirme.length + 2;
         await browser.oeffne(umgebung, seite, `?lektion=${nr}&bildschirm=${k}`);
-        await seite.waitForFunction((n) => document.querySelectorAll('.handzettel > h3').length === n &&
-          !document.querySelector('.handzettel').textContent.includes('wartet auf seinen Lauf'), {}, n);
+        await seite.waitForFunction((n) => document.querySelectorAll('.handzettel > h3').length === n, {}, n);
+        await ganz();
         // Firefox over BiDi has no print media to emulate: its PDF shows it.
         await seite.emulateMediaType('print').catch(() => {});
         await seite.evaluate(() => window.dispatchEvent(new Event('beforeprint')));

@@ -15,7 +15,7 @@ const path = require('path');
 const web = path.resolve(__dirname, '../../web');
 const stockwerke = ['modell', 'ansichten', 'wirkungen', ''];
 // What the build writes from the programs' sources and the page's files.
-const erzeugt = new Set(['fakten.js', 'regeln.js', 'inhalt.js', 'quelltexte.js', 'algorithmus_stil.js']);
+const erzeugt = new Set(['fakten.js', 'regeln.js', 'inhalt.js', 'quelltexte.js', 'algorithmus_stil.js', 'ueben_stil.js', 'lektionen_stil.js', 'kompakt_stil.js']);
 
 function module(ordner) {
   return fs.readdirSync(ordner, { withFileTypes: true }).flatMap((e) => {
@@ -64,7 +64,10 @@ test('the build\'s scripts take from the page\'s model alone', () => {
 
 test('no circle of imports, and only views build the document', () => {
   const helfer = path.join(web, 'ansichten/elemente.js');
-  const fremd = seite.filter((d) => ordnerVon(d) !== 'ansichten' && importe(d).includes(helfer));
+  // geteilt.js builds nothing: it hands the helper on to the later
+  // scripts' views.
+  const weiter = path.join(web, 'geteilt.js');
+  const fremd = seite.filter((d) => ordnerVon(d) !== 'ansichten' && d !== weiter && importe(d).includes(helfer));
   assert.deepEqual(fremd.map((d) => path.relative(web, d)), []);
   // Depth first: a module met again on the way down closes a circle.
   const fertig = new Set();

@@ -67,9 +67,11 @@ test('a run shown, and the steps: the address follows, a step on slides, an entr
     assert.deepEqual(r.wirkungen[0].map((w) => w.art), arten, JSON.stringify(n));
   }
   assert.equal(z.tempo, 1);
-  // In a frame a run replaces the address, as a step does.
+  // In a frame a run replaces the address, as a step does; the frame's
+  // style is asked for once, as the page is first shown so.
   const kompakt = gezeigt(`?programm=direktrech&zeile=${encodeURIComponent(zeile)}&ansicht=kompakt`);
-  assert.equal(kompakt.wirkungen[0][0].neu, false);
+  assert.equal(kompakt.wirkungen[0].find((w) => w.art === 'adresse').neu, false);
+  assert.equal(kompakt.wirkungen.flat().filter((w) => w.art === 'kompaktStil').length, 1);
   // What "Link kopieren" said goes with the next move.
   const kopiert = nach(z, { art: 'kopiere' }, { art: 'kopiert', adresse: '?programm=direktrech&zeile=2-3*4%2B5&schritt=5', text: 'x', kopiert: false });
   assert.deepEqual(kopiert.wirkungen, [[{ art: 'kopiere', adresse: '?programm=direktrech&zeile=2-3*4%2B5&schritt=5' }], [{ art: 'fokus', ziel: 'kopie' }]]);
@@ -106,12 +108,13 @@ test('Selbst rechnen: a step after an open question stays out of reach, an answe
 });
 
 test('at the start the progress is read before anything is written; a screen is seen once it shows', async () => {
-  // A lesson asks for the panel's script too: its handout prints a Struktogramm.
+  // A lesson asks for the panel's script too: its handout prints a
+  // Struktogramm. A screen without the panel gets it after its first frame.
   const { lektionen } = await seitenModul('modell/lektionen/lektionen.js');
   const ziel = ausAdresse('?lektion=2&bildschirm=3');
   const gelesen = { 1: { gesehen: [1], richtig: null, von: null } };
   const start = nach(grundzustand(), { art: 'anfang', ziel }, { art: 'fortschritt', fortschritt: gelesen }, { art: 'aufruf', ziel });
-  assert.deepEqual(start.wirkungen, [[{ art: 'liesFortschritt' }, { art: 'algorithmusSkript' }], [],
+  assert.deepEqual(start.wirkungen, [[{ art: 'liesFortschritt' }, { art: 'algorithmusSkript', sofort: false }], [],
     [{ art: 'lektionen', ziel: { lektion: { nr: 2, bildschirm: 3 }, glossar: false }, imVerlauf: false }]]);
   const da = nach(start.z, { art: 'lektionenGeladen', lektionen, ziel: { lektion: { nr: 2, bildschirm: 3 }, glossar: false }, imVerlauf: false });
   const [starte] = da.wirkungen[0];
@@ -121,6 +124,16 @@ test('at the start the progress is read before anything is written; a screen is 
   // Seen, and the screen to go on from.
   assert.deepEqual(gespeichert.fortschritt, { ...gelesen, 2: { gesehen: [3], richtig: null, von: null }, zuletzt: { nr: 2, bildschirm: 3 } });
   assert.equal(gezeigt.z.fortschritt, gespeichert.fortschritt);
+  // A screen that points into the panel opens it: its script comes at once,
+  // while the screen's run is made, and once.
+  const zeigend = ausAdresse('?lektion=2&bildschirm=2');
+  const offen = nach(grundzustand(), { art: 'aufruf', ziel: zeigend },
+    { art: 'lektionenGeladen', lektionen, ziel: { lektion: { nr: 2, bildschirm: 2 }, glossar: false }, imVerlauf: false });
+  const lauf = offen.wirkungen[1].find((w) => w.art === 'starte');
+  const mitPanel = nach(offen.z, { art: 'geladen', nr: lauf.nr, modelle: lauf.programme.map((p) => modellVon(p, lauf.zeile)) });
+  assert.deepEqual([...offen.wirkungen, ...mitPanel.wirkungen].map((l) => l.filter((w) => w.art === 'algorithmusSkript')),
+    [[], [{ art: 'algorithmusSkript', sofort: true }], []]);
+  assert.notEqual(mitPanel.z.algorithmus, null);
   // The lesson's other runs are asked for with it, for its handout.
   assert.deepEqual(da.wirkungen[0].find((w) => w.art === 'handzettel'),
     { art: 'handzettel', nr: 2, laeufe: [['postrech', ''], ['infrech', lektionen[1].jetztDu.zeile]] });
@@ -189,10 +202,11 @@ test('a run of two steps plays', () => {
 // A package holds the set shown: a pass mark typed and not yet taken by
 // "Satz zeigen" (which alone changes nothing one sees) saves nothing, and
 // says why; taken, it saves the set with it.
-test('a package is saved from the set shown, not from settings typed since', () => {
+test('a package is saved from the set shown, not from settings typed since', async () => {
+  const bewertung = await seitenModul('modell/ueben/bewertung.js');
   const start = nach(grundzustand(), { art: 'aufruf', ziel: ausAdresse('?modus=ueben&stufe=1&saat=3') });
   const { nr, ueben } = start.wirkungen[0].find((w) => w.art === 'aufgabensatz');
-  const gezeigt = nach(start.z, { art: 'aufgabensatzGeladen', nr, ueben, aufgabensatz: [] }).z;
+  const gezeigt = nach(start.z, { art: 'aufgabensatzGeladen', nr, ueben, aufgabensatz: [], bewertung }).z;
   assert.equal(nach(gezeigt, { art: 'paket' }).wirkungen[0][0].art, 'paket');
   const getippt = nach(gezeigt, { art: 'wahl', feld: 'bestehen', wert: '80' });
   const versucht = nach(getippt.z, { art: 'paket' });
@@ -200,7 +214,7 @@ test('a package is saved from the set shown, not from settings typed since', () 
   assert.match(versucht.z.paket.text, /^Erst „Satz zeigen“/);
   const gezeigt2 = nach(getippt.z, { art: 'satzZeigen' });
   const { nr: nr2, ueben: ueben2 } = gezeigt2.wirkungen[0].find((w) => w.art === 'aufgabensatz');
-  const danach = nach(gezeigt2.z, { art: 'aufgabensatzGeladen', nr: nr2, ueben: ueben2, aufgabensatz: [] });
+  const danach = nach(gezeigt2.z, { art: 'aufgabensatzGeladen', nr: nr2, ueben: ueben2, aufgabensatz: [], bewertung });
   const [w] = nach(danach.z, { art: 'paket' }).wirkungen[0];
   assert.deepEqual([w.art, w.ueben.bestehen], ['paket', 80]);
 });

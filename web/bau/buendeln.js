@@ -1,4 +1,4 @@
-//   node buendeln.js QUELLEN EINGANG AUS AUS.d [ORT=PFAD ...]
+//   node buendeln.js QUELLEN EINGANG AUS AUS.d [ORT=PFAD ...] [@LISTE]
 // makes one file of the page with esbuild (RECHNER_ESBUILD, else the one on
 // the PATH): a script (EINGANG.js and every module it imports, joined into
 // one classic script, since a page opened from disk may run scripts beside
@@ -12,7 +12,13 @@
 // them, so the sources are copied, with it, into a folder beside AUS.d
 // that mirrors QUELLEN, and esbuild reads them there, as Node's tests
 // import them. The build scripts (QUELLEN/bau) are left out: no page module
-// may import one.
+// may import one. @LISTE (for a script that the page loads after its own)
+// names the module of the page's script that hands parts of its modules to
+// the scripts of the folder (import { a, b } from './PFAD', one a line, in
+// an object under their paths): each of those modules that the script
+// imports is read from there, from what the page's script handed its
+// element, not copied into the script, so that no module is there twice
+// nor runs twice; a name it imports that is not handed on stops esbuild.
 //
 // Two rules of the page's modules stop the build, from the import graph
 // that esbuild writes: no cycle, since a module of a cycle runs before one
@@ -25,11 +31,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 
-const [quellen, eingang, aus, abhaengig, ...erzeugt] = process.argv.slice(2);
+const [quellen, eingang, aus, abhaengig, ...weitere] = process.argv.slice(2);
 if (!abhaengig) {
-  console.error('Aufruf: node buendeln.js QUELLEN EINGANG AUS AUS.d [ORT=PFAD ...]');
+  console.error('Aufruf: node buendeln.js QUELLEN EINGANG AUS AUS.d [ORT=PFAD ...] [@LISTE]');
   process.exit(2);
 }
+const erzeugt = weitere.filter((a) => !a.startsWith('@'));
+const liste = weitere.filter((a) => a.startsWith('@')).map((a) => a.slice(1))[0];
 
 function halt(text) {
   console.error(`${eingang}: ${text}`);
@@ -57,6 +65,23 @@ for (const a of erzeugt) {
   fs.mkdirSync(path.dirname(path.join(ordner, ort)), { recursive: true });
   fs.copyFileSync(pfad, path.join(ordner, ort));
   herkunft.set(path.normalize(ort), path.resolve(pfad));
+}
+
+// The modules the page's script hands on, each replaced in that folder by
+// one that takes the names handed on from there, through one module that
+// finds the page's script element (once, not once per module).
+const seitenSkript = 'seite.js';
+if (liste) {
+  const text = fs.readFileSync(path.join(ordner, liste), 'utf8');
+  const geteilt = [...text.matchAll(/^import \{ ([^}]+) \} from '\.\/([^']+)';$/gm)];
+  if (geteilt.length === 0) halt(`${liste} gibt nichts weiter`);
+  const von = '.von_der_seite.js';
+  fs.writeFileSync(path.join(ordner, von), `export const geteilt = document.querySelector('script[src="${seitenSkript}"]').geteilt;\n`);
+  for (const [, namen, m] of geteilt) {
+    const zu = path.relative(path.dirname(path.join(ordner, m)), path.join(ordner, von));
+    fs.writeFileSync(path.join(ordner, m), `import { geteilt } from './${zu.split(path.sep).join('/')}';\n` +
+      `export const { ${namen} } = geteilt[${JSON.stringify(m)}];\n`);
+  }
 }
 
 const skript = eingang.endsWith('.js');
@@ -99,5 +124,8 @@ if (skript && /(^|[^\w$.])import\s*\(/.test(text)) halt('ein Modul lädt ein and
 
 fs.writeFileSync(aus, !skript && aus.endsWith('.js') ? `export const stil = ${JSON.stringify(text.trim())};\n` : text);
 const leer = (p) => p.replace(/ /g, '\\ ');
-const gelesen = Object.keys(inputs).map((d) => herkunft.get(path.normalize(d)) || path.resolve(quellen, d));
+// What the page hands on decides what the script holds: the list is read
+// too; the module that finds the page's script is the build's own.
+const gelesen = [...Object.keys(inputs).map((d) => herkunft.get(path.normalize(d)) || path.resolve(quellen, d)),
+  ...(liste ? [path.resolve(quellen, liste)] : [])].filter((d) => fs.existsSync(d));
 fs.writeFileSync(abhaengig, `${leer(path.resolve(aus))}: ${gelesen.map(leer).join(' ')}\n`);

@@ -25,7 +25,9 @@
 //   rahmen { nachricht }             the score to the page around a frame
 //   paket { ueben }                  a set's package saved, back as paketGespeichert
 //   drucke                           the browser's print
-//   algorithmusSkript                the panel "Algorithmus"'s script, back as algorithmusGeladen
+//   algorithmusSkript { sofort }     the panel "Algorithmus"'s script, back as algorithmusGeladen: at
+//                                    once, or else after the first frame
+//   kompaktStil                      the page's style in a frame, which the first frame waits for
 //   imBlick                          each panel's lit part in view in its own box
 import { adresse } from './adresse.js';
 import { zeigt } from './zustand.js';
@@ -82,9 +84,15 @@ function mitAdresse(z, w) {
   return { art: 'adresse', ziel: adresse(z), neu: Boolean(w.neu) && (Boolean(w.immer) || !z.ansicht.kompakt) };
 }
 
+// The page shown in a frame for the first time: its style.
+const imRahmen = (alt, neu) => (neu.ansicht.kompakt && !alt.ansicht.kompakt ? [{ art: 'kompaktStil' }] : []);
+
 // The new state after the message n, and the effects it asks for.
 export function aktualisiere(z, n) {
   const [roh, wirkungen] = gesehenIn(uebergaenge[n.art](z, n));
   const neu = vergeht(z, roh, n);
-  return { zustand: neu, wirkungen: [...gleitet(z, neu), ...wirkungen.map((w) => mitAdresse(neu, w)).filter(Boolean), ...begleitend(z, neu)] };
+  return {
+    zustand: neu,
+    wirkungen: [...imRahmen(z, neu), ...gleitet(z, neu), ...wirkungen.map((w) => mitAdresse(neu, w)).filter(Boolean), ...begleitend(z, neu)],
+  };
 }

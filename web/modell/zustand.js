@@ -89,6 +89,9 @@ export function grundzustand() {
     // ({ fehlt } where it did not come).
     algorithmus: null,
     algorithmen: null,
+    // The grading of a set (modell/ueben/bewertung.js), which comes with
+    // the exercises' script, once a set was made.
+    bewertung: null,
   };
 }
 
@@ -169,7 +172,7 @@ export const ausFormular = (z, programme, zeile) =>
 export const bleibend = (z) => ({
   formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen, lernplattform: z.lernplattform, versuch: z.versuch,
   plattformStand: z.plattformStand, paketWahl: z.paketWahl, personWahl: z.personWahl, algorithmen: z.algorithmen,
-  handzettel: z.handzettel,
+  handzettel: z.handzettel, bewertung: z.bewertung,
 });
 
 // A fresh tally, asking from step index ab.

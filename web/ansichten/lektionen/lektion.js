@@ -93,7 +93,7 @@ function handzettel(p, l) {
 // The parts of the screen, built when it is first shown, and what each
 // was drawn from last.
 let teile = null;
-const gezeigt = { bildschirm: null, abseits: null };
+const gezeigt = { bildschirm: null, zeiger: null, zettel: null, abseits: null };
 
 function baueEinmal(sende) {
   if (teile) return;
@@ -119,7 +119,7 @@ function baueEinmal(sende) {
     teile.text, teile.zeiger, teile.abseits, teile.ende, teile.zettel);
 }
 
-// The screen's words, heading, buttons and handout.
+// The screen's words, heading and buttons.
 function zeigeBildschirm(p) {
   const l = p.lektionen[p.nr - 1];
   const k = p.bildschirm;
@@ -131,14 +131,25 @@ function zeigeBildschirm(p) {
   teile.zurueck.disabled = k === 1;
   teile.weiter.disabled = k === m;
   teile.text.replaceChildren(...worte(p, l, k));
-  const zeiger = l.bildschirme[k - 1] ? zeigerZeile(p, l, l.bildschirme[k - 1]) : null;
-  teile.zeiger.replaceChildren(...(zeiger ? [zeiger] : []));
   const naechste = p.lektionen[l.nr];
   teile.ende.hidden = k !== m;
   teile.ende.replaceChildren(...(k !== m ? [] : [
     naechste ? element('a', { href: `?lektion=${naechste.nr}` }, `Weiter mit Lektion ${naechste.nr}: ${naechste.titel}`) : 'Das war die letzte Lektion.',
     ' · ', element('a', { href: '?lektion' }, 'Alle Lektionen')]));
-  teile.zettel.replaceChildren(...handzettel(p, l));
+}
+
+// Under the words, the part of the algorithm the screen points at.
+function zeigeZeiger(p) {
+  const l = p.lektionen[p.nr - 1];
+  const s = l.bildschirme[p.bildschirm - 1];
+  const zeiger = s ? zeigerZeile(p, l, s) : null;
+  teile.zeiger.replaceChildren(...(zeiger ? [zeiger] : []));
+}
+
+// The run a screen's words speak of, or null.
+function laufDes(p, l, k) {
+  if (k === l.bildschirme.length + 1) return modellVon(p, l.jetztDu.programm, l.jetztDu.zeile);
+  return l.bildschirme[k - 1] ? laufZu(p, l, l.bildschirme[k - 1]) : null;
 }
 
 // Moved away from the position a screen speaks of (ziel: a step, or with
@@ -158,10 +169,19 @@ function zeigeAbseits(p, sende) {
   a.replaceChildren(`Der Text spricht von ${wort} ${p.ziel}; ${paar ? 'die Läufe stehen' : 'der Lauf steht'} jetzt bei ${wort} ${p.position}. `, zurueck);
 }
 
-// What the screen's words, heading, buttons and handout are drawn from,
-// and the word when the run has moved away.
+// What the screen's words, heading and buttons are drawn from (the run its
+// words speak of, not all runs there are), the part of the algorithm they
+// point at, the handout, and the word when the run has moved away. What
+// comes after the first frame (the handout's runs, the panel's script)
+// draws the handout again and the pointer, never the words on the screen,
+// which stay the first picture.
 const bildschirmVon = (p) => ({
-  lektionen: p.lektionen, nr: p.nr, bildschirm: p.bildschirm, modelle: p.modelle, handzettel: p.handzettel, glossar: p.glossar, regelSatz: p.regelSatz,
+  lektionen: p.lektionen, nr: p.nr, bildschirm: p.bildschirm, glossar: p.glossar, regelSatz: p.regelSatz,
+  lauf: laufDes(p, p.lektionen[p.nr - 1], p.bildschirm),
+});
+const zeigerVon = (p) => ({ ...bildschirmVon(p), algorithmen: p.algorithmen });
+const zettelVon = (p) => ({
+  lektionen: p.lektionen, nr: p.nr, modelle: p.modelle, handzettel: p.handzettel, glossar: p.glossar, regelSatz: p.regelSatz,
   algorithmen: p.algorithmen,
 });
 const abseitsVon = (p) => ({ modelle: p.modelle, position: p.position, ziel: p.ziel });
@@ -173,12 +193,16 @@ const abseitsVon = (p) => ({ modelle: p.modelle, position: p.position, ziel: p.z
 export function zeichne(p, sende) {
   baueEinmal(sende);
   const bildschirm = bildschirmVon(p);
-  if (!gleich(bildschirm, gezeigt.bildschirm)) zeigeBildschirm(bildschirm);
+  if (!gleich(bildschirm, gezeigt.bildschirm)) zeigeBildschirm(p);
+  const zeiger = zeigerVon(p);
+  if (!gleich(zeiger, gezeigt.zeiger)) zeigeZeiger(p);
+  const zettel = zettelVon(p);
+  if (!gleich(zettel, gezeigt.zettel)) teile.zettel.replaceChildren(...handzettel(p, p.lektionen[p.nr - 1]));
   const abseits = abseitsVon(p);
   if (!gleich(abseits, gezeigt.abseits)) zeigeAbseits(abseits, sende);
-  Object.assign(gezeigt, { bildschirm, abseits });
+  Object.assign(gezeigt, { bildschirm, zeiger, zettel, abseits });
 }
 
 export function verberge() {
-  Object.assign(gezeigt, { bildschirm: null, abseits: null });
+  Object.assign(gezeigt, { bildschirm: null, zeiger: null, zettel: null, abseits: null });
 }

@@ -41,11 +41,6 @@ export function aufgabenStand(a, v, mitTipps) {
 
 const fertigStand = ['richtig', 'zweiter', 'falsch'];
 
-// Whether the set of state z hints at a first wrong answer and gives a
-// second try: not where a course platform grades it or it came from a
-// package for one, which grade a round as it is handed in.
-export const mitTipps = (z) => z.lernplattform === null && !z.ueben.paket;
-
 // "Auswerten" on the answers: each task not done takes its answer as a
 // try, but an answer of no asked form, which is named (form) and costs
 // none. Gives the tries, and whether every task is done (the set graded).

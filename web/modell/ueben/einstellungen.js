@@ -46,3 +46,8 @@ export const satzWorte = (u) => [artNamen[u.aufgabe], `Stufe ${u.niveau}`, `Satz
 // The teacher's choices as the address of a package's set names them
 // (the page's address and a package's launch alike).
 export const paketParameter = (paket) => '&paket=1' + Object.keys(paketWahlen).map((feld) => `&${feld}=${paket[feld]}`).join('');
+
+// Whether the set of state z hints at a first wrong answer and gives a
+// second try: not where a course platform grades it or it came from a
+// package for one, which grade a round as it is handed in.
+export const mitTipps = (z) => z.lernplattform === null && !z.ueben.paket;

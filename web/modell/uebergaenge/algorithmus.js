@@ -27,8 +27,11 @@ export const uebergaenge = {
     return [gefragt(z, { ...z, algorithmus: neu, fortschritt }), wirkungen];
   },
 
-  // The panel's script is there (teil), or could not be loaded (fehlt).
-  algorithmusGeladen: (z, { teil, fehlt }) => [gefragt(z, { ...z, algorithmen: teil || { fehlt } }), []],
+  // The panel's script is there (teil), or could not be loaded (fehlt);
+  // asked for twice (after the first frame, then at once for the panel),
+  // it comes once.
+  algorithmusGeladen: (z, { teil, fehlt }) => (teil && z.algorithmen === teil ? [z, []]
+    : [gefragt(z, { ...z, algorithmen: teil || { fehlt } }), []]),
 };
 
 // Whether the page wants the panel's script: the panel is open, or a
@@ -37,9 +40,17 @@ const will = (z) => z.algorithmus !== null || Boolean(z.lektion && z.lektion.nr 
 
 // The effects a change from alt to neu brings for the panel: its script
 // when it is first wanted, and after drawing its lit part in view in its
-// box, wherever what the panel shows may have changed.
+// box, wherever what the panel shows may have changed. A lesson whose
+// screen shows no panel wants it only for its handout: it comes after the
+// first frame (sofort false), which then does not share the line with
+// it; the panel opened, or open in the state whose runs are being made,
+// wants it at once, even where it was asked for so.
+const offen = (z) => z.algorithmus !== null || Boolean(z.wartet && z.wartet.ziel.algorithmus);
 export function begleitend(alt, neu) {
-  if (neu.algorithmen === null) return will(neu) && !will(alt) ? [{ art: 'algorithmusSkript' }] : [];
+  if (neu.algorithmen === null) {
+    const zuerst = will(neu) && !will(alt);
+    return zuerst || (offen(neu) && !offen(alt)) ? [{ art: 'algorithmusSkript', sofort: offen(neu) }] : [];
+  }
   const anders = ['position', 'modelle', 'algorithmus', 'algorithmen', 'antworten', 'lektion'].some((k) => alt[k] !== neu[k]);
   return neu.algorithmus !== null && !neu.algorithmen.fehlt && anders ? [{ art: 'imBlick' }] : [];
 }

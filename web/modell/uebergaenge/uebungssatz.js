@@ -4,14 +4,13 @@
 // for a course platform and the teacher's choices for it, a learner's own
 // tasks for the teacher, the sheets to print, and the platform's
 // connection: what it took, what it refused, the end of the session.
+// The grading (modell/ueben/bewertung.js) comes with the exercises'
+// script, which every set is made with: aufgabensatzGeladen brings it into
+// the state (bewertung), and the transitions of a set shown grade with it.
 import { bleibend, grundzustand } from '../zustand.js';
 import { personAus, uebenAusWahl, wahlVon } from '../adresse.js';
-import {
-  alleAbgaben, aufgabenStand, gespeicherterStand, kennung, mitAbgabe, mitTipps, plattformErgebnis, pruefe, rahmenNachricht, richtige, sicherungVon,
-  urteileVon,
-} from '../ueben/bewertung.js';
 import { anteil, begonnen, bewertet, gesichert, zusammen } from '../lernplattform/meldung.js';
-import { einVersuch, paketWahlen } from '../ueben/einstellungen.js';
+import { einVersuch, mitTipps, paketWahlen } from '../ueben/einstellungen.js';
 import { gewertet } from '../lektionen/fortschritt.js';
 import { gleich } from '../gleich.js';
 
@@ -40,7 +39,7 @@ const mitStand = (z, teil) => ({ ...z, plattformStand: { ...z.plattformStand, ..
 // last: the verdicts seen in one would raise the grade sent from the
 // other. So the windows of one attempt (one set, one learner) hear of
 // each other: the first graded is the grade, the others lock.
-const versuchskanal = (v, u) => `rechner-versuch:${kennung(u)}:${v.id ?? ''}`;
+const versuchskanal = (v, u, b) => `rechner-versuch:${b.kennung(u)}:${v.id ?? ''}`;
 
 // A set of exercises; one without a seed gets one when it is made. Launched
 // from a package whose learners each get tasks of their own, they are the
@@ -73,11 +72,11 @@ export const uebergaenge = {
   // the answers, graded where they were, and the best score reported. A
   // new attempt is not done until it is graded: the platform hears so at
   // once.
-  aufgabensatzGeladen(z, { nr, ueben, aufgabensatz: satz }) {
+  aufgabensatzGeladen(z, { nr, ueben, aufgabensatz: satz, bewertung }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel, imVerlauf } = z.wartet;
     const v = verbunden(z);
-    const stand = gespeicherterStand(v, ueben, satz);
+    const stand = bewertung.gespeicherterStand(v, ueben, satz);
     const bisher = [stand && stand.beste, bisherGemeldet(v)].filter((p) => p !== null);
     // In a package saved as "Prüfung", an attempt the platform holds as
     // graded is over, though what it kept of the answers was lost: no
@@ -88,11 +87,11 @@ export const uebergaenge = {
       abgaben: stand ? stand.abgaben : new Map(), bewertet: Boolean(stand && stand.bewertet) || vorbei,
       urteile: stand && stand.bewertet ? stand.urteile : vorbei ? null : [],
       beste: bisher.length > 0 ? { richtig: null, prozent: Math.max(...bisher) } : null, paket: null,
-      versuche: new Map(), tipps: new Map(),
+      versuche: new Map(), tipps: new Map(), bewertung,
     };
     const wirkungen = [{ art: 'adresse', neu: imVerlauf, immer: true }, { art: 'fertig', nr }];
     if (v && !(stand && stand.bewertet) && !begonneneStati.includes(v.status)) wirkungen.push(melde(v, begonnen, true));
-    if (v && einVersuch(ueben) && !gezeigt.bewertet) wirkungen.push({ art: 'versuchskanal', name: versuchskanal(v, ueben) });
+    if (v && einVersuch(ueben) && !gezeigt.bewertet) wirkungen.push({ art: 'versuchskanal', name: versuchskanal(v, ueben, bewertung) });
     return [gezeigt, wirkungen];
   },
 
@@ -101,7 +100,7 @@ export const uebergaenge = {
   // other window is checked as any outside input.
   anderswoBewertet(z, { name, prozent }) {
     const v = verbunden(z);
-    if (!v || z.bewertet || z.modus !== 'ueben' || !einVersuch(z.ueben) || name !== versuchskanal(v, z.ueben)) return [z, []];
+    if (!v || z.bewertet || z.modus !== 'ueben' || !einVersuch(z.ueben) || name !== versuchskanal(v, z.ueben, z.bewertung)) return [z, []];
     const p = Number.isInteger(prozent) && prozent >= 0 && prozent <= 100 ? prozent : null;
     return [{ ...z, bewertet: true, urteile: null, beste: p === null ? z.beste : { richtig: null, prozent: p } }, []];
   },
@@ -110,15 +109,16 @@ export const uebergaenge = {
   // operator; a task done takes none, and one whose form was named is
   // named no more. The platform keeps it at once, and commits it soon.
   abgabe(z, n) {
-    if (z.bewertet) return [z, []];
+    const b = z.bewertung;
+    if (z.bewertet || !b) return [z, []];
     const a = z.aufgabensatz[n.i];
     const alt = z.versuche.get(n.i);
-    if (a && !['offen', 'tipp'].includes(aufgabenStand(a, alt, mitTipps(z)))) return [z, []];
+    if (a && !['offen', 'tipp'].includes(b.aufgabenStand(a, alt, mitTipps(z)))) return [z, []];
     const versuche = alt && alt.form ? new Map(z.versuche).set(n.i, { ...alt, form: null }) : z.versuche;
-    const neu = { ...z, abgaben: mitAbgabe(z.aufgabensatz, z.abgaben, n), versuche };
+    const neu = { ...z, abgaben: b.mitAbgabe(z.aufgabensatz, z.abgaben, n), versuche };
     const v = verbunden(z);
     if (!v || neu.abgaben === z.abgaben) return [neu, []];
-    return [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(sicherungVon(neu)), false)]];
+    return [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(b.sicherungVon(neu)), false)]];
   },
 
   // "Auswerten": each task not done takes its answer as a try; a first
@@ -130,31 +130,32 @@ export const uebergaenge = {
   // attempt: its round is reported, once. Elsewhere the best round counts:
   // a round below it reports nothing but the answers.
   auswerten(z) {
-    if (z.modus !== 'ueben' || z.bewertet) return [z, []];
-    const { versuche, fertig } = pruefe(z.aufgabensatz, z.abgaben, z.versuche, mitTipps(z));
+    const b = z.bewertung;
+    if (z.modus !== 'ueben' || z.bewertet || !b) return [z, []];
+    const { versuche, fertig } = b.pruefe(z.aufgabensatz, z.abgaben, z.versuche, mitTipps(z));
     if (!fertig) {
       // The hints to the first wrong answers come with the help's script.
-      const aufgaben = z.aufgabensatz.flatMap((aufgabe, i) => (aufgabenStand(aufgabe, versuche.get(i), true) === 'tipp' && !z.tipps.has(i)
+      const aufgaben = z.aufgabensatz.flatMap((aufgabe, i) => (b.aufgabenStand(aufgabe, versuche.get(i), true) === 'tipp' && !z.tipps.has(i)
         ? [{ i, aufgabe, antwort: versuche.get(i).antworten[0] }] : []));
       const tipps = aufgaben.length > 0 ? [{ art: 'tipps', aufgabensatz: z.aufgabensatz, aufgaben }] : [];
       return [{ ...z, versuche }, [...tipps, { art: 'fokus', ziel: 'wertung' }]];
     }
-    const abgaben = alleAbgaben(z.aufgabensatz, z.abgaben);
-    const urteile = urteileVon(z.aufgabensatz, abgaben, versuche);
-    const richtig = richtige(urteile);
+    const abgaben = b.alleAbgaben(z.aufgabensatz, z.abgaben);
+    const urteile = b.urteileVon(z.aufgabensatz, abgaben, versuche);
+    const richtig = b.richtige(urteile);
     const prozent = anteil(richtig, z.aufgabensatz.length);
     const meldet = einVersuch(z.ueben) || !z.beste || prozent > z.beste.prozent;
     const beste = meldet ? { richtig, prozent } : z.beste;
     const versuch = z.versuch + 1;
     let neu = { ...z, abgaben, versuche, urteile, bewertet: true, versuch, beste };
     const wirkungen = [{ art: 'rahmen',
-      nachricht: rahmenNachricht(z.ueben, z.aufgabensatz, abgaben, urteile, versuch, Math.max(richtig, beste.richtig ?? 0)) }];
+      nachricht: b.rahmenNachricht(z.ueben, z.aufgabensatz, abgaben, urteile, versuch, Math.max(richtig, beste.richtig ?? 0)) }];
     const v = verbunden(z);
     if (v) {
-      const runde = meldet ? bewertet(plattformErgebnis(z.ueben, z.aufgabensatz, abgaben, urteile)) : [];
+      const runde = meldet ? bewertet(b.plattformErgebnis(z.ueben, z.aufgabensatz, abgaben, urteile)) : [];
       neu = mitStand(neu, { festzuschreiben: false });
-      wirkungen.push(melde(v, [...runde, ...gesichert(sicherungVon(neu))], true));
-      if (einVersuch(z.ueben)) wirkungen.push({ art: 'verkuende', name: versuchskanal(v, z.ueben), prozent });
+      wirkungen.push(melde(v, [...runde, ...gesichert(b.sicherungVon(neu))], true));
+      if (einVersuch(z.ueben)) wirkungen.push({ art: 'verkuende', name: versuchskanal(v, z.ueben, b), prozent });
     }
     if (z.lektion && z.lektion.nr > 0) {
       neu = { ...neu, fortschritt: gewertet(z.fortschritt, z.lektion.nr, richtig, z.aufgabensatz.length) };
@@ -176,7 +177,7 @@ export const uebergaenge = {
     if (!z.bewertet || einVersuch(z.ueben)) return [z, []];
     const neu = { ...z, abgaben: new Map(), urteile: [], versuche: new Map(), tipps: new Map(), bewertet: false };
     const v = verbunden(z);
-    return v ? [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(sicherungVon(neu)), false)]] : [neu, []];
+    return v ? [mitStand(neu, { festzuschreiben: true }), [melde(v, gesichert(z.bewertung.sicherungVon(neu)), false)]] : [neu, []];
   },
 
   // A setting of the set as chosen (feld: aufgabe, niveau, anzahl, saat or

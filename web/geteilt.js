@@ -1,0 +1,52 @@
+// What of the page's script the scripts of its folder use too (the
+// lessons', the exercises', the help's, the panel's, the teachers'), by
+// module: handed to them through the page's script element, so that none
+// of them brings a copy of its own and each module runs once, with one
+// state. The build (bau/buendeln.js, @geteilt.js) makes each such script
+// take these modules from here, with the names imported here; one it
+// imports a name of that is not here stops the build.
+import { begriff, mitBegriffen } from './ansichten/begriffe.js';
+import { $, element } from './ansichten/elemente.js';
+import { mitZitaten } from './ansichten/regelwerk.js';
+import { zeichneBaum } from './ansichten/termbaum.js';
+import { adresse } from './modell/adresse.js';
+import { formen } from './modell/algorithmus/formen.js';
+import { wieGetippt } from './modell/antworttexte.js';
+import { baum, baumVon, bisSchritt, geklammert, inorder, postorder, preorder } from './modell/baum/baum.js';
+import { klammerRegel, ohneForm, zeilenform } from './modell/baum/klammern.js';
+import { gleich } from './modell/gleich.js';
+import { laufModell } from './modell/laufmodell.js';
+import { bildschirmZahl } from './modell/lektionen/bildschirme.js';
+import { eintraege, eintragsId } from './modell/lektionen/glossar.js';
+import { anteil } from './modell/lernplattform/meldung.js';
+import { stufen } from './modell/programme.js';
+import { mitFunktionen, rangFolge, zeichenOhneWorte } from './modell/raenge.js';
+import { istZahlText, passtZahl, rundungsHinweis, rundungsHinweisAufPapier } from './modell/raten/fragen.js';
+import { arten, artNamen, hoechstens, niveauNamen, niveaus, paketWahlen, satzWorte } from './modell/ueben/einstellungen.js';
+import { satzSaat } from './modell/ueben/person.js';
+import { aufgezaehlt } from './modell/worte.js';
+import { grundzustand } from './modell/zustand.js';
+
+export const geteilt = {
+  'ansichten/begriffe.js': { begriff, mitBegriffen },
+  'ansichten/elemente.js': { $, element },
+  'ansichten/regelwerk.js': { mitZitaten },
+  'ansichten/termbaum.js': { zeichneBaum },
+  'modell/adresse.js': { adresse },
+  'modell/algorithmus/formen.js': { formen },
+  'modell/antworttexte.js': { wieGetippt },
+  'modell/baum/baum.js': { baum, baumVon, bisSchritt, geklammert, inorder, postorder, preorder },
+  'modell/baum/klammern.js': { klammerRegel, ohneForm, zeilenform },
+  'modell/gleich.js': { gleich },
+  'modell/laufmodell.js': { laufModell },
+  'modell/lektionen/bildschirme.js': { bildschirmZahl },
+  'modell/lektionen/glossar.js': { eintraege, eintragsId },
+  'modell/lernplattform/meldung.js': { anteil },
+  'modell/programme.js': { stufen },
+  'modell/raenge.js': { mitFunktionen, rangFolge, zeichenOhneWorte },
+  'modell/raten/fragen.js': { istZahlText, passtZahl, rundungsHinweis, rundungsHinweisAufPapier },
+  'modell/ueben/einstellungen.js': { arten, artNamen, hoechstens, niveauNamen, niveaus, paketWahlen, satzWorte },
+  'modell/ueben/person.js': { satzSaat },
+  'modell/worte.js': { aufgezaehlt },
+  'modell/zustand.js': { grundzustand },
+};
