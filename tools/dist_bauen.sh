@@ -94,7 +94,7 @@ cp "build/rechner-seite-$version.zip" "$ziel/"
 # build put into that button's script.
 teil="the example package for a course platform"
 uebung=rechner-uebung-$version-scorm12.zip
-node web/bau/scorm_paket.js "$ziel/$uebung" build/wasm/web/inhalt.js stufe=2 saat=1 anzahl=10
+node web/bau/scorm_paket.js "$ziel/$uebung" build/wasm/web/inhalt.js build/web stufe=2 saat=1 anzahl=10
 
 teil="SHA256SUMS"
 (

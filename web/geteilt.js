@@ -1,5 +1,6 @@
 // What of the page's script the scripts of its folder use too (the
-// lessons', the exercises', the help's, the panel's, the teachers'), by
+// lessons', the exercises', the help's, the panel's, the teachers', the
+// package maker's), by
 // module: handed to them through the page's script element, so that none
 // of them brings a copy of its own and each module runs once, with one
 // state. The build (bau/buendeln.js, @geteilt.js) makes each such script
@@ -22,10 +23,12 @@ import { anteil } from './modell/lernplattform/meldung.js';
 import { stufen } from './modell/programme.js';
 import { mitFunktionen, rangFolge, zeichenOhneWorte } from './modell/raenge.js';
 import { istZahlText, passtZahl, rundungsHinweis, rundungsHinweisAufPapier } from './modell/raten/fragen.js';
-import { arten, artNamen, hoechstens, niveauNamen, niveaus, paketWahlen, satzWorte } from './modell/ueben/einstellungen.js';
+import { arten, artNamen, hoechstens, niveauNamen, niveaus, paketParameter, paketWahlen, satzWorte } from './modell/ueben/einstellungen.js';
 import { satzSaat } from './modell/ueben/person.js';
 import { aufgezaehlt } from './modell/worte.js';
 import { grundzustand } from './modell/zustand.js';
+import { entpacke } from './wirkungen/lader.js';
+import { skriptTeil } from './wirkungen/skript.js';
 
 export const geteilt = {
   'ansichten/begriffe.js': { begriff, mitBegriffen },
@@ -45,8 +48,10 @@ export const geteilt = {
   'modell/programme.js': { stufen },
   'modell/raenge.js': { mitFunktionen, rangFolge, zeichenOhneWorte },
   'modell/raten/fragen.js': { istZahlText, passtZahl, rundungsHinweis, rundungsHinweisAufPapier },
-  'modell/ueben/einstellungen.js': { arten, artNamen, hoechstens, niveauNamen, niveaus, paketWahlen, satzWorte },
+  'modell/ueben/einstellungen.js': { arten, artNamen, hoechstens, niveauNamen, niveaus, paketParameter, paketWahlen, satzWorte },
   'modell/ueben/person.js': { satzSaat },
   'modell/worte.js': { aufgezaehlt },
   'modell/zustand.js': { grundzustand },
+  'wirkungen/lader.js': { entpacke },
+  'wirkungen/skript.js': { skriptTeil },
 };

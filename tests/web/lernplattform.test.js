@@ -29,7 +29,7 @@ after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 // The package of a set as make dist writes it (web/bau/scorm_paket.js).
 function distPaket(werte) {
   const aus = path.join(scratch, `paket-${Object.values(werte).join('-')}.zip`);
-  const r = spawnSync('node', [path.join(wurzel, 'web/bau/scorm_paket.js'), aus, inhalt,
+  const r = spawnSync('node', [path.join(wurzel, 'web/bau/scorm_paket.js'), aus, inhalt, webOrdner,
     ...Object.entries(werte).map(([k, v]) => `${k}=${v}`)], { encoding: 'utf8' });
   assert.equal(r.status, 0, r.stderr);
   return aus;

@@ -5,6 +5,7 @@
 // to its own element (wasm), so that it sets no global.
 import fs from 'node:fs';
 import zlib from 'node:zlib';
+import { programmSkript } from '../modell/programmskript.js';
 
 const [name, ein, aus] = process.argv.slice(2);
 if (!aus) {
@@ -13,5 +14,4 @@ if (!aus) {
 }
 // Level 9 and the default memory level: the same bytes on every build.
 const gepackt = zlib.deflateRawSync(fs.readFileSync(ein), { level: 9 });
-fs.writeFileSync(aus, `// ${name} als WebAssembly, deflate-komprimiert, Base64\n` +
-  `document.currentScript.wasm = '${gepackt.toString('base64')}';\n`);
+fs.writeFileSync(aus, programmSkript(name, gepackt.toString('base64')));

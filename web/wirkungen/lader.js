@@ -6,6 +6,7 @@
 // the programs it runs; the script hands its text to its own element
 // (wasm). Each program is inflated and compiled once.
 import { skriptTeil } from './skript.js';
+import { programmDatei } from '../modell/programmskript.js';
 
 const module = new Map();  // program -> Promise of its WebAssembly.Module
 
@@ -52,7 +53,7 @@ async function kompiliere(datei, base64) {
 // program whose file is missing is asked for again by the next run that
 // needs it.
 export function modul(programm) {
-  const datei = programm + '.wasm.js';
+  const datei = programmDatei(programm);
   if (!module.has(programm)) {
     const geladen = skriptTeil(datei, 'wasm').then((t) => kompiliere(datei, t));
     module.set(programm, geladen);
