@@ -162,6 +162,8 @@ for (const motor of browser.motoren) {
         await seite.waitForSelector('#aufgabe-1-feld ~ .urteil .tipp');
         assert.match(await seite.$eval('#aufgabe-1-feld ~ .urteil', (e) => e.textContent), /^✗ Noch nicht\..*Tipp: Bis Zeichen \d+ stimmt es\./);
         assert.equal(await seite.$$eval('#ueben-bereich .urteil.richtig', (l) => l.length), 3);
+        // Its second try, still cut short (by another character), ends it.
+        await seite.$eval('#aufgabe-1-feld', (f) => { f.value = f.value.slice(0, -1); f.dispatchEvent(new Event('input')); });
         await seite.click('#ueben-auswerten');
         assert.equal(await seite.$eval('#ueben-wertung', (e) => e.textContent), '3 von 4 richtig', `Stufe ${niveau}`);
         assert.deepEqual(await barrieren(seite), [], `Stufe ${niveau}`);

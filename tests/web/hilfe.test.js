@@ -92,7 +92,8 @@ const faelle = [
   ['funkrech', '(5)', ')', ['direktrech', '(5)']],
   ['funkrech', '((1-1)/(2-2))', '/', null],
   ['funkrech', '(cot(0))', ')', null],
-  ['funkrech', '(sin(pi/2)+2^3)', '^', null],
+  ['funkrech', '(sin(pi/2)+2^3)', '^', ['funkrech', '((sin(pi/2))+((2*2)*2))']],
+  ['infrech', '(2^3)', '^', ['infrech', '((2*2)*2)']],
   ['funkrech', '(2+3)*4', '*', ['funkrech', '((2+3)*4)']],
   // Typed as UTF-8, as at a terminal: the program reads its three bytes.
   ['funkrech', '(2+3€)', '\u00e2\u0082\u00ac', null],

@@ -347,6 +347,11 @@ for (const motor of browser.motoren) {
       for (let i = 2; i <= l.aufgaben.anzahl; i++) await seite.type(`#aufgabe-${i}-feld`, '[0]');
       await seite.click('#ueben-auswerten');
       assert.match(await text(seite, '#ueben-wertung'), /^Noch nicht fertig: 3 Aufgaben warten/);
+      for (let i = 2; i <= l.aufgaben.anzahl; i++) {
+        await seite.focus(`#aufgabe-${i}-feld`);
+        await seite.keyboard.press('End');
+        await seite.keyboard.type('[1]');
+      }
       await seite.click('#ueben-auswerten');
       assert.equal(await text(seite, '#ueben-wertung'), `1 von ${l.aufgaben.anzahl} richtig`);
       // The path says what was seen and scored, after a reload too.

@@ -231,6 +231,14 @@ const richtigeAntwort = (a) => (a.art === 'postfix' ? a.loesung.postfix
   : a.art === 'stapel' ? a.loesung.stapel.join(' ')
     : a.loesung.entscheidungen.map((e) => (e.wartet ? 'wartet' : 'zuerst')));
 
+// Types text at the end of a field's answer, as a learner mends it (in
+// a page, or in a frame with its page's keyboard).
+async function ergaenze(ort, feld, text, tasten = ort.keyboard) {
+  await ort.focus(feld);
+  await tasten.press('End');
+  await tasten.type(text);
+}
+
 // Types or chooses the answers in the page, one per task.
 async function beantworte(seite, abgaben) {
   for (const [i, antwort] of abgaben.entries()) {
@@ -317,9 +325,13 @@ for (const motor of browser.motoren) {
       await seite.keyboard.press('End');
       for (let n = 0; n < 20; n++) await seite.keyboard.press('Backspace');
       assert.deepEqual(await seite.evaluate(() => [document.activeElement.id, document.activeElement.value]), [`aufgabe-${e + 1}-feld`, '']);
-      // The second try of the postfix form is its last; the field emptied
-      // is no answer yet, and costs no try either; a wrong number is a
-      // try, and a second one ends it.
+      // The wrong postfix form left as it was is no second try; changed,
+      // the second try is its last; the field emptied is no answer yet,
+      // and costs no try either; a wrong number is a try, and a second
+      // one ends it.
+      await seite.click('#ueben-auswerten');
+      assert.match(await urteil(p), /^✗ Noch nicht\./);
+      await ergaenze(seite, `#aufgabe-${p + 1}-feld`, '+');
       await seite.click('#ueben-auswerten');
       assert.match(await urteil(p), /^✗ Nicht richtig\./);
       assert.match(await urteil(e), /^Keine Antwort der gefragten Form: das Feld ist leer\. Das kostet keinen Versuch\.$/);
@@ -327,6 +339,7 @@ for (const motor of browser.motoren) {
       await seite.click('#ueben-auswerten');
       await seite.waitForSelector(`#aufgabe-${e + 1} ~ .urteil .tipp`);
       assert.match(await urteil(e), /^✗ Noch nicht\. /);
+      await ergaenze(seite, `#aufgabe-${e + 1}-feld`, '1');
       await seite.click('#ueben-auswerten');
       assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '8 von 10 richtig');
       const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
@@ -359,6 +372,8 @@ for (const motor of browser.motoren) {
       // The hint names where direktrech begins, not what it gives.
       await seite.waitForSelector('#aufgabe-2 ~ .urteil .tipp');
       assert.match(await seite.$eval('#aufgabe-2 ~ .urteil', (u) => u.textContent), /Tipp: Zuerst rechnet direktrech '.' mit [-0-9.]+ und [-0-9.]+\. Punkt vor Strich/);
+      await ergaenze(seite, '#aufgabe-2-feld', '9');
+      await ergaenze(seite, '#aufgabe-3-feld', '9');
       await seite.click('#ueben-auswerten');
       assert.equal(await seite.$eval('#ueben-wertung', (s) => s.textContent), '8 von 10 richtig');
       const urteile = await seite.$$eval('.urteil', (u) => u.map((x) => x.textContent));
@@ -433,18 +448,20 @@ for (const motor of browser.motoren) {
       await rahmen.click('#ueben-auswerten');
       await rahmen.waitForSelector('#aufgabe-2 ~ .urteil .tipp');
       assert.deepEqual(await seite.evaluate(() => window.post), []);
+      await ergaenze(rahmen, '#aufgabe-2-feld', '1', seite.keyboard);
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 0);
       assert.deepEqual(await seite.evaluate(() => window.post), [{
         quelle: 'rechner', aufgaben: 3, richtig: 2, beste: 2, saat: 5, versuch: 1,
-        antworten: [{ antwort: richtigeAntwort(aufgabensatz[0]), richtig: true }, { antwort: '1', richtig: false }, { antwort: richtigeAntwort(aufgabensatz[2]), richtig: true }],
+        antworten: [{ antwort: richtigeAntwort(aufgabensatz[0]), richtig: true }, { antwort: '11', richtig: false }, { antwort: richtigeAntwort(aufgabensatz[2]), richtig: true }],
       }]);
       // Another round, worse: its own count, and the best kept beside it
       // (its wrong answers graded at their second try).
       await rahmen.click('#ueben-auswerten');
-      await beantworte(rahmen, ['1', '1', '1']);
+      await beantworte(rahmen, ['99991', '99991', '99991']);
       await rahmen.click('#ueben-auswerten');
       await rahmen.waitForSelector('#aufgabe-1 ~ .urteil .tipp');
+      await beantworte(rahmen, ['2', '2', '2']);
       await rahmen.click('#ueben-auswerten');
       await seite.waitForFunction(() => window.post.length > 1);
       assert.deepEqual(await seite.evaluate(() => [window.post[1].richtig, window.post[1].beste, window.post[1].versuch]), [0, 2, 2]);
@@ -604,11 +621,11 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
       if (Array.isArray(antwort)) antwort.forEach((wahl, operator) => sende({ art: 'abgabe', i, operator, wahl }));
       else for (let n = 1; n <= antwort.length; n++) sende({ art: 'abgabe', i, text: antwort.slice(0, n) });
     });
-    // An answer of each task's form that is not right.
-    const falschAntworten = () => aufgabensatz.forEach((a, i) => {
+    // An answer of each task's form that is not right; another one with n.
+    const falschAntworten = (n = 1) => aufgabensatz.forEach((a, i) => {
       const richtig = richtigeAntwort(a);
-      if (Array.isArray(richtig)) richtig.forEach((w, operator) => sende({ art: 'abgabe', i, operator, wahl: w === 'wartet' ? 'zuerst' : 'wartet' }));
-      else sende({ art: 'abgabe', i, text: { postfix: '[1]', baum: a.form === 'inorder' ? '(1+1)' : '[1]' }[a.art] ?? '123456' });
+      if (Array.isArray(richtig)) richtig.forEach((w, operator) => sende({ art: 'abgabe', i, operator, wahl: (w === 'wartet') === (operator >= n - 1) ? 'zuerst' : 'wartet' }));
+      else sende({ art: 'abgabe', i, text: { postfix: `[${n}]`, baum: a.form === 'inorder' ? `(${n}+1)` : `[${n}]` }[a.art] ?? `12345${n}` });
     });
     // Each change kept in the platform at once, committed later.
     const erste = sende({ art: 'abgabe', i: 1, text: '1' });
@@ -636,6 +653,10 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
       assert.deepEqual([z.bewertet, z.versuche.get(0).antworten.length, z.versuche.get(1).antworten.length], [false, 1, 1]);
       // A task done takes no answer any more.
       assert.deepEqual(sende({ art: 'abgabe', i: 1, text: 'x' }), []);
+      // The wrong answer left as it was is no second try; changed, it is.
+      assert.deepEqual(sende({ art: 'auswerten' }).map((w) => w.art), ['fokus'], wie);
+      assert.equal(z.versuche.get(0).antworten.length, 1, wie);
+      sende({ art: 'abgabe', i: 0, text: '[2]' });
     }
     let wirkungen = sende({ art: 'auswerten' });
     // A Prüfung tells the other windows of its attempt that it is graded.
@@ -674,6 +695,7 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
     if (mitTipps) {
       falschAntworten();
       sende({ art: 'auswerten' });
+      falschAntworten(2);
     }
     wirkungen = sende({ art: 'auswerten' });
     assert.deepEqual([wirkungen[0].nachricht.versuch, wirkungen[0].nachricht.richtig, wirkungen[0].nachricht.beste], [2, 0, 5], wie);

@@ -27,7 +27,11 @@ const ohneEnde = (t) => t.replace(/\n$/, '');
 const direktrech = 'direktrech';
 const worte = ['sin', 'cos', 'tan', 'cot', 'pi', 'e'];
 const operatoren = raenge.map(([z]) => z);
-const hochSatz = `'^' ist kein Operator dieser Programme: sie kennen ${aufgezaehlt(operatoren)}. Eine Potenz schreibt man als Produkt, etwa 2*2*2.`;
+// A power as a product in the program's form: direktrech reads 2*2*2, a
+// program of fully bracketed lines needs each product in its own pair
+// ((2*2*2) gives 4 in infrech: one ')' takes one operator).
+const hochSatz = (p) => `'^' ist kein Operator dieser Programme: sie kennen ${aufgezaehlt(operatoren)}. ` +
+  `Eine Potenz schreibt man als Produkt, etwa ${p === direktrech ? '2*2*2' : '((2*2)*2)'}.`;
 
 // The messages the help explains, each as the program writes it (without
 // its line end), for the test that every message a line can cause has
@@ -70,6 +74,9 @@ const mitPunkt = (text) => text.replace(/([0-9]),(?=[0-9])/g, '$1.');
 // A power of a number to a small whole exponent as the product the
 // programs can read, in brackets of its own (8/2^3 is 8/(2*2*2)).
 const mitProdukt = (text) => text.replace(/([0-9]+(?:\.[0-9]+)?)\^([1-9])(?![0-9.])/g, (_, basis, n) => `(${Array(Number(n)).fill(basis).join('*')})`);
+// The line with what the help says of it mended: a '-' without a number
+// before it, a comma for the point, a power.
+const verbessert = (text) => mitProdukt(mitPunkt(mitNull(text)));
 const mitNull = (text) => {
   let t = text;
   for (const i of ohneZahlDavor(text).reverse()) t = t.slice(0, i) + '0' + t.slice(i);
@@ -106,13 +113,13 @@ function abgelehnt(m, text, regel) {
   }
   for (const i of ohneZahlDavor(text)) punkte.push(punkt("Vor diesem '-' steht keine Zahl: eine negative Zahl gibt es nicht, '-' ist immer ein Operator. Schreib sie als Rechnung, etwa (0-5).", zeichenOrt(i)));
   for (const i of kommas(text)) punkte.push(punkt('Das Komma trennt hier zwei Zahlen: eine Dezimalzahl schreibt man mit Punkt, etwa 1.5.', zeichenOrt(i)));
-  if (text.includes('^')) punkte.push(punkt(hochSatz, zeichenOrt(text.indexOf('^'))));
+  if (text.includes('^')) punkte.push(punkt(hochSatz(m.programm), zeichenOrt(text.indexOf('^'))));
   if (punkte.length === 0) {
     punkte.push(punkt('Zu jedem der Operatoren + - * / gehören zwei Operanden: es muss genau eine Zahl mehr geben als Operatoren. ' +
       'Hier fehlt einem Operator ein Operand, oder zwei Zahlen stehen ohne Operator nebeneinander.'));
   }
   punkte[0].meldungen.push(...[meldungAnzahl, ...schluss].map(ohneEnde));
-  return { punkte, probe: mitPunkt(mitNull(text)) };
+  return { punkte, probe: verbessert(text) };
 }
 
 // More '(' than ')' or the other way round: the brackets that close
@@ -176,7 +183,7 @@ function uebrigPunkte(m, text) {
     if (woerter && worte.some((w) => u.zeichen.includes(w))) continue;
     const stelle = u.von === null ? null : { von: u.von, bis: u.bis };
     if (u.zeichen === '^') {
-      punkte.push(punkt(hochSatz, stelle));
+      punkte.push(punkt(hochSatz(p), stelle));
     } else if (u.zeichen === ',') {
       punkte.push(punkt('Das Komma ist kein Dezimaltrennzeichen: es wird übergangen. Eine Dezimalzahl schreibt man mit Punkt, etwa 1.5.', stelle));
     } else {
@@ -245,7 +252,7 @@ export function hilfe(m) {
     const punkte = [...uebrigPunkte(m, text), ...klammerAbbruch(m), ...fehlerPunkte(m)];
     if (punkte.length === 0) return null;
     const bruch = fehlerPunkte(m).length > 0 || klammerAbbruch(m).length > 0;
-    h = { punkte, probe: bruch ? null : mitProdukt(mitPunkt(mitNull(text))) };
+    h = { punkte, probe: bruch ? null : verbessert(text) };
   }
   // A probe direktrech would read as the line it already read tells nothing.
   const probe = m.programm === direktrech && h.probe === text ? null : h.probe;

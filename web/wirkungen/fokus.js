@@ -37,7 +37,14 @@ const ziele = {
   },
   wertung: () => $('ueben-wertung').focus(),
   lektion: () => lektionsKnopf()?.focus(),
-  eintrag: ({ id }) => $(eintragsId(id))?.focus(),
+  // The entry at the top of the window, its words under it: focus alone
+  // scrolls only as far as the term's own line.
+  eintrag({ id }) {
+    const e = $(eintragsId(id));
+    if (!e) return;
+    e.focus({ preventScroll: true });
+    e.scrollIntoView({ block: 'start' });
+  },
   baum: ({ wo, nr }) => document.querySelector(`[role="tree"][data-wo="${wo}"] [role="treeitem"][data-nr="${nr}"]`)?.focus(),
 };
 

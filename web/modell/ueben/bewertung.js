@@ -43,7 +43,8 @@ const fertigStand = ['richtig', 'zweiter', 'falsch'];
 
 // "Auswerten" on the answers: each task not done takes its answer as a
 // try, but an answer of no asked form, which is named (form) and costs
-// none. Gives the tries, and whether every task is done (the set graded).
+// none, and one left as its last try was. Gives the tries, and whether
+// every task is done (the set graded).
 export function pruefe(aufgabensatz, abgaben, versuche, mitTipps) {
   const neu = new Map(versuche);
   const alle = alleAbgaben(aufgabensatz, abgaben);
@@ -54,6 +55,11 @@ export function pruefe(aufgabensatz, abgaben, versuche, mitTipps) {
     // A task whose program could not run cannot be answered right: any
     // answer, none too, is its one try.
     const form = mitTipps && a.loesung ? formFehler(a, antwort) : null;
+    // The wrong answer left as it was, while another task was mended, is
+    // no second try: the one button grades every task at once.
+    const gleichGetippt = (x) => JSON.stringify(typeof x === 'string' ? x.trim() : x);
+    const wieZuvor = v.antworten.length > 0 && gleichGetippt(v.antworten[v.antworten.length - 1]) === gleichGetippt(antwort);
+    if (wieZuvor && !form) return;
     neu.set(i, form ? { ...v, form } : { antworten: [...v.antworten, antwort], form: null });
   });
   const fertig = aufgabensatz.every((a, i) => fertigStand.includes(aufgabenStand(a, neu.get(i), mitTipps)));
