@@ -15,7 +15,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { liesRegeln } from './regeln_lesen.js';
+import { alsBauschritt, liesRegeln } from './regeln_lesen.js';
 import { ablaeufe } from '../modell/algorithmus/ablaeufe.js';
 import { fehlerIn, namen } from '../modell/algorithmus/teile.js';
 
@@ -251,22 +251,6 @@ export function quelltexteModul(wurzel, baeume = ablaeufe) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [wurzel, aus, abhaengig] = process.argv.slice(2);
-  if (!wurzel || !aus) {
-    console.error('Aufruf: node algorithmus_lesen.js WURZEL AUS.js [AUS.d]');
-    process.exit(2);
-  }
-  let modul;
-  try {
-    modul = quelltexteModul(wurzel);
-  } catch (e) {
-    console.error(`algorithmus_lesen.js: ${e.message}`);
-    process.exit(1);
-  }
-  fs.writeFileSync(aus, modul.text);
-  if (abhaengig) {
-    const leer = (p) => path.resolve(p).replace(/ /g, '\\ ');
-    const modelle = ['ablaeufe.js', 'teile.js'].map((d) => fileURLToPath(new URL(`../modell/algorithmus/${d}`, import.meta.url)));
-    fs.writeFileSync(abhaengig, `${leer(aus)}: ${[...modul.gelesen, ...modelle].map(leer).join(' ')}\n`);
-  }
+  const modelle = ['ablaeufe.js', 'teile.js'].map((d) => fileURLToPath(new URL(`../modell/algorithmus/${d}`, import.meta.url)));
+  alsBauschritt('algorithmus_lesen.js', quelltexteModul, modelle);
 }

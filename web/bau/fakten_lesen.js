@@ -15,7 +15,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { liesRegeln, literal } from './regeln_lesen.js';
+import { alsBauschritt, liesRegeln, literal } from './regeln_lesen.js';
 
 // The programs' rule tables, which name their stages and rules.
 const regelKoepfe = ['postrech/regeln.h', 'infix/regeln.h', 'direktrech/regeln.h'];
@@ -152,22 +152,4 @@ export function faktenModul(wurzel) {
   return { text, gelesen: [...gelesen.keys()].map((d) => path.join(wurzel, d)) };
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [wurzel, aus, abhaengig] = process.argv.slice(2);
-  if (!wurzel || !aus) {
-    console.error('Aufruf: node fakten_lesen.js WURZEL AUS.js [AUS.d]');
-    process.exit(2);
-  }
-  let modul;
-  try {
-    modul = faktenModul(wurzel);
-  } catch (e) {
-    console.error(`fakten_lesen.js: ${e.message}`);
-    process.exit(1);
-  }
-  fs.writeFileSync(aus, modul.text);
-  if (abhaengig) {
-    const leer = (p) => path.resolve(p).replace(/ /g, '\\ ');
-    fs.writeFileSync(abhaengig, `${leer(aus)}: ${modul.gelesen.map(leer).join(' ')}\n`);
-  }
-}
+if (process.argv[1] === fileURLToPath(import.meta.url)) alsBauschritt('fakten_lesen.js', faktenModul);

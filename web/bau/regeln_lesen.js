@@ -10,6 +10,7 @@
 // ({"id", "Satz", nur_funkrech}): each program gets only its own rules. The
 // page's tests read the headers through liesRegeln too.
 import fs from 'node:fs';
+import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const stufe = /^namespace ([a-z_]+) \{/;
@@ -71,6 +72,32 @@ export function regelnModul(paare) {
 }
 
 // The headers of this tree, by the programs that build on them.
+// The command line of a build step that reads the sources under WURZEL
+// into a module: `node NAME WURZEL AUS.js [AUS.d]`. baue(wurzel) gives {
+// text, gelesen }; AUS.d lists what was read, and mehr (the page's own
+// modules the step holds the sources against), so that the build makes AUS
+// again when one of them changes. A fault of the sources stops the build
+// with the step's name.
+export function alsBauschritt(name, baue, mehr = []) {
+  const [wurzel, aus, abhaengig] = process.argv.slice(2);
+  if (!wurzel || !aus) {
+    console.error(`Aufruf: node ${name} WURZEL AUS.js [AUS.d]`);
+    process.exit(2);
+  }
+  let modul;
+  try {
+    modul = baue(wurzel);
+  } catch (e) {
+    console.error(`${name}: ${e.message}`);
+    process.exit(1);
+  }
+  fs.writeFileSync(aus, modul.text);
+  if (abhaengig) {
+    const leer = (p) => path.resolve(p).replace(/ /g, '\\ ');
+    fs.writeFileSync(abhaengig, `${leer(aus)}: ${[...modul.gelesen, ...mehr].map(leer).join(' ')}\n`);
+  }
+}
+
 export const koepfe = (wurzel) => [['postrech', `${wurzel}/postrech/regeln.h`],
   ['infrech,funkrech', `${wurzel}/infix/regeln.h`], ['direktrech', `${wurzel}/direktrech/regeln.h`]];
 
