@@ -10,7 +10,7 @@ import { adresse } from '../adresse.js';
 import { zeilenLaenge } from '../programme.js';
 import { fertig, istAn, mitAntwort, offen, zaehlung } from '../raten/raten.js';
 import { geraten } from '../lektionen/fortschritt.js';
-import { istZahlText } from '../raten/fragen.js';
+import { istZahlText } from '../raten/zahlen.js';
 import { jetztDu, lektionsPosition } from '../lektionen/lektionsziel.js';
 
 // The form's choices for a run: the programs, and the line where one of
@@ -51,13 +51,14 @@ export function lauf(z, { ziel: neu, imVerlauf }) {
 export const uebergaenge = {
   lauf,
 
-  // The runs asked for last are there: a fresh tally, asking from the
-  // step the run opens at.
-  geladen(z, { nr, modelle, angebot = null }) {
+  // The runs asked for last are there (with "Selbst rechnen"'s questions
+  // where the run asks and they were not yet): a fresh tally, asking from
+  // the step the run opens at.
+  geladen(z, { nr, modelle, angebot = null, fragen = z.fragen }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, imVerlauf } = z.wartet;
     const position = positionMit(neu, modelle);
-    const gezeigt = bereinigt({ ...neu, ...bleibend(z), position, modelle, laufNr: nr, wartet: null });
+    const gezeigt = bereinigt({ ...neu, ...bleibend(z), fragen, position, modelle, laufNr: nr, wartet: null });
     return [mitAngebot(frisch(gezeigt, gezeigt.position - 1), modelle, angebot), [{ art: 'adresse', neu: imVerlauf }, { art: 'fertig', nr, zeigtStatus: true }]];
   },
 
@@ -145,6 +146,9 @@ export const uebergaenge = {
     if (!istZahlText(z.frageZahl)) return [{ ...z, keineZahl: true }, []];
     return uebergaenge.antwort(z, { i, antwort: z.frageZahl });
   },
+
+  // "Selbst rechnen"'s script is there: what a run asks with.
+  ratenGeladen: (z, { fragen }) => [{ ...z, fragen }, []],
 
   // "Noch einmal von vorn": a fresh tally from the first step.
   nochmal: (z) => [frisch({ ...z, position: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', ziel: 'anfang' }]],
