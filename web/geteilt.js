@@ -10,7 +10,7 @@ import { begriff, mitBegriffen } from './ansichten/begriffe.js';
 import { $, element, inTeilen } from './ansichten/elemente.js';
 import { mitZitaten } from './ansichten/regelwerk.js';
 import { zeichneBaum } from './ansichten/termbaum.js';
-import { adresse } from './modell/adresse.js';
+import { adresse, personAus, uebenAusWahl, wahlVon } from './modell/adresse.js';
 import { formen } from './modell/algorithmus/formen.js';
 import { wieGetippt } from './modell/antworttexte.js';
 import { baum, baumVon, bisSchritt, geklammert, inorder, postorder, preorder } from './modell/baum/baum.js';
@@ -19,15 +19,17 @@ import { gleich } from './modell/gleich.js';
 import { istWert, laufModell, oben } from './modell/laufmodell.js';
 import { bildschirmZahl } from './modell/lektionen/bildschirme.js';
 import { eintraege, eintragsId } from './modell/lektionen/glossar.js';
-import { anteil } from './modell/lernplattform/meldung.js';
+import { anteil, begonnen, bewertet, gesichert } from './modell/lernplattform/meldung.js';
 import { abschnittVon, ebene, stufen } from './modell/programme.js';
 import { mitFunktionen, rangFolge, zeichenOhneWorte } from './modell/raenge.js';
 import { frageVon } from './modell/raten/raten.js';
 import { istZahlText, passtZahl, rundungsHinweis, rundungsHinweisAufPapier } from './modell/raten/zahlen.js';
-import { arten, artNamen, hoechstens, niveauNamen, niveaus, paketParameter, paketWahlen, satzWorte } from './modell/ueben/einstellungen.js';
+import { arten, artNamen, einVersuch, hoechstens, mitTipps, niveauNamen, niveaus, paketParameter, paketWahlen, satzWorte } from './modell/ueben/einstellungen.js';
 import { satzSaat } from './modell/ueben/person.js';
 import { aufgezaehlt } from './modell/worte.js';
-import { grundzustand } from './modell/zustand.js';
+import { bleibend, grundzustand } from './modell/zustand.js';
+import { aufgabensatz, melde, mitStand, verbunden } from './modell/uebergaenge/uebungssatz.js';
+import { gewertet } from './modell/lektionen/fortschritt.js';
 import { entpacke } from './wirkungen/lader.js';
 import { skriptTeil } from './wirkungen/skript.js';
 
@@ -36,7 +38,7 @@ export const geteilt = {
   'ansichten/elemente.js': { $, element, inTeilen },
   'ansichten/regelwerk.js': { mitZitaten },
   'ansichten/termbaum.js': { zeichneBaum },
-  'modell/adresse.js': { adresse },
+  'modell/adresse.js': { adresse, personAus, uebenAusWahl, wahlVon },
   'modell/algorithmus/formen.js': { formen },
   'modell/antworttexte.js': { wieGetippt },
   'modell/baum/baum.js': { baum, baumVon, bisSchritt, geklammert, inorder, postorder, preorder },
@@ -45,15 +47,17 @@ export const geteilt = {
   'modell/laufmodell.js': { istWert, laufModell, oben },
   'modell/lektionen/bildschirme.js': { bildschirmZahl },
   'modell/lektionen/glossar.js': { eintraege, eintragsId },
-  'modell/lernplattform/meldung.js': { anteil },
+  'modell/lernplattform/meldung.js': { anteil, begonnen, bewertet, gesichert },
   'modell/programme.js': { abschnittVon, ebene, stufen },
   'modell/raenge.js': { mitFunktionen, rangFolge, zeichenOhneWorte },
   'modell/raten/raten.js': { frageVon },
   'modell/raten/zahlen.js': { istZahlText, passtZahl, rundungsHinweis, rundungsHinweisAufPapier },
-  'modell/ueben/einstellungen.js': { arten, artNamen, hoechstens, niveauNamen, niveaus, paketParameter, paketWahlen, satzWorte },
+  'modell/ueben/einstellungen.js': { arten, artNamen, einVersuch, hoechstens, mitTipps, niveauNamen, niveaus, paketParameter, paketWahlen, satzWorte },
   'modell/ueben/person.js': { satzSaat },
   'modell/worte.js': { aufgezaehlt },
-  'modell/zustand.js': { grundzustand },
+  'modell/zustand.js': { bleibend, grundzustand },
+  'modell/uebergaenge/uebungssatz.js': { aufgabensatz, melde, mitStand, verbunden },
+  'modell/lektionen/fortschritt.js': { gewertet },
   'wirkungen/lader.js': { entpacke },
   'wirkungen/skript.js': { skriptTeil },
 };

@@ -143,8 +143,8 @@ const wirkungen = {
   // not come) leaves its screen waiting on paper, not the handout broken.
   handzettel: (w) => spaeter(() => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m, () => null)))
     .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle: modelle.filter(Boolean) }))),
-  // A set is made with the exercises' script, which brings its view and
-  // its grading. A set that shows what only teachers use is drawn once
+  // A set is made with the exercises' script, which brings its view, its
+  // grading and its transitions. A set that shows what only teachers use is drawn once
   // their script is there too, so that nothing comes after the first
   // frame; without it (a folder that lacks it) the set is drawn as a
   // learner sees it.
@@ -153,7 +153,7 @@ const wirkungen = {
       nimmAnsichten(teil.ansichten);
       if (lehrkraft) teil.nimmLehrkraft(lehrkraft);
       const { ueben, aufgabensatz } = await macheAufgabensatz(w.ueben, teil);
-      sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz, bewertung: teil.bewertung });
+      sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz, bewertung: teil.bewertung, satzwege: teil.satzwege });
     })),
   // A lesson's run shows the page when it is there, the path and the
   // glossary at once (the glossary before its entry takes the keyboard:

@@ -231,9 +231,10 @@ test('a run of two steps plays', () => {
 // says why; taken, it saves the set with it.
 test('a package is saved from the set shown, not from settings typed since', async () => {
   const bewertung = await seitenModul('modell/ueben/bewertung.js');
+  const { uebergaenge: satzwege } = await seitenModul('modell/uebergaenge/satzwege.js');
   const start = nach(grundzustand(), { art: 'aufruf', ziel: ausAdresse('?modus=ueben&stufe=1&saat=3') });
   const { nr, ueben } = start.wirkungen[0].find((w) => w.art === 'aufgabensatz');
-  const gezeigt = nach(start.z, { art: 'aufgabensatzGeladen', nr, ueben, aufgabensatz: [], bewertung }).z;
+  const gezeigt = nach(start.z, { art: 'aufgabensatzGeladen', nr, ueben, aufgabensatz: [], bewertung, satzwege }).z;
   assert.equal(nach(gezeigt, { art: 'paket' }).wirkungen[0][0].art, 'paket');
   const getippt = nach(gezeigt, { art: 'wahl', feld: 'bestehen', wert: '80' });
   const versucht = nach(getippt.z, { art: 'paket' });
@@ -241,7 +242,7 @@ test('a package is saved from the set shown, not from settings typed since', asy
   assert.match(versucht.z.paket.text, /^Erst „Satz zeigen“/);
   const gezeigt2 = nach(getippt.z, { art: 'satzZeigen' });
   const { nr: nr2, ueben: ueben2 } = gezeigt2.wirkungen[0].find((w) => w.art === 'aufgabensatz');
-  const danach = nach(gezeigt2.z, { art: 'aufgabensatzGeladen', nr: nr2, ueben: ueben2, aufgabensatz: [], bewertung });
+  const danach = nach(gezeigt2.z, { art: 'aufgabensatzGeladen', nr: nr2, ueben: ueben2, aufgabensatz: [], bewertung, satzwege });
   const [w] = nach(danach.z, { art: 'paket' }).wirkungen[0];
   assert.deepEqual([w.art, w.ueben.bestehen], ['paket', 80]);
 });

@@ -103,9 +103,14 @@ function mitFragen(z, n, [neu, wirkungen]) {
   return [z, [{ art: 'ratenSkript', nachricht: n }]];
 }
 
+// The transition named by n: the page's, or one of a set shown, which
+// the exercises' script brought into the state; a message of a set that
+// is not there changes nothing.
+const uebergang = (z, n) => uebergaenge[n.art] || (z.satzwege && z.satzwege[n.art]) || ((x) => [x, []]);
+
 // The new state after the message n, and the effects it asks for.
 export function aktualisiere(z, n) {
-  const [roh, wirkungen] = gesehenIn(mitFragen(z, n, uebergaenge[n.art](z, n)));
+  const [roh, wirkungen] = gesehenIn(mitFragen(z, n, uebergang(z, n)(z, n)));
   const neu = vergeht(z, roh, n);
   return {
     zustand: neu,

@@ -92,6 +92,9 @@ export function grundzustand() {
     // The grading of a set (modell/ueben/bewertung.js), which comes with
     // the exercises' script, once a set was made.
     bewertung: null,
+    // The transitions of a set shown (modell/uebergaenge/satzwege.js),
+    // which come with the exercises' script too.
+    satzwege: null,
     // What makes a run's questions and checks an answer (fuerLauf and
     // pruefe of modell/raten/fragen.js), which comes with "Selbst
     // rechnen"'s script, once a run asked.
@@ -176,7 +179,7 @@ export const ausFormular = (z, programme, zeile) =>
 export const bleibend = (z) => ({
   formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen, lernplattform: z.lernplattform, versuch: z.versuch,
   plattformStand: z.plattformStand, paketWahl: z.paketWahl, personWahl: z.personWahl, algorithmen: z.algorithmen,
-  handzettel: z.handzettel, bewertung: z.bewertung, fragen: z.fragen,
+  handzettel: z.handzettel, bewertung: z.bewertung, satzwege: z.satzwege, fragen: z.fragen,
 });
 
 // A fresh tally, asking from step index ab.
