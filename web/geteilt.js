@@ -22,14 +22,15 @@ import { eintraege, eintragsId } from './modell/lektionen/glossar.js';
 import { anteil, begonnen, bewertet, gesichert } from './modell/lernplattform/meldung.js';
 import { abschnittVon, ebene, stufen } from './modell/programme.js';
 import { mitFunktionen, rangFolge, zeichenOhneWorte } from './modell/raenge.js';
-import { frageVon } from './modell/raten/raten.js';
+import { fertig, frageVon, offen } from './modell/raten/raten.js';
 import { istZahlText, passtZahl, rundungsHinweis, rundungsHinweisAufPapier } from './modell/raten/zahlen.js';
 import { arten, artNamen, einVersuch, hoechstens, mitTipps, niveauNamen, niveaus, paketParameter, paketWahlen, satzWorte } from './modell/ueben/einstellungen.js';
 import { satzSaat } from './modell/ueben/person.js';
-import { aufgezaehlt } from './modell/worte.js';
-import { bleibend, grundzustand } from './modell/zustand.js';
+import { aufgezaehlt, vorgelesen } from './modell/worte.js';
+import { bleibend, frisch, grundzustand } from './modell/zustand.js';
 import { aufgabensatz, melde, mitStand, verbunden } from './modell/uebergaenge/uebungssatz.js';
-import { gewertet } from './modell/lektionen/fortschritt.js';
+import { geraten, gewertet } from './modell/lektionen/fortschritt.js';
+import { jetztDu } from './modell/lektionen/lektionsziel.js';
 import { entpacke } from './wirkungen/lader.js';
 import { skriptTeil } from './wirkungen/skript.js';
 
@@ -50,14 +51,15 @@ export const geteilt = {
   'modell/lernplattform/meldung.js': { anteil, begonnen, bewertet, gesichert },
   'modell/programme.js': { abschnittVon, ebene, stufen },
   'modell/raenge.js': { mitFunktionen, rangFolge, zeichenOhneWorte },
-  'modell/raten/raten.js': { frageVon },
+  'modell/raten/raten.js': { fertig, frageVon, offen },
   'modell/raten/zahlen.js': { istZahlText, passtZahl, rundungsHinweis, rundungsHinweisAufPapier },
   'modell/ueben/einstellungen.js': { arten, artNamen, einVersuch, hoechstens, mitTipps, niveauNamen, niveaus, paketParameter, paketWahlen, satzWorte },
   'modell/ueben/person.js': { satzSaat },
-  'modell/worte.js': { aufgezaehlt },
-  'modell/zustand.js': { bleibend, grundzustand },
+  'modell/worte.js': { aufgezaehlt, vorgelesen },
+  'modell/zustand.js': { bleibend, frisch, grundzustand },
   'modell/uebergaenge/uebungssatz.js': { aufgabensatz, melde, mitStand, verbunden },
-  'modell/lektionen/fortschritt.js': { gewertet },
+  'modell/lektionen/fortschritt.js': { geraten, gewertet },
+  'modell/lektionen/lektionsziel.js': { jetztDu },
   'wirkungen/lader.js': { entpacke },
   'wirkungen/skript.js': { skriptTeil },
 };

@@ -16,8 +16,9 @@ let ausAdresse;
 let modellVon;
 let fragen;  // what "Selbst rechnen"'s script brings into the state
 before(async () => {
-  const { fuerLauf, pruefe } = await seitenModul('modell/raten/fragen.js');
-  fragen = { fuerLauf, pruefe };
+  const { fuerLauf } = await seitenModul('modell/raten/fragen.js');
+  const { uebergaenge } = await seitenModul('modell/uebergaenge/ratenwege.js');
+  fragen = { fuerLauf, uebergaenge };
   ({ aktualisiere } = await seitenModul('modell/aktualisiere.js'));
   ({ grundzustand } = await seitenModul('modell/zustand.js'));
   ({ ausAdresse } = await seitenModul('modell/adresse.js'));

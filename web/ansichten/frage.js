@@ -75,6 +75,14 @@ export function zeichneFrage(f, i, { versucht, zahl }, sende) {
   return { knoten, feld: zahlen ? zahlen.feld : null, keineZahl: zahlen ? zahlen.keineZahl : null };
 }
 
+// At the end of a run asked step by step: the tally (in words) and a
+// fresh start.
+export function zeichneBilanz(tally, sende) {
+  const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
+  neu.addEventListener('click', () => sende({ art: 'nochmal' }));
+  return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + tally + '.'), ' ', neu);
+}
+
 // The verdict (raten.js: urteil) in one line.
 export function zeichneUrteil(u) {
   const richtig = element('strong', {}, u.richtig.code ? element('code', {}, u.richtig.text) : u.richtig.text);

@@ -27,7 +27,6 @@ import { teilbaumNummern } from '../modell/baum/baum.js';
 import { sichtbarBis, zeigt } from '../modell/zustand.js';
 import { glossarAdresse } from '../modell/adresse.js';
 import { lektionsZeiger, vorDemBaum } from '../modell/lektionen/lektionsziel.js';
-import { vorgelesen } from '../modell/worte.js';
 import { gleich } from '../modell/gleich.js';
 
 // How a question and a verdict are drawn and read (ansichten/frage.js,
@@ -141,13 +140,6 @@ function frageBild(p, m, i, zahl, sende) {
   return { teile: teile.filter(Boolean), feld: gefragt.feld, keineZahl: gefragt.keineZahl, nummern: zeigtNummern(vorher.stapel, nummern) };
 }
 
-// At the end of a run asked step by step: the tally and a fresh start.
-function bilanz(p, sende) {
-  const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
-  neu.addEventListener('click', () => sende({ art: 'nochmal' }));
-  return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + treffer(p) + '.'), ' ', neu);
-}
-
 // The steps of run model m whose pictures are likely the tallest: of each
 // stage its first (the most text still to read) and its last (the largest
 // tree), the one with the most on one stack and on all stacks, and the one
@@ -194,7 +186,7 @@ function schrittBild(p, zahl, sende) {
   if (offen(p, m, index)) return frageBild(p, m, index, zahl, sende);
   const u = p.fragen ? fragenTeil.urteil(p, m, index) : null;
   const teile = [u && fragenTeil.zeichneUrteil(u), ...bild(m, index, { ...p, sende })].filter(Boolean);
-  if (istAn(p) && index === n - 1 && fertig(p, m)) teile.unshift(bilanz(p, sende));
+  if (istAn(p) && index === n - 1 && fertig(p, m)) teile.unshift(fragenTeil.zeichneBilanz(treffer(p), sende));
   return { teile, feld: null, keineZahl: null, nummern: !p.ohneTeilbaeume && zeigtNummern(m.schritte[index].stapel, teilbaumNummern(m, index)) };
 }
 
@@ -216,11 +208,8 @@ function ansage(p, m) {
   if (n === 0 || p.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
   if (offen(p, m, index)) {
-    const f = frageVon(m, index, p);
-    const v = versucht(p, index);
-    const wort = v === undefined ? null : fragenTeil.versuchWort(f, v);
     const keine = p.keineZahl ? keineZahlWort(p.frageZahl) + ' ' : '';
-    return wo + keine + (wort ? `${wort.kopf}${wort.text} ${wort.tipp} ` : '') + vorgelesen(fragenTeil.frageTeile(f));
+    return wo + keine + fragenTeil.frageGesagt(frageVon(m, index, p), versucht(p, index));
   }
   const u = p.fragen ? fragenTeil.urteil(p, m, index) : null;
   // The rule of the step is heard with it, then the part of the algorithm

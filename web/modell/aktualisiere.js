@@ -103,10 +103,11 @@ function mitFragen(z, n, [neu, wirkungen]) {
   return [z, [{ art: 'ratenSkript', nachricht: n }]];
 }
 
-// The transition named by n: the page's, or one of a set shown, which
-// the exercises' script brought into the state; a message of a set that
-// is not there changes nothing.
-const uebergang = (z, n) => uebergaenge[n.art] || (z.satzwege && z.satzwege[n.art]) || ((x) => [x, []]);
+// The transition named by n: the page's, or one of a set shown or of
+// the answers to questions, which the exercises' and the questions'
+// scripts brought into the state; a message of a part that is not there
+// changes nothing.
+const uebergang = (z, n) => uebergaenge[n.art] || (z.satzwege && z.satzwege[n.art]) || (z.fragen && z.fragen.uebergaenge[n.art]) || ((x) => [x, []]);
 
 // The new state after the message n, and the effects it asks for.
 export function aktualisiere(z, n) {

@@ -95,8 +95,8 @@ export function grundzustand() {
     // The transitions of a set shown (modell/uebergaenge/satzwege.js),
     // which come with the exercises' script too.
     satzwege: null,
-    // What makes a run's questions and checks an answer (fuerLauf and
-    // pruefe of modell/raten/fragen.js), which comes with "Selbst
+    // What makes a run's questions and the transitions of their answers
+    // (fuerLauf of modell/raten/fragen.js, modell/uebergaenge/ratenwege.js), which comes with "Selbst
     // rechnen"'s script, once a run asked.
     fragen: null,
   };

@@ -69,33 +69,10 @@ export function treffer(z) {
   return teile.length > 0 ? teile.join(', ') : 'noch keine Antwort';
 }
 
-// The tally as numbers, for the progress of a lesson: right of answered.
-export function zaehlung(z) {
-  const gegeben = [...z.antworten.values()].filter((a) => !a.nochmal && a.antwort !== null);
-  return { richtig: gegeben.filter((a) => a.richtig).length, von: gegeben.length };
-}
-
 // The answer tried first, where a wrong one waits for its second try.
 export function versucht(z, i) {
   const erster = z.antworten.get(i);
   return erster?.nochmal ? erster.antwort : undefined;
-}
-
-// The answers with step i's answer added (null: "Weiß nicht"), or null
-// where it cannot be given: the choice already tried is off. A first
-// wrong answer may be tried once more where a second choice still leaves
-// something to think about (not between two); the second answer counts as
-// wrong, right or not, and is kept with the first.
-export function mitAntwort(z, m, i, antwort) {
-  const f = frageVon(m, i, z);
-  const erster = z.antworten.get(i);
-  if (erster?.nochmal && f.art !== 'zahl' && antwort === erster.antwort) return null;
-  const richtig = antwort !== null && z.fragen.pruefe(f, antwort);
-  const zweiterVersuch = f.art === 'zahl' || f.optionen.length > 2;
-  let eintrag = { antwort, richtig };
-  if (erster?.nochmal) eintrag = { antwort, richtig: false, erst: erster.antwort, dannRichtig: richtig };
-  else if (!richtig && antwort !== null && zweiterVersuch) eintrag = { antwort, richtig: false, nochmal: true };
-  return new Map(z.antworten).set(i, eintrag);
 }
 
 // What a typed number that is none gets said, at no cost of a try.

@@ -4,6 +4,7 @@
 // They come with the questions' script (raten.js of the page's folder).
 import { benenne, entscheidungen } from './fragen.js';
 import { frageVon } from './raten.js';
+import { vorgelesen } from '../worte.js';
 
 // A rule among its stage's: its number and its sentence.
 export function regelDerFrage(f, id) {
@@ -29,6 +30,13 @@ export function frageTeile(f) {
   if (f.art === 'entscheidung') return [`Darf '${f.operator}' jetzt auf ot warten?`];
   const wo = [' oben auf ', { code: f.stapel }, '?'];
   return f.art === 'zahl' ? ['Welche Zahl liegt nach diesem Schritt', ...wo] : ['Was liegt nach diesem Schritt', ...wo];
+}
+
+// What a screen reader hears of question f, with the word on a first
+// wrong try (versucht, its answer) where it waits for the second.
+export function frageGesagt(f, versucht) {
+  const wort = versucht === undefined ? null : versuchWort(f, versucht);
+  return (wort ? `${wort.kopf}${wort.text} ${wort.tipp} ` : '') + vorgelesen(frageTeile(f));
 }
 
 // The word on a first wrong try, which stays for the second: { kopf,
