@@ -12,6 +12,7 @@ import { laeufe } from './wirkungen/modelle.js';
 import { hilfeFuer, tippsFuer } from './wirkungen/hilfeskript.js';
 import { macheAufgabensatz } from './wirkungen/aufgabensatz.js';
 import { ladeUeben } from './wirkungen/uebenskript.js';
+import { ladeRaten } from './wirkungen/ratenskript.js';
 import { ladeGlossar, ladeLektionen } from './wirkungen/lektionsskript.js';
 import { ladeLehrkraft } from './wirkungen/lehrkraftskript.js';
 import { ladeAlgorithmus } from './wirkungen/algorithmusskript.js';
@@ -30,7 +31,7 @@ import { auswahl as bereiche, zeichne as zeichneBereiche } from './ansichten/ber
 import { auswahl as formular, zeichne as zeichneFormular } from './ansichten/formular.js';
 import { auswahl as anfang, verberge as verbergeAnfang, zeichne as zeichneAnfang } from './ansichten/anfang.js';
 import { aufgaben } from './ansichten/ueben/auswahl.js';
-import { auswahl as einzeln, verberge as verbergeEinzeln, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
+import { auswahl as einzeln, nimmFragen, verberge as verbergeEinzeln, zeichne as zeichneEinzeln } from './ansichten/schritte.js';
 import { auswahl as angebot } from './ansichten/angebot.js';
 import { auswahl as paar, verberge as verbergePaar, zeichne as zeichnePaar } from './ansichten/vergleich.js';
 import { glossar, lektion, pfad } from './ansichten/lektionen/auswahl.js';
@@ -122,8 +123,18 @@ function zeigtSich(arbeit) {
 // The effects, by name (modell/aktualisiere.js lists them), each with what
 // it brings back as a message.
 const wirkungen = {
-  starte: (w) => zeigtSich(laeufe(w.programme, w.zeile).then(async (modelle) =>
-    sende({ art: 'geladen', nr: w.nr, modelle, angebot: await hilfeFuer(modelle, nimmAnsichten) }))),
+  // A run that asks comes with "Selbst rechnen"'s script, loaded beside
+  // its programs.
+  starte: (w) => zeigtSich(Promise.all([laeufe(w.programme, w.zeile), w.fragen && ladeRaten()]).then(async ([modelle, raten]) => {
+    if (raten) nimmFragen(raten.ansicht);
+    sende({ art: 'geladen', nr: w.nr, modelle, angebot: await hilfeFuer(modelle, nimmAnsichten), ...(raten ? { fragen: raten.fragen } : {}) });
+  })),
+  // The questions for the run shown, and then what asked for them.
+  ratenSkript: (w) => ladeRaten().then((raten) => {
+    nimmFragen(raten.ansicht);
+    sende({ art: 'ratenGeladen', fragen: raten.fragen });
+    sende(w.nachricht);
+  }),
   lade: (w) => {
     for (const p of w.programme) modul(p);
   },
@@ -132,8 +143,8 @@ const wirkungen = {
   // not come) leaves its screen waiting on paper, not the handout broken.
   handzettel: (w) => spaeter(() => Promise.all(w.laeufe.map(([p, zeile]) => laeufe([p], zeile).then(([m]) => m, () => null)))
     .then((modelle) => sende({ art: 'handzettelGeladen', nr: w.nr, modelle: modelle.filter(Boolean) }))),
-  // A set is made with the exercises' script, which brings its view and
-  // its grading. A set that shows what only teachers use is drawn once
+  // A set is made with the exercises' script, which brings its view, its
+  // grading and its transitions. A set that shows what only teachers use is drawn once
   // their script is there too, so that nothing comes after the first
   // frame; without it (a folder that lacks it) the set is drawn as a
   // learner sees it.
@@ -142,7 +153,7 @@ const wirkungen = {
       nimmAnsichten(teil.ansichten);
       if (lehrkraft) teil.nimmLehrkraft(lehrkraft);
       const { ueben, aufgabensatz } = await macheAufgabensatz(w.ueben, teil);
-      sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz, bewertung: teil.bewertung });
+      sende({ art: 'aufgabensatzGeladen', nr: w.nr, ueben, aufgabensatz, bewertung: teil.bewertung, satzwege: teil.satzwege });
     })),
   // A lesson's run shows the page when it is there, the path and the
   // glossary at once (the glossary before its entry takes the keyboard:

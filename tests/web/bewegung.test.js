@@ -26,6 +26,9 @@ const faelle = [
   ['ein Fehler', '?programm=infrech&zeile=(1%2F0)'],
   ['eine abgelehnte Zeile', '?programm=direktrech&zeile=2*(3'],
   ['zwei Programme', '?programm=funkrech,direktrech&zeile=((2%2B3)*4)'],
+  // "Selbst rechnen"'s questions come in a script of their own, which a run that asks waits for.
+  ['Selbst rechnen', '?programm=direktrech&zeile=2*(3%2B4)-3!&modus=raten&schritt=5'],
+  ['Jetzt du', '?lektion=1&bildschirm=5'],
   ['postrech', '?programm=postrech'],
   ['die Übungen', '?modus=ueben&stufe=2&saat=4711'],
   ['das Arbeitsblatt', '?modus=ueben&stufe=2&saat=4711&ansicht=blatt'],

@@ -122,7 +122,7 @@ test('the choices of a step are what steps of its section of the work do in the 
 });
 
 test('a typed number counts if it is the entry, or the exact value, rounded to the places typed', async () => {
-  const Fragen = await modul('modell/raten/fragen.js');
+  const Fragen = await modul('modell/raten/zahlen.js');
   const faelle = [
     ['5', '5', true], ['5.0', '5', true], ['5,0', '5', true], [' 20 ', '20', true],
     ['20.4', '20', false], ['21', '20', false], ['', '20', false], ['zwanzig', '20', false],

@@ -15,7 +15,7 @@ const { seitenModul } = require('./seitenmodule.js');
 const bilder = process.env.RECHNER_BILDER_DIR || path.join(browser.wurzel, 'build/web-test');
 
 // The files that no link loads unless it needs them.
-const nachgeladen = (datei) => /\.wasm\.js$|^(lektionen|lernplattform|ueben|lehrkraft|algorithmus|hilfe|kompakt|glossar)\.js$/.test(datei);
+const nachgeladen = (datei) => /\.wasm\.js$|^(lektionen|lernplattform|ueben|lehrkraft|algorithmus|hilfe|kompakt|glossar|raten)\.js$/.test(datei);
 
 // Runs in the page before its own scripts: the name of every file it adds
 // an element for.
@@ -78,7 +78,8 @@ for (const motor of browser.motoren) {
     // What each link loads before its first frame, and what after it
     // (the panel's script for a lesson's handout, where its screen shows no
     // panel): a link to a run none of the scripts of lessons, exercises,
-    // teachers, the panel, the help or the frame's style.
+    // teachers, the panel, the help, "Selbst rechnen" (but where it asks:
+    // with &modus=raten, a lesson's "Jetzt du") or the frame's style.
     test("a link loads the programs it runs and no other program's file, nor a script it does not show", async (t) => {
       const { zieheAufgabensatz } = await seitenModul('modell/ueben/generator.js');
       const mischung = [...new Set(zieheAufgabensatz(4711, '', 2, 10).map((a) => a.programm))];
@@ -90,12 +91,13 @@ for (const motor of browser.motoren) {
         ['?programm=funkrech&zeile=((2%2B3)*(sin(pi%2F2)))', wasm('funkrech')],
         ['?programm=direktrech&zeile=2*(3%2B4)-3!', wasm('direktrech')],
         ['?programm=funkrech,direktrech&zeile=((2%2B3)*4)', wasm('direktrech', 'funkrech')],
-        ['?programm=direktrech&zeile=2*(3%2B4)-3!&modus=raten', wasm('direktrech')],
+        ['?programm=direktrech&zeile=2*(3%2B4)-3!&modus=raten', [...wasm('direktrech'), 'raten.js']],
         ['?programm=direktrech&zeile=2*(3%2B4)-3!&ansicht=kompakt', ['direktrech.wasm.js', 'kompakt.js']],
         ['?programm=direktrech&zeile=2*(3%2B4)-3!&algorithmus=pseudocode', ['algorithmus.js', ...wasm('direktrech')]],
         ['?programm=direktrech&zeile=2*(3%2B4', ['direktrech.wasm.js', 'hilfe.js']],
         ['?lektion=6', [...wasm('direktrech', 'funkrech'), 'lektionen.js'], ['algorithmus.js']],
         ['?lektion=2&bildschirm=2', ['algorithmus.js', 'lektionen.js', ...wasm('postrech')], wasm('infrech')],
+        ['?lektion=1&bildschirm=5', [...wasm('infrech'), 'lektionen.js', 'raten.js']],
         ['?glossar', ['glossar.js', 'lektionen.js']],
         ['?modus=ueben&aufgabe=postfix&stufe=1&saat=1', uebenFuer('infrech')],
         ['?modus=ueben&stufe=2&saat=4711', uebenFuer(...mischung)],
@@ -118,7 +120,7 @@ for (const motor of browser.motoren) {
 
     // Each program once, when a run first needs it (or is chosen for one):
     // another program in the form, one beside it, a lesson's screen that
-    // runs another.
+    // runs another; "Selbst rechnen"'s script with its button, once.
     test('choosing another program, two side by side or a lesson loads what each needs, once', async (t) => {
       for (const wo of Object.keys(herkuenfte)) {
         await t.test(wo, async () => {
@@ -144,6 +146,14 @@ for (const motor of browser.motoren) {
           await seite.select('#zweites', 'funkrech');
           await rechne(4);
           assert.deepEqual(await geladen(seite, wo, vorher), wasm('direktrech', 'funkrech', 'infrech'));
+          await seite.select('#zweites', '');
+          await rechne(5);
+          for (let mal = 0; mal < 3; mal++) {
+            await seite.click('#raten');
+            await seite.waitForFunction((an) => document.getElementById('raten').getAttribute('aria-pressed') === String(an), {}, mal % 2 === 0);
+          }
+          assert.equal(await seite.$eval('#treffer', (e) => e.hidden), false, 'the tally, once the script is there');
+          assert.deepEqual(await geladen(seite, wo, vorher), [...wasm('direktrech', 'funkrech', 'infrech'), 'raten.js'].sort());
           await seite.close();
 
           // Lesson 7 runs direktrech up to its third screen, funkrech on its

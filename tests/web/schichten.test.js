@@ -15,7 +15,7 @@ const path = require('path');
 const web = path.resolve(__dirname, '../../web');
 const stockwerke = ['modell', 'ansichten', 'wirkungen', ''];
 // What the build writes from the programs' sources and the page's files.
-const erzeugt = new Set(['fakten.js', 'regeln.js', 'inhalt.js', 'quelltexte.js', 'algorithmus_stil.js', 'ueben_stil.js', 'lektionen_stil.js', 'kompakt_stil.js']);
+const erzeugt = new Set(['fakten.js', 'regeln.js', 'inhalt.js', 'quelltexte.js', 'algorithmus_stil.js', 'ueben_stil.js', 'raten_stil.js', 'hilfe_stil.js', 'lektionen_stil.js', 'kompakt_stil.js']);
 
 function module(ordner) {
   return fs.readdirSync(ordner, { withFileTypes: true }).flatMap((e) => {

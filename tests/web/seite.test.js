@@ -93,6 +93,12 @@ const feldWert = (seite, selektor) => seite.$eval(selektor, (e) => e.value);
 const text = (seite, selektor) => seite.$eval(selektor, (e) => e.textContent);
 const sichtbar = (seite, selektor) => seite.$eval(selektor, (e) => e.checkVisibility());
 const suche = async (seite) => new URL(await seite.url()).search;
+// "Selbst rechnen" on by its button: its questions come with a script of
+// their own, and it asks once that is there.
+async function ratenAn(seite) {
+  await seite.click('#raten');
+  await seite.waitForSelector('#raten[aria-pressed="true"]');
+}
 
 // The first element of the selector whose text is the one given, clicked
 // with the mouse.
@@ -1187,7 +1193,7 @@ for (const motor of browser.motoren) {
         await t.test(programm, async () => {
           const lauf = adresse(programm, zeile);
           await browser.oeffne(umgebung, seite, lauf);
-          await seite.click('#raten');
+          await ratenAn(seite);
           assert.equal(await suche(seite), lauf + '&modus=raten');
           assert.equal(await sichtbar(seite, '#ansicht'), false);
           const nachEcho = '#dialog .danach';
@@ -1340,7 +1346,7 @@ for (const motor of browser.motoren) {
             await seite.screenshot({ path: path.join(bilder, `kompakt-${motor}.png`) });
           }
           // Each step, then each question and its answer ("Weiß nicht").
-          const ueber = await rahmen.evaluate(() => {
+          const ueber = await rahmen.evaluate(async () => {
             const zu = [];
             const pruefe = (wo) => {
               const d = document.documentElement;
@@ -1360,7 +1366,12 @@ for (const motor of browser.motoren) {
               weiter.click();
             }
             document.getElementById('erster').click();
+            // The questions come with a script of their own: asking starts once it is there.
             document.getElementById('raten').click();
+            await new Promise((da) => {
+              const warte = () => (document.getElementById('raten').getAttribute('aria-pressed') === 'true' ? da() : setTimeout(warte, 10));
+              warte();
+            });
             let fragen = 0;
             for (;;) {
               pruefe(document.getElementById('nummer').textContent + ' (Frage)');

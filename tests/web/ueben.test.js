@@ -598,6 +598,7 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
   const { grundzustand } = await modul('modell/zustand.js');
   // The grading, as the exercises' script brings it into the state.
   const bewertung = await modul('modell/ueben/bewertung.js');
+  const { uebergaenge: satzwege } = await modul('modell/uebergaenge/satzwege.js');
   const aufgabensatz = await nativerAufgabensatz(42, '', 1, 6);
   const verbindung = { api: {}, beginn: 0, bereit: true, name: null, id: 'l-1', status: 'incomplete', roh: '', gespeichert: null };
   const feld = (werte, name) => (werte.find(([f]) => f === name) || [])[1];
@@ -609,7 +610,7 @@ test('answers are messages; Auswerten grades from the state and asks for the rep
   ];
   for (const [wie, lernplattform, paket] of faelle) {
     const ueben = { aufgabe: '', niveau: 1, saat: 42, anzahl: 6, bestehen: 50, person: null, paket };
-    let z = { ...grundzustand(), modus: 'ueben', ueben, aufgabensatz, lernplattform, bewertung };
+    let z = { ...grundzustand(), modus: 'ueben', ueben, aufgabensatz, lernplattform, bewertung, satzwege };
     const sende = (n) => {
       const r = aktualisiere(z, n);
       z = r.zustand;
@@ -718,6 +719,7 @@ test('the platform\'s attempt as the set begins, what it refuses, and the end of
   const { grundzustand } = await modul('modell/zustand.js');
   const { sicherung } = await modul('modell/lernplattform/sicherung.js');
   const bewertung = await modul('modell/ueben/bewertung.js');
+  const { uebergaenge: satzwege } = await modul('modell/uebergaenge/satzwege.js');
   const aufgabensatz = await nativerAufgabensatz(42, 'ergebnis', 1, 3);
   const paket = { ablauf: 'pruefung', zeigen: 'urteile', verteilung: 'gleich' };
   const ueben = { aufgabe: 'ergebnis', niveau: 1, saat: 42, anzahl: 3, bestehen: 50, person: null, paket };
@@ -735,7 +737,7 @@ test('the platform\'s attempt as the set begins, what it refuses, and the end of
   for (const [gegeben, start, graded, antworten, beste] of faelle) {
     const verbindung = { api: {}, beginn: 0, bereit: true, name: null, id: 'l-1', ...gegeben };
     let z = { ...grundzustand(), lernplattform: verbindung, laufNr: 1, wartet: { ziel: { ...grundzustand(), modus: 'ueben', ueben }, imVerlauf: false } };
-    const r = aktualisiere(z, { art: 'aufgabensatzGeladen', nr: 1, ueben, aufgabensatz, bewertung });
+    const r = aktualisiere(z, { art: 'aufgabensatzGeladen', nr: 1, ueben, aufgabensatz, bewertung, satzwege });
     z = r.zustand;
     const wo = JSON.stringify(gegeben.status);
     assert.deepEqual(r.wirkungen.filter((w) => w.art === 'melde').map((w) => w.werte), start.length ? [[['cmi.core.lesson_status', 'incomplete']]] : [], wo);
@@ -747,7 +749,7 @@ test('the platform\'s attempt as the set begins, what it refuses, and the end of
   // Refused values are kept, those refused before with them, sent again
   // by "Erneut senden" and at the end of the session, which comes once.
   const verbindung = { api: {}, beginn: 0, bereit: true, name: null, id: 'l-1', status: 'incomplete', roh: '', gespeichert: null };
-  let z = { ...grundzustand(), modus: 'ueben', ueben, aufgabensatz, lernplattform: verbindung, bewertung };
+  let z = { ...grundzustand(), modus: 'ueben', ueben, aufgabensatz, lernplattform: verbindung, bewertung, satzwege };
   const sende = (n) => {
     const r = aktualisiere(z, n);
     z = r.zustand;

@@ -14,7 +14,11 @@ let aktualisiere;
 let grundzustand;
 let ausAdresse;
 let modellVon;
+let fragen;  // what "Selbst rechnen"'s script brings into the state
 before(async () => {
+  const { fuerLauf } = await seitenModul('modell/raten/fragen.js');
+  const { uebergaenge } = await seitenModul('modell/uebergaenge/ratenwege.js');
+  fragen = { fuerLauf, uebergaenge };
   ({ aktualisiere } = await seitenModul('modell/aktualisiere.js'));
   ({ grundzustand } = await seitenModul('modell/zustand.js'));
   ({ ausAdresse } = await seitenModul('modell/adresse.js'));
@@ -36,13 +40,16 @@ function nach(z, ...nachrichten) {
   return { z, wirkungen };
 }
 
+// What the page sends back for a starte effect: the runs, with the
+// questions' script where it asked for it.
+const geladen = (w) => ({ art: 'geladen', nr: w.nr, modelle: w.programme.map((p) => modellVon(p, w.zeile)), ...(w.fragen ? { fragen } : {}) });
+
 // A run of the address as shown: asked for, then its models there.
 function gezeigt(adresse) {
   const ziel = ausAdresse(adresse);
   const { z, wirkungen } = nach(grundzustand(), { art: 'aufruf', ziel, imVerlauf: true });
   assert.deepEqual(wirkungen[0].map((w) => w.art), ['starte']);
-  const { nr, programme, zeile } = wirkungen[0][0];
-  return nach(z, { art: 'geladen', nr, modelle: programme.map((p) => modellVon(p, zeile)) });
+  return nach(z, geladen(wirkungen[0][0]));
 }
 
 test('a run shown, and the steps: the address follows, a step on slides, an entry of the history only for a run', () => {
@@ -79,6 +86,27 @@ test('a run shown, and the steps: the address follows, a step on slides, an entr
   assert.equal(nach(kopiert.z, { art: 'gehe', wo: 'einzeln', wohin: 'weiter' }).z.kopie, null);
 });
 
+// "Selbst rechnen"'s questions come with a script of their own: a run
+// that asks loads it beside its programs, one only looked at does not;
+// the button in a run shown changes nothing until the script is there,
+// and then asks from the step shown.
+test('Selbst rechnen waits for its script: with the run that asks, or before the button turns it on', async () => {
+  const { ersteOffene } = await seitenModul('modell/raten/raten.js');
+  const starte = (adresse) => nach(grundzustand(), { art: 'aufruf', ziel: ausAdresse(adresse), imVerlauf: true }).wirkungen[0][0];
+  assert.equal(starte('?programm=infrech&zeile=((2%2B3)*4)&modus=raten').fragen, true);
+  assert.equal(starte('?programm=infrech&zeile=((2%2B3)*4)').fragen, undefined);
+  const { z } = gezeigt('?programm=infrech&zeile=((2%2B3)*4)&schritt=3');
+  const gedrueckt = nach(z, { art: 'raten' });
+  assert.equal(gedrueckt.z, z);
+  assert.deepEqual(gedrueckt.wirkungen[0], [{ art: 'ratenSkript', nachricht: { art: 'raten' } }]);
+  const da = nach(z, { art: 'ratenGeladen', fragen }, { art: 'raten' }).z;
+  assert.deepEqual([da.modus, da.ratenAb], ['raten', 2]);
+  assert.equal(ersteOffene(z, z.modelle[0]), Infinity);
+  assert.ok(ersteOffene(da, da.modelle[0]) < Infinity);
+  // Once there, the button asks at once and off again needs nothing.
+  assert.deepEqual(nach(da, { art: 'raten' }, { art: 'raten' }).wirkungen.flat().map((w) => w.art), ['adresse', 'adresse']);
+});
+
 test('Selbst rechnen: a step after an open question stays out of reach, an answer moves the keyboard on, a choice tried once is off', async () => {
   const { ersteOffene, frageVon } = await seitenModul('modell/raten/raten.js');
   let { z } = gezeigt('?programm=infrech&zeile=((2%2B3)*4)&modus=raten');
@@ -87,9 +115,9 @@ test('Selbst rechnen: a step after an open question stays out of reach, an answe
   assert.equal(nach(z, { art: 'gehe', wo: 'einzeln', wohin: 'letzter' }).z.position, i + 1);
   // The first question of more than two choices, answered wrong, then
   // with the same choice again (off), then not known.
-  const j = m.schritte.findIndex((_, k) => frageVon(m, k) && frageVon(m, k).art !== 'zahl' && frageVon(m, k).optionen.length > 2);
+  const j = m.schritte.findIndex((_, k) => frageVon(m, k, z) && frageVon(m, k, z).art !== 'zahl' && frageVon(m, k, z).optionen.length > 2);
   z = { ...z, position: j + 1, ratenAb: j };
-  const f = frageVon(m, j);
+  const f = frageVon(m, j, z);
   const falsch = f.optionen.find((o) => o !== f.richtig);
   let r = nach(z, { art: 'antwort', i: j, antwort: falsch });
   assert.deepEqual(r.wirkungen, [[{ art: 'fokus', ziel: 'antwort' }]]);
@@ -100,10 +128,10 @@ test('Selbst rechnen: a step after an open question stays out of reach, an answe
   r = nach(einmal, { art: 'antwort', i: j, antwort: null });
   assert.deepEqual([r.z.antworten.get(j).richtig, r.z.antworten.get(j).erst], [false, falsch]);
   // A number counts once something is typed; a step away forgets it.
-  const k = m.schritte.findIndex((_, x) => x > j && frageVon(m, x) && frageVon(m, x).art === 'zahl');
+  const k = m.schritte.findIndex((_, x) => x > j && frageVon(m, x, z) && frageVon(m, x, z).art === 'zahl');
   z = { ...r.z, position: k + 1, ratenAb: k };
   assert.equal(nach(z, { art: 'pruefeZahl', i: k }).z, z);
-  r = nach(z, { art: 'frageZahl', text: frageVon(m, k).richtig }, { art: 'pruefeZahl', i: k });
+  r = nach(z, { art: 'frageZahl', text: frageVon(m, k, z).richtig }, { art: 'pruefeZahl', i: k });
   assert.deepEqual([r.z.antworten.get(k).richtig, r.z.frageZahl], [true, '']);
 });
 
@@ -153,18 +181,18 @@ test('"Jetzt du" keeps asking when its button is pressed, and its tally goes int
   const ziel = ausAdresse(`?lektion=1&bildschirm=${l.bildschirme.length + 1}`);
   const start = nach({ ...grundzustand(), lektionen }, { art: 'aufruf', ziel });
   const starte = start.wirkungen[0].find((w) => w.art === 'starte');
-  let { z } = nach(start.z, { art: 'geladen', nr: starte.nr, modelle: [modellVon(starte.programm || starte.programme[0], starte.zeile)] });
+  let { z } = nach(start.z, geladen(starte));
   assert.deepEqual([z.modus, z.position, z.ratenAb], ['raten', l.jetztDu.schritt, l.jetztDu.schritt - 1]);
   // Reached by "Weiter" from the screen before, whose run (postrech's) is
   // shorter than its step: it opens there all the same, not at the end of
   // the run shown before it.
   const vorher = nach({ ...grundzustand(), lektionen }, { art: 'aufruf', ziel: ausAdresse(`?lektion=1&bildschirm=${l.bildschirme.length}`) });
   const alt = vorher.wirkungen[0].find((w) => w.art === 'starte');
-  const davor = nach(vorher.z, { art: 'geladen', nr: alt.nr, modelle: alt.programme.map((p) => modellVon(p, alt.zeile)) }).z;
+  const davor = nach(vorher.z, geladen(alt)).z;
   assert.ok(davor.modelle[0].schritte.length < l.jetztDu.schritt);
   const weiter = nach(davor, { art: 'blaettere', um: 1 });
   const neu = weiter.wirkungen[0].find((w) => w.art === 'starte');
-  const dort = nach(weiter.z, { art: 'geladen', nr: neu.nr, modelle: neu.programme.map((p) => modellVon(p, neu.zeile)) }).z;
+  const dort = nach(weiter.z, geladen(neu)).z;
   assert.deepEqual([dort.modus, dort.position, dort.ratenAb], ['raten', l.jetztDu.schritt, l.jetztDu.schritt - 1]);
   ({ z } = nach({ ...z, antworten: new Map([[30, { antwort: null, richtig: false }]]) }, { art: 'raten' }));
   assert.deepEqual([z.modus, z.antworten.size], ['raten', 0]);
@@ -173,14 +201,14 @@ test('"Jetzt du" keeps asking when its button is pressed, and its tally goes int
   let wirkungen = [];
   for (let n = 0; ersteOffene(z, m) !== Infinity; n++) {
     const i = ersteOffene(z, m);
-    const f = frageVon(m, i);
+    const f = frageVon(m, i, z);
     const antwort = n === 0 ? null : f.richtig;
     const r = nach({ ...z, position: i + 1 }, f.art === 'zahl' && antwort !== null ? { art: 'frageZahl', text: antwort } : { art: 'antwort', i, antwort },
       ...(f.art === 'zahl' && antwort !== null ? [{ art: 'pruefeZahl', i }] : []));
     z = r.z;
     wirkungen = r.wirkungen.flat();
   }
-  const fragen = m.schritte.filter((_, i) => i >= l.jetztDu.schritt - 1 && frageVon(m, i)).length;
+  const fragen = m.schritte.filter((_, i) => i >= l.jetztDu.schritt - 1 && frageVon(m, i, z)).length;
   assert.deepEqual(z.fortschritt[1].raten, { richtig: fragen - 1, von: fragen - 1 });
   assert.deepEqual(wirkungen.find((w) => w.art === 'speichere').fortschritt, z.fortschritt);
   // Read back, only what has the shape the page writes is taken.
@@ -204,9 +232,10 @@ test('a run of two steps plays', () => {
 // says why; taken, it saves the set with it.
 test('a package is saved from the set shown, not from settings typed since', async () => {
   const bewertung = await seitenModul('modell/ueben/bewertung.js');
+  const { uebergaenge: satzwege } = await seitenModul('modell/uebergaenge/satzwege.js');
   const start = nach(grundzustand(), { art: 'aufruf', ziel: ausAdresse('?modus=ueben&stufe=1&saat=3') });
   const { nr, ueben } = start.wirkungen[0].find((w) => w.art === 'aufgabensatz');
-  const gezeigt = nach(start.z, { art: 'aufgabensatzGeladen', nr, ueben, aufgabensatz: [], bewertung }).z;
+  const gezeigt = nach(start.z, { art: 'aufgabensatzGeladen', nr, ueben, aufgabensatz: [], bewertung, satzwege }).z;
   assert.equal(nach(gezeigt, { art: 'paket' }).wirkungen[0][0].art, 'paket');
   const getippt = nach(gezeigt, { art: 'wahl', feld: 'bestehen', wert: '80' });
   const versucht = nach(getippt.z, { art: 'paket' });
@@ -214,7 +243,7 @@ test('a package is saved from the set shown, not from settings typed since', asy
   assert.match(versucht.z.paket.text, /^Erst „Satz zeigen“/);
   const gezeigt2 = nach(getippt.z, { art: 'satzZeigen' });
   const { nr: nr2, ueben: ueben2 } = gezeigt2.wirkungen[0].find((w) => w.art === 'aufgabensatz');
-  const danach = nach(gezeigt2.z, { art: 'aufgabensatzGeladen', nr: nr2, ueben: ueben2, aufgabensatz: [], bewertung });
+  const danach = nach(gezeigt2.z, { art: 'aufgabensatzGeladen', nr: nr2, ueben: ueben2, aufgabensatz: [], bewertung, satzwege });
   const [w] = nach(danach.z, { art: 'paket' }).wirkungen[0];
   assert.deepEqual([w.art, w.ueben.bestehen], ['paket', 80]);
 });

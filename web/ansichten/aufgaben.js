@@ -15,7 +15,7 @@ import { aufgabenStand, operatoren, richtige } from '../modell/ueben/bewertung.j
 import { anteil } from '../modell/lernplattform/meldung.js';
 import { antwortZeichen } from '../modell/lernplattform/sicherung.js';
 import { mitZitaten } from './regelwerk.js';
-import { rundungsHinweis, rundungsHinweisAufPapier } from '../modell/raten/fragen.js';
+import { rundungsHinweis, rundungsHinweisAufPapier } from '../modell/raten/zahlen.js';
 import { klammerRegel } from '../modell/baum/klammern.js';
 import { grundzustand } from '../modell/zustand.js';
 import { adresse } from '../modell/adresse.js';

@@ -1,11 +1,11 @@
 // "Selbst rechnen" drawn: the question before a step, answered with a
 // button or a typed number, and the verdict on the answer. What the
-// question asks, the verdict and the tally are the model's (raten.js);
+// question asks, the verdict and the tally are the model's (raten.js, urteil.js);
 // each answer goes to the page as a message.
 import { element, inTeilen } from './elemente.js';
 import { mitZitaten } from './regelwerk.js';
-import { rundungsHinweis } from '../modell/raten/fragen.js';
-import { frageTeile, lesbar, regelDerFrage, versuchWort } from '../modell/raten/raten.js';
+import { rundungsHinweis } from '../modell/raten/zahlen.js';
+import { frageTeile, lesbar, regelDerFrage, versuchWort } from '../modell/raten/urteil.js';
 
 // A rule as a choice: its number apart, which a narrow frame leaves to
 // the key and the screen reader.
@@ -73,6 +73,14 @@ export function zeichneFrage(f, i, { versucht, zahl }, sende) {
     wort && element('p', { class: 'urteil falsch versuch' }, element('b', {}, wort.kopf), wort.text,
       wort.tipp ? element('span', { class: 'tipp' }, ' ', ...mitZitaten(wort.tipp)) : null));
   return { knoten, feld: zahlen ? zahlen.feld : null, keineZahl: zahlen ? zahlen.keineZahl : null };
+}
+
+// At the end of a run asked step by step: the tally (in words) and a
+// fresh start.
+export function zeichneBilanz(tally, sende) {
+  const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
+  neu.addEventListener('click', () => sende({ art: 'nochmal' }));
+  return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + tally + '.'), ' ', neu);
 }
 
 // The verdict (raten.js: urteil) in one line.

@@ -17,28 +17,32 @@ import { baue as baueSteuerung, baueTeilen } from './steuerung.js';
 import { baue as baueAbspielen } from './abspielen.js';
 import { legende, zeichne as zeichneTabelle } from './tabelle.js';
 import { zeichneBaum } from './termbaum.js';
-import { zeichneFrage, zeichneUrteil } from './frage.js';
 import { zeichneKlappe } from './algorithmus/klappe.js';
 import { programm, stufen } from '../modell/programme.js';
 import { liestText, rest } from '../modell/lesestelle.js';
 import { regelNummer, regelSatz, regelText } from '../modell/regelsatz.js';
 import { karte as karteVon, karteText, status, statusKlasse } from '../modell/antworttexte.js';
-import {
-  ersteOffene, fertig, frageTeile, frageVon, istAn, keineZahlWort, offen, treffer, urteil, urteilText, versucht, versuchWort,
-} from '../modell/raten/raten.js';
+import { ersteOffene, fertig, frageVon, istAn, keineZahlWort, offen, treffer, versucht } from '../modell/raten/raten.js';
 import { teilbaumNummern } from '../modell/baum/baum.js';
 import { sichtbarBis, zeigt } from '../modell/zustand.js';
 import { glossarAdresse } from '../modell/adresse.js';
 import { lektionsZeiger, vorDemBaum } from '../modell/lektionen/lektionsziel.js';
-import { vorgelesen } from '../modell/worte.js';
 import { gleich } from '../modell/gleich.js';
+
+// How a question and a verdict are drawn and read (ansichten/frage.js,
+// modell/raten/urteil.js): they come with "Selbst rechnen"'s script, which
+// the page has brought before a run asks anything.
+let fragenTeil = null;
+export function nimmFragen(teil) {
+  fragenTeil = teil;
+}
 
 // What the view shows of the state z, or null where it shows another part.
 export function auswahl(z) {
   if (zeigt(z) !== 'einzeln') return null;
   return {
     modell: z.modelle[0], position: z.position, alle: z.ansicht.alle, kompakt: z.ansicht.kompakt,
-    modus: z.modus, antworten: z.antworten, ratenAb: z.ratenAb, frageZahl: z.frageZahl, keineZahl: z.keineZahl,
+    modus: z.modus, fragen: z.fragen, antworten: z.antworten, ratenAb: z.ratenAb, frageZahl: z.frageZahl, keineZahl: z.keineZahl,
     kopie: z.kopie, spielt: z.spielt, tempo: z.tempo, druckt: z.druckt,
     // The tree is folded in the compact view, and in a lesson before the
     // one that teaches it; there the stacks carry no partial trees'
@@ -122,25 +126,18 @@ function ohneVerrat(p, m, ab) {
 // whether they carry the partial trees' numbers.
 function frageBild(p, m, i, zahl, sende) {
   const s = ohneVerrat(p, m, i).schritte[i];
-  const frage = zeichneFrage(frageVon(m, i, p), i, { versucht: versucht(p, i), zahl }, sende);
+  const gefragt = fragenTeil.zeichneFrage(frageVon(m, i, p), i, { versucht: versucht(p, i), zahl }, sende);
   const vorher = vorherStapel(m, i);
   const nummern = p.ohneTeilbaeume ? null : teilbaumNummern(m, i - 1);
   // The panel shows the stage asked about, nothing lit; folded in a frame,
   // it waits for a step shown.
   const algorithmus = p.kompakt && p.algorithmus === null ? null : panel(m, i, p, sende, true);
   const stapel = zeichneVorher(vorher, { glossar: p.glossar, nummern });
-  const teile = [kopfzeile(s, p.glossar, '?'), zeichneLesestelle(s.roh, m.programm, p.glossar), frage.knoten,
+  const teile = [kopfzeile(s, p.glossar, '?'), zeichneLesestelle(s.roh, m.programm, p.glossar), gefragt.knoten,
     element('p', { class: 'vorher-titel' }, 'Die Stapel vor diesem Schritt:'),
     ...nebeneinander(p.kompakt ? stapel : element('div', { class: 'mit-regeln' }, stapel, algorithmus),
       [p.kompakt ? algorithmus : null, zeichneBaum(m, i - 1, { gefaltet: p.baumZu, baumStand: p.baumStand, sende })], p.kompakt)];
-  return { teile: teile.filter(Boolean), feld: frage.feld, keineZahl: frage.keineZahl, nummern: zeigtNummern(vorher.stapel, nummern) };
-}
-
-// At the end of a run asked step by step: the tally and a fresh start.
-function bilanz(p, sende) {
-  const neu = element('button', { type: 'button', class: 'nochmal' }, 'Noch einmal von vorn');
-  neu.addEventListener('click', () => sende({ art: 'nochmal' }));
-  return element('p', { class: 'bilanz' }, element('b', {}, 'Geschafft: ' + treffer(p) + '.'), ' ', neu);
+  return { teile: teile.filter(Boolean), feld: gefragt.feld, keineZahl: gefragt.keineZahl, nummern: zeigtNummern(vorher.stapel, nummern) };
 }
 
 // The steps of run model m whose pictures are likely the tallest: of each
@@ -174,7 +171,7 @@ function zeigePlatz(platz, sende) {
 
 // What the step shown, or its question, is drawn from.
 const schrittVon = (p) => ({
-  modell: p.modell, position: p.position, kompakt: p.kompakt, modus: p.modus, antworten: p.antworten, ratenAb: p.ratenAb,
+  modell: p.modell, position: p.position, kompakt: p.kompakt, modus: p.modus, fragen: p.fragen, antworten: p.antworten, ratenAb: p.ratenAb,
   baumZu: p.baumZu, ohneTeilbaeume: p.ohneTeilbaeume, baumStand: p.baumStand, glossar: p.glossar,
   algorithmus: p.algorithmus, algorithmen: p.algorithmen, zeiger: p.zeiger,
 });
@@ -187,9 +184,9 @@ function schrittBild(p, zahl, sende) {
   const index = p.position - 1;
   if (n === 0) return { teile: [], feld: null, keineZahl: null, nummern: false };
   if (offen(p, m, index)) return frageBild(p, m, index, zahl, sende);
-  const u = urteil(p, m, index);
-  const teile = [u && zeichneUrteil(u), ...bild(m, index, { ...p, sende })].filter(Boolean);
-  if (istAn(p) && index === n - 1 && fertig(p, m)) teile.unshift(bilanz(p, sende));
+  const u = p.fragen ? fragenTeil.urteil(p, m, index) : null;
+  const teile = [u && fragenTeil.zeichneUrteil(u), ...bild(m, index, { ...p, sende })].filter(Boolean);
+  if (istAn(p) && index === n - 1 && fertig(p, m)) teile.unshift(fragenTeil.zeichneBilanz(treffer(p), sende));
   return { teile, feld: null, keineZahl: null, nummern: !p.ohneTeilbaeume && zeigtNummern(m.schritte[index].stapel, teilbaumNummern(m, index)) };
 }
 
@@ -211,17 +208,14 @@ function ansage(p, m) {
   if (n === 0 || p.alle) return '';
   const wo = `Schritt ${index + 1} von ${n}: `;
   if (offen(p, m, index)) {
-    const f = frageVon(m, index, p);
-    const v = versucht(p, index);
-    const wort = v === undefined ? null : versuchWort(f, v);
     const keine = p.keineZahl ? keineZahlWort(p.frageZahl) + ' ' : '';
-    return wo + keine + (wort ? `${wort.kopf}${wort.text} ${wort.tipp} ` : '') + vorgelesen(frageTeile(f));
+    return wo + keine + fragenTeil.frageGesagt(frageVon(m, index, p), versucht(p, index));
   }
-  const u = urteil(p, m, index);
+  const u = p.fragen ? fragenTeil.urteil(p, m, index) : null;
   // The rule of the step is heard with it, then the part of the algorithm
   // it lights, before the tally.
   const regel = regelText(m.programm, m.schritte[index].roh);
-  const was = [u ? urteilText(u) : m.schritte[index].roh.vorgang + '.', regel, algorithmusText(p, m, index), u ? treffer(p) + '.' : ''];
+  const was = [u ? fragenTeil.urteilText(u) : m.schritte[index].roh.vorgang + '.', regel, algorithmusText(p, m, index), u ? treffer(p) + '.' : ''];
   return wo + was.filter(Boolean).join(' ') + (index === n - 1 ? ' ' + karteText(karteVon(m)) : '');
 }
 

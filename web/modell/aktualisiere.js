@@ -3,7 +3,9 @@
 // an event of the browser, or what an effect brought back) and gives the
 // new state and the effects it asks for, as data that the page carries out
 // after drawing (seite.js):
-//   starte { nr, programme, zeile }  the runs of a line (with the help beside a refused one), back as geladen
+//   starte { nr, programme, zeile, fragen }  the runs of a line (with the help beside a refused one, and
+//                                    "Selbst rechnen"'s script where fragen), back as geladen
+//   ratenSkript { nachricht }        "Selbst rechnen"'s script, back as ratenGeladen, then nachricht again
 //   lade { programme }               programs' files asked for before a run needs them
 //   aufgabensatz { nr, ueben, lehrkraft }  a set made with its solutions (and the script of what only
 //                                    teachers use, where lehrkraft), back as aufgabensatzGeladen
@@ -31,6 +33,7 @@
 //   imBlick                          each panel's lit part in view in its own box
 import { adresse } from './adresse.js';
 import { zeigt } from './zustand.js';
+import { istAn } from './raten/raten.js';
 import { besucht, gesehen } from './lektionen/fortschritt.js';
 import { uebergaenge as laeufe } from './uebergaenge/laeufe.js';
 import { uebergaenge as uebungssatz } from './uebergaenge/uebungssatz.js';
@@ -87,9 +90,28 @@ function mitAdresse(z, w) {
 // The page shown in a frame for the first time: its style.
 const imRahmen = (alt, neu) => (neu.ansicht.kompakt && !alt.ansicht.kompakt ? [{ art: 'kompaktStil' }] : []);
 
+// "Selbst rechnen" asks with what its script brings (fragen). A run that
+// is made first and asks waits for it with its programs; a change that
+// would ask in the run shown leaves the state as it is until the script
+// is there, and then comes again (once: the script is there then): the
+// questions never come after the step.
+const fragtBald = (z) => z.wartet !== null && Boolean(z.wartet.ziel) && istAn(z.wartet.ziel) && z.wartet.ziel.programme.length === 1;
+function mitFragen(z, n, [neu, wirkungen]) {
+  if (neu.fragen || !(istAn(neu) || fragtBald(neu))) return [neu, wirkungen];
+  if (wirkungen.some((w) => w.art === 'starte')) return [neu, wirkungen.map((w) => (w.art === 'starte' ? { ...w, fragen: true } : w))];
+  if (neu.wartet !== null || neu.modelle.length === 0 || z.fragen) return [neu, wirkungen];
+  return [z, [{ art: 'ratenSkript', nachricht: n }]];
+}
+
+// The transition named by n: the page's, or one of a set shown or of
+// the answers to questions, which the exercises' and the questions'
+// scripts brought into the state; a message of a part that is not there
+// changes nothing.
+const uebergang = (z, n) => uebergaenge[n.art] || (z.satzwege && z.satzwege[n.art]) || (z.fragen && z.fragen.uebergaenge[n.art]) || ((x) => [x, []]);
+
 // The new state after the message n, and the effects it asks for.
 export function aktualisiere(z, n) {
-  const [roh, wirkungen] = gesehenIn(uebergaenge[n.art](z, n));
+  const [roh, wirkungen] = gesehenIn(mitFragen(z, n, uebergang(z, n)(z, n)));
   const neu = vergeht(z, roh, n);
   return {
     zustand: neu,

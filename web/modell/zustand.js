@@ -92,6 +92,13 @@ export function grundzustand() {
     // The grading of a set (modell/ueben/bewertung.js), which comes with
     // the exercises' script, once a set was made.
     bewertung: null,
+    // The transitions of a set shown (modell/uebergaenge/satzwege.js),
+    // which come with the exercises' script too.
+    satzwege: null,
+    // What makes a run's questions and the transitions of their answers
+    // (fuerLauf of modell/raten/fragen.js, modell/uebergaenge/ratenwege.js), which comes with "Selbst
+    // rechnen"'s script, once a run asked.
+    fragen: null,
   };
 }
 
@@ -172,7 +179,7 @@ export const ausFormular = (z, programme, zeile) =>
 export const bleibend = (z) => ({
   formular: z.formular, fortschritt: z.fortschritt, lektionen: z.lektionen, lernplattform: z.lernplattform, versuch: z.versuch,
   plattformStand: z.plattformStand, paketWahl: z.paketWahl, personWahl: z.personWahl, algorithmen: z.algorithmen,
-  handzettel: z.handzettel, bewertung: z.bewertung,
+  handzettel: z.handzettel, bewertung: z.bewertung, satzwege: z.satzwege, fragen: z.fragen,
 });
 
 // A fresh tally, asking from step index ab.

@@ -3,6 +3,6 @@
 // its grading, loaded with the first set, once per page.
 import { skriptTeil } from './skript.js';
 
-// { zieheAufgabensatz, loesung, bewertung, nimmLehrkraft, ansichten } from
+// { zieheAufgabensatz, loesung, bewertung, satzwege, nimmLehrkraft, ansichten } from
 // the script once it has run.
 export const ladeUeben = () => skriptTeil('ueben.js', 'ueben');

@@ -3,7 +3,7 @@
 // no try (bewertung.js: pruefe); nor does a field left empty, or a row of
 // decisions not chosen through: "Auswerten" pressed to see the others
 // takes nothing from them.
-import { istZahlText } from '../raten/fragen.js';
+import { istZahlText } from '../raten/zahlen.js';
 
 const leer = (antwort) => String(antwort ?? '').trim() === '';
 const postfixForm = /^(\[[^[\]]*\]|[-+*/!]|sin|cos|tan|cot|\s)+$/;

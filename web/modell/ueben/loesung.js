@@ -3,7 +3,7 @@
 // message where it gives no result, and at each operator of a direktrech
 // line the decision its rows record. r: { dialog: [{ art, text }],
 // schritte, status }, as a run in the page (lauf.js) gives it.
-import { passtZahl } from '../raten/fragen.js';
+import { passtZahl } from '../raten/zahlen.js';
 import { ersterUnterschied } from './unterschied.js';
 import { laufModell } from '../laufmodell.js';
 import { geklammert } from '../baum/baum.js';

@@ -1,6 +1,6 @@
 // The transitions of a run and its steps: a run asked for and shown, the
-// controls that move through it, playing, the table, "Selbst rechnen" and
-// its answers, the form, printing, "Link kopieren", and the help beside a
+// controls that move through it, playing, the table, "Selbst rechnen" on
+// and off (its answers' come with its script: ratenwege.js), the form, printing, "Link kopieren", and the help beside a
 // refused line. Each takes the state and the message and gives [the new
 // state, the effects it asks for] (see aktualisiere.js).
 import {
@@ -8,9 +8,7 @@ import {
 } from '../zustand.js';
 import { adresse } from '../adresse.js';
 import { zeilenLaenge } from '../programme.js';
-import { fertig, istAn, mitAntwort, offen, zaehlung } from '../raten/raten.js';
-import { geraten } from '../lektionen/fortschritt.js';
-import { istZahlText } from '../raten/fragen.js';
+import { istAn, offen } from '../raten/raten.js';
 import { jetztDu, lektionsPosition } from '../lektionen/lektionsziel.js';
 
 // The form's choices for a run: the programs, and the line where one of
@@ -51,13 +49,14 @@ export function lauf(z, { ziel: neu, imVerlauf }) {
 export const uebergaenge = {
   lauf,
 
-  // The runs asked for last are there: a fresh tally, asking from the
-  // step the run opens at.
-  geladen(z, { nr, modelle, angebot = null }) {
+  // The runs asked for last are there (with "Selbst rechnen"'s questions
+  // where the run asks and they were not yet): a fresh tally, asking from
+  // the step the run opens at.
+  geladen(z, { nr, modelle, angebot = null, fragen = z.fragen }) {
     if (nr !== z.laufNr) return [z, []];
     const { ziel: neu, imVerlauf } = z.wartet;
     const position = positionMit(neu, modelle);
-    const gezeigt = bereinigt({ ...neu, ...bleibend(z), position, modelle, laufNr: nr, wartet: null });
+    const gezeigt = bereinigt({ ...neu, ...bleibend(z), fragen, position, modelle, laufNr: nr, wartet: null });
     return [mitAngebot(frisch(gezeigt, gezeigt.position - 1), modelle, angebot), [{ art: 'adresse', neu: imVerlauf }, { art: 'fertig', nr, zeigtStatus: true }]];
   },
 
@@ -119,35 +118,9 @@ export const uebergaenge = {
     return [frisch(neu, z.position - 1), [{ art: 'adresse' }]];
   },
 
-  // An answer to the question of step index i (null: "Weiß nicht"); the
-  // keyboard goes to the question while it is still open, else on. The
-  // choice already tried once is off.
-  antwort(z, { i, antwort }) {
-    const m = z.modelle[0];
-    if (!m || !offen(z, m, i)) return [z, []];
-    const antworten = mitAntwort(z, m, i, antwort);
-    if (!antworten) return [z, []];
-    const neu = { ...z, antworten };
-    // "Jetzt du" answered through: its tally goes into the lesson's progress.
-    if (jetztDu(z) && fertig(neu, m)) {
-      const fortschritt = geraten(z.fortschritt, z.lektion.nr, zaehlung(neu));
-      return [{ ...neu, fortschritt }, [{ art: 'speichere', fortschritt }, { art: 'fokus', ziel: 'antwort' }]];
-    }
-    return [neu, [{ art: 'fokus', ziel: 'antwort' }]];
-  },
-
-  // The number typed for the open question, and "Prüfen" (or Enter):
-  // it counts once something is typed.
-  // A text that is no number is named so and costs no try.
-  frageZahl: (z, { text }) => [{ ...z, frageZahl: text, keineZahl: false }, []],
-  pruefeZahl(z, { i }) {
-    if (z.frageZahl.trim() === '') return [z, []];
-    if (!istZahlText(z.frageZahl)) return [{ ...z, keineZahl: true }, []];
-    return uebergaenge.antwort(z, { i, antwort: z.frageZahl });
-  },
-
-  // "Noch einmal von vorn": a fresh tally from the first step.
-  nochmal: (z) => [frisch({ ...z, position: 1 }, 0), [{ art: 'adresse' }, { art: 'fokus', ziel: 'anfang' }]],
+  // "Selbst rechnen"'s script is there: what a run asks with, and the
+  // transitions of its answers.
+  ratenGeladen: (z, { fragen }) => [{ ...z, fragen }, []],
 
   // The form: the first program, the one beside it (never the first
   // again), the line as typed. A program chosen starts loading then, so
