@@ -105,7 +105,7 @@ function groessen(ordner) {
   if (fs.existsSync(inhalt)) {
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'rechner-scorm-'));
     const paket = path.join(scratch, 'paket.zip');
-    execFileSync(process.execPath, [path.join(browser.wurzel, 'web/bau/scorm_paket.js'), paket, inhalt, 'stufe=2', 'saat=1', 'anzahl=10']);
+    execFileSync(process.execPath, [path.join(browser.wurzel, 'web/bau/scorm_paket.js'), paket, inhalt, ordner, 'stufe=2', 'saat=1', 'anzahl=10']);
     console.log(`  ${'SCORM-Paket (Stufe 2)'.padEnd(24)} ${bytes(fs.statSync(paket).size)}`);
     fs.rmSync(scratch, { recursive: true, force: true });
   }
